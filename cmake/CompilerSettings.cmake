@@ -1,0 +1,43 @@
+# Warnings, runtime checks and sanitizers shared by every target of the project.
+add_library(lw_settings INTERFACE)
+target_compile_options(lw_settings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(LW_WERROR)
+  target_compile_options(lw_settings INTERFACE -Werror)
+endif()
+# Runtime checks (main-thread checks, asserts) stay on in every build of ours.
+target_compile_definitions(lw_settings INTERFACE LW_CHECKS=1)
+string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+string(REPLACE "-DNDEBUG" "" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
+
+if(LW_SANITIZER STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(LW_SANITIZER STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Adds every direct sub-folder of DIR that has a CMakeLists.txt.
+function(lw_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# lw_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable run by CTest.
+function(lw_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} lw_test_support GTest::gtest GTest::gmock lw_settings)
+  add_test(NAME ${name} COMMAND ${name})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  if(T_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+endfunction()

@@ -1,0 +1,21 @@
+#pragma once
+// The platform log: info, warning and error lines, written through spdlog.
+// Guarantees: thread-safe; every line reaches every installed sink (console and
+// any LogCapture) in the order it was written.
+#include <string_view>
+
+namespace Platform::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
+void Write(Level level, std::string_view line);
+
+// Console output: tests keep it to warnings and above so their output stays readable.
+void SetConsoleLevel(Level lowest);
+// Turns console output off altogether (the capture sinks still receive lines).
+void SetConsoleEnabled(bool enabled);
+
+}  // namespace Platform::Log
