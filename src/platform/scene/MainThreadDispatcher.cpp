@@ -1,0 +1,71 @@
+#include "platform/scene/MainThreadDispatcher.h"
+
+#include <exception>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/scene/MainThread.h"
+
+namespace Platform {
+namespace {
+
+struct DispatcherState {
+  std::mutex mutex;
+  std::vector<std::function<void()>> pending;
+  std::function<void()> wakeup;
+};
+
+DispatcherState& State() {
+  static DispatcherState state;
+  return state;
+}
+
+}  // namespace
+
+void MainThreadDispatcher::Post(std::function<void()> action) {
+  if (!action) return;
+  std::function<void()> wakeup;
+  {
+    std::lock_guard lock(State().mutex);
+    State().pending.push_back(std::move(action));
+    wakeup = State().wakeup;
+  }
+  if (wakeup) wakeup();
+}
+
+void MainThreadDispatcher::RunPending() {
+  MainThread::Check("MainThreadDispatcher::RunPending");
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(State().mutex);
+    batch.swap(State().pending);
+  }
+  for (auto& action : batch) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      Log::Error(std::string("Main-thread action failed: ") + error.what());
+    } catch (...) {
+      Log::Error("Main-thread action failed with an unknown error");
+    }
+  }
+}
+
+bool MainThreadDispatcher::HasPending() {
+  std::lock_guard lock(State().mutex);
+  return !State().pending.empty();
+}
+
+void MainThreadDispatcher::SetWakeup(std::function<void()> wakeup) {
+  std::lock_guard lock(State().mutex);
+  State().wakeup = std::move(wakeup);
+}
+
+void MainThreadDispatcher::Clear() {
+  std::lock_guard lock(State().mutex);
+  State().pending.clear();
+}
+
+}  // namespace Platform

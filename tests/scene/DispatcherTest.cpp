@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/scene/Check.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/MainThread.h"
+#include "platform/scene/MainThreadDispatcher.h"
+#include "scene/SceneTestSupport.h"
+
+namespace {
+
+using Platform::MainThreadDispatcher;
+
+class Dispatcher : public ::testing::Test, public Testing::SceneFixture {};
+
+TEST_F(Dispatcher, PostsFromAnyThreadRunOnTheMainThreadOnAComingFrame) {
+  std::atomic<bool> ranOnMain{false};
+  std::atomic<int> wakeups{0};
+  MainThreadDispatcher::SetWakeup([&] { ++wakeups; });
+  std::thread([&] { MainThreadDispatcher::Post([&] { ranOnMain = Platform::MainThread::IsCurrent(); }); }).join();
+  MainThreadDispatcher::SetWakeup(nullptr);
+  EXPECT_FALSE(ranOnMain);
+  EXPECT_EQ(wakeups, 1);
+  EXPECT_TRUE(scene->NextWakeTime().has_value());
+  runner.Step();
+  EXPECT_TRUE(ranOnMain);
+}
+
+TEST_F(Dispatcher, APostMadeWhileRunningWaitsForTheNextFrame) {
+  std::vector<int> order;
+  MainThreadDispatcher::Post([&] {
+    order.push_back(1);
+    MainThreadDispatcher::Post([&] { order.push_back(3); });
+  });
+  MainThreadDispatcher::Post([&] { order.push_back(2); });
+  runner.Step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  runner.Step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Dispatcher, MainThreadOnlyCodeCalledFromAnotherThreadFailsItsCheck) {
+  std::vector<std::string> failures;
+  auto previous = Platform::SetCheckFailureHandler([&](std::string_view m) { failures.emplace_back(m); });
+  std::thread([] { Platform::MainThread::Check("Touching a widget"); }).join();
+  Platform::MainThread::Check("Touching a widget");
+  Platform::SetCheckFailureHandler(previous);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("Touching a widget must run on the main thread"), std::string::npos);
+}
+
+TEST(EventListeners, RemovingAndAddingDuringADispatchIsSafe) {
+  Platform::Event<int> event;
+  std::vector<std::string> calls;
+  Platform::ListenerId second = 0;
+  event.AddListener([&](int v) {
+    calls.push_back("first " + std::to_string(v));
+    event.RemoveListener(second);
+    event.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
+  });
+  second = event.AddListener([&](int) { calls.push_back("second"); });
+  event.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
+  event.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "first 2", "added 2"}));
+  event.RemoveAllListeners();
+  event.Invoke(3);
+  EXPECT_EQ(calls.size(), 3u);
+}
+
+}  // namespace
