@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/prefs/DataFolder.h"
-#include "prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(DataFolder, ClearingTheOverrideReturnsToTheEnvironment) {
 }
 
 TEST(DataFolder, PathCreatesNothing) {
-  PrefsTest::TempFolder folder;
+  Testing::TempFolder folder;
   ScopedEnvironment xdg("XDG_DATA_HOME", folder.Path().string());
   ScopedEnvironment loomwing("LOOMWING_DATA_DIR", std::nullopt);
   EXPECT_EQ(DataFolder::Path(), folder / "loomwing-mods");

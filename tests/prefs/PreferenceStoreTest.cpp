@@ -8,14 +8,14 @@
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using Platform::LogCapture;
 using Platform::PreferenceStore;
 using Platform::Log::Level;
-using PrefsTest::TempFolder;
+using Testing::TempFolder;
 
 class PreferenceStoreTest : public testing::Test {
  protected:

@@ -4,14 +4,14 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using Platform::LogCapture;
 using Platform::PreferenceStore;
 using Platform::Log::Level;
-using PrefsTest::TempFolder;
+using Testing::TempFolder;
 
 const std::string kFileName = PreferenceStore::kFileName;
 const std::string kAsidePrefix = kFileName + ".corrupt-";

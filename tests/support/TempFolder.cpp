@@ -1,4 +1,4 @@
-#include "prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <stdlib.h>
 
@@ -7,10 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace PrefsTest {
+namespace Testing {
 
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "lw-prefs-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "lw-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
   path_ = pattern;
 }
@@ -44,4 +44,4 @@ std::vector<std::string> TempFolder::NamesStartingWith(std::string_view prefix) 
   return names;
 }
 
-}  // namespace PrefsTest
+}  // namespace Testing

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace PrefsTest {
+namespace Testing {
 
 class TempFolder {
  public:
@@ -26,4 +26,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace PrefsTest
+}  // namespace Testing
