@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "net/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "platform/net/HttpSettings.h"
 
 namespace NetTests {
@@ -26,7 +26,7 @@ class HttpFixture : public testing::Test {
   std::string Url(const std::string& path) const { return server_.Url(path); }
   void SetMaxBodyBytes(std::uint64_t bytes);
 
-  LoopbackServer server_;
+  Testing::LoopbackServer server_;
 
  private:
   void AddRoutes();

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 using HttpRequestBehaviour = HttpFixture;
 
 TEST_F(HttpRequestBehaviour, RefusedConnectionIsConnectionError) {
-  const int port = UnusedLoopbackPort();
+  const int port = Testing::UnusedLoopbackPort();
   ASSERT_GT(port, 0);
   HttpRequest request("http://127.0.0.1:" + std::to_string(port) + "/hello");
   request.Send();

@@ -1,4 +1,4 @@
-#include "net/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-namespace NetTests {
+namespace Testing {
 
 LoopbackServer::LoopbackServer() {
   // One request per connection: a kept-alive connection would hold a server worker (and so the
@@ -60,4 +60,4 @@ int UnusedLoopbackPort() {
   return port;
 }
 
-}  // namespace NetTests
+}  // namespace Testing

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace NetTests {
+namespace Testing {
 
 class LoopbackServer {
  public:
@@ -31,4 +31,4 @@ class LoopbackServer {
 // A loopback port on which nobody listens at the moment of the call.
 int UnusedLoopbackPort();
 
-}  // namespace NetTests
+}  // namespace Testing
