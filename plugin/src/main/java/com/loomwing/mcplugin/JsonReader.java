@@ -90,7 +90,7 @@ final class JsonReader {
                 pos++;
                 continue;
             }
-            expect('}');
+            expectEither(',', '}');
             depth--;
             return object;
         }
@@ -113,7 +113,7 @@ final class JsonReader {
                 pos++;
                 continue;
             }
-            expect(']');
+            expectEither(',', ']');
             depth--;
             return array;
         }
@@ -269,6 +269,15 @@ final class JsonReader {
         if (!peekIs(c)) {
             throw error(pos >= text.length() ? "unexpected end of text, expected '" + c + "'"
                                              : "expected '" + c + "'");
+        }
+        pos++;
+    }
+
+    /** Expects the closing character, naming both it and the separator that could have come instead. */
+    private void expectEither(char separator, char closing) throws JsonException {
+        if (!peekIs(closing)) {
+            String wanted = "'" + separator + "' or '" + closing + "'";
+            throw error(pos >= text.length() ? "unexpected end of text, expected " + wanted : "expected " + wanted);
         }
         pos++;
     }
