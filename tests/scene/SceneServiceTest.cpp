@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/SceneService.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

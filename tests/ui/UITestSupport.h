@@ -8,7 +8,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/UIObject.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace Testing {
 
