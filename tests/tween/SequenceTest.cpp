@@ -9,7 +9,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
-#include "ui/UITestSupport.h"
+#include "support/UIFixture.h"
 
 namespace {
 

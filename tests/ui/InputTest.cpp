@@ -14,7 +14,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
-#include "ui/UITestSupport.h"
+#include "support/UIFixture.h"
 
 namespace {
 

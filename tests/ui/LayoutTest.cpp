@@ -4,7 +4,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
-#include "ui/UITestSupport.h"
+#include "support/UIFixture.h"
 
 namespace {
 

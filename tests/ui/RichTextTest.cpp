@@ -6,7 +6,7 @@
 
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/RichTextMarkup.h"
-#include "ui/UITestSupport.h"
+#include "support/UIFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TestInput.h"
-#include "ui/UITestSupport.h"
+#include "support/UIFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/scene/Check.h"
 #include "platform/ui/Image.h"
-#include "ui/UITestSupport.h"
+#include "support/UIFixture.h"
 
 namespace {
 
