@@ -7,7 +7,7 @@ namespace JavaTests {
 void UseTestVm() {
   static std::once_flag once;
   std::call_once(once, [] {
-    Platform::Java::JavaVm::Configure({{LW_TEST_JAR}, {{kMarkerProperty, "present"}}});
+    Platform::Java::JavaVm::Configure({{LW_PLUGIN_JAR, LW_TEST_JAR}, {{kMarkerProperty, "present"}}});
   });
 }
 

@@ -20,7 +20,7 @@ class JavaVmTest : public JavaTest {};
 TEST_F(JavaVmTest, ClassPathIsTheHostJarThenTheConfiguredEntries) {
   JavaVm::Start();
   EXPECT_TRUE(JavaVm::IsStarted());
-  EXPECT_THAT(JavaVm::ClassPath(), ElementsAre(JavaVm::HostJar(), LW_TEST_JAR));
+  EXPECT_THAT(JavaVm::ClassPath(), ElementsAre(JavaVm::HostJar(), LW_PLUGIN_JAR, LW_TEST_JAR));
   EXPECT_THAT(JavaVm::HostJar(), EndsWith("loomwing-host.jar"));
 }
 
