@@ -9,7 +9,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/scene/FrameTask.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 namespace Platform {
 
 void FrameRunner::Step() {
-  clock_.Advance(frameSeconds_);
-  scene_.RunFrame();
+  clock_->Advance(frameSeconds_);
+  scene_->RunFrame();
 }
 
 void FrameRunner::RunFrames(int count) {
@@ -20,9 +20,9 @@ void FrameRunner::RunFor(double seconds) {
 }
 
 bool FrameRunner::RunUntil(const std::function<bool()>& done, double timeoutSeconds) {
-  double deadline = clock_.Now() + timeoutSeconds;
+  double deadline = clock_->Now() + timeoutSeconds;
   while (!done()) {
-    if (clock_.Now() >= deadline) return false;
+    if (clock_->Now() >= deadline) return false;
     Step();
   }
   return true;

@@ -13,7 +13,7 @@ class FrameRunner {
   static constexpr double kDefaultFrameSeconds = 1.0 / 60.0;
 
   FrameRunner(Scene& scene, VirtualClock& clock, double frameSeconds = kDefaultFrameSeconds)
-      : scene_(scene), clock_(clock), frameSeconds_(frameSeconds) {}
+      : scene_(&scene), clock_(&clock), frameSeconds_(frameSeconds) {}
 
   // Advances one step and runs one frame.
   void Step();
@@ -25,8 +25,8 @@ class FrameRunner {
   double FrameSeconds() const { return frameSeconds_; }
 
  private:
-  Scene& scene_;
-  VirtualClock& clock_;
+  Scene* scene_;
+  VirtualClock* clock_;
   double frameSeconds_;
 };
 

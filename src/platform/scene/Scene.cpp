@@ -49,6 +49,7 @@ Scene::Scene(IClock& clock) : clock_(clock) {
 Scene::~Scene() {
   while (!roots_.empty()) roots_.back()->DestroyImmediate();
   graveyard_.clear();
+  while (!services_.empty()) services_.pop_back();
   MainThreadDispatcher::Clear();
   if (currentScene == this) currentScene = nullptr;
 }

@@ -25,6 +25,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Clock.h"
@@ -32,6 +35,7 @@
 #include "platform/scene/FrameStage.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneService.h"
 #include "platform/scene/TaskScheduler.h"
 
 namespace Platform {
@@ -65,6 +69,14 @@ class Scene {
 
   void AddStage(FramePhase phase, IFrameStage& stage);
   void RemoveStage(IFrameStage& stage);
+
+  // This scene's service of type T (derived from SceneService, made from `Scene&`), made on
+  // first use. Main thread only.
+  template <class T>
+  T& Service();
+  // The service if it has been made, else none.
+  template <class T>
+  T* FindService() const;
 
   std::size_t RootCount() const { return roots_.size(); }
   SceneObject* Root(std::size_t index) const { return roots_[index].get(); }
@@ -107,6 +119,7 @@ class Scene {
   std::vector<Component*> startQueue_;
   std::vector<std::pair<FramePhase, IFrameStage*>> stages_;
   std::vector<std::function<void()>> startupHooks_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
   bool started_ = false;
   bool frameListHasHoles_ = false;
   double time_ = 0.0;
@@ -114,6 +127,23 @@ class Scene {
   float deltaTime_ = 0.0f;
   std::uint64_t frame_ = 0;
 };
+
+template <class T>
+T& Scene::Service() {
+  if (T* existing = FindService<T>()) return *existing;
+  auto made = std::make_unique<T>(*this);
+  T& ref = *made;
+  services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+  return ref;
+}
+
+template <class T>
+T* Scene::FindService() const {
+  for (auto& [type, service] : services_) {
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+  }
+  return nullptr;
+}
 
 template <class T>
 T* Scene::FindComponent() const {

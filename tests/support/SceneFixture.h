@@ -15,6 +15,12 @@ struct SceneFixture {
   Platform::SceneObject& Create(const char* name, Platform::SceneObject* parent = nullptr) {
     return scene->CreateObject(name, parent);
   }
+  // Ends the scene and makes a new, empty one on the same clock.
+  void NewScene() {
+    scene.reset();
+    scene = std::make_unique<Platform::Scene>(clock);
+    runner = Platform::FrameRunner(*scene, clock);
+  }
 };
 
 }  // namespace Testing

@@ -1,0 +1,104 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardOpenOption;
+import java.util.Enumeration;
+import java.util.List;
+import java.util.Set;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipException;
+import java.util.zip.ZipFile;
+
+/**
+ * Unpacks one zip archive into an empty folder, streaming each entry through one large buffer.
+ * Every entry is checked before anything is written for it (see {@link EntryPath}); symbolic links
+ * are refused, never created, and the shared {@link ExtractionBudget} stops oversized archives while
+ * they are being written.
+ */
+final class ArchiveExtractor {
+    private static final int BUFFER_SIZE = 1 << 18;
+
+    private final ExtractionBudget budget;
+    private final byte[] buffer = new byte[BUFFER_SIZE];
+
+    ArchiveExtractor(ExtractionBudget budget) {
+        this.budget = budget;
+    }
+
+    /** @param label how the archive is named in messages. */
+    void extract(Path archive, Path destination, String label) throws ImportException {
+        try (ZipFile zip = new ZipFile(archive.toFile(), StandardCharsets.UTF_8)) {
+            budget.addEntries(zip.size());
+            Set<String> links = ZipCentralDirectory.symlinkNames(archive);
+            Enumeration<? extends ZipEntry> entries = zip.entries();
+            while (entries.hasMoreElements()) {
+                extractEntry(zip, entries.nextElement(), destination, links);
+            }
+        } catch (ZipException e) {
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IOException e) {
+            throw new ImportException("could not unpack " + label + ": " + describe(e), e);
+        }
+    }
+
+    private void extractEntry(ZipFile zip, ZipEntry entry, Path destination, Set<String> links)
+        throws ImportException, IOException {
+        String name = entry.getName();
+        if (links.contains(name)) {
+            throw new ImportException("unsafe archive: entry is a symbolic link: " + name);
+        }
+        List<String> parts = EntryPath.parts(name);
+        if (parts.isEmpty()) {
+            return;
+        }
+        Path target = destination;
+        for (String part : parts) {
+            target = target.resolve(part);
+        }
+        if (!target.normalize().startsWith(destination)) {
+            throw new ImportException("unsafe archive: entry escapes its folder: " + name);
+        }
+        try {
+            if (entry.isDirectory() || name.endsWith("\\")) {
+                createFolder(target);
+            } else {
+                createFolder(target.getParent());
+                writeEntry(zip, entry, target);
+            }
+        } catch (FileAlreadyExistsException e) {
+            throw new ImportException("broken archive: entry " + name + " appears twice or clashes with another entry", e);
+        }
+    }
+
+    private static void createFolder(Path folder) throws IOException {
+        if (!Files.isDirectory(folder)) {
+            Files.createDirectories(folder);
+        }
+    }
+
+    private void writeEntry(ZipFile zip, ZipEntry entry, Path target) throws ImportException, IOException {
+        long packedSize = entry.getCompressedSize();
+        long written = 0;
+        try (InputStream in = zip.getInputStream(entry);
+             OutputStream out = Files.newOutputStream(target, StandardOpenOption.CREATE_NEW,
+                                                      StandardOpenOption.WRITE)) {
+            int count;
+            while ((count = in.read(buffer)) > 0) {
+                written += count;
+                budget.addBytes(count, written, packedSize, entry.getName());
+                out.write(buffer, 0, count);
+            }
+        }
+    }
+
+    static String describe(IOException e) {
+        String message = e.getMessage();
+        return message == null ? e.getClass().getSimpleName() : message;
+    }
+}

@@ -1,0 +1,58 @@
+package com.loomwing.mcplugin;
+
+import java.util.ArrayList;
+import java.util.List;
+
+/**
+ * Turns an archive entry's name into a safe relative path, or refuses it.
+ *
+ * <p>Backslashes count as folder separators, as archivers on Windows write them, so "..\x" is caught
+ * like "../x". Refused: NUL and other control characters, absolute paths ("/x", "C:x", "\\host\x"),
+ * and any ".." part. Empty and "." parts are dropped.
+ */
+final class EntryPath {
+    private EntryPath() {
+    }
+
+    /** @return the parts of the path; empty for an entry that names the archive's root. */
+    static List<String> parts(String entryName) throws ImportException {
+        if (entryName.indexOf('\0') >= 0) {
+            throw new ImportException("unsafe archive: entry name contains a NUL character: "
+                                      + entryName.replace('\0', '?'));
+        }
+        for (int i = 0; i < entryName.length(); i++) {
+            char c = entryName.charAt(i);
+            if (c < 0x20 || c == 0x7f) {
+                throw new ImportException("unsafe archive: entry name contains control characters: "
+                                          + printable(entryName));
+            }
+        }
+        String name = entryName.replace('\\', '/');
+        if (name.startsWith("/") || hasDriveLetter(name)) {
+            throw new ImportException("unsafe archive: entry has an absolute path: " + entryName);
+        }
+        List<String> parts = new ArrayList<>();
+        for (String part : name.split("/")) {
+            if (part.isEmpty() || part.equals(".")) {
+                continue;
+            }
+            if (part.equals("..")) {
+                throw new ImportException("unsafe archive: entry escapes its folder: " + entryName);
+            }
+            parts.add(part);
+        }
+        return parts;
+    }
+
+    private static boolean hasDriveLetter(String name) {
+        return name.length() >= 2 && name.charAt(1) == ':' && Character.isLetter(name.charAt(0));
+    }
+
+    private static String printable(String text) {
+        StringBuilder out = new StringBuilder();
+        for (char c : text.toCharArray()) {
+            out.append(c < 0x20 || c == 0x7f ? '?' : c);
+        }
+        return out.toString();
+    }
+}

@@ -1,0 +1,56 @@
+package com.loomwing.mcplugin;
+
+/**
+ * Counts what one import has unpacked so far, over all nested archives, and refuses to go past the
+ * limits. Bytes are counted as they are written, so sizes that an archive claims do not matter.
+ */
+final class ExtractionBudget {
+    /** Below this many bytes an entry's ratio is not judged: tiny files of zeros compress absurdly well. */
+    static final long RATIO_GRACE_BYTES = 1L << 20;
+
+    final ImportLimits limits;
+    private final long addonFileSize;
+    private long entries;
+    private long bytes;
+
+    ExtractionBudget(ImportLimits limits, long addonFileSize) {
+        this.limits = limits;
+        this.addonFileSize = Math.max(addonFileSize, 1);
+    }
+
+    void addEntries(long count) throws ImportException {
+        entries += count;
+        if (entries > limits.maxEntries) {
+            throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " files");
+        }
+    }
+
+    /** Counts bytes of one entry; the entry's running total and its packed size judge its ratio. */
+    void addBytes(long count, long entryWritten, long entryPackedSize, String entryName) throws ImportException {
+        bytes += count;
+        if (bytes > limits.maxBytes) {
+            throw new ImportException("archive too large: it unpacks to more than " + describeBytes(limits.maxBytes));
+        }
+        if (entryWritten > RATIO_GRACE_BYTES && (double) entryWritten / Math.max(entryPackedSize, 1) > limits.maxRatio) {
+            throw new ImportException("archive too large: " + entryName + " unpacks to more than "
+                                      + limits.maxRatio + " times its packed size");
+        }
+        if (bytes > RATIO_GRACE_BYTES && (double) bytes / addonFileSize > limits.maxRatio) {
+            throw new ImportException("archive too large: it unpacks to more than " + limits.maxRatio
+                                      + " times its size");
+        }
+    }
+
+    static String describeBytes(long count) {
+        if (count % (1L << 30) == 0) {
+            return (count >> 30) + " GiB";
+        }
+        if (count % (1L << 20) == 0) {
+            return (count >> 20) + " MiB";
+        }
+        if (count % (1L << 10) == 0) {
+            return (count >> 10) + " KiB";
+        }
+        return count + " bytes";
+    }
+}

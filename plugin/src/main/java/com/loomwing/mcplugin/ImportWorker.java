@@ -1,0 +1,92 @@
+package com.loomwing.mcplugin;
+
+import java.util.List;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.TimeoutException;
+
+/**
+ * Runs imports one after another on the plugin's own thread and reports each exactly once: the
+ * callback given with the request gets {@code onSuccess()} or {@code onError(message)} on that
+ * thread; without a callback the outcome is only logged.
+ */
+final class ImportWorker {
+    static final String THREAD_NAME = "loomwing-plugin-import";
+
+    private final ExecutorService executor = Executors.newSingleThreadExecutor(task -> {
+        Thread thread = new Thread(task, THREAD_NAME);
+        thread.setDaemon(true);
+        return thread;
+    });
+
+    void submit(PluginSettings settings, String path, String saveFileName, McPluginCallback callback) {
+        executor.execute(() -> run(settings, path, saveFileName, callback));
+    }
+
+    /** Waits until every request submitted before this call has been reported. */
+    boolean awaitIdle(long timeoutMillis) throws InterruptedException {
+        try {
+            executor.submit(() -> { }).get(timeoutMillis, TimeUnit.MILLISECONDS);
+            return true;
+        } catch (TimeoutException e) {
+            return false;
+        } catch (ExecutionException e) {
+            throw new IllegalStateException(e.getCause());
+        }
+    }
+
+    private static void run(PluginSettings settings, String path, String saveFileName, McPluginCallback callback) {
+        String error = null;
+        try {
+            List<InstallStep> steps = new AddonImporter(settings).importAddon(path, saveFileName);
+            logInstalled(steps);
+        } catch (ImportException e) {
+            error = e.getMessage();
+        } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
+            error = "could not install the add-on: unexpected error (" + e + ")";
+        }
+        report(callback, path, error);
+    }
+
+    private static void logInstalled(List<InstallStep> steps) {
+        for (InstallStep step : steps) {
+            String what = step.content.describe();
+            String where = step.destination.getParent().getFileName() + "/" + step.destination.getFileName();
+            switch (step.action) {
+                case ADD:
+                    PluginLog.info("installed " + what + " into " + where);
+                    break;
+                case REPLACE:
+                    PluginLog.info("upgraded " + what + " in " + where);
+                    break;
+                default:
+                    PluginLog.info("already installed: " + what + " in " + where);
+            }
+        }
+    }
+
+    private static void report(McPluginCallback callback, String path, String error) {
+        if (callback == null) {
+            if (error == null) {
+                PluginLog.info("add-on imported: " + path);
+            } else {
+                PluginLog.error("add-on not imported: " + error);
+            }
+            return;
+        }
+        if (error != null) {
+            PluginLog.error("add-on not imported: " + error);
+        }
+        try {
+            if (error == null) {
+                callback.onSuccess();
+            } else {
+                callback.onError(error);
+            }
+        } catch (RuntimeException | Error e) {
+            PluginLog.error("the import callback failed: " + e);
+        }
+    }
+}

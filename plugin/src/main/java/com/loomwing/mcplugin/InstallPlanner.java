@@ -1,0 +1,106 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.nio.file.DirectoryStream;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.EnumMap;
+import java.util.HashSet;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.Set;
+
+/**
+ * Decides, before anything in the game folder changes, where each found piece goes.
+ *
+ * <p>Packs are matched to installed ones by uuid: the same version is kept, an older one replaced in
+ * its folder, a newer one refuses the whole import. New folders are named from the save name; when
+ * the add-on installs several pieces, each gets the save name followed by its kind ("Name BP",
+ * "Name RP", "Name Skins", "Name Template", "Name World"). Without a save name each piece is named
+ * after itself (the manifest's header name, a world's level name). Names are made safe and unique.
+ */
+final class InstallPlanner {
+    private final Path gameDir;
+    private final Map<ContentKind, Map<String, InstalledPacks.Installed>> installed = new EnumMap<>(ContentKind.class);
+    private final Map<ContentKind, Set<String>> takenNames = new EnumMap<>(ContentKind.class);
+
+    InstallPlanner(Path gameDir) {
+        this.gameDir = gameDir;
+    }
+
+    List<InstallStep> plan(List<FoundContent> contents, String saveFileName) throws ImportException {
+        checkContents(contents);
+        String saveName = saveFileName == null ? "" : saveFileName.strip();
+        boolean several = contents.size() > 1;
+        List<InstallStep> steps = new ArrayList<>();
+        for (FoundContent content : contents) {
+            steps.add(planOne(content, saveName, several));
+        }
+        return steps;
+    }
+
+    private static void checkContents(List<FoundContent> contents) throws ImportException {
+        if (contents.isEmpty()) {
+            throw new ImportException("not a Minecraft add-on: no manifest.json found");
+        }
+        long worlds = contents.stream().filter(c -> c.kind == ContentKind.WORLD).count();
+        if (worlds > 1) {
+            throw new ImportException("an add-on can hold at most one world; this one holds " + worlds);
+        }
+        Set<String> uuids = new HashSet<>();
+        for (FoundContent content : contents) {
+            if (content.manifest != null && !uuids.add(content.manifest.uuid)) {
+                throw new ImportException("the add-on holds the pack " + content.ownName + " ("
+                                          + content.manifest.uuid + ") twice");
+            }
+        }
+    }
+
+    private InstallStep planOne(FoundContent content, String saveName, boolean several) throws ImportException {
+        Path kindFolder = gameDir.resolve(content.kind.folder);
+        if (content.kind.hasUuid()) {
+            InstalledPacks.Installed existing = installedIn(content.kind, kindFolder).get(content.manifest.uuid);
+            if (existing != null) {
+                int order = content.manifest.version.compareTo(existing.version);
+                if (order < 0) {
+                    throw new ImportException("a newer version (" + existing.version + ") of " + content.ownName
+                                              + " is already installed");
+                }
+                return new InstallStep(content, order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE,
+                                       existing.folder);
+            }
+        }
+        String base = saveName.isEmpty() ? content.ownName
+                                         : several ? saveName + " " + content.kind.nameSuffix : saveName;
+        Set<String> taken = takenIn(content.kind, kindFolder);
+        String name = SafeFolderName.unique(SafeFolderName.sanitize(base), taken);
+        taken.add(name.toLowerCase(Locale.ROOT));
+        return new InstallStep(content, InstallStep.Action.ADD, kindFolder.resolve(name));
+    }
+
+    private Map<String, InstalledPacks.Installed> installedIn(ContentKind kind, Path kindFolder) {
+        return installed.computeIfAbsent(kind, k -> InstalledPacks.scan(kindFolder));
+    }
+
+    private Set<String> takenIn(ContentKind kind, Path kindFolder) throws ImportException {
+        Set<String> taken = takenNames.get(kind);
+        if (taken != null) {
+            return taken;
+        }
+        taken = new HashSet<>();
+        if (Files.isDirectory(kindFolder)) {
+            try (DirectoryStream<Path> children = Files.newDirectoryStream(kindFolder)) {
+                for (Path child : children) {
+                    taken.add(child.getFileName().toString().toLowerCase(Locale.ROOT));
+                }
+            } catch (IOException e) {
+                throw new ImportException("could not install the add-on: cannot read " + kindFolder + " ("
+                                          + ArchiveExtractor.describe(e) + ")", e);
+            }
+        }
+        takenNames.put(kind, taken);
+        return taken;
+    }
+}

@@ -1,0 +1,25 @@
+package com.loomwing.mcplugin;
+
+import java.nio.file.Path;
+
+/** What the import does with one found piece. */
+final class InstallStep {
+    enum Action {
+        /** Move it into a new folder. */
+        ADD,
+        /** Put it in place of an older version of the same pack, in that pack's folder. */
+        REPLACE,
+        /** The same version is installed already: leave everything as it is. */
+        KEEP
+    }
+
+    final FoundContent content;
+    final Action action;
+    final Path destination;
+
+    InstallStep(FoundContent content, Action action, Path destination) {
+        this.content = content;
+        this.action = action;
+        this.destination = destination;
+    }
+}

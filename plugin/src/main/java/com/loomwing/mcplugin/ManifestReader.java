@@ -1,0 +1,227 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.io.InputStream;
+import java.nio.ByteBuffer;
+import java.nio.charset.CharacterCodingException;
+import java.nio.charset.CodingErrorAction;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
+
+/**
+ * Reads a pack's manifest.json (format_version 1, 2 or 3) into a {@link PackManifest}.
+ *
+ * <p>The pack's kind comes from its modules: "world_template" wins over "skin_pack", which wins over
+ * the behavior modules ("data", "script", "javascript", "client_data"), which win over "resources".
+ * Every problem becomes "broken manifest.json in &lt;pack&gt;: &lt;reason&gt;".
+ */
+final class ManifestReader {
+    static final String FILE_NAME = "manifest.json";
+    private static final int MAX_BYTES = 1 << 20;
+    private static final Pattern UUID_PATTERN =
+        Pattern.compile("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
+    private static final Pattern VERSION_TEXT = Pattern.compile("(\\d{1,9})\\.(\\d{1,9})\\.(\\d{1,9})([-+].*)?");
+
+    private ManifestReader() {
+    }
+
+    /** @param packLabel how the pack is named in messages (its folder inside the add-on). */
+    static PackManifest read(Path manifestFile, String packLabel) throws ImportException {
+        try {
+            return interpret(JsonReader.parse(readText(manifestFile)));
+        } catch (JsonException | Problem problem) {
+            throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
+        }
+    }
+
+    /** Parses manifest text; for checks that have the text, not a file. */
+    static PackManifest parse(String text, String packLabel) throws ImportException {
+        try {
+            return interpret(JsonReader.parse(text));
+        } catch (JsonException | Problem problem) {
+            throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
+        }
+    }
+
+    private static String readText(Path file) throws Problem {
+        byte[] bytes;
+        try (InputStream in = Files.newInputStream(file)) {
+            bytes = in.readNBytes(MAX_BYTES + 1);
+        } catch (IOException e) {
+            throw new Problem("cannot be read (" + e.getMessage() + ")");
+        }
+        if (bytes.length > MAX_BYTES) {
+            throw new Problem("larger than 1 MiB");
+        }
+        try {
+            return StandardCharsets.UTF_8.newDecoder()
+                .onMalformedInput(CodingErrorAction.REPORT)
+                .onUnmappableCharacter(CodingErrorAction.REPORT)
+                .decode(ByteBuffer.wrap(bytes))
+                .toString();
+        } catch (CharacterCodingException e) {
+            throw new Problem("not UTF-8 text");
+        }
+    }
+
+    private static PackManifest interpret(Object root) throws Problem {
+        Map<String, Object> manifest = asObject(root, "the document");
+        int formatVersion = readFormatVersion(manifest.get("format_version"));
+        Map<String, Object> header = asObject(required(manifest, "header", ""), "header");
+        String name = asText(required(header, "name", "header."), "header.name");
+        String uuid = readUuid(header, formatVersion);
+        PackVersion version = readHeaderVersion(header, formatVersion);
+        ContentKind kind = readKind(required(manifest, "modules", ""));
+        return new PackManifest(formatVersion, name, uuid.toLowerCase(Locale.ROOT), version, kind);
+    }
+
+    private static int readFormatVersion(Object value) throws Problem {
+        if (value == null) {
+            throw new Problem("format_version is missing");
+        }
+        if (value instanceof Long && (Long) value >= 1 && (Long) value <= 3) {
+            return ((Long) value).intValue();
+        }
+        throw new Problem("unsupported format_version " + value + " (expected 1, 2 or 3)");
+    }
+
+    private static String readUuid(Map<String, Object> header, int formatVersion) throws Problem {
+        Object value = header.get("uuid");
+        if (value == null && formatVersion == 1) {
+            value = header.get("pack_id");
+        }
+        if (value == null) {
+            throw new Problem("header.uuid is missing");
+        }
+        String uuid = asText(value, "header.uuid");
+        if (!UUID_PATTERN.matcher(uuid).matches()) {
+            throw new Problem("header.uuid is not a UUID: " + uuid);
+        }
+        return uuid;
+    }
+
+    private static PackVersion readHeaderVersion(Map<String, Object> header, int formatVersion) throws Problem {
+        Object value = header.get("version");
+        if (value == null && formatVersion == 1) {
+            value = header.get("packs_version");
+        }
+        if (value == null) {
+            throw new Problem("header.version is missing");
+        }
+        if (value instanceof String && formatVersion != 2) {
+            return parseVersionText((String) value);
+        }
+        if (value instanceof List) {
+            return parseVersionArray((List<?>) value);
+        }
+        throw new Problem(formatVersion == 2
+            ? "header.version must be an array of three numbers"
+            : "header.version must be an array of three numbers or a text like \"1.2.3\"");
+    }
+
+    private static PackVersion parseVersionText(String text) throws Problem {
+        Matcher m = VERSION_TEXT.matcher(text);
+        if (!m.matches()) {
+            throw new Problem("header.version is not a version like \"1.2.3\": " + text);
+        }
+        return new PackVersion(Long.parseLong(m.group(1)), Long.parseLong(m.group(2)), Long.parseLong(m.group(3)));
+    }
+
+    private static PackVersion parseVersionArray(List<?> parts) throws Problem {
+        if (parts.size() != 3) {
+            throw new Problem("header.version must have three numbers, not " + parts.size());
+        }
+        long[] numbers = new long[3];
+        for (int i = 0; i < 3; i++) {
+            Object part = parts.get(i);
+            if (!(part instanceof Long) || (Long) part < 0) {
+                throw new Problem("header.version must hold whole numbers of 0 or more");
+            }
+            numbers[i] = (Long) part;
+        }
+        return new PackVersion(numbers[0], numbers[1], numbers[2]);
+    }
+
+    private static ContentKind readKind(Object value) throws Problem {
+        if (!(value instanceof List) || ((List<?>) value).isEmpty()) {
+            throw new Problem("modules must be a list with at least one module");
+        }
+        ContentKind best = null;
+        for (Object module : (List<?>) value) {
+            String type = asText(required(asObject(module, "a module"), "type", "module."), "module.type");
+            ContentKind kind = kindOfModule(type);
+            if (kind != null && (best == null || rank(kind) > rank(best))) {
+                best = kind;
+            }
+        }
+        if (best == null) {
+            throw new Problem("no module of a known type (data, script, resources, skin_pack, world_template)");
+        }
+        return best;
+    }
+
+    private static ContentKind kindOfModule(String type) {
+        switch (type) {
+            case "resources":
+                return ContentKind.RESOURCE_PACK;
+            case "data":
+            case "script":
+            case "javascript":
+            case "client_data":
+                return ContentKind.BEHAVIOR_PACK;
+            case "skin_pack":
+                return ContentKind.SKIN_PACK;
+            case "world_template":
+                return ContentKind.WORLD_TEMPLATE;
+            default:
+                return null;
+        }
+    }
+
+    private static int rank(ContentKind kind) {
+        switch (kind) {
+            case WORLD_TEMPLATE: return 4;
+            case SKIN_PACK: return 3;
+            case BEHAVIOR_PACK: return 2;
+            default: return 1;
+        }
+    }
+
+    private static Object required(Map<String, Object> object, String key, String prefix) throws Problem {
+        Object value = object.get(key);
+        if (value == null) {
+            throw new Problem(prefix + key + " is missing");
+        }
+        return value;
+    }
+
+    @SuppressWarnings("unchecked")
+    private static Map<String, Object> asObject(Object value, String what) throws Problem {
+        if (!(value instanceof Map)) {
+            throw new Problem(what + " must be a JSON object");
+        }
+        return (Map<String, Object>) value;
+    }
+
+    private static String asText(Object value, String what) throws Problem {
+        if (!(value instanceof String)) {
+            throw new Problem(what + " must be a text");
+        }
+        return (String) value;
+    }
+
+    /** A manifest that parses as JSON but does not describe a pack. */
+    private static final class Problem extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        Problem(String message) {
+            super(message);
+        }
+    }
+}

@@ -1,0 +1,99 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.nio.file.Files;
+
+/**
+ * The add-on installer: imports .mcpack, .mcaddon, .mcworld and .mctemplate files into the game's
+ * data folder, and answers whether the game is there.
+ *
+ * <p>Guarantees: {@link #ApplyMod} returns at once; the import runs on the plugin's one worker
+ * thread, requests in the order they were made, and each request ends in exactly one
+ * {@code onSuccess()} or {@code onError(message)} on that thread, to the callback registered when
+ * the request was made. A refused import leaves the game folder as it was.
+ */
+public final class PluginMinecraft {
+    /** The game's package ids, which this plugin answers for. */
+    static final String GAME_PACKAGE = "com.mojang.minecraftpe";
+
+    private static final ImportWorker WORKER = new ImportWorker();
+    private static volatile PluginSettings settings;
+    private static volatile McPluginCallback callback;
+
+    public PluginMinecraft() {
+    }
+
+    /**
+     * Reads the settings from the host.
+     *
+     * @param activity a {@link HostActivity}, or null for system properties and defaults.
+     */
+    public static void Init(Object activity) {
+        settings = PluginSettings.from(activity);
+        PluginLog.info("game folder: " + settings.gameDir);
+    }
+
+    /** The callback for the requests that follow; null to only log their outcome. */
+    public static void SetCallbacks(McPluginCallback cb) {
+        callback = cb;
+    }
+
+    /**
+     * Imports an add-on file in the background.
+     *
+     * @param path the add-on file
+     * @param saveFileName the name for the new folders; empty to use the packs' own names
+     * @param authority the host's file-provider authority; an Android host hands the file to the game
+     *     through it, the desktop import reads the file directly and does not use it
+     */
+    public static void ApplyMod(String path, String saveFileName, String authority) {
+        WORKER.submit(currentSettings(), path, saveFileName, callback);
+    }
+
+    /** The game's package counts as installed when the game is; any other name when it is a program in PATH. */
+    public static boolean IsAppInstalled(String packageName) {
+        if (packageName == null) {
+            return false;
+        }
+        if (packageName.equals(GAME_PACKAGE)) {
+            return IsMcpeInstalled();
+        }
+        return packageName.matches("[A-Za-z0-9][A-Za-z0-9._+-]*") && LauncherCommand.findProgram(packageName) != null;
+    }
+
+    /** True when the game's data folder exists or its launcher can be started. */
+    public static boolean IsMcpeInstalled() {
+        PluginSettings current = currentSettings();
+        return Files.isDirectory(current.gameDir) || LauncherCommand.isAvailable(current.launcherCommand);
+    }
+
+    /** Starts the game's launcher for the game's package; other apps are not started from here. */
+    public static void OpenAppByName(String packageName) {
+        if (!GAME_PACKAGE.equals(packageName)) {
+            PluginLog.info("no app to open for " + packageName);
+            return;
+        }
+        String command = currentSettings().launcherCommand;
+        try {
+            if (LauncherCommand.start(command) == null) {
+                PluginLog.info("the game launcher is not installed: " + command);
+            }
+        } catch (IOException e) {
+            PluginLog.error("could not start the game launcher " + command + ": " + e.getMessage());
+        }
+    }
+
+    /** Waits until every earlier request has been reported; for tests and orderly shutdown. */
+    static boolean awaitIdle(long timeoutMillis) throws InterruptedException {
+        return WORKER.awaitIdle(timeoutMillis);
+    }
+
+    private static PluginSettings currentSettings() {
+        PluginSettings current = settings;
+        if (current == null) {
+            current = PluginSettings.from(null);
+            settings = current;
+        }
+        return current;
+    }
+}

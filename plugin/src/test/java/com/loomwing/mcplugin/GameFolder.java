@@ -1,0 +1,111 @@
+package com.loomwing.mcplugin;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertTrue;
+
+import java.io.IOException;
+import java.io.InputStream;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.security.MessageDigest;
+import java.security.NoSuchAlgorithmException;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.SortedMap;
+import java.util.TreeMap;
+import java.util.stream.Collectors;
+import java.util.stream.Stream;
+
+/**
+ * A throw-away com.mojang folder in its own parent, with helpers to import into it and to prove
+ * that nothing changed.
+ */
+final class GameFolder {
+    final Path parent;
+    final Path gameDir;
+    final Path filesDir;
+    final TestHost host;
+
+    GameFolder(Path scratch) throws IOException {
+        parent = Files.createDirectories(scratch.resolve("games"));
+        gameDir = Files.createDirectories(parent.resolve("com.mojang"));
+        filesDir = Files.createDirectories(scratch.resolve("files"));
+        host = new TestHost(gameDir, filesDir);
+        use();
+    }
+
+    /** Makes this folder the plugin's game folder (again, after the host's settings changed). */
+    void use() {
+        PluginMinecraft.Init(host);
+    }
+
+    /** ApplyMod with a fresh callback; returns its only report. */
+    RecordingCallback.Report apply(Path addon, String saveName) throws InterruptedException {
+        RecordingCallback callback = new RecordingCallback();
+        PluginMinecraft.SetCallbacks(callback);
+        PluginMinecraft.ApplyMod(addon.toString(), saveName, "com.loomwing.mods.provider");
+        return callback.awaitOnlyReport();
+    }
+
+    RecordingCallback.Report applyExpectingSuccess(Path addon, String saveName) throws InterruptedException {
+        RecordingCallback.Report report = apply(addon, saveName);
+        assertTrue("expected success, got " + report, report.succeeded());
+        return report;
+    }
+
+    Path folder(ContentKind kind) {
+        return gameDir.resolve(kind.folder);
+    }
+
+    /** Names in one of the game's folders, sorted. */
+    List<String> names(ContentKind kind) throws IOException {
+        Path folder = folder(kind);
+        if (!Files.isDirectory(folder)) {
+            return new ArrayList<>();
+        }
+        try (Stream<Path> children = Files.list(folder)) {
+            return children.map(p -> p.getFileName().toString()).sorted().collect(Collectors.toList());
+        }
+    }
+
+    /** Every path in the game folder with a digest of each file's bytes. */
+    SortedMap<String, String> snapshot() throws IOException {
+        SortedMap<String, String> entries = new TreeMap<>();
+        try (Stream<Path> paths = Files.walk(gameDir)) {
+            for (Path path : (Iterable<Path>) paths::iterator) {
+                String key = gameDir.relativize(path).toString();
+                entries.put(key, Files.isDirectory(path) ? "folder" : digest(path));
+            }
+        }
+        return entries;
+    }
+
+    /** The import's scratch folders are gone from beside the game folder and from the files folder. */
+    void assertNoScratchLeft() throws IOException {
+        for (Path folder : new Path[] {parent, filesDir}) {
+            try (Stream<Path> children = Files.list(folder)) {
+                List<String> left = children.map(p -> p.getFileName().toString())
+                    .filter(n -> n.startsWith(StagingArea.PREFIX)).collect(Collectors.toList());
+                assertEquals("scratch folders left in " + folder, List.of(), left);
+            }
+        }
+    }
+
+    private static String digest(Path file) throws IOException {
+        try (InputStream in = Files.newInputStream(file)) {
+            MessageDigest sha = MessageDigest.getInstance("SHA-256");
+            byte[] buffer = new byte[1 << 16];
+            int count;
+            while ((count = in.read(buffer)) > 0) {
+                sha.update(buffer, 0, count);
+            }
+            StringBuilder hex = new StringBuilder();
+            for (byte b : sha.digest()) {
+                hex.append(String.format("%02x", b));
+            }
+            return hex.toString();
+        } catch (NoSuchAlgorithmException e) {
+            throw new IllegalStateException(e);
+        }
+    }
+}

@@ -1,0 +1,129 @@
+package com.loomwing.mcplugin;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertFalse;
+import static org.junit.Assert.assertTrue;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.Collection;
+import java.util.SortedMap;
+import java.util.concurrent.Callable;
+import org.junit.Rule;
+import org.junit.Test;
+import org.junit.rules.TemporaryFolder;
+import org.junit.runner.RunWith;
+import org.junit.runners.Parameterized;
+import org.junit.runners.Parameterized.Parameters;
+
+/**
+ * Each broken or hostile add-on ends in exactly one onError with a message the player understands,
+ * and leaves the game folder byte for byte as it was.
+ */
+@RunWith(Parameterized.class)
+public class HostileArchiveTest {
+    private static final String GOOD_MANIFEST = Manifests.behavior("Hostile", "1, 0, 0");
+
+    @Parameters(name = "{0}")
+    public static Collection<Object[]> cases() {
+        return Arrays.asList(new Object[][] {
+            {"zip slip", "evil.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("../escaped.txt", "x"),
+             "unsafe archive: entry escapes its folder: ../escaped.txt"},
+            {"deep zip slip", "evil.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("BP/", GOOD_MANIFEST).file("BP/textures/../../../../escaped.txt", "x"),
+             "unsafe archive: entry escapes its folder: BP/textures/../../../../escaped.txt"},
+            {"absolute path", "evil.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("/tmp/loomwing-escaped.txt", "x"),
+             "unsafe archive: entry has an absolute path: /tmp/loomwing-escaped.txt"},
+            {"backslash path", "evil.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("..\\..\\escaped.txt", "x"),
+             "unsafe archive: entry escapes its folder: ..\\..\\escaped.txt"},
+            {"drive letter", "evil.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("C:\\escaped.txt", "x"),
+             "unsafe archive: entry has an absolute path: C:\\escaped.txt"},
+            {"NUL in a name", "evil.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("textures/a\u0000.png", "x"),
+             "unsafe archive: entry name contains a NUL character: textures/a?.png"},
+            {"symlink entry", "evil.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).symlink("textures", "/etc"),
+             "unsafe archive: entry is a symbolic link: textures"},
+            {"zip bomb", "bomb.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).zeros("textures/huge.png", 64L << 20),
+             "archive too large: textures/huge.png unpacks to more than 200 times its packed size"},
+            {"too many entries", "many.mcpack", (Callable<ZipBuilder>) () -> {
+                ZipBuilder zip = new ZipBuilder().manifest("", GOOD_MANIFEST);
+                for (int i = 0; i < ImportLimits.DEFAULT_MAX_ENTRIES; i++) {
+                    zip.file("f/" + i, "");
+                }
+                return zip;
+            }, "archive too large: it holds more than 10000 files"},
+            {"no manifest", "textures.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .file("textures/blocks/stone.png", new byte[] {1}),
+             "not a Minecraft add-on: no manifest.json found"},
+            {"broken JSON", "broken.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("Pack/", "{\"format_version\": 2, \"header\": {\"name\": \"x\",}"),
+             "broken manifest.json in broken.mcpack/Pack: expected a key in double quotes at line 1, column 46"},
+            {"manifest of no known kind", "odd.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", Manifests.pack("Odd", Manifests.BP_UUID, "1, 0, 0", "interface")),
+             "broken manifest.json in odd.mcpack: no module of a known type"},
+            {"duplicate entry", "twice.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("a.json", "{}").sameNameAs("a.json", "{\"second\": 1}"),
+             "broken archive: entry a.json appears twice or clashes with another entry"},
+            {"file where a folder is", "clash.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("textures", "x").file("textures/a.png", "y"),
+             "broken archive: entry textures/a.png appears twice or clashes with another entry"},
+            {"two worlds", "worlds.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .file("One/level.dat", "1").file("Two/level.dat", "2"),
+             "an add-on can hold at most one world; this one holds 2"},
+            {"same pack twice", "twins.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("A/", GOOD_MANIFEST).manifest("B/", GOOD_MANIFEST),
+             "the add-on holds the pack Hostile (" + Manifests.BP_UUID + ") twice"},
+            {"nested too deeply", "deep.mcaddon", (Callable<ZipBuilder>) () -> {
+                byte[] level3 = new ZipBuilder().storedFile("inner.mcpack",
+                    new ZipBuilder().manifest("", GOOD_MANIFEST).bytes()).bytes();
+                byte[] level2 = new ZipBuilder().storedFile("middle.mcaddon", level3).bytes();
+                return new ZipBuilder().storedFile("outer.mcaddon", level2);
+            }, "archive nested too deeply: more than 3 levels of archives inside each other"},
+            {"world without level.dat", "empty.mcworld", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .file("db/CURRENT", "x"),
+             "not a Minecraft world: no level.dat found in empty.mcworld"},
+            {"template without its module", "plain.mctemplate", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).file("level.dat", "1"),
+             "not a world template: the manifest.json of plain.mctemplate has no world_template module"},
+        });
+    }
+
+    private final String fileName;
+    private final Callable<ZipBuilder> archive;
+    private final String expectedError;
+
+    @Rule
+    public TemporaryFolder scratch = new TemporaryFolder();
+
+    public HostileArchiveTest(String description, String fileName, Callable<ZipBuilder> archive, String expectedError) {
+        this.fileName = fileName;
+        this.archive = archive;
+        this.expectedError = expectedError;
+    }
+
+    @Test
+    public void isRefusedWithOneErrorAndChangesNothing() throws Exception {
+        GameFolder game = new GameFolder(scratch.newFolder("game").toPath());
+        Path earlier = new ZipBuilder().manifest("", Manifests.resources("Installed Before", "1, 0, 0"))
+            .file("textures/a.png", new byte[] {1, 2, 3}).writeTo(scratch.getRoot().toPath().resolve("earlier.mcpack"));
+        game.applyExpectingSuccess(earlier, "Installed Before");
+        SortedMap<String, String> before = game.snapshot();
+
+        Path file = archive.call().writeTo(scratch.newFolder("addons").toPath().resolve(fileName));
+        RecordingCallback.Report report = game.apply(file, "Hostile");
+
+        assertFalse("expected a refusal", report.succeeded());
+        assertTrue("message: " + report.error, report.error.startsWith(expectedError));
+        assertEquals(before, game.snapshot());
+        game.assertNoScratchLeft();
+        assertFalse(Files.exists(scratch.getRoot().toPath().resolve("escaped.txt")));
+        assertFalse(Files.exists(game.parent.resolve("escaped.txt")));
+    }
+}

@@ -1,0 +1,93 @@
+package com.loomwing.mcplugin;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.fail;
+
+import org.junit.Test;
+
+public class ManifestReaderTest {
+    private static final String UUID = "A1B2C3D4-0000-4000-8000-00000000000F";
+
+    private static String manifest(int format, String headerExtra, String modules) {
+        return "{\"format_version\": " + format + ", \"header\": {\"name\": \"Pack\"" + headerExtra + "},"
+            + " \"modules\": " + modules + "}";
+    }
+
+    private static String modules(String... types) {
+        StringBuilder out = new StringBuilder("[");
+        for (String type : types) {
+            out.append(out.length() > 1 ? ", " : "").append("{\"type\": \"").append(type).append("\"}");
+        }
+        return out.append("]").toString();
+    }
+
+    @Test
+    public void readsTheHeaderOfEachFormat() throws ImportException {
+        Object[][] cases = {
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 2, 3]", modules("data")), 2, "1.2.3"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"4.5.6\"", modules("data")), 3, "4.5.6"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.0.0-beta.2\"", modules("data")), 3, "1.0.0"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": [0, 0, 1]", modules("data")), 3, "0.0.1"},
+            {manifest(1, ", \"pack_id\": \"" + UUID + "\", \"packs_version\": \"0.0.1\"", modules("resources")), 1, "0.0.1"},
+            {manifest(1, ", \"uuid\": \"" + UUID + "\", \"version\": [2, 0, 0]", modules("resources")), 1, "2.0.0"},
+        };
+        for (Object[] c : cases) {
+            PackManifest m = ManifestReader.parse((String) c[0], "test");
+            assertEquals((String) c[0], c[1], m.formatVersion);
+            assertEquals((String) c[0], c[2], m.version.toString());
+            assertEquals("Pack", m.name);
+            assertEquals(UUID.toLowerCase(), m.uuid);
+        }
+    }
+
+    @Test
+    public void modulesDecideTheKind() throws ImportException {
+        Object[][] cases = {
+            {modules("resources"), ContentKind.RESOURCE_PACK},
+            {modules("data"), ContentKind.BEHAVIOR_PACK},
+            {modules("script"), ContentKind.BEHAVIOR_PACK},
+            {modules("data", "script"), ContentKind.BEHAVIOR_PACK},
+            {modules("resources", "data"), ContentKind.BEHAVIOR_PACK},
+            {modules("skin_pack"), ContentKind.SKIN_PACK},
+            {modules("world_template"), ContentKind.WORLD_TEMPLATE},
+            {modules("interface", "resources"), ContentKind.RESOURCE_PACK},
+        };
+        for (Object[] c : cases) {
+            String text = manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 0, 0]", (String) c[0]);
+            assertEquals((String) c[0], c[1], ManifestReader.parse(text, "test").kind);
+        }
+    }
+
+    @Test
+    public void explainsWhatIsWrong() {
+        String good = ", \"uuid\": \"" + UUID + "\", \"version\": [1, 0, 0]";
+        String[][] cases = {
+            {"[1]", "the document must be a JSON object"},
+            {"{\"header\": {}}", "format_version is missing"},
+            {manifest(4, good, modules("data")), "unsupported format_version 4 (expected 1, 2 or 3)"},
+            {"{\"format_version\": 2, \"modules\": []}", "header is missing"},
+            {manifest(2, ", \"version\": [1, 0, 0]", modules("data")), "header.uuid is missing"},
+            {manifest(2, ", \"uuid\": \"not-a-uuid\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID: not-a-uuid"},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\"", modules("data")), "header.version is missing"},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.0.0\"", modules("data")), "header.version must be an array of three numbers"},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 0]", modules("data")), "header.version must have three numbers, not 2"},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, -1, 0]", modules("data")), "whole numbers of 0 or more"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"v1\"", modules("data")), "not a version like \"1.2.3\": v1"},
+            {manifest(2, good, "[]"), "modules must be a list with at least one module"},
+            {manifest(2, good, "[{}]"), "module.type is missing"},
+            {manifest(2, good, modules("interface")), "no module of a known type"},
+            {"{\"format_version\": 2, \"header\": {", "unexpected end of text"},
+        };
+        for (String[] c : cases) {
+            try {
+                ManifestReader.parse(c[0], "My Pack");
+                fail("accepted: " + c[0]);
+            } catch (ImportException e) {
+                assertEquals(c[0], "broken manifest.json in My Pack: ", e.getMessage().substring(0, 33));
+                if (!e.getMessage().contains(c[1])) {
+                    fail("for " + c[0] + " expected \"" + c[1] + "\" in: " + e.getMessage());
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,176 @@
+package com.loomwing.mcplugin;
+
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.zip.CRC32;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipOutputStream;
+
+/** Builds test archives, honest or hostile, in memory. */
+final class ZipBuilder {
+    private interface Content {
+        void writeTo(OutputStream out) throws IOException;
+    }
+
+    private static final class Member {
+        final String name;
+        final Content content;
+        final boolean stored;
+        final boolean symlink;
+
+        Member(String name, Content content, boolean stored, boolean symlink) {
+            this.name = name;
+            this.content = content;
+            this.stored = stored;
+            this.symlink = symlink;
+        }
+    }
+
+    private final List<Member> members = new ArrayList<>();
+    /** Placeholder names to overwrite with a duplicate name, which ZipOutputStream would refuse. */
+    private final List<String> duplicates = new ArrayList<>();
+
+    ZipBuilder file(String name, String text) {
+        return file(name, text.getBytes(StandardCharsets.UTF_8));
+    }
+
+    ZipBuilder file(String name, byte[] bytes) {
+        members.add(new Member(name, out -> out.write(bytes), false, false));
+        return this;
+    }
+
+    /** A file whose store method is STORED, as archivers write nested archives. */
+    ZipBuilder storedFile(String name, byte[] bytes) {
+        members.add(new Member(name, out -> out.write(bytes), true, false));
+        return this;
+    }
+
+    /** A file of count zero bytes, written without holding it in memory. */
+    ZipBuilder zeros(String name, long count) {
+        members.add(new Member(name, out -> {
+            byte[] block = new byte[1 << 16];
+            for (long left = count; left > 0; left -= block.length) {
+                out.write(block, 0, (int) Math.min(block.length, left));
+            }
+        }, false, false));
+        return this;
+    }
+
+    /** A second entry with an existing entry's name (ASCII names only). */
+    ZipBuilder sameNameAs(String name, String text) {
+        duplicates.add(name);
+        return file("#" + name.substring(1), text);
+    }
+
+    ZipBuilder folder(String name) {
+        members.add(new Member(name.endsWith("/") ? name : name + "/", null, false, false));
+        return this;
+    }
+
+    /** An entry marked as a Unix symbolic link to target, the way Info-ZIP stores links. */
+    ZipBuilder symlink(String name, String target) {
+        byte[] bytes = target.getBytes(StandardCharsets.UTF_8);
+        members.add(new Member(name, out -> out.write(bytes), false, true));
+        return this;
+    }
+
+    /** The manifest of a pack, at prefix + "manifest.json". */
+    ZipBuilder manifest(String prefix, String manifestText) {
+        return file(prefix + "manifest.json", manifestText);
+    }
+
+    byte[] bytes() throws IOException {
+        ByteArrayOutputStream buffer = new ByteArrayOutputStream();
+        try (ZipOutputStream zip = new ZipOutputStream(buffer, StandardCharsets.UTF_8)) {
+            for (Member member : members) {
+                write(zip, member);
+            }
+        }
+        byte[] bytes = buffer.toByteArray();
+        for (Member member : members) {
+            if (member.symlink) {
+                markSymlink(bytes, member.name);
+            }
+        }
+        for (String name : duplicates) {
+            replaceAll(bytes, ("#" + name.substring(1)).getBytes(StandardCharsets.UTF_8), name.getBytes(StandardCharsets.UTF_8));
+        }
+        return bytes;
+    }
+
+    private static void replaceAll(byte[] zip, byte[] from, byte[] to) {
+        for (int at = 0; at + from.length <= zip.length; at++) {
+            if (matches(zip, at, from)) {
+                System.arraycopy(to, 0, zip, at, to.length);
+            }
+        }
+    }
+
+    Path writeTo(Path file) throws IOException {
+        Files.createDirectories(file.getParent());
+        Files.write(file, bytes());
+        return file;
+    }
+
+    private static void write(ZipOutputStream zip, Member member) throws IOException {
+        ZipEntry entry = new ZipEntry(member.name);
+        if (member.stored) {
+            ByteArrayOutputStream content = new ByteArrayOutputStream();
+            member.content.writeTo(content);
+            byte[] bytes = content.toByteArray();
+            CRC32 crc = new CRC32();
+            crc.update(bytes);
+            entry.setMethod(ZipEntry.STORED);
+            entry.setSize(bytes.length);
+            entry.setCompressedSize(bytes.length);
+            entry.setCrc(crc.getValue());
+            zip.putNextEntry(entry);
+            zip.write(bytes);
+        } else {
+            zip.putNextEntry(entry);
+            if (member.content != null) {
+                member.content.writeTo(zip);
+            }
+        }
+        zip.closeEntry();
+    }
+
+    /** Sets "made by Unix" and the symlink file type in the entry's central directory record. */
+    private static void markSymlink(byte[] zip, String name) {
+        byte[] wanted = name.getBytes(StandardCharsets.UTF_8);
+        for (int at = 0; at + 46 <= zip.length; at++) {
+            if (readInt(zip, at) != 0x02014b50) {
+                continue;
+            }
+            int nameLength = (zip[at + 28] & 0xff) | (zip[at + 29] & 0xff) << 8;
+            if (nameLength == wanted.length && matches(zip, at + 46, wanted)) {
+                zip[at + 5] = 3;
+                int attributes = 0120777 << 16;
+                for (int i = 0; i < 4; i++) {
+                    zip[at + 38 + i] = (byte) (attributes >>> (8 * i));
+                }
+                return;
+            }
+        }
+        throw new IllegalStateException("entry not found: " + name);
+    }
+
+    private static boolean matches(byte[] zip, int offset, byte[] wanted) {
+        for (int i = 0; i < wanted.length; i++) {
+            if (zip[offset + i] != wanted[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private static int readInt(byte[] bytes, int at) {
+        return (bytes[at] & 0xff) | (bytes[at + 1] & 0xff) << 8 | (bytes[at + 2] & 0xff) << 16 | (bytes[at + 3] & 0xff) << 24;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The application core: the add-on catalogue, the restored sound switch, two class-wide flags
+// the ads manager reads, and the receiver of the installer plugin's reports.
+#include <string>
+#include <vector>
+
+#include "core/SingletonBase.h"
+#include "core/interfaces/IWindowsManager.h"
+#include "platform/scene/FrameTask.h"
+
+namespace LoomwingMods::Core {
+
+class AppCore : public SingletonBase<AppCore> {
+ public:
+  // One catalogue entry; its index in the catalogue is the add-on id.
+  struct ModDescription {
+    std::string modSaveName;
+    std::string modFileName;
+  };
+
+  // Scene setting: the catalogue.
+  std::vector<ModDescription> modDescriptions;
+
+  // No operation sets this, so it reads false throughout.
+  static inline bool IsInternetConnected = false;
+  // Cleared by the ads manager once its first-run wait is over.
+  static inline bool IsFirstAdRun = true;
+
+  // Throws std::out_of_range for an id outside the catalogue.
+  const ModDescription& GetModDescription(int id) const;
+  void SavingSucceful();
+  void SavingUnssucceful(const std::string& error);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Platform::FrameTask StartRoutine();
+
+  Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
+};
+
+}  // namespace LoomwingMods::Core

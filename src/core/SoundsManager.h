@@ -1,0 +1,33 @@
+#pragma once
+// Plays the click of every button and owns the persisted sound switch ("sound": 1 on, 0 off).
+#include <memory>
+
+#include "core/interfaces/ISoundsManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Component.h"
+
+namespace LoomwingMods {
+
+class SoundsManager : public Platform::Component, public Locator::Interfaces::ISoundsManager {
+ public:
+  static constexpr const char* kSoundKey = "sound";
+
+  // Scene setting.
+  std::shared_ptr<Platform::Audio::AudioClip> clickClip;
+
+  static bool IsSoundOn() { return soundOn; }
+  // Sets the switch, then stores it under "sound".
+  static void SetIsSoundOn(bool on);
+
+  void PlayClick() override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Platform::Audio::AudioSource* mainSource = nullptr;
+  static inline bool soundOn = false;
+};
+
+}  // namespace LoomwingMods

@@ -1,0 +1,33 @@
+#pragma once
+// Advertising as the screens see it: consent, banner, the interstitial step, rewarded ads.
+#include <memory>
+
+#include "core/interfaces/Action.h"
+#include "core/interfaces/BannerShown.h"
+
+class AdmobKeysConfigModel;
+
+namespace LoomwingMods::Locator::Interfaces {
+
+class IAdsManager {
+ public:
+  virtual ~IAdsManager() = default;
+  virtual bool IsAdmobReady() const = 0;
+  virtual void SetIsAdmobReady(bool ready) = 0;
+  virtual void SetIsPersonalizeAdsAdmob(bool allowed) = 0;
+  virtual void SetIsPersonalizeAdsUnity(bool consent) = 0;
+  virtual bool NeedShowConsentPage() const = 0;
+  virtual std::shared_ptr<AdmobKeysConfigModel> AdmobConfigModel() const = 0;
+  virtual void SetAdmobConfigModel(std::shared_ptr<AdmobKeysConfigModel> model) = 0;
+  virtual Ads::BannerShown CurrentBanner() const = 0;
+  virtual void SetCurrentBanner(Ads::BannerShown banner) = 0;
+  virtual float PopupDelay() const = 0;
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  virtual void CreateAndLoadInterstitial() = 0;
+  virtual void ShowAdmobInterstitial(Action callback) = 0;
+  virtual void LoadAdmobInterstitial(bool withShow, Action oFinish) = 0;
+  virtual void ShowRewardedAdsCombined(Action onResultCallback, Action onFailCallback) = 0;
+};
+
+}  // namespace LoomwingMods::Locator::Interfaces

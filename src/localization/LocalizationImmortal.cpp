@@ -1,0 +1,10 @@
+#include "localization/LocalizationImmortal.h"
+
+void LocalizationImmortal::OnCreate() {
+  if (ll) {
+    Object().Destroy();
+    return;
+  }
+  ll = this;
+  Object().MarkSurvivesSceneLoads();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A localized rich-text label with a fallback text and composite-format arguments ({0},
+// {1}, … and doubled braces for single ones).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/localization/LocalizedComponent.h"
+
+class LocalizedRichText : public Platform::Localization::LocalizedComponent {
+ public:
+  using Arg = std::optional<std::string>;
+
+  // Scene settings. FallbackText is shown when the phrase has no translation.
+  std::string FallbackText;
+  std::optional<std::vector<Arg>> Args;
+
+  // Sets argument `index` (growing Args as needed) and rebuilds the label when it changed.
+  void SetArg(const Arg& arg, int index);
+
+ protected:
+  void OnTranslation(const std::optional<std::string>& translation) override;
+  void OnCreate() override;
+};

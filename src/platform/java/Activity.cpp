@@ -1,0 +1,79 @@
+#include "platform/java/Activity.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+#include "platform/java/JniHost.h"
+#include "platform/java/JniLocalFrame.h"
+#include "platform/java/JniObjects.h"
+#include "platform/java/JniThreadEnv.h"
+
+namespace Platform::Java {
+namespace {
+
+constexpr const char* kDesktopActivityClass = "com.loomwing.host.DesktopActivity";
+
+std::string DesktopDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    return std::string(xdg) + "/loomwing-mods";
+  }
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/loomwing-mods";
+}
+
+struct ActivityState {
+  std::mutex mutex;
+  std::string packageId = Activity::kDefaultPackageId;
+  std::string filesDir = DesktopDataFolder();
+  std::map<std::string, std::string> settings;
+  JavaObject current;
+};
+
+// Never destroyed: the reference it holds must not be released while the process exits.
+ActivityState& State() {
+  static auto* state = new ActivityState;
+  return *state;
+}
+
+JavaObject MakeDesktopActivity(const ActivityState& state) {
+  JavaObject activity = JavaObject::New(kDesktopActivityClass);
+  activity.CallVoid("setPackageName", state.packageId);
+  activity.CallVoid("setFilesDir", state.filesDir);
+  for (const auto& [key, value] : state.settings) activity.CallVoid("putSetting", key, value);
+  return activity;
+}
+
+}  // namespace
+
+void Activity::Configure(std::string packageId, std::string filesDir,
+                         std::map<std::string, std::string> settings) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.packageId = std::move(packageId);
+  state.filesDir = std::move(filesDir);
+  state.settings = std::move(settings);
+}
+
+JavaObject Activity::Current() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (!state.current.IsNull()) return state.current;
+  JNIEnv& env = Jni::JniThreadEnv::Get();
+  Jni::JniLocalFrame frame(env);
+  if (jobject system = Jni::JniHost::SystemActivity(env)) {
+    state.current = Jni::JniObjects::FromLocal(env, system);
+  } else {
+    state.current = MakeDesktopActivity(state);
+  }
+  return state.current;
+}
+
+void Activity::Release() {
+  JavaObject released;
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  released = std::move(state.current);
+}
+
+}  // namespace Platform::Java

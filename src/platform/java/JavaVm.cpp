@@ -1,0 +1,156 @@
+#include "platform/java/JavaVm.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "platform/java/JavaException.h"
+#include "platform/java/JniHost.h"
+#include "platform/java/JniThreadEnv.h"
+#include "platform/java/JniVm.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Check.h"
+
+namespace Platform::Java {
+namespace {
+
+constexpr char kClassPathSeparator = ':';
+constexpr const char* kFixedOptions[] = {"-Xrs",         "-Xss1m",
+                                         "-Xmx256m",     "-XX:+UseSerialGC",
+                                         "-Xshare:auto", "-XX:+DisableAttachMechanism"};
+
+struct VmState {
+  std::mutex mutex;
+  JavaVmOptions options;
+  std::vector<std::string> startedClassPath;
+  std::optional<JavaException> startFailure;
+};
+
+// Never destroyed: Java threads may still call in while the process exits.
+VmState& State() {
+  static auto* state = new VmState;
+  return *state;
+}
+
+bool IsFile(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : executable.parent_path();
+}
+
+// $variable if it names a file, else <executable folder>/plugin/<fileName> if that exists.
+std::string FindJar(const char* variable, const char* fileName) {
+  if (const char* fromEnv = std::getenv(variable); fromEnv && *fromEnv && IsFile(fromEnv)) {
+    return fromEnv;
+  }
+  const auto folder = ExecutableFolder();
+  if (!folder.empty() && IsFile(folder / "plugin" / fileName)) {
+    return (folder / "plugin" / fileName).string();
+  }
+  return {};
+}
+
+std::vector<std::string> ClassPathFor(const JavaVmOptions& options) {
+  std::vector<std::string> entries{JavaVm::HostJar()};
+  if (!options.classPath.empty()) {
+    entries.insert(entries.end(), options.classPath.begin(), options.classPath.end());
+  } else if (auto plugin = JavaVm::DefaultPluginJar(); !plugin.empty()) {
+    entries.push_back(plugin);
+  } else {
+    Log::Warning(
+        "Java bridge: no plugin jar found (set LOOMWING_PLUGIN_JAR or place "
+        "plugin/loomwing-plugin.jar beside the program)");
+  }
+  return entries;
+}
+
+// A separator inside an entry would split it into other entries than the one named.
+std::string JoinClassPath(const std::vector<std::string>& entries) {
+  std::string joined;
+  for (const auto& entry : entries) {
+    if (entry.empty()) continue;
+    if (entry.find(kClassPathSeparator) != std::string::npos) {
+      Log::Error("Java bridge: class path entry skipped, it contains '" +
+                 std::string(1, kClassPathSeparator) + "': " + entry);
+      continue;
+    }
+    if (!joined.empty()) joined += kClassPathSeparator;
+    joined += entry;
+  }
+  return joined;
+}
+
+std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
+                                      const std::vector<std::string>& classPath) {
+  std::vector<std::string> vmOptions{"-Djava.class.path=" + JoinClassPath(classPath)};
+  vmOptions.insert(vmOptions.end(), std::begin(kFixedOptions), std::end(kFixedOptions));
+  for (const auto& [key, value] : options.properties) {
+    if (key.empty() || key.find('=') != std::string::npos || key == "java.class.path") {
+      Log::Error("Java bridge: system property skipped, its name is not usable: " + key);
+      continue;
+    }
+    vmOptions.push_back("-D" + key + "=" + value);
+  }
+  return vmOptions;
+}
+
+}  // namespace
+
+void JavaVm::Configure(JavaVmOptions options) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  LW_CHECK(Jni::JniVm::IfRunning() == nullptr && !state.startFailure,
+           "JavaVm::Configure must come before the first Java call: the class path is fixed once "
+           "the VM runs");
+  state.options = std::move(options);
+}
+
+void JavaVm::Start() {
+  if (IsStarted()) return;
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (IsStarted()) return;
+  if (state.startFailure) throw *state.startFailure;
+
+  auto classPath = ClassPathFor(state.options);
+  std::string error;
+  bool created = false;
+  JavaVM* vm = Jni::JniHost::ObtainVm(VmOptionsFor(state.options, classPath), created, error);
+  if (vm == nullptr) {
+    state.startFailure =
+        JavaException("java.lang.InternalError", "could not start the Java VM: " + error);
+    Log::Error("Java bridge: " + std::string(state.startFailure->what()));
+    throw *state.startFailure;
+  }
+  // Making the VM attached this thread; like every thread we attach, detach it as it ends.
+  if (created) Jni::JniThreadEnv::DetachAtThreadExit(*vm);
+  state.startedClassPath = std::move(classPath);
+  Jni::JniVm::Set(*vm);
+  Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath));
+}
+
+bool JavaVm::IsStarted() { return Jni::JniVm::IfRunning() != nullptr; }
+
+std::vector<std::string> JavaVm::ClassPath() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  return IsStarted() ? state.startedClassPath : ClassPathFor(state.options);
+}
+
+std::string JavaVm::DefaultPluginJar() {
+  return FindJar("LOOMWING_PLUGIN_JAR", "loomwing-plugin.jar");
+}
+
+std::string JavaVm::HostJar() {
+  if (auto found = FindJar("LOOMWING_HOST_JAR", "loomwing-host.jar"); !found.empty()) return found;
+  return LW_HOST_JAR_BUILD_PATH;
+}
+
+}  // namespace Platform::Java

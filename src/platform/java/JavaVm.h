@@ -1,0 +1,55 @@
+#pragma once
+// The process's one Java VM (JNI allows one per process), started on the first Java call.
+//
+// Desktop: we create it. Its class path is the bridge's own jar (loomwing-host.jar, always)
+// followed by the configured entries or, when none are configured, the plugin jar
+// (DefaultPluginJar). The VM is kept small and out of the app's way:
+//   -Xrs                  no JVM handlers for SIGINT/SIGTERM/SIGHUP/SIGQUIT: the app keeps its
+//                         own quit handling (the JVM still uses SIGSEGV internally)
+//   -Xss1m                an explicit stack for Java threads the plugin starts, the same on
+//                         every platform
+//   -Xmx256m              a heap cap: the plugin streams archives, it never needs more
+//   -XX:+UseSerialGC      one collector thread instead of a pool sized by the CPU count
+//   -Xshare:auto          the JDK's shared class archive when present: faster start, less memory
+//   -XX:+DisableAttachMechanism
+//                         no attach socket: with -Xrs the VM would open one at start, through
+//                         which any local process of the user could load code into ours
+// Android: the system's VM is used (JNI_OnLoad or SDL's JNI environment); Configure has no
+// effect there and the bridge's classes ship inside the app package.
+//
+// Guarantees: thread-safe; the VM is created once and never destroyed (JNI cannot create a
+// second one in the process). If it cannot be started, that and every later Java call throw
+// the same JavaException.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Platform::Java {
+
+struct JavaVmOptions {
+  // Class path entries after the bridge's own jar; empty: the plugin jar alone.
+  std::vector<std::string> classPath;
+  // System properties, passed as -Dkey=value.
+  std::map<std::string, std::string> properties;
+};
+
+class JavaVm {
+ public:
+  // Before the first Java call only: afterwards the class path is fixed and this is a
+  // programmer mistake (a failed check).
+  static void Configure(JavaVmOptions options);
+  // Starts the VM if it is not running yet; throws JavaException if it cannot.
+  static void Start();
+  static bool IsStarted();
+
+  // The class path the VM runs with, or will start with.
+  static std::vector<std::string> ClassPath();
+  // The plugin jar: $LOOMWING_PLUGIN_JAR, else plugin/loomwing-plugin.jar beside the
+  // executable; empty when neither names an existing file.
+  static std::string DefaultPluginJar();
+  // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar beside the
+  // executable, else the one in the build tree.
+  static std::string HostJar();
+};
+
+}  // namespace Platform::Java

@@ -1,0 +1,136 @@
+#include "platform/localization/Localization.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/MainThread.h"
+
+namespace Platform::Localization {
+namespace {
+
+std::unique_ptr<Localization>& Shared() {
+  static std::unique_ptr<Localization> instance;
+  return instance;
+}
+
+// Two-letter language codes of the languages we know, by English name.
+const std::map<std::string, std::string>& CodeToName() {
+  static const std::map<std::string, std::string> codes{
+      {"ru", "Russian"}, {"en", "English"}, {"tr", "Turkish"}, {"pt", "Portuguese"}, {"es", "Spanish"},
+      {"id", "Indonesian"}, {"in", "Indonesian"}};
+  return codes;
+}
+
+std::optional<std::map<std::string, std::string>> ReadPhrases(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    error = "is not a JSON object of phrases";
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> phrases;
+  for (auto& [key, value] : json.items()) {
+    if (!value.is_string()) {
+      error = "has a phrase that is not text: " + key;
+      return std::nullopt;
+    }
+    phrases[key] = value.get<std::string>();
+  }
+  return phrases;
+}
+
+}  // namespace
+
+Localization& Localization::Instance() {
+  auto& instance = Shared();
+  if (!instance) instance = std::make_unique<Localization>();
+  return *instance;
+}
+
+void Localization::ResetForTests() { Shared() = std::make_unique<Localization>(); }
+
+void Localization::LoadFolder(const std::filesystem::path& folder, const std::vector<std::string>& languages) {
+  for (const auto& language : languages) {
+    std::filesystem::path file = folder / (language + ".json");
+    std::string error;
+    auto phrases = ReadPhrases(file, error);
+    if (!phrases) {
+      Log::Warning("Localization: " + file.string() + " " + error + "; " + language + " has no phrases");
+      phrases.emplace();
+    }
+    SetPhrases(language, std::move(*phrases));
+  }
+}
+
+void Localization::SetPhrases(const std::string& language, std::map<std::string, std::string> phrases) {
+  if (!phrases_.count(language)) order_.push_back(language);
+  phrases_[language] = std::move(phrases);
+}
+
+void Localization::RestoreLanguage() {
+  auto& prefs = PreferenceStore::Instance();
+  std::string stored = prefs.GetString(kLanguageKey);
+  if (!stored.empty() && HasLanguage(stored)) {
+    current_ = stored;
+    return;
+  }
+  current_ = SystemLanguage(order_).value_or(kDefaultLanguage);
+}
+
+void Localization::SetCurrentLanguage(const std::string& language) {
+  MainThread::Check("Localization::SetCurrentLanguage");
+  current_ = language;
+  auto& prefs = PreferenceStore::Instance();
+  prefs.SetString(kLanguageKey, language);
+  prefs.Save();
+  languageChanged_.Invoke();
+}
+
+std::optional<std::string> Localization::Translate(const std::string& phrase) const {
+  return Translate(phrase, current_);
+}
+
+std::optional<std::string> Localization::Translate(const std::string& phrase, const std::string& language) const {
+  auto lang = phrases_.find(language);
+  if (lang == phrases_.end()) return std::nullopt;
+  auto it = lang->second.find(phrase);
+  if (it == lang->second.end()) return std::nullopt;
+  return it->second;
+}
+
+const std::map<std::string, std::string>& Localization::Phrases(const std::string& language) const {
+  static const std::map<std::string, std::string> none;
+  auto it = phrases_.find(language);
+  return it == phrases_.end() ? none : it->second;
+}
+
+std::optional<std::string> Localization::SystemLanguage(const std::vector<std::string>& languages) {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    std::string locale(value);
+    if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return std::nullopt;
+    std::string code = locale.substr(0, 2);
+    for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto it = CodeToName().find(code);
+    if (it == CodeToName().end()) return std::nullopt;
+    for (const auto& language : languages) {
+      if (language == it->second) return language;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace Platform::Localization

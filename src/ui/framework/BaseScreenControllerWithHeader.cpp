@@ -1,0 +1,119 @@
+#include "ui/framework/BaseScreenControllerWithHeader.h"
+
+#include "core/DoWithDelayUtil.h"
+#include "core/ExtensionMethods.h"
+#include "core/Utils.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/MainThreadDispatcher.h"
+#include "ui/framework/ServiceAccess.h"
+
+namespace LoomwingMods::UI {
+namespace {
+
+void SetActive(Platform::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void BaseScreenControllerWithHeader::OnCreate() {
+  BaseScreenController::OnCreate();
+  currentView = ViewAs<BaseScreenViewWithHeader>();
+}
+
+std::vector<std::pair<Platform::UI::Button*, std::string>> BaseScreenControllerWithHeader::LanguageButtons() const {
+  if (!currentView) return {};
+  return {{currentView->RuLangBtn(), "Russian"},    {currentView->EnLangBtn(), "English"},
+          {currentView->TkLangBtn(), "Turkish"},    {currentView->PtLangBtn(), "Portuguese"},
+          {currentView->EsLangBtn(), "Spanish"},    {currentView->IdLangBtn(), "Indonesian"}};
+}
+
+void BaseScreenControllerWithHeader::Enabled() {
+  SubscribeListeners();
+  if (!currentView) return;
+  if (auto* button = currentView->LanguageBtn()) {
+    languageButtonListener = button->OnClick().AddListener([this] { ShowLanguageSelector(); });
+  }
+  for (auto& [button, language] : LanguageButtons()) {
+    if (button) button->OnClick().AddListener([this, name = language] { LangButtonClick(name); });
+  }
+  UpdateLangButton();
+}
+
+void BaseScreenControllerWithHeader::Disabled() {
+  UnSubscribeListeners();
+  if (!currentView) return;
+  if (auto* button = currentView->LanguageBtn()) button->OnClick().RemoveListener(languageButtonListener);
+  for (auto& [button, language] : LanguageButtons()) {
+    if (button) button->OnClick().RemoveAllListeners();
+  }
+}
+
+void BaseScreenControllerWithHeader::ShowLanguageSelector() {
+  Need(soundsManager).PlayClick();
+  SetActive(Need(currentView).LanguageSelector(), true);
+}
+
+void BaseScreenControllerWithHeader::HideLanguageSelector() { SetActive(Need(currentView).LanguageSelector(), false); }
+
+void BaseScreenControllerWithHeader::ResetImages() {
+  auto& v = Need(currentView);
+  for (auto* image : {v.RuLangImage(), v.EnLangImage(), v.TkLangImage(), v.PtLangImage(), v.EsLangImage(), v.IdLangImage()}) {
+    SetActive(image, false);
+  }
+}
+
+void BaseScreenControllerWithHeader::UpdateLangButton() {
+  using Platform::Localization::SystemLanguage;
+  auto language =
+      Utils::LanguageStringToSystemLanguage(Platform::Localization::Localization::Instance().CurrentLanguage());
+  ResetImages();
+  auto& v = Need(currentView);
+  switch (language) {
+    case SystemLanguage::Russian: SetActive(v.RuLangImage(), true); break;
+    case SystemLanguage::Turkish: SetActive(v.TkLangImage(), true); break;
+    case SystemLanguage::Portuguese: SetActive(v.PtLangImage(), true); break;
+    case SystemLanguage::Spanish: SetActive(v.EsLangImage(), true); break;
+    case SystemLanguage::Indonesian: SetActive(v.IdLangImage(), true); break;
+    default: SetActive(v.EnLangImage(), true); break;
+  }
+}
+
+void BaseScreenControllerWithHeader::LangButtonClick(const std::string& language) {
+  Need(soundsManager).PlayClick();
+  Platform::Localization::Localization::Instance().SetCurrentLanguage(language);
+  ExtensionMethods::DoWithDelay(*this, kLanguageChangedDelay, [] { onLanguageChanged.Invoke(); });
+  UpdateLangButton();
+  HideLanguageSelector();
+}
+
+void BaseScreenControllerWithClose::OnCreate() {
+  BaseScreenControllerWithHeader::OnCreate();
+  currentView = ViewAs<BaseScreenViewWithClose>();
+}
+
+void BaseScreenControllerWithClose::Enabled() {
+  BaseScreenControllerWithHeader::Enabled();
+  if (currentView && currentView->CloseButton()) {
+    currentView->CloseButton()->OnClick().AddListener([this] { OnCloseEvent(); });
+  }
+}
+
+void BaseScreenControllerWithClose::Disabled() {
+  if (currentView && currentView->CloseButton()) currentView->CloseButton()->OnClick().RemoveAllListeners();
+  BaseScreenControllerWithHeader::Disabled();
+}
+
+void BaseScreenControllerWithClose::OnCloseEvent() {
+  Need(soundsManager).PlayClick();
+  Platform::Ref<BaseScreenControllerWithClose> self(this);
+  Need(adsManager).ShowAdmobInterstitial([self] {
+    Platform::MainThreadDispatcher::Post([self] {
+      DoWithDelayUtil::DoWithDelay(kCloseDelay, [self] {
+        if (self) self->GoBack();
+      });
+    });
+  });
+}
+
+}  // namespace LoomwingMods::UI

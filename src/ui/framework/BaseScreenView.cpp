@@ -1,0 +1,49 @@
+#include "ui/framework/BaseScreenView.h"
+
+#include "ui/framework/ServiceAccess.h"
+
+namespace LoomwingMods::UI {
+
+void BaseScreenView::OnCreate() { page = GetComponent<UIPage>(); }
+
+void BaseScreenView::OnStart() {
+  windowsManager = ResolveService<Locator::Interfaces::IWindowsManager>();
+  soundsManager = ResolveService<Locator::Interfaces::ISoundsManager>();
+  adsManager = ResolveService<Locator::Interfaces::IAdsManager>();
+}
+
+void BaseScreenView::Show(bool withoutHide) {
+  Need(page).ShowThis(withoutHide);
+  if (withAnimation) StartSequence(false, nullptr);
+}
+
+void BaseScreenView::ShowDirectly() { Need(page).Show(); }
+
+void BaseScreenView::Hide(Action onReady) {
+  if (!onReady) {
+    Need(page).Hide();
+    return;
+  }
+  if (withAnimation) {
+    StartSequence(true, std::move(onReady));
+  } else {
+    onReady();
+  }
+}
+
+void BaseScreenView::GoBack() {
+  // A view that has never been shown has not resolved its services yet.
+  if (!adsManager) adsManager = ResolveService<Locator::Interfaces::IAdsManager>();
+  if (withBanner) {
+    Need(adsManager).ShowBanner();
+  } else {
+    Need(adsManager).HideBanner();
+  }
+  Need(page).Back();
+}
+
+void BaseScreenView::StartSequence(bool isReverse, Action onFinish) {
+  PlayScreenSequence(animationElements, isReverse, onFinish);
+}
+
+}  // namespace LoomwingMods::UI

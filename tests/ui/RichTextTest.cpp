@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/RichTextMarkup.h"
+#include "support/UIFixture.h"
+
+namespace {
+
+using Platform::UI::RichTextLabel;
+using Platform::UI::RichTextMarkup;
+using Platform::UI::TextRun;
+
+TEST(RichTextMarkupParse, TagsBecomeStyledRunsAndEverythingElseStaysText) {
+  const struct {
+    const char* markup;
+    const char* plain;
+    std::size_t runs;
+  } cases[] = {
+      {"plain", "plain", 1},
+      {"a <b>bold</b> word", "a bold word", 3},
+      {"<color=#FF000080>red</color>", "red", 1},
+      {"<size=50%>small</size> big", "small big", 2},
+      {"<link=\"a\">one</link> <link=b>two</link>", "one two", 3},
+      {"a < b and <3", "a < b and <3", 1},
+      {"<unknown>x</unknown>", "<unknown>x</unknown>", 1},
+      {"<color=nope>x</color>", "<color=nope>x", 1},
+      {"line<br>break", "line\nbreak", 1},
+      {"</b>stray", "stray", 1},
+  };
+  for (const auto& c : cases) {
+    auto parsed = RichTextMarkup::Parse(c.markup, 40, false);
+    EXPECT_EQ(parsed.PlainText(), c.plain) << c.markup;
+    EXPECT_EQ(parsed.runs.size(), c.runs) << c.markup;
+  }
+
+  auto styled = RichTextMarkup::Parse("<b>B <color=#00FF00><size=+10>G</size></color></b>", 40, false);
+  ASSERT_EQ(styled.runs.size(), 2u);
+  EXPECT_TRUE(styled.runs[1].bold);
+  EXPECT_EQ(styled.runs[1].size, 50.0f);
+  EXPECT_EQ(styled.runs[1].color, (Platform::UI::Color{0, 1, 0, 1}));
+  EXPECT_FALSE(styled.runs[0].color.has_value());
+
+  auto links = RichTextMarkup::Parse("<link=\"policy\">p</link> and <link='email'>m</link>", 40, false);
+  EXPECT_EQ(links.linkIds, (std::vector<std::string>{"policy", "email"}));
+}
+
+// Fixed-width measurer: at size 20 every character is 10 units wide, lines 24 units apart.
+class RichTextLayout : public ::testing::Test, public Testing::UIFixture {
+ protected:
+  RichTextLabel& MakeLabel(const std::string& text, float width, float height = 400) {
+    auto& label = Box("label", {100, 1000, width, height}).Object().AddComponent<RichTextLabel>();
+    label.SetFontSize(20);
+    label.SetText(text);
+    return label;
+  }
+
+  static std::vector<std::string> LineTexts(const RichTextLabel& label) {
+    std::vector<std::string> lines(label.Layout().Lines().size());
+    for (const auto& piece : label.Layout().Pieces()) {
+      for (std::size_t i = 0; i < label.Layout().Lines().size(); ++i) {
+        if (label.Layout().Lines()[i].top == piece.top) lines[i] += piece.text;
+      }
+    }
+    return lines;
+  }
+};
+
+TEST_F(RichTextLayout, LinesBreakAtSpacesAtHardBreaksAndInsideOverlongWords) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"hello world foo", 100, {"hello", "world foo"}},
+      {"hello world foo", 1000, {"hello world foo"}},
+      {"one\ntwo three", 1000, {"one", "two three"}},
+      {"a\n\nb", 1000, {"a", "", "b"}},
+      {"abcdefghijklmnop", 50, {"abcde", "fghij", "klmno", "p"}},
+      {"<b>bo</b>ld move", 60, {"bold", "move"}},
+  };
+  for (const auto& c : cases) {
+    auto& label = MakeLabel(c.text, c.width);
+    EXPECT_EQ(LineTexts(label), c.lines) << c.text;
+    label.Object().DestroyImmediate();
+  }
+}
+
+TEST_F(RichTextLayout, PreferredHeightCountsLinesAndAlignmentMovesThem) {
+  auto& label = MakeLabel("aaa bbb ccc", 60, 200);
+  EXPECT_FLOAT_EQ(label.PreferredHeight(), 72.0f);
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), 110.0f);
+
+  label.SetAlignment(Platform::UI::HorizontalAlignment::Right, Platform::UI::VerticalAlignment::Bottom);
+  const auto& first = label.Layout().Pieces().front();
+  EXPECT_FLOAT_EQ(first.x, 30.0f);     // 60 wide box, 30 wide line
+  EXPECT_FLOAT_EQ(first.top, 128.0f);  // 200 high box, 72 high text
+}
+
+TEST_F(RichTextLayout, ATapOnALinkFindsItsIdAndATapElsewhereFindsNone) {
+  // "Read our " is 90 units; "privacy policy" runs from 90 to 230 on the first line.
+  auto& label = MakeLabel("Read our <link=\"policy\">privacy policy</link>\n<link=\"email\">mail us</link>", 1000);
+  const float top = 1400;  // the label's top edge
+  const struct {
+    float x, y;
+    std::optional<int> link;
+  } cases[] = {
+      {100 + 95, top - 12, 0},   {100 + 225, top - 12, 0}, {100 + 40, top - 12, std::nullopt},
+      {100 + 20, top - 36, 1},   {100 + 75, top - 36, std::nullopt}, {50, top - 12, std::nullopt},
+      {100 + 95, top + 5, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(label.FindLinkAt({c.x, c.y}), c.link) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(label.LinkCount(), 2);
+  EXPECT_EQ(label.LinkId(0), "policy");
+  EXPECT_EQ(label.LinkId(1), "email");
+  EXPECT_EQ(label.LinkId(2), "");
+
+  // The same spots in screen pixels on a half-size screen.
+  Platform::UI::Screen::Set(540, 960, 240);
+  EXPECT_EQ(label.FindLinkAt({(100 + 95) / 2.0f, (top - 12) / 2.0f}), 0);
+  EXPECT_EQ(label.FindLinkAt({(100 + 20) / 2.0f, (top - 36) / 2.0f}), 1);
+}
+
+}  // namespace

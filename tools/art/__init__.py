@@ -1,0 +1,1 @@
+"""Drawing kit for the project's own pictures: PNG writer, canvas, sprites, scenes."""
