@@ -12,7 +12,7 @@
 #include "platform/ads/primary/MobileAds.h"
 #include "platform/ads/primary/Script.h"
 #include "platform/scene/MainThread.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace Testing {
 

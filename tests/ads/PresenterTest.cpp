@@ -5,7 +5,7 @@
 
 #include "platform/ads/AdPresentationState.h"
 #include "platform/ads/ScriptedPresenter.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
