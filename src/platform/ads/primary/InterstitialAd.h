@@ -1,0 +1,40 @@
+#pragma once
+// A primary-network interstitial: a full-screen ad between two moments of the app.
+// Single use: load it, show it once; a second Show fails with OnAdFailedToShow (AD_REUSED).
+// Callable from any thread. Events arrive on the SDK thread, never on the main thread; after
+// Destroy none runs. While it shows, it covers the app (the update executor waits).
+#include <memory>
+#include <string>
+
+#include "platform/ads/SdkEvent.h"
+#include "platform/ads/detail/FullScreenAdCore.h"
+#include "platform/ads/primary/AdError.h"
+#include "platform/ads/primary/AdRequest.h"
+
+namespace Platform::Ads::Primary {
+
+class InterstitialAd {
+  // First: the events below refer into it.
+  std::shared_ptr<Detail::FullScreenAdCore> core_;
+
+ public:
+  explicit InterstitialAd(std::string adUnitId);
+  ~InterstitialAd();
+  InterstitialAd(const InterstitialAd&) = delete;
+  InterstitialAd& operator=(const InterstitialAd&) = delete;
+
+  void LoadAd(const AdRequest& request);
+  // Loaded and not yet shown.
+  bool IsLoaded() const { return core_->IsLoaded(); }
+  void Show();
+  void Destroy();
+  bool IsDestroyed() const { return core_->IsDestroyed(); }
+  const std::string& AdUnitId() const { return core_->AdUnitId(); }
+
+  SdkEvent<>& OnAdLoaded;
+  SdkEvent<LoadAdError>& OnAdFailedToLoad;
+  SdkEvent<>& OnAdClosed;
+  SdkEvent<AdError>& OnAdFailedToShow;
+};
+
+}  // namespace Platform::Ads::Primary

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/Analytics.h"
+#include "platform/log/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnalyticsEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("lw-analytics-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    Platform::Analytics::SetFolder(folder / "data");
+  }
+  void TearDown() override {
+    Platform::Analytics::SetFolder(Platform::Analytics::DefaultFolder());
+    fs::remove_all(folder);
+  }
+  std::vector<nlohmann::json> ReadLines() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(Platform::Analytics::FilePath());
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  fs::path folder;
+};
+
+TEST_F(AnalyticsEvents, EachEventIsOneJsonLineWithAnUtcTimeInTheDataFolder) {
+  const std::vector<std::string> names{
+      "Load failed: Rewarded_Android NO_FILL No fill",
+      "quote \" backslash \\ newline \n tab \t",
+      "Привет",
+  };
+  for (const auto& name : names) Platform::Analytics::SendEvent(name);
+  EXPECT_EQ(Platform::Analytics::FilePath(), folder / "data" / "analytics.jsonl");
+  auto lines = ReadLines();
+  ASSERT_EQ(lines.size(), names.size());
+  const std::regex iso8601(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(lines[i]["event"], names[i]);
+    EXPECT_TRUE(std::regex_match(lines[i]["time"].get<std::string>(), iso8601)) << lines[i]["time"];
+    EXPECT_EQ(lines[i].size(), 2u);
+  }
+}
+
+TEST_F(AnalyticsEvents, EventsFromSeveralThreadsAreWholeLines) {
+  std::vector<std::thread> senders;
+  for (int t = 0; t < 4; ++t) {
+    senders.emplace_back([t] {
+      for (int i = 0; i < 25; ++i) Platform::Analytics::SendEvent("event " + std::to_string(t));
+    });
+  }
+  for (auto& sender : senders) sender.join();
+  EXPECT_EQ(ReadLines().size(), 100u);
+}
+
+TEST_F(AnalyticsEvents, AnUnwritableFolderGetsAWarningAndNothingElse) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "a-file") << "x";
+  Platform::Analytics::SetFolder(folder / "a-file" / "below");
+  Platform::LogCapture log;
+  Platform::Analytics::SendEvent("lost");
+  EXPECT_EQ(log.CountStartingWith("Analytics: cannot write to "), 1);
+}
+
+TEST(AnalyticsFolder, DefaultsToTheDataFolderOfTheEnvironment) {
+  const char* saved = std::getenv("LOOMWING_DATA_DIR");
+  std::string savedValue = saved ? saved : "";
+  ::setenv("LOOMWING_DATA_DIR", "/tmp/lw-data", 1);
+  EXPECT_EQ(Platform::Analytics::DefaultFolder(), fs::path("/tmp/lw-data"));
+  ::unsetenv("LOOMWING_DATA_DIR");
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) {
+    EXPECT_EQ(Platform::Analytics::DefaultFolder(), fs::path(xdg) / "loomwing-mods");
+  } else {
+    EXPECT_EQ(Platform::Analytics::DefaultFolder().filename(), "loomwing-mods");
+  }
+  if (saved) ::setenv("LOOMWING_DATA_DIR", savedValue.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/SdkEvent.h"
+
+namespace {
+
+using Platform::Ads::SdkEvent;
+
+TEST(SdkEvents, ListenersRunInOrderAndRemovedOnesNoLonger) {
+  SdkEvent<int> event;
+  std::vector<std::string> calls;
+  auto first = event.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); });
+  event.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  event.Invoke(1);
+  event.RemoveListener(first);
+  event.Invoke(2);
+  event.RemoveAllListeners();
+  event.Invoke(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
+  EXPECT_EQ(event.ListenerCount(), 0u);
+}
+
+TEST(SdkEvents, AListenerMayRemoveItselfAndOthersDuringADelivery) {
+  SdkEvent<> event;
+  std::vector<std::string> calls;
+  Platform::ListenerId self = 0;
+  Platform::ListenerId other = 0;
+  self = event.AddListener([&] {
+    calls.push_back("self");
+    event.RemoveListener(self);
+    event.RemoveListener(other);
+    event.AddListener([&] { calls.push_back("added"); });
+  });
+  other = event.AddListener([&] { calls.push_back("other"); });
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"self", "added"}));
+}
+
+TEST(SdkEvents, OnceRemovalReturnsTheListenerIsNotRunningOnAnotherThread) {
+  SdkEvent<> event;
+  std::atomic<bool> inside{false};
+  std::atomic<bool> release{false};
+  std::atomic<bool> ranAfterRemoval{false};
+  std::atomic<bool> removed{false};
+  auto id = event.AddListener([&] {
+    inside = true;
+    while (!release) std::this_thread::yield();
+    if (removed) ranAfterRemoval = true;
+  });
+  std::thread sdk([&] { event.Invoke(); });
+  while (!inside) std::this_thread::yield();
+  std::thread remover([&] {
+    event.RemoveListener(id);
+    removed = true;
+  });
+  release = true;
+  remover.join();
+  sdk.join();
+  EXPECT_TRUE(removed);
+  EXPECT_FALSE(ranAfterRemoval);
+  event.Invoke();
+}
+
+}  // namespace
