@@ -11,7 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestInput.h"
 #include "render/SampleScene.h"
-#include "scene/SceneTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
