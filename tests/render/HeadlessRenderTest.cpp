@@ -6,6 +6,10 @@
 #include <string>
 
 #include "platform/host/HeadlessHost.h"
+#include "platform/log/LogCapture.h"
+#include "platform/render/FontSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIObject.h"
 #include "platform/render/headless/HeadlessCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -126,6 +130,78 @@ TEST_F(HeadlessRendering, ScrollingMovesTheDrawnText) {
   EXPECT_TRUE(host.Canvas().DrawIfDirty(*fixture.scene));
   ASSERT_TRUE(host.Screenshot(Shot("sample-scrolled.png")));
   EXPECT_NE(Count({90, 600, 900, 120}, light), before);
+}
+
+}  // namespace
+
+namespace {
+
+// An assets folder holding one 40 x 40 magenta PNG, written by the headless backend itself.
+class SpriteRendering : public ::testing::Test {
+ protected:
+  static std::string MakeAssets() {
+    std::string root = std::string(LW_TEST_OUTPUT_DIR) + "/assets";
+    Testing::SceneFixture blank;
+    Platform::Render::RenderOptions options;
+    options.clearColor = {1, 0, 1, 1};
+    Platform::Render::HeadlessCanvas canvas(40, 40, options, std::make_shared<Platform::Render::FontSet>());
+    canvas.Draw(*blank.scene);
+    canvas.SaveScreenshot(root + "/images/solid.png");
+    return root;
+  }
+
+  SpriteRendering() { Platform::UI::Screen::Reset(); }
+  ~SpriteRendering() override { Platform::UI::Screen::Reset(); }
+
+  Platform::UI::Image& SpriteAt(Rect rect, const std::string& path) {
+    auto& transform = Platform::UI::CreateUIObject(*fixture.scene, path, &canvas->Object());
+    transform.SetAnchors({0, 0}, {0, 0});
+    transform.SetPivot({0, 0});
+    transform.SetAnchoredPosition({rect.x, rect.y});
+    transform.SetSizeDelta({rect.w, rect.h});
+    auto& image = transform.Object().AddComponent<Platform::UI::Image>();
+    image.SetSprite(path);
+    return image;
+  }
+
+  std::string assets = MakeAssets();  // first: it runs a scene of its own
+  Testing::SceneFixture fixture;
+  Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock, 1080, 1920, [this] {
+                                      Platform::Host::HostOptions options;
+                                      options.assetsRoot = assets;
+                                      return options;
+                                    }()};
+  Platform::UI::Canvas* canvas =
+      &Platform::UI::CreateUIObject(*fixture.scene, "Canvas").Object().AddComponent<Platform::UI::Canvas>();
+};
+
+TEST_F(SpriteRendering, SpritesLoadFromTheAssetsFolderAndPathsCannotLeaveIt) {
+  Platform::LogCapture log;
+  SpriteAt({0, 0, 200, 200}, "images/solid.png");
+  auto& filled = SpriteAt({300, 0, 200, 200}, "images/solid.png");
+  filled.SetType(Platform::UI::Image::Type::Filled);
+  filled.SetFillAmount(0.5f);
+  auto& sliced = SpriteAt({600, 0, 400, 100}, "images/solid.png");
+  sliced.SetType(Platform::UI::Image::Type::Sliced);
+  sliced.SetSliceBorder({10, 10, 10, 10});
+  auto& escaping = SpriteAt({0, 400, 100, 100}, "../solid.png");
+  escaping.SetColor({0, 1, 0, 1});
+  SpriteAt({200, 400, 100, 100}, "images/missing.png");
+  host.RunFrames(1);
+  ASSERT_TRUE(host.Screenshot(std::string(LW_TEST_OUTPUT_DIR) + "/sprites.png"));
+
+  const Color magenta{1, 0, 1, 1};
+  auto at = [&](float x, float y) { return host.Canvas().PixelAt({x, y}); };
+  EXPECT_TRUE(Near(at(100, 100), magenta));
+  EXPECT_TRUE(Near(at(350, 100), magenta)) << "filled half";
+  EXPECT_FALSE(Near(at(450, 100), magenta)) << "unfilled half";
+  EXPECT_TRUE(Near(at(605, 5), magenta)) << "9-slice corner";
+  EXPECT_TRUE(Near(at(800, 50), magenta)) << "9-slice centre";
+  // A refused or missing sprite falls back to the plain colour.
+  EXPECT_TRUE(Near(at(50, 450), Color{0, 1, 0, 1}));
+  EXPECT_TRUE(Near(at(250, 450), Color::White()));
+  EXPECT_EQ(log.CountStartingWith("Image path leaves the assets folder: ../solid.png"), 1);
+  EXPECT_EQ(log.CountStartingWith("Image could not be loaded: "), 1);
 }
 
 }  // namespace
