@@ -108,6 +108,7 @@ void Scene::RunFrame() {
   tasks_->BeginFrame(now, frame_);
 
   MainThreadDispatcher::RunPending();
+  RunStarts();
   RunStages(FramePhase::Input);
   RunStages(FramePhase::Network);
   RunStarts();

@@ -9,6 +9,8 @@
 //
 // One frame (RunFrame), always in this order:
 //   1. main-thread dispatcher: actions posted from any thread
+//      start hooks           of components activated since the last start step, so input
+//                            never reaches a component that has not started
 //   2. input stages          (pointer, wheel, back key)
 //   3. network stages        (transfers advanced, finished requests noted)
 //   4. start hooks           of components that are active and have not started

@@ -25,6 +25,8 @@ class UIPage : public Platform::Component {
   void ShowActive();
 
   UIPage* Previous() const { return hide.Get(); }
+  // Where Back returns to, for a navigation that knows better than the history.
+  void RememberPrevious(UIPage* page) { hide = page; }
 
  protected:
   virtual void Initialize();

@@ -1,0 +1,81 @@
+#pragma once
+// The only object that knows every screen: each operation names a screen and decides how it
+// is shown (over the current one or in its place, with or without a history entry), whether
+// the banner shows, and for two closings, that an interstitial is offered first.
+#include <vector>
+
+#include "core/interfaces/IAdsManager.h"
+#include "core/interfaces/IUIPageController.h"
+#include "core/interfaces/IWindowsManager.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/ScrollView.h"
+#include "ui/framework/BaseScreenController.h"
+#include "ui/screens/ConsentScreen/ConsentScreenController.h"
+#include "ui/screens/InstallScreen/InstallScreenController.h"
+#include "ui/screens/InstallScreen/InstallScreenResultController.h"
+#include "ui/screens/ModSelection/AppDescriptionScreenController.h"
+#include "ui/screens/SavingScreen/SavingScreenController.h"
+#include "ui/screens/UniversalMessage/UniversalMessageController.h"
+#include "ui/screens/WatchAdScreen/WatchAdScreenController.h"
+
+namespace LoomwingMods {
+
+class WindowsManager : public Platform::Component, public Locator::Interfaces::IWindowsManager {
+ public:
+  template <class T>
+  using Ref = Platform::Ref<T>;
+
+  // Scene settings: the screens.
+  Ref<UI::BaseScreenController> mainScreenController;
+  Ref<UI::BaseScreenController> privacyPolicyScreenController;
+  Ref<UI::ConsentScreen::ConsentScreenController> consentScreenController;
+  Ref<UI::BaseScreenController> modSelectionScreemController;
+  std::vector<Ref<UI::ModSelectionScreen::AppDescriptionScreenController>> appDescriptionScreens;
+  Ref<UI::WatchAdScreen::WatchAdScreenController> watchAdScreenController;
+  Ref<UI::BaseScreenController> helpScreenController;
+  Ref<UI::SavingScreen::SavingScreenController> savingScreenController;
+  Ref<UI::InstallScreen::InstallScreenController> installModScreenController;
+  Ref<UI::InstallScreen::InstallScreenResultController> installModResultScreenController;
+  Ref<UI::UniversalMessage::UniversalMessageController> universalMessageController;
+
+  void ShowInstallModResultScreen() override;
+  void HideInstallModResultScreen() override;
+  void ShowInstallModScreen(int id) override;
+  void HideInstallModScreen() override;
+  void ShowModSelectionScreen() override;
+  void HideModSelectionScreen() override;
+  void ShowUniversalMessage(const std::string& localizedKey) override;
+  void HideUniversalMessage() override;
+  void ShowAppDescriptionScreen(int id) override;
+  void HideAppDescriptionScreen() override;
+  void ShowConsentPage(Action callback) override;
+  void HideConsentPage() override;
+  void ShowPolicyScreen(Action callback) override;
+  void HidePolicyScreen(bool withCallback) override;
+  void ShowStartMenu() override;
+  void HideStartMenu() override;
+  void ShowHelpScreen() override;
+  void HideHelpScreen(bool withAds) override;
+  void ShowSavingPopup() override;
+  void HideSavingPopup() override;
+  void ShowWatchAdPopup(int modId, Action shownCallback) override;
+  void HideWatchAdPopup() override;
+  void HidePrevious() override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Locator::Interfaces::IAdsManager& Ads();
+  Locator::Interfaces::IUIPageController& Pages();
+  void CompleteHelpClosing(bool withLog);
+
+  Platform::UI::ScrollView* policyScrollRect = nullptr;
+  Action onPolicyScreenClose;
+  Locator::Interfaces::IAdsManager* adsManager = nullptr;
+  Locator::Interfaces::IUIPageController* pageController = nullptr;
+};
+
+}  // namespace LoomwingMods
