@@ -95,9 +95,9 @@ void WindowAdPresenter::Build() {
   root_ = &root.Object();
   canvas_ = &root.Object().AddComponent<UI::Canvas>();
   canvas_->SetSortOrder(kSortOrder);
-  BuildFullScreen();
   BuildBanner(AdNetwork::Primary);
   BuildBanner(AdNetwork::Secondary);
+  BuildFullScreen();  // last: drawn over the banners too
   Refresh();
 }
 
@@ -197,7 +197,7 @@ void WindowAdPresenter::RefreshBanners() {
     Vec2 units{static_cast<float>(size->width) * unitsPerDp, static_cast<float>(size->height) * unitsPerDp};
     if (widgets.strip->SizeDelta() != units) widgets.strip->SetSizeDelta(units);
     if (widgets.strip->AnchoredPosition().y != bottom) widgets.strip->SetAnchoredPosition({0, bottom});
-    if (widgets.label->FontSize() != units.y * 0.4f) widgets.label->SetFontSize(units.y * 0.4f);
+    if (widgets.label->FontSize() != units.y * 0.32f) widgets.label->SetFontSize(units.y * 0.32f);
     bottom += units.y;
   }
 }
