@@ -115,6 +115,12 @@ bool AdsManager::NeedShowConsentPage() const {
   return !(prefs.HasKey(IsAdmobNpaKey) && prefs.HasKey(IsUnityAdsConsentKey));
 }
 
+// The start frame task takes the record before anything can load.
+bool AdsManager::HasKeys(const char* what) const {
+  LW_CHECK(admobConfigModel != nullptr, std::string("AdsManager: ") + what + " before the ad unit ids were taken");
+  return admobConfigModel != nullptr;
+}
+
 // ---- Time --------------------------------------------------------------------------------
 
 // The scene's clock: real in the program, virtual in tests.
@@ -138,6 +144,7 @@ void AdsManager::ShowBanner() {
 
 void AdsManager::RequestBannerAdmob() {
   Platform::MainThread::Check("AdsManager::RequestBannerAdmob");
+  if (!HasKeys("a banner request")) return;
   std::string bannerId = admobConfigModel->BannerId;
   CheckBannerAndUnsubscribe();
   bannerView = std::make_unique<Primary::BannerView>(bannerId, Primary::AdSize::Banner, Primary::AdPosition::Bottom);
@@ -186,6 +193,7 @@ void AdsManager::CreateAndLoadInterstitialAd() {
     interstitialAd.reset();
     return;
   }
+  if (!HasKeys("an interstitial load")) return;
   interstitialAd = std::make_unique<Primary::InterstitialAd>(admobConfigModel->InterstitialAdId);
   Platform::Ref<AdsManager> self(this);
   interstitialClosedListener =
@@ -349,6 +357,7 @@ Platform::FrameTask AdsManager::LoadInterstititalsUnity(bool withShow) {
 
 void AdsManager::CreateAndLoadRewardedAd() {
   Platform::MainThread::Check("AdsManager::CreateAndLoadRewardedAd");
+  if (!HasKeys("a rewarded load")) return;
   rewardedAdFailedToLoad = false;
   rewardedAd = std::make_unique<Primary::RewardedAd>(admobConfigModel->RewardedAdId);
   // SDK thread: atomic stores, and the closed handler's hand-off.

@@ -92,6 +92,7 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
                                        const Platform::Ads::Primary::InitializationStatus& status);
   Platform::Ads::Primary::AdRequest CreateAdRequest() const;
   void ChangeMetaDataPersonalizeAds(bool isPersonalizeAds);
+  bool HasKeys(const char* what) const;
   double Now() const;
   bool CheckTimeDelay() const;
 

@@ -112,6 +112,17 @@ class AdsAppFixture : public ::testing::Test, public AppFixture {
     return runner.RunUntil(done, timeoutSeconds) ? Now() - start : -1.0;
   }
 
+  // Free delivery, as on a device: primary events run whenever the SDK thread gets to them,
+  // while the frame goes on. Each frame then waits for them afterwards (a bounded hand-off
+  // wait), so virtual time does not run away from the SDK thread.
+  bool PumpUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+      runner.Step();
+      if (!simulator->WaitForPrimaryEvents()) return false;
+    }
+    return done();
+  }
+
   std::vector<Platform::Ads::Primary::RequestRecord> PrimaryRequestsOf(Platform::Ads::AdKind kind) const {
     std::vector<Platform::Ads::Primary::RequestRecord> found;
     for (auto& request : simulator->PrimaryRequests()) {

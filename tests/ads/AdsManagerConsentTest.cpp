@@ -76,6 +76,10 @@ struct StoredConsent {
   std::string expectedUnityConsent;
 };
 
+void PrintTo(const StoredConsent& c, std::ostream* os) {
+  *os << c.admobNpa.value_or("<absent>") << " / " << c.unityConsent.value_or("<absent>");
+}
+
 class AdsConsentRestore : public Testing::AdsAppFixture, public ::testing::WithParamInterface<StoredConsent> {};
 
 TEST_P(AdsConsentRestore, OnlyTheExactAllowingTextsCountAsConsent) {

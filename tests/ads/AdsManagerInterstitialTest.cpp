@@ -50,6 +50,8 @@ struct StepCase {
   Shown shown;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
 class AdsInterstitialStep : public AdsInterstitial, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(AdsInterstitialStep, ActsByWhetherAnAdIsLoadedAndDue) {

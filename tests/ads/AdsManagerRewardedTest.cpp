@@ -43,6 +43,8 @@ struct RewardedCase {
   const char* shownLabel;  // none: no ad is shown
 };
 
+void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
+
 class AdsRewardedOutcome : public AdsRewarded, public ::testing::WithParamInterface<RewardedCase> {};
 
 TEST_P(AdsRewardedOutcome, TheCallerHearsTheOutcomeOfTheNetworkThatServed) {
@@ -129,6 +131,20 @@ TEST_F(AdsRewarded, ThePrimaryClosedHandlerRunsTheCallbacksOnTheMainThreadNotOnT
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_TRUE(entries[0].onMainThread);
   EXPECT_NE(entries[0].thread, sdkThread);
+}
+
+TEST_F(AdsRewarded, WithFreeDeliveryAsOnADeviceTheCallbacksStillRunOnTheMainThread) {
+  simulator->SetDelivery(Platform::Ads::AdSimulator::Delivery::Free);
+  Primary::Script::NextInterstitialLoad(Outcome::Fill);
+  PrimaryFills(*presenter);
+  BuildAdsManager();
+  scene->Start();
+  ASSERT_TRUE(PumpUntil([&] { return Now() >= 1.5; }));
+  ads->ShowAdmobInterstitial([this] { journal.Add("interstitial"); });  // loaded, not due
+  RequestRewarded();
+  ASSERT_TRUE(PumpUntil([&] { return journal.Texts().size() >= 3; }));
+  EXPECT_EQ(journal.Texts(), (Strings{"interstitial", "result", "interstitial"}));
+  ExpectAllOnMainThread();
 }
 
 TEST_F(AdsRewarded, AClosedRewardedAdAlsoRunsTheStoredInterstitialCallbackAndLoadsAgain) {

@@ -123,6 +123,8 @@ struct FillCase {
   Names hidden;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class NativePanelFill : public NativePanel, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(NativePanelFill, PartsTheAdLacksAreHidden) {
@@ -225,6 +227,16 @@ TEST_F(NativePanel, TwoAdsInARowRestorePartsHiddenForTheFirst) {
   EXPECT_TRUE(Hidden().empty());
   EXPECT_EQ(PrimaryRequestsOf(AdKind::Native).size(), 2u);
   EXPECT_EQ(native->CurrentAd()->Registrations().size(), 6u) << "each ad is filled once";
+}
+
+TEST_F(NativePanel, WithFreeDeliveryAsOnADeviceTheAdIsStillFilledOnTheMainThread) {
+  simulator->SetDelivery(Platform::Ads::AdSimulator::Delivery::Free);
+  Primary::Script::NextNativeAd(CompleteAd());
+  scene->Start();
+  ASSERT_TRUE(PumpUntil([&] { return panel->ActiveSelf(); }));
+  runner.Step();
+  EXPECT_EQ(Label("headline").Text(), "Headline");
+  EXPECT_TRUE(Hidden().empty());
 }
 
 // ---- The panel ---------------------------------------------------------------------------
