@@ -55,6 +55,7 @@ void AdsManager::DiscardAdObjects() {
 Platform::FrameTask AdsManager::StartRoutine() {
   auto* keys = Utilities::AdmobKeysInitializer::Instance();
   LW_CHECK(keys != nullptr, "AdsManager needs the AdmobKeysInitializer in the scene");
+  if (!keys) co_return;
   admobConfigModel = keys->ActualAppKeys();
   Platform::Ref<AdsManager> self(this);
   Primary::MobileAds::Initialize(
