@@ -176,7 +176,7 @@ int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& er
   Platform::MainThreadDispatcher::SetWakeup({});
   if (!answered) {
     err << "Not installed: the add-on installer gave no answer within "
-        << std::chrono::duration_cast<std::chrono::seconds>(timeout).count() << " s\n";
+        << std::chrono::duration<double>(timeout).count() << " s\n";
     return 1;
   }
   if (report->error) {

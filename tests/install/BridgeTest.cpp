@@ -2,7 +2,10 @@
 // and the plugin's reports reaching the main thread.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "core/AppCore.h"
+#include "install/ImportCommand.h"
 #include "install/InstallFixture.h"
 #include "install/SavingPopupWatcher.h"
 #include "platform/java/Java.h"
@@ -178,6 +181,24 @@ TEST_F(AppCoreReports, AReportAfterAppCoreIsGoneTouchesNothing) {
   runner.Step();
   EXPECT_FALSE(Platform::MainThreadDispatcher::HasPending());
   EXPECT_THAT(watcher->hiddenOnMainThread, IsEmpty());
+}
+
+TEST_F(BridgeTest, TheImportCommandAppliesTheAbsolutePathUnderTheFilesStemAndGivesUpWithoutAReport) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(game.Path());
+  std::ostringstream out;
+  std::ostringstream err;
+  // The stand-in never reports: the command waits out its (here short) time-out.
+  const int code = RunImportCommand({"castle.v2.mcworld", "--game-dir", "com.mojang"}, out, err,
+                                    std::chrono::milliseconds(100));
+  std::filesystem::current_path(previous);
+
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(err.str(), testing::HasSubstr("no answer within"));
+  const std::string file = (game.Path() / "castle.v2.mcworld").string();
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks",
+                                                 "ApplyMod|" + file + "|castle.v2|com.loomwing.mods.provider"));
+  EXPECT_EQ(MinecraftPlugin::Configuration().settings.at("game.dir"), GameFolder().string());
 }
 
 }  // namespace
