@@ -136,7 +136,7 @@ bool TourRun::WaitFor(const std::function<bool()>& done, double virtualSeconds, 
 
 void TourRun::Shot(const std::string& name) {
   if (!options_.screenshots) return;
-  char prefix[8];
+  char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d_", ++shot_);
   auto file = options_.outFolder / (prefix + name + ".png");
   if (!host_->Screenshot(file.string())) Fail("cannot write " + file.string());

@@ -3,6 +3,7 @@
 #include "ads/NativeAdsManager.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 #include "scene/Theme.h"
 #include "ui/framework/AnimationAlphaElement.h"
 #include "ui/framework/AnimationPositionElement.h"
@@ -195,7 +196,7 @@ void ScreenBuilder::BuildLoading() {
   screen.object->GetComponent<Screens::UIPage>()->deactivateIsStart = false;
   auto& body = screen.body->Object();
   kit_.Picture(kit_.FromTop("Logo", body, 120, {900, 300}), "images/logo.png");
-  kit_.Label(kit_.FromTop("Title", body, 205, {520, 130}), "app_name", 64).SetBold(true);
+  kit_.Label(kit_.FromTop("Title", body, 212, {640, 120}), "app_name", 58).SetBold(true);
   kit_.Label(kit_.FromTop("Welcome", body, 450, {920, 120}), "loading_title", Theme::kBodySize);
   auto& mascot = kit_.Centered("Mascot", body, 520, {200, 200});
   kit_.Picture(mascot, "images/mascot.png");
@@ -272,14 +273,14 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   Screen screen = NewScreen("MainMenu", true);
   auto& body = screen.body->Object();
   kit_.Picture(kit_.FromTop("Logo", body, 40, {860, 287}), "images/logo.png");
-  kit_.Label(kit_.FromTop("Brand", body, 115, {500, 130}), "app_name", 60).SetBold(true);
-  auto& mods = kit_.Button(kit_.Centered("Mods", body, 840, {880, 180}), "menu_mods", "images/ui/button_green.png",
+  kit_.Label(kit_.FromTop("Brand", body, 120, {620, 120}), "app_name", 54).SetBold(true);
+  auto& mods = kit_.Button(kit_.Centered("Mods", body, 930, {880, 180}), "menu_mods", "images/ui/button_green.png",
                            "images/icons/mods.png");
-  auto& instructions = kit_.Button(kit_.Centered("Instructions", body, 630, {880, 160}), "menu_instructions",
+  auto& instructions = kit_.Button(kit_.Centered("Instructions", body, 720, {880, 160}), "menu_instructions",
                                    "images/ui/button_blue.png", "images/icons/info.png");
-  auto& policy = kit_.Button(kit_.Centered("Policy", body, 440, {880, 160}), "menu_policy",
+  auto& policy = kit_.Button(kit_.Centered("Policy", body, 530, {880, 160}), "menu_policy",
                              "images/ui/button_grey.png", "images/icons/shield.png");
-  auto& soundRow = kit_.Centered("SoundRow", body, 230, {880, 150});
+  auto& soundRow = kit_.Centered("SoundRow", body, 320, {880, 150});
   kit_.Panel(soundRow, Theme::kPanel, 30).SetRaycastTarget(false);
   kit_.Picture(kit_.Place("Icon", soundRow.Object(), {30, 35}, {80, 80}), "images/icons/sound_on.png");
   kit_.Label(kit_.Fill("Label", soundRow.Object(), {140, 10, 240, 10}), "menu_sound", Theme::kButtonTextSize,
@@ -387,7 +388,7 @@ Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& ti
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  kit.Label(kit.Fill("Title", bar.Object(), {180, 10, 180, 10}), titlePhrase, Theme::kTitleSize).SetBold(true);
+  kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, 52).SetBold(true);
   return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
 }
 

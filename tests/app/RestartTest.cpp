@@ -35,7 +35,7 @@ class Restart : public ::testing::Test {
     Platform::VirtualClock clock;
     AppSession session(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
     auto& scene = session.CreateScene(clock);
-    session.StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>());
+    session.StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
     session.BuildContent();
     Platform::FrameRunner runner(scene, clock);
     runner.RunFor(1.0);

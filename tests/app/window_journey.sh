@@ -41,7 +41,7 @@ sleep 7             # the loading bar fills in at most 6 s
 click 540 535       # Start
 wait_for "Page -> MainMenu" 50 || { echo "no main menu" >&2; cat "$log" >&2; finish 5; }
 sleep 0.5
-click 540 1120      # Add-ons
+click 540 1210      # Add-ons
 wait_for "Page -> ModSelection" 50 || { echo "no catalogue" >&2; cat "$log" >&2; finish 6; }
 sleep 0.5
 if command -v import >/dev/null 2>&1; then import -window root "$work/catalogue.png" 2>/dev/null; fi
