@@ -122,6 +122,13 @@ Toggle& UiKit::Switch(RectTransform& where, bool on) {
   auto& track = where.Object().AddComponent<Image>();
   track.SetColor(Theme::kPanelLight);
   track.SetCornerRadius(where.SizeDelta().y / 2);
+  // The off knob first, so the 'on' look covers it while on.
+  auto& offKnob = Object("OffKnob", where.Object());
+  offKnob.SetAnchors({0, 0.5f}, {0, 0.5f});
+  offKnob.SetPivot({0, 0.5f});
+  offKnob.SetAnchoredPosition({8, 0});
+  offKnob.SetSizeDelta({where.SizeDelta().y - 16, where.SizeDelta().y - 16});
+  Panel(offKnob, Theme::kTextSoft, (where.SizeDelta().y - 16) / 2).SetRaycastTarget(false);
   auto& onLook = Fill("On", where.Object());
   auto& onTrack = Panel(onLook, Theme::kAccent, where.SizeDelta().y / 2);
   onTrack.SetRaycastTarget(false);
@@ -131,12 +138,6 @@ Toggle& UiKit::Switch(RectTransform& where, bool on) {
   knob.SetAnchoredPosition({-8, 0});
   knob.SetSizeDelta({where.SizeDelta().y - 16, where.SizeDelta().y - 16});
   Panel(knob, Theme::kText, (where.SizeDelta().y - 16) / 2).SetRaycastTarget(false);
-  auto& offKnob = Object("OffKnob", where.Object());
-  offKnob.SetAnchors({0, 0.5f}, {0, 0.5f});
-  offKnob.SetPivot({0, 0.5f});
-  offKnob.SetAnchoredPosition({8, 0});
-  offKnob.SetSizeDelta({where.SizeDelta().y - 16, where.SizeDelta().y - 16});
-  Panel(offKnob, Theme::kTextSoft, (where.SizeDelta().y - 16) / 2).SetRaycastTarget(false);
   auto& toggle = where.Object().AddComponent<Toggle>();
   toggle.SetGraphicObject(&onLook.Object());
   toggle.SetIsOnWithoutNotify(on);
