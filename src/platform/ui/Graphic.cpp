@@ -12,12 +12,16 @@ void Graphic::Changed(const char* what) {
 }
 
 void Graphic::SetColor(const UI::Color& color) {
-  Changed("Graphic::SetColor");
+  MainThread::Check("Graphic::SetColor");
+  if (color == color_) return;
+  Dirty::Mark();
   color_ = color;
 }
 
 void Graphic::SetAlpha(float alpha) {
-  Changed("Graphic::SetAlpha");
+  MainThread::Check("Graphic::SetAlpha");
+  if (alpha == color_.a) return;
+  Dirty::Mark();
   color_.a = alpha;
 }
 
@@ -27,8 +31,9 @@ void Graphic::SetRaycastTarget(bool value) {
 }
 
 void Graphic::SetTint(const UI::Color& tint) {
+  MainThread::Check("Graphic::SetTint");
   if (tint == tint_) return;
-  Changed("Graphic::SetTint");
+  Dirty::Mark();
   tint_ = tint;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/MainThread.h"
+#include "platform/ui/Dirty.h"
+
 namespace Platform::UI {
 
 void Image::SetSprite(const std::string& assetPath) { SetSprite(Texture::FromAsset(assetPath)); }
@@ -22,7 +25,9 @@ void Image::SetSliceBorder(const UI::SliceBorder& border) {
 }
 
 void Image::SetFillAmount(float amount) {
-  Changed("Image::SetFillAmount");
+  MainThread::Check("Image::SetFillAmount");
+  if (amount == fillAmount_) return;
+  Dirty::Mark();
   fillAmount_ = amount;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/RichTextLabel.h"
 
+#include "platform/scene/MainThread.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextMeasurer.h"
@@ -12,10 +13,8 @@ void RichTextLabel::Restyle(const char* what) {
 }
 
 void RichTextLabel::SetText(std::string text) {
-  if (text == text_) {
-    Changed("RichTextLabel::SetText");
-    return;
-  }
+  MainThread::Check("RichTextLabel::SetText");
+  if (text == text_) return;
   Restyle("RichTextLabel::SetText");
   text_ = std::move(text);
 }

@@ -4,6 +4,7 @@
 // when the text, a style setting, the rectangle's size or the text measurer changes.
 // Sizes are layout units; the colour is the colour of text without a <color> tag, and its
 // alpha fades every run.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,8 @@ class RichTextLabel : public Graphic {
   // The link under a screen position (pixels, origin bottom left), or none.
   std::optional<int> FindLinkAt(Vec2 screenPosition) const;
   int LinkCount() const;
+  // Changes whenever the text or a style setting changes (renderers key caches on it).
+  std::uint64_t Version() const { return version_; }
   // The id of link `index` (document order); empty for an index out of range.
   std::string LinkId(int index) const;
 

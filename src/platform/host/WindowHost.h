@@ -1,0 +1,55 @@
+#pragma once
+// Runs the scene in a real window: the program's frame loop.
+// Each turn: take the waiting window events (mouse, wheel, keys, resize, close), run one
+// frame (which draws only when the UI changed), then sleep until the next input event, the
+// scene's next wake time (a due frame task, a running tween, pending dispatcher work), or a
+// MainThreadDispatcher post from another thread, whichever comes first. A still screen
+// therefore costs no CPU. While something animates, frames come at most MaxFramesPerSecond.
+// Closing the window (or Quit) ends Run in order. Main thread only.
+#include <cstdint>
+#include <memory>
+
+#include "platform/host/HostOptions.h"
+#include "platform/host/RenderStage.h"
+
+namespace Platform {
+class Scene;
+}
+
+namespace Platform::Render {
+class FontSet;
+class SdlWindow;
+}  // namespace Platform::Render
+
+namespace Platform::Host {
+
+class WindowHost {
+ public:
+  WindowHost(Scene& scene, HostOptions options = {});
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // False when no window could be opened (the reason is logged).
+  bool IsOpen() const;
+  // Runs frames until the window is closed or Quit is asked; returns the exit code.
+  int Run();
+  // Ends Run after the current frame with this exit code.
+  void Quit(int exitCode = 0);
+  Render::SdlWindow& Window() { return *window_; }
+
+ private:
+  void HandleEvent(const void* event);
+  void WaitForWork(double lastFrame);
+
+  Scene& scene_;
+  HostOptions options_;
+  std::shared_ptr<Render::FontSet> fonts_;
+  std::unique_ptr<Render::SdlWindow> window_;
+  RenderStage stage_;
+  std::uint32_t wakeupEvent_ = 0;
+  bool quit_ = false;
+  int exitCode_ = 0;
+};
+
+}  // namespace Platform::Host

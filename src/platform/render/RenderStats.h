@@ -1,0 +1,14 @@
+#pragma once
+// What the last draw did, for benchmarks and tests.
+#include <cstdint>
+
+namespace Platform::Render {
+
+struct RenderStats {
+  std::uint64_t framesDrawn = 0;    // draws since the renderer was made
+  std::uint64_t framesSkipped = 0;  // frames in which nothing had changed
+  int widgetsDrawn = 0;             // in the last drawn frame
+  int drawCalls = 0;                // in the last drawn frame
+};
+
+}  // namespace Platform::Render

@@ -1,0 +1,346 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dirty.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/WidgetTree.h"
+
+namespace Platform::Render {
+namespace {
+
+constexpr std::uint64_t kTrimEvery = 60;
+
+std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+void Modulate(SDL_Texture* texture, const UI::Color& color) {
+  SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(color.a));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, RenderOptions options, std::shared_ptr<FontSet> fonts,
+                   SDL_Surface* softwareSurface)
+    : target_(target),
+      softwareSurface_(softwareSurface),
+      options_(std::move(options)),
+      fonts_(std::move(fonts)),
+      textures_(target, options_.assetsRoot),
+      shapes_(target),
+      texts_(target, fonts_) {}
+
+bool Renderer::DrawIfDirty(Scene& scene) {
+  if (!UI::Dirty::IsDirty()) {
+    ++stats_.framesSkipped;
+    return false;
+  }
+  Draw(scene);
+  return true;
+}
+
+void Renderer::Draw(Scene& scene) {
+  UI::Dirty::Clear();
+  std::uint64_t frame = ++stats_.framesDrawn;
+  textures_.MarkFrame(frame);
+  shapes_.MarkFrame(frame);
+  texts_.MarkFrame(frame);
+  stats_.widgetsDrawn = 0;
+  stats_.drawCalls = 0;
+
+  SDL_GetRendererOutputSize(target_, &outputWidth_, &outputHeight_);
+  SDL_RenderSetClipRect(target_, nullptr);
+  clipping_ = false;
+  cleared_ = false;
+
+  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { DrawVisit(visit); });
+  SDL_RenderSetClipRect(target_, nullptr);
+  if (!cleared_) Clear();
+
+  if (frame % kTrimEvery == 0) {
+    textures_.Trim(frame);
+    shapes_.Trim(frame);
+    texts_.Trim(frame);
+  }
+}
+
+void Renderer::Clear() {
+  cleared_ = true;
+  const UI::Color& clear = options_.clearColor;
+  SDL_Rect clip;
+  bool wasClipping = clipping_;
+  if (wasClipping) {
+    clip = SDL_Rect{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
+    SDL_RenderSetClipRect(target_, nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+  SDL_RenderClear(target_);
+  if (wasClipping) SDL_RenderSetClipRect(target_, &clip);
+}
+
+void Renderer::BeforeDrawing(const SDL_Rect& covers, bool opaque) {
+  if (cleared_) return;
+  // A full-screen opaque backdrop hides the clear anyway: skip a pass over every pixel.
+  if (opaque && !clipping_ && covers.x <= 0 && covers.y <= 0 && covers.x + covers.w >= outputWidth_ &&
+      covers.y + covers.h >= outputHeight_) {
+    cleared_ = true;
+    return;
+  }
+  Clear();
+}
+
+Renderer::PixelRect Renderer::ToPixels(const UI::Rect& rect, float scale) const {
+  int left = Round(rect.x * scale);
+  int right = Round((rect.x + rect.w) * scale);
+  int top = outputHeight_ - Round((rect.y + rect.h) * scale);
+  int bottom = outputHeight_ - Round(rect.y * scale);
+  return {left, top, right - left, bottom - top};
+}
+
+void Renderer::SetClip(const UI::WidgetVisit& visit) {
+  UI::Rect whole = visit.canvas.CanvasRect();
+  bool clipped = visit.clip.x > whole.x || visit.clip.y > whole.y || visit.clip.Right() < whole.Right() ||
+                 visit.clip.Top() < whole.Top();
+  if (!clipped) {
+    if (clipping_) SDL_RenderSetClipRect(target_, nullptr);
+    clipping_ = false;
+    return;
+  }
+  if (clipping_ && visit.clip == currentClip_) return;
+  PixelRect pixels = ToPixels(visit.clip, visit.canvas.ScaleFactor());
+  SDL_Rect rect{pixels.x, pixels.y, pixels.w, pixels.h};
+  SDL_RenderSetClipRect(target_, &rect);
+  clipPixels_ = pixels;
+  clipping_ = true;
+  currentClip_ = visit.clip;
+}
+
+void Renderer::DrawVisit(const UI::WidgetVisit& visit) {
+  if (visit.alpha <= 0.0f) return;
+  // One graphic per object is drawn: the first.
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  if (!graphic) return;
+  SetClip(visit);
+  if (auto* image = dynamic_cast<UI::Image*>(graphic)) {
+    DrawImage(*image, visit);
+  } else if (auto* label = dynamic_cast<UI::RichTextLabel*>(graphic)) {
+    DrawLabel(*label, visit);
+  } else if (auto* raw = dynamic_cast<UI::RawImage*>(graphic)) {
+    DrawRawImage(*raw, visit);
+  }
+}
+
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target) {
+  if (target.w <= 0 || target.h <= 0) return;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &blend);
+  std::uint8_t alpha = 255;
+  SDL_GetTextureAlphaMod(texture, &alpha);
+  BeforeDrawing(target, blend == SDL_BLENDMODE_NONE && alpha == 255);
+  SDL_RenderCopy(target_, texture, source, &target);
+  ++stats_.drawCalls;
+}
+
+void Renderer::DrawImage(const UI::Image& image, const UI::WidgetVisit& visit) {
+  UI::Color color = image.Color() * image.Tint();
+  color.a *= visit.alpha;
+  if (color.a <= 0.0f) return;
+  float scale = visit.canvas.ScaleFactor();
+  PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
+  if (rect.w <= 0 || rect.h <= 0) return;
+  float fill = image.ImageType() == UI::Image::Type::Filled ? image.DrawnFillAmount() : 1.0f;
+  if (fill <= 0.0f) return;
+  ++stats_.widgetsDrawn;
+  if (const auto& sprite = image.Sprite()) {
+    LoadedTexture loaded = textures_.Get(*sprite);
+    if (loaded.texture) {
+      DrawSprite(image, loaded, rect, fill, color, scale);
+      return;
+    }
+  }
+  int radius = Round(image.CornerRadius() * scale);
+  int right = rect.x + Round(static_cast<float>(rect.w) * fill);
+  const auto& gradient = image.Gradient();
+  if (!gradient) {
+    DrawRoundedShape(rect, radius, right, color);
+    return;
+  }
+  if (softwareSurface_ && radius <= 0 && DrawGradientDirect(rect, right, *gradient, color)) return;
+  SDL_Texture* shape = shapes_.Get(rect.w, rect.h, radius, gradient);
+  if (!shape) return;
+  bool opaque = radius <= 0 && gradient->top.a >= 1.0f && gradient->bottom.a >= 1.0f && color.a >= 1.0f;
+  SDL_SetTextureBlendMode(shape, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  Modulate(shape, color);
+  SDL_Rect source{0, 0, right - rect.x, rect.h};
+  Copy(shape, &source, SDL_Rect{rect.x, rect.y, right - rect.x, rect.h});
+}
+
+void Renderer::Fill(SDL_Rect target, int right, const UI::Color& color) {
+  target.w = std::min(target.w, right - target.x);
+  if (target.w <= 0 || target.h <= 0) return;
+  BeforeDrawing(target, color.a >= 1.0f);
+  if (softwareSurface_ && color.a >= 1.0f) {
+    FillDirect(target, color);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(target_, color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  SDL_RenderFillRect(target_, &target);
+  ++stats_.drawCalls;
+}
+
+void Renderer::FillDirect(SDL_Rect target, const UI::Color& color) {
+  int left = std::max(target.x, 0);
+  int top = std::max(target.y, 0);
+  int right = std::min(target.x + target.w, softwareSurface_->w);
+  int bottom = std::min(target.y + target.h, softwareSurface_->h);
+  if (clipping_) {
+    left = std::max(left, clipPixels_.x);
+    top = std::max(top, clipPixels_.y);
+    right = std::min(right, clipPixels_.x + clipPixels_.w);
+    bottom = std::min(bottom, clipPixels_.y + clipPixels_.h);
+  }
+  if (left >= right || top >= bottom) return;
+  SDL_RenderFlush(target_);  // earlier queued drawing goes first
+  std::uint32_t value = SDL_MapRGBA(softwareSurface_->format, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+  auto* base = static_cast<std::uint8_t*>(softwareSurface_->pixels);
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(base + y * softwareSurface_->pitch);
+    std::fill(row + left, row + right, value);
+  }
+  ++stats_.drawCalls;
+}
+
+bool Renderer::DrawGradientDirect(const PixelRect& rect, int right, const UI::Gradient& gradient,
+                                  const UI::Color& color) {
+  if (gradient.top.a < 1.0f || gradient.bottom.a < 1.0f || color.a < 1.0f) return false;
+  SDL_Rect whole{rect.x, rect.y, right - rect.x, rect.h};
+  if (whole.w <= 0 || whole.h <= 0) return true;
+  BeforeDrawing(whole, true);
+  const UI::Color& a = gradient.top;
+  const UI::Color& b = gradient.bottom;
+  for (int y = 0; y < rect.h; ++y) {
+    // Same rows as the shape textures: top colour on the first row, bottom on the last.
+    float t = rect.h > 1 ? static_cast<float>(y) / static_cast<float>(rect.h - 1) : 0.0f;
+    UI::Color row{(a.r + (b.r - a.r) * t) * color.r, (a.g + (b.g - a.g) * t) * color.g,
+                  (a.b + (b.b - a.b) * t) * color.b, 1.0f};
+    FillDirect(SDL_Rect{whole.x, whole.y + y, whole.w, 1}, row);
+  }
+  stats_.drawCalls -= rect.h - 1;
+  return true;
+}
+
+void Renderer::DrawRoundedShape(const PixelRect& rect, int radius, int right, const UI::Color& color) {
+  radius = std::min(radius, std::min(rect.w, rect.h) / 2);
+  SDL_Texture* corners = radius > 0 ? shapes_.Corners(radius) : nullptr;
+  if (!corners) {
+    Fill(SDL_Rect{rect.x, rect.y, rect.w, rect.h}, right, color);
+    return;
+  }
+  // Straight parts are plain fills (fast, and opaque when the colour is); only the four
+  // corner squares blend.
+  int r = radius;
+  Fill(SDL_Rect{rect.x + r, rect.y, rect.w - 2 * r, rect.h}, right, color);
+  Fill(SDL_Rect{rect.x, rect.y + r, r, rect.h - 2 * r}, right, color);
+  Fill(SDL_Rect{rect.x + rect.w - r, rect.y + r, r, rect.h - 2 * r}, right, color);
+  Modulate(corners, color);
+  const struct {
+    int dx, dy, sx, sy;
+  } quarters[] = {{0, 0, 0, 0}, {rect.w - r, 0, r, 0}, {0, rect.h - r, 0, r}, {rect.w - r, rect.h - r, r, r}};
+  for (const auto& q : quarters) {
+    int width = std::min(r, right - (rect.x + q.dx));
+    if (width <= 0) continue;
+    SDL_Rect source{q.sx, q.sy, width, r};
+    Copy(corners, &source, SDL_Rect{rect.x + q.dx, rect.y + q.dy, width, r});
+  }
+}
+
+void Renderer::DrawSprite(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect, float fill,
+                          const UI::Color& color, float scale) {
+  Modulate(sprite.texture, color);
+  SDL_SetTextureBlendMode(sprite.texture, sprite.opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  switch (image.ImageType()) {
+    case UI::Image::Type::Filled: {
+      SDL_Rect source{0, 0, Round(static_cast<float>(sprite.width) * fill), sprite.height};
+      Copy(sprite.texture, &source, SDL_Rect{rect.x, rect.y, Round(static_cast<float>(rect.w) * fill), rect.h});
+      return;
+    }
+    case UI::Image::Type::Simple: {
+      SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
+      if (image.PreserveAspect() && sprite.width > 0 && sprite.height > 0) {
+        float fit = std::min(static_cast<float>(rect.w) / static_cast<float>(sprite.width),
+                             static_cast<float>(rect.h) / static_cast<float>(sprite.height));
+        target.w = Round(static_cast<float>(sprite.width) * fit);
+        target.h = Round(static_cast<float>(sprite.height) * fit);
+        target.x = rect.x + (rect.w - target.w) / 2;
+        target.y = rect.y + (rect.h - target.h) / 2;
+      }
+      Copy(sprite.texture, nullptr, target);
+      return;
+    }
+    case UI::Image::Type::Sliced: break;
+  }
+  const UI::SliceBorder& border = image.SliceBorder();
+  auto clampPair = [](int a, int b, int total) {
+    if (a + b <= total || a + b == 0) return std::pair{a, b};
+    float shrink = static_cast<float>(total) / static_cast<float>(a + b);
+    return std::pair{Round(static_cast<float>(a) * shrink), total - Round(static_cast<float>(a) * shrink)};
+  };
+  auto [srcLeft, srcRight] = clampPair(Round(border.left), Round(border.right), sprite.width);
+  auto [srcTop, srcBottom] = clampPair(Round(border.top), Round(border.bottom), sprite.height);
+  auto [dstLeft, dstRight] = clampPair(Round(border.left * scale), Round(border.right * scale), rect.w);
+  auto [dstTop, dstBottom] = clampPair(Round(border.top * scale), Round(border.bottom * scale), rect.h);
+  const int srcX[4] = {0, srcLeft, sprite.width - srcRight, sprite.width};
+  const int srcY[4] = {0, srcTop, sprite.height - srcBottom, sprite.height};
+  const int dstX[4] = {rect.x, rect.x + dstLeft, rect.x + rect.w - dstRight, rect.x + rect.w};
+  const int dstY[4] = {rect.y, rect.y + dstTop, rect.y + rect.h - dstBottom, rect.y + rect.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      SDL_Rect source{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
+      if (source.w <= 0 || source.h <= 0) continue;
+      Copy(sprite.texture, &source,
+           SDL_Rect{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]});
+    }
+  }
+}
+
+void Renderer::DrawRawImage(const UI::RawImage& image, const UI::WidgetVisit& visit) {
+  const auto& texture = image.GetTexture();
+  if (!texture) return;
+  UI::Color color = image.Color() * image.Tint();
+  color.a *= visit.alpha;
+  if (color.a <= 0.0f) return;
+  LoadedTexture loaded = textures_.Get(*texture);
+  if (!loaded.texture) return;
+  PixelRect rect = ToPixels(visit.rect.WorldRect(), visit.canvas.ScaleFactor());
+  ++stats_.widgetsDrawn;
+  Modulate(loaded.texture, color);
+  SDL_SetTextureBlendMode(loaded.texture, loaded.opaque && color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  Copy(loaded.texture, nullptr, SDL_Rect{rect.x, rect.y, rect.w, rect.h});
+}
+
+void Renderer::DrawLabel(const UI::RichTextLabel& label, const UI::WidgetVisit& visit) {
+  UI::Color tint = label.Tint();
+  tint.a *= label.Color().a * visit.alpha;
+  if (tint.a <= 0.0f || label.Text().empty()) return;
+  float scale = visit.canvas.ScaleFactor();
+  TextImage text = texts_.Get(label, scale);
+  if (!text.texture) return;
+  PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
+  ++stats_.widgetsDrawn;
+  Modulate(text.texture, tint);
+  Copy(text.texture, nullptr, SDL_Rect{rect.x + text.offsetX, rect.y + text.offsetY, text.width, text.height});
+}
+
+}  // namespace Platform::Render

@@ -1,0 +1,95 @@
+#pragma once
+// The one drawing path for the widget tree, used by the window and the headless backend alike.
+// It walks the UI in drawing order (WidgetTree) and draws every active Image, RawImage and
+// RichTextLabel with its colour, tint and canvas-group alpha, clipped by scroll viewports.
+// Images: plain rectangles are filled; rounded and gradient ones are copied from cached
+// shape textures; sprites are copied (stretched, aspect-fitted, 9-sliced or filled from the
+// left). A sprite that fails to load falls back to the plain colour shape. Corner radius and
+// gradient apply to images without a sprite. Labels are copied from cached text textures.
+// DrawIfDirty draws only when the UI has changed (UI::Dirty) and clears the flag.
+#include <memory>
+
+#include "platform/render/FontSet.h"
+#include "platform/render/RenderOptions.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/ShapeCache.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Rect.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Platform {
+class Scene;
+}
+
+namespace Platform::UI {
+class Image;
+class RawImage;
+class RichTextLabel;
+struct WidgetVisit;
+}  // namespace Platform::UI
+
+namespace Platform::Render {
+
+class Renderer {
+ public:
+  // `softwareSurface`: the surface a software renderer draws into, when the caller owns it;
+  // opaque fills then write it directly (SDL's own fill is slow for small rectangles).
+  Renderer(SDL_Renderer* target, RenderOptions options, std::shared_ptr<FontSet> fonts,
+           SDL_Surface* softwareSurface = nullptr);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws when something changed; false (and nothing drawn) otherwise.
+  bool DrawIfDirty(Scene& scene);
+  // Draws the whole UI now (the caller presents).
+  void Draw(Scene& scene);
+  const RenderStats& Stats() const { return stats_; }
+  const RenderOptions& Options() const { return options_; }
+
+ private:
+  struct PixelRect {
+    int x, y, w, h;
+  };
+
+  void DrawVisit(const UI::WidgetVisit& visit);
+  void DrawImage(const UI::Image& image, const UI::WidgetVisit& visit);
+  void DrawRawImage(const UI::RawImage& image, const UI::WidgetVisit& visit);
+  void DrawLabel(const UI::RichTextLabel& label, const UI::WidgetVisit& visit);
+  // A plain (optionally rounded) rectangle, cut off at pixel column `right` (filled images).
+  void DrawRoundedShape(const PixelRect& rect, int radius, int right, const UI::Color& color);
+  void Fill(SDL_Rect target, int right, const UI::Color& color);
+  void DrawSprite(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect, float fill,
+                  const UI::Color& color, float scale);
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target);
+  void SetClip(const UI::WidgetVisit& visit);
+  PixelRect ToPixels(const UI::Rect& rect, float scale) const;
+
+  void FillDirect(SDL_Rect target, const UI::Color& color);
+  bool DrawGradientDirect(const PixelRect& rect, int right, const UI::Gradient& gradient, const UI::Color& color);
+  // Clears the target before the first drawing, unless that drawing covers it all opaquely.
+  void BeforeDrawing(const SDL_Rect& covers, bool opaque);
+  void Clear();
+
+  SDL_Renderer* target_;
+  SDL_Surface* softwareSurface_;
+  RenderOptions options_;
+  std::shared_ptr<FontSet> fonts_;
+  TextureCache textures_;
+  ShapeCache shapes_;
+  TextCache texts_;
+  RenderStats stats_;
+  int outputHeight_ = 0;
+  int outputWidth_ = 0;
+  bool clipping_ = false;
+  bool cleared_ = false;
+  UI::Rect currentClip_;
+  PixelRect clipPixels_{0, 0, 0, 0};
+};
+
+}  // namespace Platform::Render

@@ -1,0 +1,176 @@
+#include "platform/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace Platform::Render {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 300;
+constexpr int kPadding = 2;  // room for glyphs that overhang their advance
+
+std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+// Straight-alpha "over" of a glyph image onto the label image (both ARGB8888).
+void Composite(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
+  SDL_LockSurface(glyphs);
+  SDL_LockSurface(target);
+  for (int y = 0; y < glyphs->h; ++y) {
+    int ty = top + y;
+    if (ty < 0 || ty >= target->h) continue;
+    auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch);
+    for (int x = 0; x < glyphs->w; ++x) {
+      int tx = left + x;
+      if (tx < 0 || tx >= target->w) continue;
+      std::uint32_t s = src[x];
+      std::uint32_t sa = s >> 24;
+      if (sa == 0) continue;
+      std::uint32_t d = dst[tx];
+      std::uint32_t da = d >> 24;
+      if (sa == 255 || da == 0) {
+        dst[tx] = s;
+        continue;
+      }
+      std::uint32_t outA = sa + da * (255 - sa) / 255;
+      auto channel = [&](int shift) {
+        std::uint32_t sc = (s >> shift) & 0xFF;
+        std::uint32_t dc = (d >> shift) & 0xFF;
+        return ((sc * sa + dc * da * (255 - sa) / 255) / outA) & 0xFF;
+      };
+      dst[tx] = (outA << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    }
+  }
+  SDL_UnlockSurface(target);
+  SDL_UnlockSurface(glyphs);
+}
+
+}  // namespace
+
+TextCache::~TextCache() {
+  for (auto& [key, entry] : images_) {
+    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+  }
+}
+
+std::string TextCache::KeyOf(const UI::RichTextLabel& label, float scale) {
+  UI::Rect box = label.Transform().WorldRect();
+  const UI::Color& color = label.Color();
+  std::string key;
+  key.reserve(label.Text().size() + 96);
+  key += label.Text();
+  key += '\x1f';
+  key += std::to_string(label.FontSize()) + (label.Bold() ? "b" : "n") + (label.Wrapping() ? "w" : "-") +
+         (label.RichText() ? "r" : "p") + std::to_string(static_cast<int>(label.Horizontal())) +
+         std::to_string(static_cast<int>(label.Vertical())) + std::to_string(label.LineSpacing());
+  key += '|' + std::to_string(box.w) + 'x' + std::to_string(box.h) + '@' + std::to_string(scale);
+  key += '|' + std::to_string(Byte(color.r)) + ',' + std::to_string(Byte(color.g)) + ',' + std::to_string(Byte(color.b));
+  key += '|' + std::to_string(UI::TextMeasurer::Generation());
+  return key;
+}
+
+TextImage TextCache::Get(const UI::RichTextLabel& label, float scale) {
+  UI::Rect box = label.Transform().WorldRect();
+  const UI::Color& c = label.Color();
+  std::uint32_t color = (static_cast<std::uint32_t>(Byte(c.r)) << 16) | (static_cast<std::uint32_t>(Byte(c.g)) << 8) |
+                        Byte(c.b);
+  std::uint64_t measurer = UI::TextMeasurer::Generation();
+  Recent& recent = recent_[&label];
+  bool same = recent.entry && !recent.life.expired() && !recent.life.owner_before(label.LifeToken()) &&
+              !label.LifeToken().owner_before(recent.life) && recent.version == label.Version() &&
+              recent.measurer == measurer && recent.color == color && recent.width == box.w &&
+              recent.height == box.h && recent.scale == scale;
+  if (!same) {
+    std::string key = KeyOf(label, scale);
+    auto found = images_.find(key);
+    if (found == images_.end()) {
+      found = images_.emplace(std::move(key), Entry{Render(label, scale), frame_}).first;
+    }
+    recent = Recent{label.LifeToken(), label.Version(), measurer, color, box.w, box.h, scale, &found->second};
+  }
+  recent.entry->lastUsed = frame_;
+  return recent.entry->image;
+}
+
+TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
+  ++rendered_;
+  const UI::TextLayout& layout = label.Layout();
+  if (layout.Pieces().empty() || !fonts_->Available()) return {};
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const auto& piece : layout.Pieces()) {
+    minX = std::min(minX, piece.x * scale);
+    maxX = std::max(maxX, (piece.x + piece.width) * scale);
+    minY = std::min(minY, piece.top * scale);
+    maxY = std::max(maxY, (piece.top + piece.lineHeight) * scale);
+  }
+  int left = static_cast<int>(std::floor(minX)) - kPadding;
+  int top = static_cast<int>(std::floor(minY)) - kPadding;
+  int width = static_cast<int>(std::ceil(maxX)) + kPadding - left;
+  int height = static_cast<int>(std::ceil(maxY)) + kPadding - top;
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
+
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!image) return {};
+  SDL_FillRect(image, nullptr, 0);
+  const UI::Color& base = label.Color();
+  for (const auto& piece : layout.Pieces()) {
+    TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(piece.size * scale)), piece.bold);
+    if (!font) continue;
+    UI::Color color = piece.color ? *piece.color : base.WithAlpha(1.0f);
+    SDL_Color sdlColor{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    int x = static_cast<int>(std::lround(piece.x * scale)) - left;
+    int baseline = static_cast<int>(std::lround(piece.baseline * scale)) - top;
+    if (!piece.text.empty()) {
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), sdlColor);
+      if (glyphs) {
+        SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? glyphs
+                                : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) Composite(argb, image, x, baseline - TTF_FontAscent(font));
+        if (argb && argb != glyphs) SDL_FreeSurface(argb);
+        SDL_FreeSurface(glyphs);
+      }
+    }
+    if (piece.underline) {
+      int thickness = std::max(1, static_cast<int>(std::lround(piece.size * scale / 16.0f)));
+      SDL_Rect line{x, baseline + std::max(1, static_cast<int>(std::lround(piece.size * scale * 0.1f))),
+                    static_cast<int>(std::lround(piece.width * scale)), thickness};
+      SDL_FillRect(image, &line, SDL_MapRGBA(image->format, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a));
+    }
+  }
+  TextImage result;
+  result.texture = SDL_CreateTextureFromSurface(renderer_, image);
+  SDL_FreeSurface(image);
+  if (!result.texture) {
+    Log::Error(std::string("Text texture could not be made: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+  result.width = width;
+  result.height = height;
+  result.offsetX = left;
+  result.offsetY = top;
+  return result;
+}
+
+void TextCache::Trim(std::uint64_t currentFrame) {
+  recent_.clear();  // it points into entries that may go now
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (currentFrame - it->second.lastUsed > kKeepFrames) {
+      if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace Platform::Render

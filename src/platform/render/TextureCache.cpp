@@ -1,0 +1,113 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/log/Log.h"
+
+namespace Platform::Render {
+namespace {
+
+constexpr std::uint64_t kPixelTextureFrames = 600;
+
+bool IsSafeAssetPath(const std::string& path) {
+  std::filesystem::path relative(path);
+  if (relative.is_absolute()) return false;
+  for (const auto& part : relative) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->Amask == 0) return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool opaque = true;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return opaque;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot)
+    : renderer_(renderer), assetsRoot_(std::move(assetsRoot)) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : textures_) {
+    if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
+  }
+}
+
+LoadedTexture TextureCache::Get(const UI::Texture& texture) {
+  auto found = textures_.find(texture.Key());
+  if (found == textures_.end()) {
+    Entry entry{Load(texture), !texture.IsAsset(), frame_};
+    found = textures_.emplace(texture.Key(), entry).first;
+  }
+  found->second.lastUsed = frame_;
+  return found->second.loaded;
+}
+
+LoadedTexture TextureCache::Load(const UI::Texture& texture) {
+  SDL_Surface* surface = nullptr;
+  if (texture.IsAsset()) {
+    // Asset paths come from scene data: they must stay inside the assets folder.
+    if (!IsSafeAssetPath(texture.AssetPath())) {
+      Log::Error("Image path leaves the assets folder: " + texture.AssetPath());
+      return {};
+    }
+    std::string path = (std::filesystem::path(assetsRoot_) / texture.AssetPath()).string();
+    surface = IMG_Load(path.c_str());
+    if (!surface) {
+      Log::Warning("Image could not be loaded: " + path + ": " + IMG_GetError());
+      return {};
+    }
+  } else {
+    surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(),
+                                                 texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+      Log::Error(std::string("Pixel image could not be wrapped: ") + SDL_GetError());
+      return {};
+    }
+  }
+  LoadedTexture loaded;
+  loaded.opaque = IsOpaque(surface);
+  loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  loaded.width = surface->w;
+  loaded.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!loaded.texture) {
+    Log::Error(std::string("Texture could not be made: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+  return loaded;
+}
+
+void TextureCache::Trim(std::uint64_t currentFrame) {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    Entry& entry = it->second;
+    if (entry.fromPixels && currentFrame - entry.lastUsed > kPixelTextureFrames) {
+      if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace Platform::Render

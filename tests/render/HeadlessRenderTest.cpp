@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/host/HeadlessHost.h"
+#include "platform/log/LogCapture.h"
+#include "platform/render/FontSet.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIObject.h"
+#include "platform/render/headless/HeadlessCanvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TestInput.h"
+#include "render/SampleScene.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using Platform::Render::Pixel;
+using Platform::UI::Color;
+using Platform::UI::Rect;
+using Platform::UI::Vec2;
+
+bool Near(const Pixel& pixel, const Color& color, int tolerance = 6) {
+  auto close = [&](std::uint8_t value, float channel) {
+    return std::abs(static_cast<int>(value) - static_cast<int>(std::lround(channel * 255.0f))) <= tolerance;
+  };
+  return close(pixel.r, color.r) && close(pixel.g, color.g) && close(pixel.b, color.b);
+}
+
+std::string Describe(const Pixel& p) {
+  return "rgb(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + ")";
+}
+
+class HeadlessRendering : public ::testing::Test {
+ protected:
+  HeadlessRendering() { Platform::UI::Screen::Reset(); }
+  ~HeadlessRendering() override { Platform::UI::Screen::Reset(); }
+
+  Pixel At(float x, float y) { return host.Canvas().PixelAt({x, y}); }
+
+  // Pixels of `region` (step 2) for which `match` holds.
+  int Count(Rect region, const std::function<bool(const Pixel&)>& match) {
+    int count = 0;
+    for (float y = region.y; y < region.Top(); y += 2) {
+      for (float x = region.x; x < region.Right(); x += 2) count += match(At(x, y)) ? 1 : 0;
+    }
+    return count;
+  }
+
+  std::string Shot(const char* name) { return std::string(LW_TEST_OUTPUT_DIR) + "/" + name; }
+
+  Testing::SceneFixture fixture;
+  Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock};
+  Testing::SampleScene sample{*fixture.scene};
+};
+
+TEST_F(HeadlessRendering, TheSampleScreenDrawsItsPanelsTextAndClipping) {
+  host.RunFrames(1);
+  ASSERT_TRUE(host.Screenshot(Shot("sample.png")));
+
+  const struct {
+    const char* what;
+    Vec2 at;
+    const char* color;
+  } spots[] = {
+      {"header", {30, 1900}, Testing::SampleScene::kHeader},
+      {"card", {100, 1130}, Testing::SampleScene::kCard},
+      {"install button", {180, 900}, Testing::SampleScene::kButton},
+      {"filled part of the bar", {348, 800}, Testing::SampleScene::kFill},
+      {"empty part of the bar", {900, 800}, Testing::SampleScene::kTrack},
+      {"scroll view background", {1000, 130}, Testing::SampleScene::kScrollBack},
+  };
+  for (const auto& spot : spots) {
+    Pixel pixel = At(spot.at.x, spot.at.y);
+    EXPECT_TRUE(Near(pixel, Testing::Hex(spot.color))) << spot.what << ": " << Describe(pixel);
+  }
+
+  // Rounded corners let the backdrop show through at the very corner of the card.
+  EXPECT_FALSE(Near(At(61, 1101), Testing::Hex(Testing::SampleScene::kCard)));
+  // The checkerboard picture shows both of its reds.
+  EXPECT_TRUE(Near(At(770, 1270), Color{240 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1}) ||
+              Near(At(770, 1270), Color{200 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1}));
+
+  auto light = [](const Pixel& p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+  auto linkBlue = [](const Pixel& p) { return p.b > 180 && p.r < 120; };
+  EXPECT_GT(Count({100, 1400, 600, 220}, linkBlue), 50) << "link text in the card";
+  EXPECT_GT(Count({240, 900, 600, 80}, light), 200) << "button caption";
+  EXPECT_GT(Count({90, 400, 900, 300}, light), 300) << "scroll text inside the viewport";
+  // The long text runs on below the viewport, but is clipped there.
+  EXPECT_EQ(Count({0, 0, 1080, 116}, light), 0) << "scroll text below the viewport";
+}
+
+TEST_F(HeadlessRendering, ATapRedrawsOnlyWhenSomethingChanged) {
+  auto& canvas = host.Canvas();
+  host.RunFrames(1);
+  canvas.Draw(*fixture.scene);
+  EXPECT_FALSE(canvas.DrawIfDirty(*fixture.scene)) << "nothing changed";
+
+  Platform::UI::TestInput::Tap(*sample.installButton);
+  host.RunFrames(1);
+  EXPECT_EQ(sample.installClicks, 1);
+  EXPECT_TRUE(canvas.DrawIfDirty(*fixture.scene));
+  EXPECT_TRUE(Near(At(180, 900), Testing::Hex(Testing::SampleScene::kButtonDone)));
+  EXPECT_FALSE(canvas.DrawIfDirty(*fixture.scene));
+}
+
+TEST_F(HeadlessRendering, ATapOnTheLinkWordsFindsTheLinkWithRealFonts) {
+  host.RunFrames(1);
+  const auto& label = *sample.cardText;
+  Rect rect = label.Transform().WorldRect();
+  for (const auto& piece : label.Layout().Pieces()) {
+    if (piece.link < 0) continue;
+    Vec2 center{rect.x + piece.x + piece.width / 2, rect.Top() - piece.top - piece.lineHeight / 2};
+    ASSERT_TRUE(label.FindLinkAt(center).has_value()) << piece.text;
+    EXPECT_EQ(label.LinkId(*label.FindLinkAt(center)), piece.link == 0 ? "policy" : "email");
+  }
+  EXPECT_FALSE(label.FindLinkAt({rect.x + 5, rect.Top() - 5}).has_value());
+}
+
+TEST_F(HeadlessRendering, ScrollingMovesTheDrawnText) {
+  host.RunFrames(1);
+  host.Canvas().Draw(*fixture.scene);
+  auto light = [](const Pixel& p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+  int before = Count({90, 600, 900, 120}, light);
+  sample.scroll->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_TRUE(host.Canvas().DrawIfDirty(*fixture.scene));
+  ASSERT_TRUE(host.Screenshot(Shot("sample-scrolled.png")));
+  EXPECT_NE(Count({90, 600, 900, 120}, light), before);
+}
+
+}  // namespace
+
+namespace {
+
+// An assets folder holding one 40 x 40 magenta PNG, written by the headless backend itself.
+class SpriteRendering : public ::testing::Test {
+ protected:
+  static std::string MakeAssets() {
+    std::string root = std::string(LW_TEST_OUTPUT_DIR) + "/assets";
+    Testing::SceneFixture blank;
+    Platform::Render::RenderOptions options;
+    options.clearColor = {1, 0, 1, 1};
+    Platform::Render::HeadlessCanvas canvas(40, 40, options, std::make_shared<Platform::Render::FontSet>());
+    canvas.Draw(*blank.scene);
+    canvas.SaveScreenshot(root + "/images/solid.png");
+    return root;
+  }
+
+  SpriteRendering() { Platform::UI::Screen::Reset(); }
+  ~SpriteRendering() override { Platform::UI::Screen::Reset(); }
+
+  Platform::UI::Image& SpriteAt(Rect rect, const std::string& path) {
+    auto& transform = Platform::UI::CreateUIObject(*fixture.scene, path, &canvas->Object());
+    transform.SetAnchors({0, 0}, {0, 0});
+    transform.SetPivot({0, 0});
+    transform.SetAnchoredPosition({rect.x, rect.y});
+    transform.SetSizeDelta({rect.w, rect.h});
+    auto& image = transform.Object().AddComponent<Platform::UI::Image>();
+    image.SetSprite(path);
+    return image;
+  }
+
+  std::string assets = MakeAssets();  // first: it runs a scene of its own
+  Testing::SceneFixture fixture;
+  Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock, 1080, 1920, [this] {
+                                      Platform::Host::HostOptions options;
+                                      options.assetsRoot = assets;
+                                      return options;
+                                    }()};
+  Platform::UI::Canvas* canvas =
+      &Platform::UI::CreateUIObject(*fixture.scene, "Canvas").Object().AddComponent<Platform::UI::Canvas>();
+};
+
+TEST_F(SpriteRendering, SpritesLoadFromTheAssetsFolderAndPathsCannotLeaveIt) {
+  Platform::LogCapture log;
+  SpriteAt({0, 0, 200, 200}, "images/solid.png");
+  auto& filled = SpriteAt({300, 0, 200, 200}, "images/solid.png");
+  filled.SetType(Platform::UI::Image::Type::Filled);
+  filled.SetFillAmount(0.5f);
+  auto& sliced = SpriteAt({600, 0, 400, 100}, "images/solid.png");
+  sliced.SetType(Platform::UI::Image::Type::Sliced);
+  sliced.SetSliceBorder({10, 10, 10, 10});
+  auto& escaping = SpriteAt({0, 400, 100, 100}, "../solid.png");
+  escaping.SetColor({0, 1, 0, 1});
+  SpriteAt({200, 400, 100, 100}, "images/missing.png");
+  host.RunFrames(1);
+  ASSERT_TRUE(host.Screenshot(std::string(LW_TEST_OUTPUT_DIR) + "/sprites.png"));
+
+  const Color magenta{1, 0, 1, 1};
+  auto at = [&](float x, float y) { return host.Canvas().PixelAt({x, y}); };
+  EXPECT_TRUE(Near(at(100, 100), magenta));
+  EXPECT_TRUE(Near(at(350, 100), magenta)) << "filled half";
+  EXPECT_FALSE(Near(at(450, 100), magenta)) << "unfilled half";
+  EXPECT_TRUE(Near(at(605, 5), magenta)) << "9-slice corner";
+  EXPECT_TRUE(Near(at(800, 50), magenta)) << "9-slice centre";
+  // A refused or missing sprite falls back to the plain colour.
+  EXPECT_TRUE(Near(at(50, 450), Color{0, 1, 0, 1}));
+  EXPECT_TRUE(Near(at(250, 450), Color::White()));
+  EXPECT_EQ(log.CountStartingWith("Image path leaves the assets folder: ../solid.png"), 1);
+  EXPECT_EQ(log.CountStartingWith("Image could not be loaded: "), 1);
+}
+
+}  // namespace
