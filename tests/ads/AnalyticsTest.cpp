@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 
 #include "platform/ads/Analytics.h"
 #include "platform/log/LogCapture.h"
+#include "platform/prefs/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,22 +19,15 @@ namespace fs = std::filesystem;
 
 class AnalyticsEvents : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("lw-analytics-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    Platform::Analytics::SetFolder(folder / "data");
-  }
-  void TearDown() override {
-    Platform::Analytics::SetFolder(Platform::Analytics::DefaultFolder());
-    fs::remove_all(folder);
-  }
+  void SetUp() override { Platform::Analytics::SetFolder(folder / "data"); }
+  void TearDown() override { Platform::Analytics::ClearFolder(); }
   std::vector<nlohmann::json> ReadLines() const {
     std::vector<nlohmann::json> lines;
     std::ifstream file(Platform::Analytics::FilePath());
     for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
     return lines;
   }
-  fs::path folder;
+  Testing::TempFolder folder;
 };
 
 TEST_F(AnalyticsEvents, EachEventIsOneJsonLineWithAnUtcTimeInTheDataFolder) {
@@ -66,27 +60,22 @@ TEST_F(AnalyticsEvents, EventsFromSeveralThreadsAreWholeLines) {
 }
 
 TEST_F(AnalyticsEvents, AnUnwritableFolderGetsAWarningAndNothingElse) {
-  fs::create_directories(folder);
-  std::ofstream(folder / "a-file") << "x";
+  folder.Write("a-file", "x");
   Platform::Analytics::SetFolder(folder / "a-file" / "below");
   Platform::LogCapture log;
   Platform::Analytics::SendEvent("lost");
   EXPECT_EQ(log.CountStartingWith("Analytics: cannot write to "), 1);
 }
 
-TEST(AnalyticsFolder, DefaultsToTheDataFolderOfTheEnvironment) {
-  const char* saved = std::getenv("LOOMWING_DATA_DIR");
-  std::string savedValue = saved ? saved : "";
-  ::setenv("LOOMWING_DATA_DIR", "/tmp/lw-data", 1);
-  EXPECT_EQ(Platform::Analytics::DefaultFolder(), fs::path("/tmp/lw-data"));
-  ::unsetenv("LOOMWING_DATA_DIR");
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) {
-    EXPECT_EQ(Platform::Analytics::DefaultFolder(), fs::path(xdg) / "loomwing-mods");
-  } else {
-    EXPECT_EQ(Platform::Analytics::DefaultFolder().filename(), "loomwing-mods");
-  }
-  if (saved) ::setenv("LOOMWING_DATA_DIR", savedValue.c_str(), 1);
+TEST(AnalyticsFolder, FollowsTheAppsDataFolderUnlessSetOwnOne) {
+  Platform::Analytics::ClearFolder();
+  Platform::DataFolder::SetOverride("/tmp/lw-data");
+  EXPECT_EQ(Platform::Analytics::FilePath(), fs::path("/tmp/lw-data") / "analytics.jsonl");
+  Platform::Analytics::SetFolder("/tmp/lw-analytics");
+  EXPECT_EQ(Platform::Analytics::Folder(), fs::path("/tmp/lw-analytics"));
+  Platform::Analytics::ClearFolder();
+  Platform::DataFolder::ClearOverride();
+  EXPECT_EQ(Platform::Analytics::Folder(), Platform::DataFolder::Path());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ads/primary/InterstitialAd.h"
 #include "platform/ads/secondary/Advertisement.h"
 #include "platform/log/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ TEST(BehaviourProfiles, TheSceneSettingsHoldTheProfileUnderAdBehaviour) {
 }
 
 TEST(BehaviourProfiles, AFileNamedByTheOverrideVariableIsReadOverTheScenesProfileForTheRun) {
-  auto path = std::filesystem::temp_directory_path() / ("lw-ad-profile-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(path) << R"({"primary": {"banner": {"fillRate": 0.5}}})";
+  Testing::TempFolder folder;
+  folder.Write("profile.json", R"({"primary": {"banner": {"fillRate": 0.5}}})");
+  auto path = folder / "profile.json";
   ::setenv(BehaviourProfile::kOverrideVariable, path.c_str(), 1);
   auto profile = BehaviourProfile::ForRun(R"({"adBehaviour": {"seed": 5, "primary": {"banner": {"fillRate": 0.1}}}})");
   EXPECT_EQ(profile.seed, 5u);

@@ -9,6 +9,7 @@
 #include "platform/ads/primary/UpdateExecutor.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/MainThreadDispatcher.h"
 
 namespace {
 
@@ -108,6 +109,26 @@ TEST(UpdateExecutorWithoutSimulator, KeepsItsQueueUntilASimulatorRunsIt) {
   EXPECT_TRUE(UpdateExecutor::HasPending());
   UpdateExecutor::Clear();
   EXPECT_FALSE(UpdateExecutor::HasPending());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateExecutorRuns, WorkQueuedFromAnotherThreadWakesASleepingFrameLoop) {
+  std::atomic<int> wakeups{0};
+  Platform::MainThreadDispatcher::SetWakeup([&] { ++wakeups; });
+  runner.Step();
+  std::thread([&] { UpdateExecutor::ExecuteInUpdate(Recorder()); }).join();
+  EXPECT_GE(wakeups, 1);
+  EXPECT_TRUE(scene->NextWakeTime().has_value());
+  runner.Step();
+  EXPECT_EQ(runs.size(), 1u);
+
+  wakeups = 0;
+  InitializePrimary();  // its completion is an event on the SDK thread
+  Platform::MainThreadDispatcher::SetWakeup(nullptr);
+  EXPECT_GE(wakeups, 1);
 }
 
 }  // namespace

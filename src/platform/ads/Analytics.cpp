@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
 
 namespace Platform {
 namespace {
@@ -38,11 +38,6 @@ std::string UtcNowIso8601() {
   return text;
 }
 
-std::string EnvOrEmpty(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 }  // namespace
 
 void Analytics::SendEvent(std::string_view name) {
@@ -67,15 +62,16 @@ void Analytics::SetFolder(std::filesystem::path folder) {
   State().folder = std::move(folder);
 }
 
+void Analytics::ClearFolder() {
+  std::lock_guard lock(State().mutex);
+  State().folder.reset();
+}
+
 std::filesystem::path Analytics::Folder() {
   std::lock_guard lock(State().mutex);
   return State().folder.value_or(DefaultFolder());
 }
 
-std::filesystem::path Analytics::DefaultFolder() {
-  if (auto data = EnvOrEmpty("LOOMWING_DATA_DIR"); !data.empty()) return data;
-  if (auto xdg = EnvOrEmpty("XDG_DATA_HOME"); !xdg.empty()) return std::filesystem::path(xdg) / "loomwing-mods";
-  return std::filesystem::path(EnvOrEmpty("HOME")) / ".local" / "share" / "loomwing-mods";
-}
+std::filesystem::path Analytics::DefaultFolder() { return DataFolder::Path(); }
 
 }  // namespace Platform

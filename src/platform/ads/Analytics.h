@@ -3,8 +3,8 @@
 //   {"time": "2025-01-31T12:34:56.789Z", "event": "<name>"}
 // appended to analytics.jsonl in the data folder. Thread-safe. A folder that cannot be written
 // gets a warning and the event is dropped; nothing else happens.
-// The data folder: the one set with SetFolder, else $LOOMWING_DATA_DIR, else
-// $XDG_DATA_HOME/loomwing-mods, else ~/.local/share/loomwing-mods.
+// The folder: the one set with SetFolder, else the app's data folder (Platform::DataFolder:
+// $LOOMWING_DATA_DIR, $XDG_DATA_HOME/loomwing-mods, ~/.local/share/loomwing-mods).
 #include <filesystem>
 #include <string_view>
 
@@ -17,6 +17,8 @@ class Analytics {
   static void SendEvent(std::string_view name);
 
   static void SetFolder(std::filesystem::path folder);
+  // Back to following the app's data folder.
+  static void ClearFolder();
   static std::filesystem::path Folder();
   static std::filesystem::path FilePath() { return Folder() / kFileName; }
   static std::filesystem::path DefaultFolder();

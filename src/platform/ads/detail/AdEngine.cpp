@@ -8,6 +8,7 @@
 #include "platform/ads/primary/UpdateExecutor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThread.h"
+#include "platform/scene/MainThreadDispatcher.h"
 
 namespace Platform::Ads::Detail {
 namespace {
@@ -51,12 +52,23 @@ void AdEngine::SetCurrent(std::shared_ptr<AdEngine> engine) {
   previous = std::exchange(Slot().engine, std::move(engine));
 }
 
-void AdEngine::Schedule(double delaySeconds, JobQueue::Job job) { jobs_.Schedule(now_ + delaySeconds, std::move(job)); }
+void AdEngine::Schedule(double delaySeconds, JobQueue::Job job) {
+  jobs_.Schedule(now_ + delaySeconds, std::move(job));
+  WakeFrameLoop();
+}
+
+void AdEngine::WakeFrameLoop() {
+  // An empty action: the dispatcher's wake-up is the frame loop's only way in from a thread.
+  if (!MainThread::IsCurrent()) MainThreadDispatcher::Post([] {});
+}
 
 void AdEngine::PostToSdkThread(std::function<void()> event) {
   MainThread::Check("AdEngine::PostToSdkThread");
   postedThisFrame_ = true;
-  sdk_.Post(std::move(event));
+  sdk_.Post([event = std::move(event)] {
+    event();
+    WakeFrameLoop();
+  });
 }
 
 bool AdEngine::PresentFullScreen(FullScreenKind kind, const std::string& label, double countdownSeconds,

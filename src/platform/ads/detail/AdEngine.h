@@ -43,6 +43,9 @@ class AdEngine : public std::enable_shared_from_this<AdEngine> {
   double Now() const { return now_; }
   // Runs `job` on the main thread at the first network step at or after Now() + delay.
   void Schedule(double delaySeconds, JobQueue::Job job);
+  // Off the main thread: gives a sleeping frame loop a frame, so work queued from another
+  // thread (a job, an update-executor action, what an event handler did) is seen promptly.
+  static void WakeFrameLoop();
   // From a job: hands a primary event to the SDK thread.
   void PostToSdkThread(std::function<void()> event);
   std::thread::id SdkThreadId() const { return sdk_.Id(); }

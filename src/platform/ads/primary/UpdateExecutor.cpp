@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/detail/AdEngine.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThread.h"
 
@@ -25,8 +26,11 @@ ExecutorQueue& Queue() {
 
 void UpdateExecutor::ExecuteInUpdate(std::function<void()> action) {
   if (!action) return;
-  std::lock_guard lock(Queue().mutex);
-  Queue().pending.push_back(std::move(action));
+  {
+    std::lock_guard lock(Queue().mutex);
+    Queue().pending.push_back(std::move(action));
+  }
+  Detail::AdEngine::WakeFrameLoop();
 }
 
 void UpdateExecutor::RunPending() {

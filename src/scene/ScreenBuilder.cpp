@@ -1,0 +1,554 @@
+#include "scene/ScreenBuilder.h"
+
+#include "ads/NativeAdsManager.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scene/Theme.h"
+#include "ui/framework/AnimationAlphaElement.h"
+#include "ui/framework/AnimationPositionElement.h"
+#include "ui/screens/ConsentScreen/ConsentScreenController.h"
+#include "ui/screens/ConsentScreen/ConsentScreenView.h"
+#include "ui/screens/HelpScreen/HelpScreenController.h"
+#include "ui/screens/HelpScreen/HelpScreenView.h"
+#include "ui/screens/InstallScreen/InstallResultScreenView.h"
+#include "ui/screens/InstallScreen/InstallScreenController.h"
+#include "ui/screens/InstallScreen/InstallScreenResultController.h"
+#include "ui/screens/InstallScreen/InstallScreenView.h"
+#include "ui/screens/LoadingScreen/LoadingScreenController.h"
+#include "ui/screens/LoadingScreen/LoadingScreenView.h"
+#include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
+#include "ui/screens/MainMenu/MainMenuController.h"
+#include "ui/screens/MainMenu/MainMenuView.h"
+#include "ui/screens/ModSelection/AppDescriptionScreenController.h"
+#include "ui/screens/ModSelection/AppDescriptionScreenView.h"
+#include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
+#include "ui/screens/ModSelection/ModSelectionScreenController.h"
+#include "ui/screens/PrivacyScreen/PrivacyScreenController.h"
+#include "ui/screens/PrivacyScreen/PrivacyScreenView.h"
+#include "ui/screens/SavingScreen/SavingScreenController.h"
+#include "ui/screens/SavingScreen/SavingScreenView.h"
+#include "ui/screens/SavingScreenResult/SavingScreenResultController.h"
+#include "ui/screens/SavingScreenResult/SavingScreenResultView.h"
+#include "ui/screens/TextLinks/MultipleLinkChecker.h"
+#include "ui/screens/UniversalMessage/UniversalMessageController.h"
+#include "ui/screens/UniversalMessage/UniversalMessageView.h"
+#include "ui/screens/WatchAdScreen/WatchAdScreenController.h"
+#include "ui/screens/WatchAdScreen/WatchAdScreenView.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace LoomwingMods::SceneSetup {
+
+using namespace Platform::UI;
+namespace Screens = LoomwingMods::UI;
+
+namespace {
+
+constexpr float kScreenWidth = 1080.0f;
+constexpr float kScreenHeight = 1920.0f;
+
+struct LanguageChoice {
+  const char* code;
+  const char* endonym;
+};
+constexpr LanguageChoice kLanguageChoices[] = {{"ru", "Русский"},   {"en", "English"}, {"tr", "Türkçe"},
+                                               {"pt", "Português"}, {"es", "Español"}, {"id", "Bahasa Indonesia"}};
+
+std::string Number(int id) { return std::to_string(id + 1); }
+
+}  // namespace
+
+ScreenBuilder::ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot)
+    : scene_(scene), settings_(settings), root_(screensRoot), kit_(scene) {}
+
+void ScreenBuilder::BuildAll(WindowsManager& windows) {
+  // Tree order is drawing order: popups come after the screens they cover.
+  BuildMainMenu(windows);
+  BuildCatalogue(windows);
+  for (int id = 0; id < static_cast<int>(settings_.catalogue.size()); ++id) BuildDescription(windows, id);
+  BuildInstall(windows);
+  BuildInstallResult(windows);
+  BuildHelp(windows);
+  BuildPrivacy(windows);
+  BuildLoading();
+  BuildConsent(windows);
+  BuildWatchAd(windows);
+  BuildSaving(windows);
+  BuildMessage(windows);
+  BuildSavingResult();
+}
+
+ScreenBuilder::Screen ScreenBuilder::NewScreen(const std::string& name, bool withBanner, bool popup) {
+  auto& object = kit_.Fill(name, root_).Object();
+  object.AddComponent<CanvasGroup>();
+  auto& page = object.AddComponent<Screens::UIPage>();
+  page.hideIsByEscape = settings_.BackKeyStepsBack(name);
+  Screen screen{&object, nullptr, nullptr};
+  if (popup) {
+    screen.backdrop = &kit_.Backdrop(object);
+    screen.body = &kit_.Fill("Body", object);
+  } else {
+    kit_.Picture(kit_.Fill("Background", object), "images/ui/background.png", false);
+    screen.body = &kit_.Fill("Body", object, {0, withBanner ? Theme::kBannerRoom : 0.0f, 0, Theme::kHeaderHeight});
+  }
+  return screen;
+}
+
+template <class View>
+View& ScreenBuilder::AddView(Screen& screen, bool withBanner) {
+  auto& view = screen.object->AddComponent<View>();
+  view.withBanner = withBanner;
+  Animate(view, screen, screen.backdrop != nullptr);
+  return view;
+}
+
+void ScreenBuilder::Animate(Screens::BaseScreenView& view, Screen& screen, bool popup) {
+  if (!settings_.withAnimation) return;
+  view.withAnimation = true;
+  auto& slide = screen.body->Object().AddComponent<AnimationPositionElement>();
+  slide.target = screen.body;
+  Vec2 rest = screen.body->AnchoredPosition();
+  slide.animationElementModel = {AnimationMode::Append, settings_.animationDuration,
+                                 {rest.x, rest.y - settings_.slideDistance, 0},
+                                 {rest.x, rest.y, 0}};
+  view.animationElements.emplace_back(&slide);
+  if (popup && screen.backdrop) {
+    auto& fade = screen.backdrop->Object().AddComponent<AnimationAlphaElement>();
+    fade.target = screen.backdrop;
+    fade.animationElementModel = {AnimationMode::Join, settings_.animationDuration, 0.0f, Theme::kDim.a};
+    view.animationElements.emplace_back(&fade);
+  }
+}
+
+void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& view, const std::string& titlePhrase,
+                           Button** closeButton) {
+  auto& bar = kit_.Object("Header", *screen.object);
+  bar.SetAnchors({0, 1}, {1, 1});
+  bar.SetPivot({0.5f, 1});
+  bar.SetSizeDelta({0, Theme::kHeaderHeight});
+  kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
+  kit_.Label(kit_.Fill("Title", bar.Object(), {closeButton ? 180.0f : 40.0f, 10, 280, 10}), titlePhrase,
+             Theme::kTitleSize, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left)
+      .SetBold(true);
+  if (closeButton) {
+    *closeButton = &kit_.IconButton(kit_.Place("Close", bar.Object(), {30, 25}, {120, 120}), "images/icons/close.png");
+  }
+
+  auto& languageButton = kit_.Object("Language", bar.Object());
+  languageButton.SetAnchors({1, 0.5f}, {1, 0.5f});
+  languageButton.SetPivot({1, 0.5f});
+  languageButton.SetAnchoredPosition({-30, 0});
+  languageButton.SetSizeDelta({230, 112});
+  kit_.Panel(languageButton, Theme::kPanelLight, 56);
+  view.languageBtn = &languageButton.Object().AddComponent<Button>();
+  Screens::BaseScreenViewWithHeader::ObjectRef* indicators[] = {&view.ruLangImage, &view.enLangImage, &view.tkLangImage,
+                                                                &view.ptLangImage, &view.esLangImage, &view.idLangImage};
+  for (int i = 0; i < 6; ++i) {
+    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, languageButton.Object(), {26, 24}, {96, 64});
+    kit_.Picture(flag, std::string("images/lang/") + kLanguageChoices[i].code + ".png");
+    *indicators[i] = &flag.Object();
+  }
+  kit_.Picture(kit_.Place("Globe", languageButton.Object(), {142, 26}, {60, 60}), "images/icons/globe.png");
+
+  // Last child of the screen, so the open selector lies over the screen's content.
+  auto& selector = kit_.Object("LanguageSelector", *screen.object);
+  selector.SetAnchors({1, 1}, {1, 1});
+  selector.SetPivot({1, 1});
+  selector.SetAnchoredPosition({-24, -(Theme::kHeaderHeight + 8)});
+  selector.SetSizeDelta({600, 6 * 124 + 36});
+  kit_.Panel(selector, Theme::kSelector, 28);
+  Screens::BaseScreenViewWithHeader::ButtonRef* buttons[] = {&view.ruLangBtn, &view.enLangBtn, &view.tkLangBtn,
+                                                             &view.ptLangBtn, &view.esLangBtn, &view.idLangBtn};
+  for (int i = 0; i < 6; ++i) {
+    auto& row = kit_.Place(std::string("Choose_") + kLanguageChoices[i].code, selector.Object(),
+                           {18, 18 + static_cast<float>(5 - i) * 124}, {564, 112});
+    kit_.Panel(row, Theme::kPanelLight, 24);
+    *buttons[i] = &row.Object().AddComponent<Button>();
+    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 24}, {96, 64}),
+                 std::string("images/lang/") + kLanguageChoices[i].code + ".png");
+    kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {410, 100}), kLanguageChoices[i].endonym, Theme::kBodySize,
+              HorizontalAlignment::Left);
+  }
+  view.languageSelector = &selector.Object();
+  selector.Object().SetActive(false);
+}
+
+RectTransform& ScreenBuilder::PopupPanel(Screen& screen, float height) {
+  auto& panel = kit_.Centered("Panel", screen.body->Object(), (kScreenHeight - height) / 2, {940, height});
+  auto& image = kit_.Picture(panel, "images/ui/panel.png", false);
+  image.SetType(Image::Type::Sliced);
+  image.SetSliceBorder({16, 16, 16, 16});
+  image.SetRaycastTarget(true);
+  return panel;
+}
+
+void ScreenBuilder::LinkTable(RichTextLabel& label) {
+  auto& links = label.Object().AddComponent<MultipleLinkChecker>();
+  using Link = MultipleLinkChecker::LinkDescription;
+  using Type = MultipleLinkChecker::Type;
+  links.links = {Link{"policy", Type::Url, settings_.policyPage}, Link{"email", Type::Email, settings_.supportMail},
+                 Link{"primary_policy", Type::Url, settings_.primaryNetworkPolicy},
+                 Link{"secondary_policy", Type::Url, settings_.secondaryNetworkPolicy}};
+}
+
+void ScreenBuilder::BuildLoading() {
+  Screen screen = NewScreen("Loading", true);
+  screen.object->GetComponent<Screens::UIPage>()->deactivateIsStart = false;
+  auto& body = screen.body->Object();
+  kit_.Picture(kit_.FromTop("Logo", body, 120, {900, 300}), "images/logo.png");
+  kit_.Label(kit_.FromTop("Title", body, 205, {520, 130}), "app_name", 64).SetBold(true);
+  kit_.Label(kit_.FromTop("Welcome", body, 450, {920, 120}), "loading_title", Theme::kBodySize);
+  auto& mascot = kit_.Centered("Mascot", body, 520, {200, 200});
+  kit_.Picture(mascot, "images/mascot.png");
+  auto& bar = kit_.Centered("Bar", body, 420, {900, 64});
+  kit_.Picture(bar, "images/ui/bar_back.png", false);
+  auto& fill = kit_.Picture(kit_.Fill("Fill", bar.Object()), "images/ui/bar_fill.png", false);
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillAmount(0.0f);
+  auto& percent = kit_.Text(kit_.Centered("Percent", body, 300, {400, 90}), "0%", 48);
+  percent.SetBold(true);
+  auto& start = kit_.Button(kit_.Centered("Start", body, 270, {640, Theme::kButtonHeight}), "start",
+                            "images/ui/button_green.png", "images/icons/play.png");
+  kit_.Label(kit_.Centered("Hint", body, 90, {920, 140}), "loading_hint", Theme::kSmallSize).SetColor(Theme::kTextSoft);
+
+  auto& view = AddView<Screens::LoadingScreen::LoadingScreenView>(screen, true);
+  view.withAnimation = false;
+  view.progressFill = &fill;
+  view.loadingText = &percent;
+  view.startButton = &start;
+  view.loomwingImage = &mascot;
+  view.loomwingEndPos = 820;
+  screen.object->AddComponent<Screens::LoadingScreen::LoadingScreenController>();
+}
+
+void ScreenBuilder::BuildConsent(WindowsManager& windows) {
+  Screen screen = NewScreen("Consent", true, true);
+  auto& panel = PopupPanel(screen, 1560);
+  kit_.Label(kit_.FromTop("Title", panel.Object(), 36, {860, 100}), "consent_title", 56).SetBold(true);
+  auto& settingsTitle = kit_.FromTop("SettingsTitle", panel.Object(), 140, {860, 80});
+  kit_.Label(settingsTitle, "consent_settings_title", 44).SetColor(Theme::kAccent);
+
+  auto& mainPage = kit_.Fill("MainText", panel.Object(), {44, 250, 44, 150});
+  RichTextLabel* consentText = nullptr;
+  kit_.ScrollText(mainPage, "consent_text", Theme::kBodySize, &consentText);
+  LinkTable(*consentText);
+
+  auto& settingsPage = kit_.Fill("SettingsPage", panel.Object(), {44, 250, 44, 240});
+  auto toggleRow = [&](const char* name, float y, const char* phrase, bool on) -> Toggle& {
+    auto& row = kit_.Place(name, settingsPage.Object(), {0, y}, {852, 170});
+    kit_.Panel(row, Theme::kPanelLight, 24).SetRaycastTarget(false);
+    kit_.Label(kit_.Fill("Label", row.Object(), {24, 8, 230, 8}), phrase, Theme::kSmallSize, HorizontalAlignment::Left);
+    return kit_.Switch(kit_.Place("Switch", row.Object(), {660, 45}, {170, 80}), on);
+  };
+  auto& primaryToggle = toggleRow("PrimaryRow", 820, "consent_primary_toggle", settings_.primaryToggleOn);
+  auto& secondaryToggle = toggleRow("SecondaryRow", 620, "consent_secondary_toggle", settings_.secondaryToggleOn);
+  auto& primaryPolicy = kit_.Button(kit_.Place("PrimaryPolicy", settingsPage.Object(), {0, 330}, {852, 120}),
+                                    "consent_primary_policy", "images/ui/button_grey.png", "images/icons/shield.png");
+  auto& secondaryPolicy = kit_.Button(kit_.Place("SecondaryPolicy", settingsPage.Object(), {0, 180}, {852, 120}),
+                                      "consent_secondary_policy", "images/ui/button_grey.png", "images/icons/shield.png");
+  auto& settingsButton = kit_.Button(kit_.Place("SettingsButton", panel.Object(), {44, 60}, {410, 150}),
+                                     "consent_settings", "images/ui/button_grey.png");
+  auto& accept = kit_.Button(kit_.Place("Accept", panel.Object(), {486, 60}, {410, 150}), "consent_accept",
+                             "images/ui/button_green.png", "images/icons/check.png");
+
+  auto& view = AddView<Screens::ConsentScreen::ConsentScreenView>(screen, true);
+  view.admobToggle = &primaryToggle;
+  view.unityAdsToggle = &secondaryToggle;
+  view.settingsButton = &settingsButton;
+  view.acceptButton = &accept;
+  view.admobPolicyButton = &primaryPolicy;
+  view.unityPolicyButton = &secondaryPolicy;
+  view.mainSubPage = &mainPage.Object();
+  view.settingsSubPage = &settingsPage.Object();
+  view.settingsTextHeader = &settingsTitle.Object();
+  settingsPage.Object().SetActive(false);
+  settingsTitle.Object().SetActive(false);
+  auto& controller = screen.object->AddComponent<Screens::ConsentScreen::ConsentScreenController>();
+  controller.admobPolicyUrl = settings_.primaryNetworkPolicy;
+  controller.unityPolicyUrl = settings_.secondaryNetworkPolicy;
+  windows.consentScreenController = &controller;
+}
+
+void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
+  Screen screen = NewScreen("MainMenu", true);
+  auto& body = screen.body->Object();
+  kit_.Picture(kit_.FromTop("Logo", body, 40, {860, 287}), "images/logo.png");
+  kit_.Label(kit_.FromTop("Brand", body, 115, {500, 130}), "app_name", 60).SetBold(true);
+  auto& mods = kit_.Button(kit_.Centered("Mods", body, 840, {880, 180}), "menu_mods", "images/ui/button_green.png",
+                           "images/icons/mods.png");
+  auto& instructions = kit_.Button(kit_.Centered("Instructions", body, 630, {880, 160}), "menu_instructions",
+                                   "images/ui/button_blue.png", "images/icons/info.png");
+  auto& policy = kit_.Button(kit_.Centered("Policy", body, 440, {880, 160}), "menu_policy",
+                             "images/ui/button_grey.png", "images/icons/shield.png");
+  auto& soundRow = kit_.Centered("SoundRow", body, 230, {880, 150});
+  kit_.Panel(soundRow, Theme::kPanel, 30).SetRaycastTarget(false);
+  kit_.Picture(kit_.Place("Icon", soundRow.Object(), {30, 35}, {80, 80}), "images/icons/sound_on.png");
+  kit_.Label(kit_.Fill("Label", soundRow.Object(), {140, 10, 240, 10}), "menu_sound", Theme::kButtonTextSize,
+             HorizontalAlignment::Left);
+  // The switch shows the stored setting, so it reads right from the first frame.
+  bool soundOn = Platform::PreferenceStore::Instance().GetInt("sound", 1) == 1;
+  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), soundOn);
+
+  auto& view = AddView<Screens::MainMenu::MainMenuView>(screen, true);
+  view.soundBtn = &sound;
+  view.toModsButton = &mods;
+  view.instructionsButton = &instructions;
+  view.policyButton = &policy;
+  Header(screen, view, "menu_title", nullptr);
+  windows.mainScreenController = &screen.object->AddComponent<Screens::MainMenu::MainMenuController>();
+}
+
+void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
+  Screen screen = NewScreen("ModSelection", false);
+  auto& list = kit_.Fill("List", screen.body->Object(), {24, 24, 24, 24});
+  auto& viewport = kit_.Fill("Viewport", list.Object());
+  viewport.Object().AddComponent<Platform::UI::RectMask>();
+  auto& content = kit_.Object("Content", viewport.Object());
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  constexpr float kItemHeight = 250.0f;
+  constexpr float kGap = 24.0f;
+  int count = static_cast<int>(settings_.catalogue.size());
+  content.SetSizeDelta({0, count * (kItemHeight + kGap) + kGap});
+  for (int id = 0; id < count; ++id) {
+    auto& item = kit_.Object("Item" + Number(id), content.Object());
+    item.SetAnchors({0, 1}, {1, 1});
+    item.SetPivot({0.5f, 1});
+    item.SetAnchoredPosition({0, -(kGap + id * (kItemHeight + kGap))});
+    item.SetSizeDelta({-16, kItemHeight});
+    kit_.Panel(item, Theme::kPanel, 30);
+    auto& button = item.Object().AddComponent<Button>();
+    auto& entry = item.Object().AddComponent<Screens::ModSelectionScreen::ModSelectScrollViewItem>();
+    entry.modId = id;
+    entry.descriptionButton = &button;
+    kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[id].thumbnail);
+    kit_.Label(kit_.Place("Name", item.Object(), {260, 125}, {620, 100}), "mod_name_" + Number(id), 48,
+               HorizontalAlignment::Left)
+        .SetBold(true);
+    kit_.Label(kit_.Place("Caption", item.Object(), {260, 25}, {640, 100}), "mod_caption_" + Number(id),
+               Theme::kSmallSize, HorizontalAlignment::Left)
+        .SetColor(Theme::kTextSoft);
+    kit_.Picture(kit_.Place("Go", item.Object(), {910, 85}, {70, 80}), "images/icons/play.png");
+  }
+  auto& scroll = list.Object().AddComponent<ScrollView>();
+  scroll.SetViewport(viewport);
+  scroll.SetContent(content);
+
+  auto& view = AddView<Screens::BaseScreenViewWithClose>(screen, false);
+  Button* close = nullptr;
+  Header(screen, view, "mods_title", &close);
+  view.closeButton = close;
+  windows.modSelectionScreemController =
+      &screen.object->AddComponent<Screens::ModSelectionScreen::ModSelectionScreenController>();
+}
+
+void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
+  Screen screen = NewScreen("AppDescription" + Number(id), true);
+  auto& body = screen.body->Object();
+  auto& picture = kit_.FromTop("Picture", body, 30, {1000, 562});
+  kit_.Picture(picture, settings_.catalogue[id].picture);
+  kit_.Label(kit_.FromTop("Name", body, 610, {1000, 100}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
+  kit_.ScrollText(kit_.Fill("Description", body, {50, 230, 50, 730}), "mod_description_" + Number(id),
+                  Theme::kBodySize);
+  auto& install = kit_.Button(kit_.Centered("Install", body, 40, {780, 165}), "install", "images/ui/button_green.png",
+                              "images/icons/download.png");
+
+  auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, true);
+  view.modId = id;
+  view.installButton = &install;
+  Button* close = nullptr;
+  Header(screen, view, "description_title", &close);
+  view.closeButton = close;
+  windows.appDescriptionScreens.emplace_back(
+      &screen.object->AddComponent<Screens::ModSelectionScreen::AppDescriptionScreenController>());
+}
+
+void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
+  Screen screen = NewScreen("WatchAd", true, true);
+  auto& panel = PopupPanel(screen, 820);
+  kit_.Picture(kit_.FromTop("Icon", panel.Object(), 40, {130, 130}), "images/icons/play.png");
+  kit_.Label(kit_.FromTop("Title", panel.Object(), 180, {860, 100}), "watch_ad_title", 54).SetBold(true);
+  kit_.Label(kit_.FromTop("Text", panel.Object(), 290, {860, 260}), "watch_ad_text", Theme::kBodySize);
+  auto& no = kit_.Button(kit_.Place("No", panel.Object(), {44, 50}, {410, 150}), "watch_ad_no",
+                         "images/ui/button_grey.png");
+  auto& yes = kit_.Button(kit_.Place("Yes", panel.Object(), {486, 50}, {410, 150}), "watch_ad_yes",
+                          "images/ui/button_green.png", "images/icons/play.png");
+  auto& view = AddView<Screens::WatchAdScreen::WatchAdScreenView>(screen, true);
+  view.yesButton = &yes;
+  view.noButton = &no;
+  windows.watchAdScreenController = &screen.object->AddComponent<Screens::WatchAdScreen::WatchAdScreenController>();
+}
+
+namespace {
+
+// A top bar with a back button and a title, for the install screens (no language selector).
+Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase) {
+  auto& bar = kit.Object("Header", screen);
+  bar.SetAnchors({0, 1}, {1, 1});
+  bar.SetPivot({0.5f, 1});
+  bar.SetSizeDelta({0, Theme::kHeaderHeight});
+  kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
+  kit.Label(kit.Fill("Title", bar.Object(), {180, 10, 180, 10}), titlePhrase, Theme::kTitleSize).SetBold(true);
+  return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
+}
+
+}  // namespace
+
+void ScreenBuilder::BuildInstall(WindowsManager& windows) {
+  Screen screen = NewScreen("Install", true);
+  auto& body = screen.body->Object();
+  auto& versions = kit_.Text(kit_.FromTop("Versions", body, 30, {980, 210}), "", Theme::kBodySize);
+  versions.SetWrapping(true);
+  auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 270, {900, 160}), "install_auto",
+                                "images/ui/button_green.png", "images/icons/download.png");
+  kit_.Label(kit_.FromTop("AutoHint", body, 440, {940, 100}), "install_auto_hint", Theme::kSmallSize)
+      .SetColor(Theme::kTextSoft);
+  auto& manual = kit_.Button(kit_.FromTop("Manual", body, 570, {900, 160}), "install_manual",
+                             "images/ui/button_blue.png", "images/icons/hand.png");
+  kit_.Label(kit_.FromTop("ManualHint", body, 740, {940, 100}), "install_manual_hint", Theme::kSmallSize)
+      .SetColor(Theme::kTextSoft);
+  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 870, {620, 130}), "rate_us", "images/ui/button_grey.png",
+                           "images/icons/star.png");
+  BuildNativeAdPanel(body, 24);
+
+  auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
+  view.versionsText = &versions;
+  view.installModButton = &automatic;
+  view.installModManuallyButton = &manual;
+  view.rateUsButton = &rate;
+  view.backButton = &BackBar(kit_, *screen.object, "install_title");
+  windows.installModScreenController =
+      &screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
+}
+
+void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
+  Screen screen = NewScreen("InstallResult", true);
+  auto& body = screen.body->Object();
+  kit_.Picture(kit_.FromTop("Done", body, 60, {240, 240}), "images/icons/check.png").SetColor(Theme::kAccent);
+  kit_.Label(kit_.FromTop("Text", body, 340, {960, 520}), "result_text", Theme::kBodySize);
+  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 900, {880, 165}), "back_to_mods",
+                                 "images/ui/button_green.png", "images/icons/mods.png");
+  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1100, {620, 130}), "rate_us", "images/ui/button_grey.png",
+                           "images/icons/star.png");
+  auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
+  view.backToModsButton = &backToMods;
+  view.rateUsButton = &rate;
+  view.backButton = &BackBar(kit_, *screen.object, "result_title");
+  windows.installModResultScreenController =
+      &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
+}
+
+void ScreenBuilder::BuildSaving(WindowsManager& windows) {
+  Screen screen = NewScreen("Saving", true, true);
+  auto& panel = PopupPanel(screen, 640);
+  kit_.Picture(kit_.FromTop("Mascot", panel.Object(), 40, {190, 190}), "images/mascot.png");
+  auto& label = kit_.Text(kit_.FromTop("Saving", panel.Object(), 250, {860, 110}), "", 56);
+  label.SetBold(true);
+  auto& animator = label.Object().AddComponent<LoadingTextAnimator>();
+  animator.localizationKey = settings_.savingPhrase;
+  animator.delay = settings_.savingDelay;
+  kit_.Label(kit_.FromTop("Hint", panel.Object(), 380, {860, 200}), "saving_hint", Theme::kSmallSize)
+      .SetColor(Theme::kTextSoft);
+  AddView<Screens::SavingScreen::SavingScreenView>(screen, true);
+  windows.savingScreenController = &screen.object->AddComponent<Screens::SavingScreen::SavingScreenController>();
+}
+
+void ScreenBuilder::BuildHelp(WindowsManager& windows) {
+  Screen screen = NewScreen("Help", true);
+  auto& body = screen.body->Object();
+  RichTextLabel* text = nullptr;
+  kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "help_text", Theme::kBodySize, &text);
+  LinkTable(*text);
+  auto& policy = kit_.Button(kit_.Centered("Policy", body, 30, {760, 150}), "help_policy", "images/ui/button_grey.png",
+                             "images/icons/shield.png");
+  auto& view = AddView<Screens::HelpScreen::HelpScreenView>(screen, true);
+  view.policyBtn = &policy;
+  Button* close = nullptr;
+  Header(screen, view, "help_title", &close);
+  view.closeButton = close;
+  windows.helpScreenController = &screen.object->AddComponent<Screens::HelpScreen::HelpScreenController>();
+}
+
+void ScreenBuilder::BuildPrivacy(WindowsManager& windows) {
+  Screen screen = NewScreen("Privacy", true);
+  auto& body = screen.body->Object();
+  RichTextLabel* text = nullptr;
+  auto& scroll = kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "privacy_text", Theme::kBodySize, &text);
+  LinkTable(*text);
+  auto& accept = kit_.Button(kit_.Centered("Accept", body, 30, {760, 150}), "privacy_accept",
+                             "images/ui/button_green.png", "images/icons/check.png");
+  auto& view = AddView<Screens::PrivacyScreen::PrivacyScreenView>(screen, true);
+  view.descriptionScrollRect = &scroll;
+  view.acceptButton = &accept;
+  Button* close = nullptr;
+  Header(screen, view, "privacy_title", &close);
+  view.closeButton = close;
+  windows.privacyPolicyScreenController =
+      &screen.object->AddComponent<Screens::PrivacyScreen::PrivacyScreenController>();
+}
+
+void ScreenBuilder::BuildMessage(WindowsManager& windows) {
+  Screen screen = NewScreen("Message", true, true);
+  auto& panel = PopupPanel(screen, 620);
+  auto& text = kit_.Text(kit_.FromTop("Text", panel.Object(), 50, {860, 330}), "", Theme::kBodySize);
+  text.SetWrapping(true);
+  auto& ok = kit_.Button(kit_.Centered("Ok", panel.Object(), 50, {420, 150}), "message_ok");
+  auto& view = AddView<Screens::UniversalMessage::UniversalMessageView>(screen, true);
+  view.messageText = &text;
+  view.yesButton = &ok;
+  windows.universalMessageController =
+      &screen.object->AddComponent<Screens::UniversalMessage::UniversalMessageController>();
+}
+
+void ScreenBuilder::BuildSavingResult() {
+  Screen screen = NewScreen("SavingResult", true, true);
+  auto& panel = PopupPanel(screen, 620);
+  auto& text = kit_.Label(kit_.FromTop("Text", panel.Object(), 50, {860, 330}), "saving_result_success",
+                          Theme::kBodySize);
+  auto& ok = kit_.Button(kit_.Centered("Ok", panel.Object(), 50, {420, 150}), "ok");
+  auto& view = AddView<Screens::SavingScreenResult::SavingScreenResultView>(screen, true);
+  view.resultText = &text;
+  view.okBtn = &ok;
+  screen.object->AddComponent<Screens::SavingScreenResult::SavingScreenResultController>();
+}
+
+void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
+  auto& slot = kit_.Centered("NativeAdSlot", parent, y, {990, 420});
+  auto& panel = kit_.Fill("NativeAdPanel", slot.Object());
+  kit_.Panel(panel, Theme::kPanelLight, 28);
+  auto& ad = panel.Object();
+  auto& icon = kit_.Place("Icon", ad, {22, 290}, {110, 110}).Object().AddComponent<RawImage>();
+  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {760, 64}), "", 40, HorizontalAlignment::Left);
+  headline.SetBold(true);
+  auto& store = kit_.Text(kit_.Place("Store", ad, {150, 285}, {300, 48}), "", 30, HorizontalAlignment::Left);
+  store.SetColor(Theme::kTextSoft);
+  auto& starsTrack = kit_.Place("StarsTrack", ad, {470, 289}, {200, 40});
+  kit_.Picture(starsTrack, "images/ui/stars_empty.png", false).SetAlpha(0.35f);
+  auto& stars = kit_.Fill("Stars", starsTrack.Object());
+  auto& starsFill = kit_.Picture(stars, "images/ui/stars_full.png", false);
+  starsFill.SetType(Image::Type::Filled);
+  auto& bodyText = kit_.Text(kit_.Place("Body", ad, {22, 180}, {946, 96}), "", 30, HorizontalAlignment::Left);
+  bodyText.SetWrapping(true);
+  auto& bigImage = kit_.Place("Image", ad, {22, 22}, {280, 150}).Object().AddComponent<RawImage>();
+  auto& buttonBack = kit_.Place("Action", ad, {640, 32}, {328, 124});
+  auto& back = kit_.Picture(buttonBack, "images/ui/button_green.png", false);
+  back.SetType(Image::Type::Sliced);
+  back.SetSliceBorder({16, 16, 16, 16});
+  auto& buttonText = kit_.Text(kit_.Fill("Text", buttonBack.Object(), {10, 8, 10, 8}), "", 38);
+  buttonText.SetBold(true);
+  kit_.Text(kit_.Place("Badge", ad, {930, 372}, {50, 36}), "Ad", 24).SetColor(Theme::kAccent);
+
+  auto& manager = slot.Object().AddComponent<Trellis_15::NativeAdsManager>();
+  manager.startDelay = settings_.nativeStartDelay;
+  manager.nativeAdPanel = &ad;
+  manager.appIcon = &icon;
+  manager.headlines = &headline;
+  manager.store = &store;
+  manager.starRating = &stars.Object();
+  manager.bodyText = &bodyText;
+  manager.bigImage = &bigImage;
+  manager.buttonText = &buttonText;
+  manager.buttonBack = &buttonBack.Object();
+  ad.SetActive(false);
+}
+
+}  // namespace LoomwingMods::SceneSetup

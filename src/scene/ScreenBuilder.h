@@ -1,0 +1,63 @@
+#pragma once
+// Builds every screen's object tree and widgets and wires them into their views. Each screen
+// is one object under the screens' root carrying its controller, view, page and canvas group.
+#include <string>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "scene/SceneSettings.h"
+#include "scene/UiKit.h"
+#include "ui/framework/BaseScreenViewWithHeader.h"
+#include "ui/framework/ScreenAnimation.h"
+
+namespace LoomwingMods {
+class WindowsManager;
+}
+
+namespace LoomwingMods::SceneSetup {
+
+class ScreenBuilder {
+ public:
+  ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot);
+
+  // Builds all screens and hands their controllers to the window manager.
+  void BuildAll(WindowsManager& windows);
+
+ private:
+  struct Screen {
+    Platform::SceneObject* object;
+    Platform::UI::RectTransform* body;  // the part that slides in
+    Platform::UI::Image* backdrop;      // popups only
+  };
+
+  Screen NewScreen(const std::string& name, bool withBanner, bool popup = false);
+  template <class View>
+  View& AddView(Screen& screen, bool withBanner);
+  void Animate(UI::BaseScreenView& view, Screen& screen, bool popup);
+  void Header(Screen& screen, UI::BaseScreenViewWithHeader& view, const std::string& titlePhrase,
+              Platform::UI::Button** closeButton);
+  Platform::UI::RectTransform& PopupPanel(Screen& screen, float height);
+  void LinkTable(Platform::UI::RichTextLabel& label);
+
+  void BuildLoading();
+  void BuildConsent(WindowsManager& windows);
+  void BuildMainMenu(WindowsManager& windows);
+  void BuildCatalogue(WindowsManager& windows);
+  void BuildDescription(WindowsManager& windows, int id);
+  void BuildWatchAd(WindowsManager& windows);
+  void BuildInstall(WindowsManager& windows);
+  void BuildInstallResult(WindowsManager& windows);
+  void BuildSaving(WindowsManager& windows);
+  void BuildHelp(WindowsManager& windows);
+  void BuildPrivacy(WindowsManager& windows);
+  void BuildMessage(WindowsManager& windows);
+  void BuildSavingResult();
+  void BuildNativeAdPanel(Platform::SceneObject& parent, float y);
+
+  Platform::Scene& scene_;
+  const SceneSettings& settings_;
+  Platform::SceneObject& root_;
+  UiKit kit_;
+};
+
+}  // namespace LoomwingMods::SceneSetup

@@ -1,0 +1,31 @@
+#pragma once
+// The app's look: colours, text sizes and the shared layout measures (layout units of the
+// 1080 x 1920 reference screen).
+#include "platform/ui/Color.h"
+
+namespace LoomwingMods::SceneSetup::Theme {
+
+using Platform::UI::Color;
+
+inline constexpr Color kText{1.0f, 0.97f, 0.92f, 1.0f};
+inline constexpr Color kTextSoft{0.86f, 0.80f, 0.72f, 1.0f};
+inline constexpr Color kAccent{0.95f, 0.70f, 0.24f, 1.0f};
+inline constexpr Color kPanel{0.13f, 0.11f, 0.10f, 0.94f};
+inline constexpr Color kPanelLight{0.22f, 0.19f, 0.16f, 0.96f};
+inline constexpr Color kHeader{0.10f, 0.08f, 0.07f, 0.96f};
+inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr Color kSelector{0.16f, 0.13f, 0.11f, 0.98f};
+inline constexpr Color kLink{0.55f, 0.82f, 1.0f, 1.0f};
+
+inline constexpr float kTitleSize = 60.0f;
+inline constexpr float kBodySize = 40.0f;
+inline constexpr float kButtonTextSize = 46.0f;
+inline constexpr float kSmallSize = 34.0f;
+
+inline constexpr float kHeaderHeight = 170.0f;
+// Room kept free at the bottom of screens that show the banner (a 320 x 50 banner at 3x).
+inline constexpr float kBannerRoom = 190.0f;
+inline constexpr float kMargin = 48.0f;
+inline constexpr float kButtonHeight = 150.0f;
+
+}  // namespace LoomwingMods::SceneSetup::Theme

@@ -1,0 +1,30 @@
+#pragma once
+// The home screen: the sound switch, and the ways to the catalogue, the instructions and the
+// privacy policy. Its toggle keeps the state the scene gives it; only a change is stored.
+#include "platform/scene/Event.h"
+#include "ui/framework/BaseScreenControllerWithHeader.h"
+#include "ui/screens/MainMenu/MainMenuView.h"
+
+namespace LoomwingMods::UI::MainMenu {
+
+class MainMenuController : public BaseScreenControllerWithHeader {
+ public:
+  void SoundToggleClick(bool isOn);
+  void ToModsButtonClick();
+  void InstructionsButtonClick();
+  void PolicyButtonClick();
+
+ protected:
+  void OnCreate() override;
+  void SubscribeListeners() override;
+  void UnSubscribeListeners() override;
+
+ private:
+  MainMenuView* currentView = nullptr;
+  Platform::ListenerId soundListener = 0;
+  Platform::ListenerId toModsListener = 0;
+  Platform::ListenerId instructionsListener = 0;
+  Platform::ListenerId policyListener = 0;
+};
+
+}  // namespace LoomwingMods::UI::MainMenu

@@ -1,0 +1,22 @@
+#include "ui/screens/ModSelection/ModSelectionScreenController.h"
+
+#include "platform/scene/MainThreadDispatcher.h"
+#include "platform/scene/Ref.h"
+#include "ui/framework/ServiceAccess.h"
+
+namespace LoomwingMods::UI::ModSelectionScreen {
+
+// The navigation waits for a coming frame so that it never runs inside the ads manager's call.
+void ModSelectionScreenController::OnCloseEvent() {
+  Need(soundsManager).PlayClick();
+  Platform::Ref<ModSelectionScreenController> self(this);
+  Need(adsManager).ShowAdmobInterstitial([self] {
+    Platform::MainThreadDispatcher::Post([self] {
+      if (self) self->ReturnToStartMenu();
+    });
+  });
+}
+
+void ModSelectionScreenController::ReturnToStartMenu() { Need(windowsManager).ShowStartMenu(); }
+
+}  // namespace LoomwingMods::UI::ModSelectionScreen
