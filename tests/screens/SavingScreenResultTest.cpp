@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "support/FakeWindowsManager.h"
 #include "support/ScreenFixture.h"
 #include "ui/screens/SavingScreenResult/SavingScreenResultController.h"
 #include "ui/screens/SavingScreenResult/SavingScreenResultView.h"
@@ -8,7 +11,14 @@ namespace {
 
 using namespace LoomwingMods::UI::SavingScreenResult;
 
-class SavingResultPopup : public ::testing::Test, public Testing::ScreenFixture {};
+class SavingResultPopup : public ::testing::Test, public Testing::ScreenFixture {
+ protected:
+  void SetUp() override {
+    Packages::ServiceLocator::ServiceLocatorManager::Instance().Register<LoomwingMods::Locator::Interfaces::IWindowsManager>(
+        windows);
+  }
+  std::shared_ptr<Testing::FakeWindowsManager> windows = std::make_shared<Testing::FakeWindowsManager>();
+};
 
 TEST_F(SavingResultPopup, TheOkButtonIsShownOnlyForSuccessAndTheTextStays) {
   auto& object = ScreenObject("SavingResult", false);

@@ -2,12 +2,13 @@
 
 #include "platform/services/SystemOpener.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::ConsentScreen {
 
 void ConsentScreenController::OnCreate() {
   BaseScreenController::OnCreate();
-  currentView = ViewAs<ConsentScreenView>();
+  currentView = ReportWrongView(ViewAs<ConsentScreenView>(), *this);
 }
 
 void ConsentScreenController::OnStart() {

@@ -5,12 +5,13 @@
 #include "platform/scene/Ref.h"
 #include "services/ReviewRequester.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::InstallScreen {
 
 void InstallScreenBaseController::OnCreate() {
   BaseScreenController::OnCreate();
-  currentView = ViewAs<InstallScreenViewBase>();
+  currentView = ReportWrongView(ViewAs<InstallScreenViewBase>(), *this);
 }
 
 void InstallScreenBaseController::SubscribeListeners() {

@@ -3,12 +3,13 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::InstallScreen {
 
 void InstallScreenResultController::OnCreate() {
   InstallScreenBaseController::OnCreate();
-  currentView = ViewAs<InstallResultScreenView>();
+  currentView = ReportWrongView(ViewAs<InstallResultScreenView>(), *this);
 }
 
 void InstallScreenResultController::SubscribeListeners() {

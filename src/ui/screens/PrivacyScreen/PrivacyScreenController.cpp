@@ -2,12 +2,13 @@
 
 #include "core/DoWithDelayUtil.h"
 #include "platform/scene/Ref.h"
+#include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::PrivacyScreen {
 
 void PrivacyScreenController::OnCreate() {
   BaseScreenControllerWithClose::OnCreate();
-  currentView = ViewAs<PrivacyScreenView>();
+  currentView = ReportWrongView(ViewAs<PrivacyScreenView>(), *this);
 }
 
 void PrivacyScreenController::Enabled() {

@@ -5,12 +5,13 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::WatchAdScreen {
 
 void WatchAdScreenController::OnCreate() {
   BaseScreenController::OnCreate();
-  currentView = ViewAs<WatchAdScreenView>();
+  currentView = ReportWrongView(ViewAs<WatchAdScreenView>(), *this);
 }
 
 void WatchAdScreenController::SubscribeListeners() {

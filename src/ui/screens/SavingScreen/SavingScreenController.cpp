@@ -1,12 +1,13 @@
 #include "ui/screens/SavingScreen/SavingScreenController.h"
 
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::SavingScreen {
 
 void SavingScreenController::OnCreate() {
   BaseScreenController::OnCreate();
-  currentView = ViewAs<SavingScreenView>();
+  currentView = ReportWrongView(ViewAs<SavingScreenView>(), *this);
 }
 
 void SavingScreenController::Animate() { Need(currentView).AnimateText(); }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/localization/Localization.h"
 #include "platform/ui/RichTextLabel.h"
+#include "support/FakeWindowsManager.h"
 #include "support/ScreenFixture.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
 #include "ui/screens/SavingScreen/SavingScreenController.h"
@@ -18,6 +20,8 @@ using Platform::Localization::Localization;
 class SavingPopup : public ::testing::Test, public Testing::ScreenFixture {
  protected:
   void SetUp() override {
+    Packages::ServiceLocator::ServiceLocatorManager::Instance().Register<LoomwingMods::Locator::Interfaces::IWindowsManager>(
+        windows);
     Localization::ResetForTests();
     Localization::Instance().SetPhrases("English", {{"saving", "Saving"}});
     auto& object = ScreenObject("SavingPopup");
@@ -49,6 +53,7 @@ class SavingPopup : public ::testing::Test, public Testing::ScreenFixture {
     return changes;
   }
 
+  std::shared_ptr<Testing::FakeWindowsManager> windows = std::make_shared<Testing::FakeWindowsManager>();
   Platform::UI::RichTextLabel* label = nullptr;
   LoadingTextAnimator* animator = nullptr;
   SavingScreenView* view = nullptr;
