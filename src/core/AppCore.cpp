@@ -4,6 +4,7 @@
 
 #include "core/SoundsManager.h"
 #include "core/locator/ServiceLocatorManager.h"
+#include "install/MinecraftPlugin.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace LoomwingMods::Core {
@@ -33,10 +34,32 @@ void AppCore::OnStart() { StartTask(StartRoutine()); }
 Platform::FrameTask AppCore::StartRoutine() {
   windowsManager = ServiceLocatorManager::Instance().Resolve<Locator::Interfaces::IWindowsManager>();
   co_await Platform::WaitSeconds{0.5f};
+  RegisterWithPlugin();
 }
 
-void AppCore::SavingSucceful() { windowsManager->HideSavingPopup(); }
+// The plugin's reports reach these handlers on the main thread, through the dispatcher
+// (McPluginCallback); they may come after this core is gone, hence the weak reference.
+void AppCore::RegisterWithPlugin() {
+  MinecraftPlugin* plugin = MinecraftPlugin::Instance();
+  if (plugin == nullptr) return;
+  Platform::Ref<AppCore> self(this);
+  plugin->SetCallbacks(
+      [self] {
+        if (self) self->SavingSucceful();
+      },
+      [self](const std::string& error) {
+        if (self) self->SavingUnssucceful(error);
+      });
+}
 
-void AppCore::SavingUnssucceful(const std::string&) { windowsManager->HideSavingPopup(); }
+// A report before the start task has resolved the windows manager cannot come (the callbacks are
+// handed over after it); a missing one has already been logged by the registry.
+void AppCore::SavingSucceful() {
+  if (windowsManager) windowsManager->HideSavingPopup();
+}
+
+void AppCore::SavingUnssucceful(const std::string&) {
+  if (windowsManager) windowsManager->HideSavingPopup();
+}
 
 }  // namespace LoomwingMods::Core

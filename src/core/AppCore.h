@@ -37,6 +37,7 @@ class AppCore : public SingletonBase<AppCore> {
 
  private:
   Platform::FrameTask StartRoutine();
+  void RegisterWithPlugin();
 
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
 };

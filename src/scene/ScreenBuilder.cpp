@@ -349,7 +349,7 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   kit_.Label(kit_.FromTop("Name", body, 610, {1000, 100}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
   kit_.ScrollText(kit_.Fill("Description", body, {50, 230, 50, 730}), "mod_description_" + Number(id),
                   Theme::kBodySize);
-  auto& install = kit_.Button(kit_.Centered("Install", body, 40, {780, 165}), "install", "images/ui/button_green.png",
+  auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
   auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, true);

@@ -1,0 +1,115 @@
+// The bridge half of MinecraftPlugin: configuration, the one instance, the plugin's Java calls.
+// Staging and download are in MinecraftPluginStaging.cpp.
+#include "install/MinecraftPlugin.h"
+
+#include <algorithm>
+
+#include "install/PluginNames.h"
+#include "platform/java/Java.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using namespace Platform::Java;
+
+InstallerConfig& CurrentConfig() {
+  static InstallerConfig config;
+  return config;
+}
+
+void ConfigureJavaVm(const std::vector<std::string>& classPath) {
+  if (!JavaVm::IsStarted()) {
+    JavaVm::Configure(JavaVmOptions{classPath, {}});
+    return;
+  }
+  const auto running = JavaVm::ClassPath();
+  for (const auto& entry : classPath) {
+    if (std::find(running.begin(), running.end(), entry) == running.end()) {
+      Platform::Log::Warning("MinecraftPlugin: the Java VM is already running; not on its class path: " + entry);
+    }
+  }
+}
+
+// Drops the bridge's hold on the activity however the creation hook ends.
+class ActivityRelease {
+ public:
+  explicit ActivityRelease(JavaObject& activity) : activity_(activity) {}
+  ~ActivityRelease() {
+    activity_.Reset();
+    Activity::Release();
+  }
+  ActivityRelease(const ActivityRelease&) = delete;
+  ActivityRelease& operator=(const ActivityRelease&) = delete;
+
+ private:
+  JavaObject& activity_;
+};
+
+}  // namespace
+
+void MinecraftPlugin::Configure(const InstallerConfig& config) {
+  CurrentConfig() = config;
+  ConfigureJavaVm(config.classPath);
+  const std::filesystem::path filesDir = config.dataFolder.empty() ? Platform::DataFolder::Path() : config.dataFolder;
+  Activity::Configure(config.packageId, filesDir.string(), config.settings);
+  // The next activity made answers with these values.
+  Activity::Release();
+}
+
+const InstallerConfig& MinecraftPlugin::Configuration() { return CurrentConfig(); }
+
+void MinecraftPlugin::SetPackagedAssetsFolder(std::filesystem::path folder) {
+  CurrentConfig().packagedAssetsFolder = std::move(folder);
+}
+
+MinecraftPlugin* MinecraftPlugin::Instance() {
+  if (!instance && !isDestroying) {
+    Platform::Scene* scene = Platform::Scene::Current();
+    LW_CHECK(scene != nullptr, "MinecraftPlugin::Instance needs a running scene");
+    instance = &scene->CreateObject(kObjectName).AddComponent<MinecraftPlugin>();
+  }
+  return instance.Get();
+}
+
+void MinecraftPlugin::ResetForTests() {
+  isDestroying = false;
+  instance.Reset();
+}
+
+void MinecraftPlugin::OnCreate() {
+  persistPath = Platform::DataFolder::Path().string();
+  addonsPath = persistPath + "/addons/";
+  JavaObject activity;
+  ActivityRelease release(activity);
+  activity = Activity::Current();
+  minecraftPlugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
+  CallStaticVoid(minecraftPlugin, "Init", activity);
+}
+
+void MinecraftPlugin::OnDestroy() { isDestroying = true; }
+
+void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError) {
+  auto callback = McPluginCallback::Create();
+  callback->OnOperationSuccess = std::move(OnSuccess);
+  callback->OnOperationError = std::move(OnError);
+  const JavaObject proxy = callback->ToJava();
+  CallStaticVoid(minecraftPlugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
+  lastCallbacks = std::move(callback);
+}
+
+void MinecraftPlugin::CallAddModNative(const std::string& modName, const std::string& saveFileName) {
+  const std::string authority = CurrentConfig().packageId + LoomwingMods::Install::kProviderSuffix;
+  CallStaticVoid(minecraftPlugin, "ApplyMod", addonsPath + modName, saveFileName, authority);
+}
+
+bool MinecraftPlugin::CheckAppInstalled(const std::string& packageName) {
+  return CallStaticBool(minecraftPlugin, "IsAppInstalled", packageName);
+}
+
+bool MinecraftPlugin::CheckMcpeInstalled() { return CallStaticBool(minecraftPlugin, "IsMcpeInstalled"); }
+
+void MinecraftPlugin::OpenApp(const std::string& packageName) {
+  CallStaticVoid(minecraftPlugin, "OpenAppByName", packageName);
+}

@@ -1,0 +1,169 @@
+// The staging half of MinecraftPlugin: packaged add-ons copied into the staging folder, and
+// downloads kept there.
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+
+#include "install/MinecraftPlugin.h"
+#include "install/ModFileName.h"
+#include "install/StagedFile.h"
+#include "platform/java/JavaException.h"
+#include "platform/log/Log.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/services/SystemOpener.h"
+
+namespace {
+
+using LoomwingMods::Install::IsPlainFileName;
+using LoomwingMods::Install::StagedFile;
+
+// Control characters (a NUL among them) shown as '?', so the log line stays one readable line.
+std::string Printable(const std::string& text) {
+  std::string shown = text;
+  for (char& c : shown) {
+    if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+  }
+  return shown;
+}
+
+std::string NotPlainFileName(const std::string& modName) {
+  return "'" + Printable(modName) + "' is not a plain file name";
+}
+
+void RequirePlainFileName(const std::string& modName) {
+  if (!IsPlainFileName(modName)) throw std::invalid_argument(NotPlainFileName(modName));
+}
+
+bool IsLocalFileUrl(const std::string& url) {
+  constexpr std::string_view kFileScheme = "file:";
+  if (url.size() < kFileScheme.size()) return false;
+  for (std::size_t i = 0; i < kFileScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kFileScheme[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void MinecraftPlugin::AddModFromApp(const std::string& modName) {
+  try {
+    MoveToPersistFolderInternal(modName);
+  } catch (const std::exception& error) {
+    Platform::Log::Error(std::string("Add-on not staged: ") + error.what());
+    return;
+  }
+  Platform::SystemOpener::Current().OpenFile(addonsPath + modName);
+}
+
+void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const std::string& saveFileName) {
+  try {
+    MoveToPersistFolderInternal(modName);
+  } catch (const std::exception& error) {
+    Platform::Log::Error(std::string("Add-on not staged: ") + error.what());
+    ReportToCallbacks(error.what());
+    return;
+  }
+  try {
+    CallAddModNative(modName, saveFileName);
+  } catch (const Platform::Java::JavaException& error) {
+    // The plugin never got the request, so no report would come: close the popup ourselves.
+    ReportToCallbacks(error.what());
+    throw;
+  }
+}
+
+void MinecraftPlugin::ReportToCallbacks(const std::string& message) {
+  if (lastCallbacks) {
+    lastCallbacks->onError(message);
+  } else {
+    Platform::Log::Warning("MinecraftPlugin: no callbacks registered to report: " + message);
+  }
+}
+
+void MinecraftPlugin::MoveToPersistFolderInternal(const std::string& modName) {
+  RequirePlainFileName(modName);
+  std::filesystem::remove(addonsPath + modName);
+  MoveModToPersistFolder(modName);
+}
+
+// A packaged file that is a plain file on the disk (the desktop's assets folder) is copied by the
+// file system: about three times faster than reading it through the HTTP client's file:// read and
+// writing the bytes back, for the same outcome. Anything else (a missing file, a folder, a source
+// only the HTTP client can read) is read whole through the HTTP client and written in one piece.
+// Either way the whole file is staged, or an error is thrown and nothing is.
+void MinecraftPlugin::MoveModToPersistFolder(const std::string& modName) {
+  const std::filesystem::path& assets = Configuration().packagedAssetsFolder;
+  if (assets.empty()) {
+    throw std::runtime_error("the packaged assets folder is not set (MinecraftPlugin::Configure)");
+  }
+  const std::filesystem::path source = assets.string() + "/addons/" + modName;
+  const std::filesystem::path destination = addonsPath + modName;
+  if (std::filesystem::is_regular_file(source)) {
+    CheckDirectory();
+    StagedFile::Copy(source, destination);
+    return;
+  }
+  Platform::HttpRequest request = Platform::HttpRequest::ForFile(source);
+  request.WaitUntilDone();
+  if (request.Result() != Platform::HttpResult::Success) {
+    throw std::runtime_error("cannot read the packaged add-on: " + request.Error());
+  }
+  CheckDirectory();
+  StagedFile::Write(destination, request.Bytes());
+}
+
+void MinecraftPlugin::CheckDirectory() {
+  if (!std::filesystem::is_directory(addonsPath)) std::filesystem::create_directories(addonsPath);
+}
+
+void MinecraftPlugin::AddModFromNetwork(const std::string& url, const std::string& modName) {
+  if (!IsPlainFileName(modName)) {
+    Platform::Log::Error("Add-on download refused: " + NotPlainFileName(modName));
+    return;
+  }
+  CheckDirectory();
+  if (std::filesystem::exists(addonsPath + modName)) {
+    CallAddModNative(modName, "");
+    return;
+  }
+  DownloadMod(url, modName, [this, modName](bool status) { OnDownloadFinished(modName, status); });
+}
+
+void MinecraftPlugin::OnDownloadFinished(const std::string& modName, bool status) {
+  OnDownloadCompleted.Invoke(status);
+  if (!status) return;
+  Platform::PreferenceStore::Instance().SetString(kLastModNameKey, modName);
+  CallAddModNative(modName, "");
+}
+
+void MinecraftPlugin::DownloadMod(const std::string& url, const std::string& modName,
+                                  std::function<void(bool)> onComplete) {
+  StartTask(FileDownloader(url, addonsPath + modName, std::move(onComplete)));
+}
+
+Platform::FrameTask MinecraftPlugin::FileDownloader(std::string url, std::string path,
+                                                    std::function<void(bool)> onComplete) {
+  // A web address only: a file:// address would copy a local file of the caller's choosing.
+  if (IsLocalFileUrl(url)) {
+    Platform::Log::Info("Download refused, not a web address: " + url);
+    if (onComplete) onComplete(false);
+    co_return;
+  }
+  Platform::HttpRequest request(url);
+  request.Send();
+  while (!request.IsDone()) {
+    OnDownloadProgress.Invoke(request.Progress());
+    co_await Platform::WaitSeconds{0.1f};
+  }
+  // Any failure, an oversize body too: the body is then empty and must not become an add-on.
+  if (request.Result() != Platform::HttpResult::Success) {
+    Platform::Log::Info(request.Error());
+    if (onComplete) onComplete(false);
+    co_return;
+  }
+  CheckDirectory();
+  // Kept and applied again later without a new download: flushed to the disk before it counts.
+  StagedFile::Write(path, request.Bytes());
+  if (onComplete) onComplete(true);
+}

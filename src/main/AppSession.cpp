@@ -1,0 +1,80 @@
+#include "main/AppSession.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "install/MinecraftPlugin.h"
+#include "platform/ads/Analytics.h"
+#include "platform/ads/BehaviourProfile.h"
+#include "platform/host/AssetsRoot.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "scene/LoomwingScene.h"
+
+namespace LoomwingMods::App {
+
+namespace {
+
+const std::vector<std::string> kLanguages{"Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"};
+
+}  // namespace
+
+AppSession::AppSession(SessionOptions options) { PrepareProcess(options); }
+
+AppSession::~AppSession() { End(); }
+
+void AppSession::PrepareProcess(const SessionOptions& options) {
+  assetsRoot_ = options.assetsRoot.empty() ? std::filesystem::path(Platform::Host::AssetsRoot::Resolve(""))
+                                           : options.assetsRoot;
+  if (!options.dataFolder.empty()) Platform::DataFolder::SetOverride(options.dataFolder);
+  Platform::Log::Info("Assets: " + assetsRoot_.string() + "; data: " + Platform::DataFolder::Path().string());
+
+  settings_ = SceneSetup::SceneSettings::Load(assetsRoot_ / "scene.json");
+
+  auto& localization = Platform::Localization::Localization::Instance();
+  localization.LoadFolder(assetsRoot_ / "localization", kLanguages);
+  localization.RestoreLanguage();
+
+  InstallerConfig installer;
+  installer.packagedAssetsFolder = assetsRoot_;
+  if (!options.gameFolder.empty()) installer.settings["game.dir"] = options.gameFolder.string();
+  MinecraftPlugin::Configure(installer);
+}
+
+std::string AppSession::SceneSettingsText() const {
+  std::ifstream in(assetsRoot_ / "scene.json", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Platform::Scene& AppSession::CreateScene(Platform::IClock& clock) {
+  scene_ = std::make_unique<Platform::Scene>(clock);
+  return *scene_;
+}
+
+void AppSession::StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter) {
+  presenter_ = std::move(presenter);
+  ads_ = std::make_unique<Platform::Ads::AdSimulator>(*scene_, *presenter_,
+                                                      Platform::Ads::BehaviourProfile::ForRun(SceneSettingsText()));
+}
+
+void AppSession::BuildContent() { SceneSetup::BuildScene(*scene_, settings_); }
+
+Platform::Scene& AppSession::BuildScene(Platform::IClock& clock, std::unique_ptr<Platform::Ads::IAdPresenter> presenter) {
+  CreateScene(clock);
+  StartAds(std::move(presenter));
+  BuildContent();
+  return *scene_;
+}
+
+void AppSession::End() {
+  ads_.reset();
+  presenter_.reset();
+  scene_.reset();
+  Platform::PreferenceStore::SaveOnExit();
+}
+
+}  // namespace LoomwingMods::App

@@ -1,0 +1,54 @@
+#pragma once
+// One run of the app: the process-wide set-up every way of running shares (data folder,
+// languages, installer plugin, sound, opener), then the scene with its ad networks, in a real
+// window or headless in virtual time. Objects are declared so that the ad simulator and the
+// hosts go before the scene.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/ads/AdSimulator.h"
+#include "platform/ads/IAdPresenter.h"
+#include "platform/scene/Clock.h"
+#include "platform/scene/Scene.h"
+#include "scene/SceneSettings.h"
+
+namespace LoomwingMods::App {
+
+struct SessionOptions {
+  std::filesystem::path assetsRoot;  // empty: beside the program (or $LOOMWING_ASSETS)
+  std::filesystem::path dataFolder;  // empty: the usual persistent data folder
+  std::filesystem::path gameFolder;  // empty: the plugin's default com.mojang folder
+};
+
+class AppSession {
+ public:
+  explicit AppSession(SessionOptions options);
+  ~AppSession();
+
+  const std::filesystem::path& AssetsRoot() const { return assetsRoot_; }
+  const SceneSetup::SceneSettings& Settings() const { return settings_; }
+  std::string SceneSettingsText() const;
+
+  // Builds the scene on `clock` with the ad networks shown by `presenter`.
+  Platform::Scene& BuildScene(Platform::IClock& clock, std::unique_ptr<Platform::Ads::IAdPresenter> presenter);
+  // For presenters that need the scene: builds the scene object first, then the presenter.
+  Platform::Scene& CreateScene(Platform::IClock& clock);
+  void StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter);
+  void BuildContent();
+
+  Platform::Scene& Scene() { return *scene_; }
+  // Ends the run in order: ads, then the scene, then the preferences are saved.
+  void End();
+
+ private:
+  void PrepareProcess(const SessionOptions& options);
+
+  std::filesystem::path assetsRoot_;
+  SceneSetup::SceneSettings settings_;
+  std::unique_ptr<Platform::Scene> scene_;
+  std::unique_ptr<Platform::Ads::IAdPresenter> presenter_;
+  std::unique_ptr<Platform::Ads::AdSimulator> ads_;
+};
+
+}  // namespace LoomwingMods::App

@@ -1,0 +1,309 @@
+#include "main/Tour.h"
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "install/MinecraftPlugin.h"
+#include "main/AppSession.h"
+#include "platform/ads/WindowAdPresenter.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/services/ReviewDialog.h"
+#include "platform/services/SystemOpener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TestInput.h"
+#include "platform/ui/Toggle.h"
+
+namespace LoomwingMods::App {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything the tour needs while it runs.
+class TourRun {
+ public:
+  TourRun(const TourOptions& options, TourResult& result) : options_(options), result_(result) {}
+
+  void Run();
+
+ private:
+  Platform::SceneObject* Find(const std::string& path) const;
+  bool Active(const std::string& path) const;
+  void Tap(const std::string& path);
+  void TapComponent(const Platform::Component& widget, const std::string& what);
+  // Runs `seconds` of virtual time, closing any test ad the way a user would.
+  void Wait(double seconds);
+  // Runs frames until `done`, with real time allowed for the plugin's own thread.
+  bool WaitFor(const std::function<bool()>& done, double virtualSeconds, const std::string& what);
+  void CloseFullScreenAdIfAny();
+  void Shot(const std::string& name);
+  void Step(const std::string& text) { result_.steps.push_back(text); }
+  void Fail(const std::string& text) {
+    result_.failures.push_back(text);
+    Platform::Log::Error("Tour: " + text);
+  }
+  void Expect(bool condition, const std::string& text) {
+    if (!condition) Fail(text);
+  }
+  std::string ActiveScreen() const;
+  std::set<std::string> GameFolders() const;
+
+  const TourOptions& options_;
+  TourResult& result_;
+  std::unique_ptr<AppSession> session_;
+  std::unique_ptr<Platform::Host::HeadlessHost> host_;
+  Platform::VirtualClock clock_;
+  Platform::Ads::WindowAdPresenter* presenter_ = nullptr;
+  std::shared_ptr<Platform::RecordingOpener> opener_ = std::make_shared<Platform::RecordingOpener>();
+  int shot_ = 0;
+};
+
+Platform::SceneObject* TourRun::Find(const std::string& path) const {
+  Platform::SceneObject* object = nullptr;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (object) {
+      object = object->FindInTree(part);
+    } else {
+      // Screens first: their names are the roots of every path.
+      auto* screens = session_->Scene().FindObject("SafeArea");
+      object = screens ? screens->FindChild(part) : nullptr;
+      if (!object) object = session_->Scene().FindObject(part);
+    }
+    if (!object || slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return object;
+}
+
+bool TourRun::Active(const std::string& path) const {
+  auto* object = Find(path);
+  return object && object->ActiveInHierarchy();
+}
+
+void TourRun::TapComponent(const Platform::Component& widget, const std::string& what) {
+  Platform::UI::TestInput::Tap(widget);
+  host_->RunFrames(2);
+  Step("tap " + what);
+}
+
+void TourRun::Tap(const std::string& path) {
+  auto* object = Find(path);
+  if (!object || !object->ActiveInHierarchy()) {
+    Fail("cannot tap " + path + ": it is not on screen (on screen: " + ActiveScreen() + ")");
+    return;
+  }
+  if (auto* button = object->GetComponent<Platform::UI::Button>()) return TapComponent(*button, path);
+  if (auto* toggle = object->GetComponent<Platform::UI::Toggle>()) return TapComponent(*toggle, path);
+  Fail(path + " is neither a button nor a toggle");
+}
+
+void TourRun::CloseFullScreenAdIfAny() {
+  if (!presenter_ || !presenter_->FullScreenPanel().ActiveInHierarchy()) return;
+  if (!presenter_->CloseButton().Object().ActiveInHierarchy()) return;  // a rewarded countdown runs
+  Shot("test_ad");
+  TapComponent(presenter_->CloseButton(), "the test ad's Close button");
+}
+
+void TourRun::Wait(double seconds) {
+  double end = clock_.Now() + seconds;
+  while (clock_.Now() < end) {
+    host_->RunFor(0.1);
+    CloseFullScreenAdIfAny();
+  }
+}
+
+bool TourRun::WaitFor(const std::function<bool()>& done, double virtualSeconds, const std::string& what) {
+  auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  double end = clock_.Now() + virtualSeconds;
+  while (!done()) {
+    bool virtualOver = clock_.Now() >= end;
+    if (virtualOver && std::chrono::steady_clock::now() > realDeadline) {
+      Fail("timed out waiting for " + what + " (on screen: " + ActiveScreen() + ")");
+      return false;
+    }
+    host_->RunFrames(1);
+    CloseFullScreenAdIfAny();
+  }
+  return true;
+}
+
+void TourRun::Shot(const std::string& name) {
+  if (!options_.screenshots) return;
+  char prefix[8];
+  std::snprintf(prefix, sizeof prefix, "%02d_", ++shot_);
+  auto file = options_.outFolder / (prefix + name + ".png");
+  if (!host_->Screenshot(file.string())) Fail("cannot write " + file.string());
+}
+
+std::string TourRun::ActiveScreen() const {
+  static const char* screens[] = {"Consent", "Loading", "MainMenu", "ModSelection", "WatchAd", "Saving", "Install",
+                                  "InstallResult", "Help", "Privacy", "Message"};
+  std::string active;
+  for (const char* name : screens) {
+    if (Active(name)) active += (active.empty() ? "" : ", ") + std::string(name);
+  }
+  for (int id = 1; id <= 8; ++id) {
+    if (Active("AppDescription" + std::to_string(id))) active += ", AppDescription" + std::to_string(id);
+  }
+  return active.empty() ? "nothing" : active;
+}
+
+std::set<std::string> TourRun::GameFolders() const {
+  std::set<std::string> folders;
+  for (const char* kind : {"behavior_packs", "resource_packs", "skin_packs", "minecraftWorlds", "world_templates"}) {
+    fs::path folder = result_.gameFolder / kind;
+    if (!fs::is_directory(folder)) continue;
+    for (auto& entry : fs::directory_iterator(folder)) folders.insert(std::string(kind) + "/" + entry.path().filename().string());
+  }
+  return folders;
+}
+
+void TourRun::Run() {
+  fs::remove_all(options_.outFolder);
+  fs::create_directories(options_.outFolder);
+  result_.gameFolder = fs::absolute(options_.outFolder / "com.mojang");
+  Platform::SystemOpener::Set(opener_);
+
+  SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};
+  session_ = std::make_unique<AppSession>(sessionOptions);
+  auto& scene = session_->CreateScene(clock_);
+  host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_);
+  auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
+  presenter_ = presenter.get();
+  session_->StartAds(std::move(presenter));
+  session_->BuildContent();
+  Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+
+  // First run: the consent page lies over the loading screen, and the bar waits.
+  host_->RunFor(1.0);
+  Expect(Active("Consent"), "the first run shows the consent page");
+  Shot("consent");
+  Tap("Consent/SettingsButton");
+  Shot("consent_settings");
+  Tap("Consent/SettingsButton");
+  Tap("Consent/Accept");
+  Expect(!Active("Consent"), "accepting closes the consent page");
+  host_->RunFor(2.0);
+  Shot("loading");
+  WaitFor([&] { return Active("Loading/Start"); }, 10.0, "the loading bar to fill");
+  Shot("loading_done");
+  Tap("Loading/Start");
+  Expect(Active("MainMenu"), "the start button leads to the main menu");
+  Shot("main_menu");
+
+  Tap("MainMenu/Header/Language");
+  Shot("language_selector");
+  const char* codes[] = {"ru", "tr", "pt", "es", "id", "en"};
+  for (const char* code : codes) {
+    if (!Active("MainMenu/LanguageSelector")) Tap("MainMenu/Header/Language");
+    Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
+    host_->RunFor(0.2);
+    Shot(std::string("main_menu_") + code);
+  }
+  Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == "English",
+         "the last language chosen is English");
+
+  Tap("MainMenu/Mods");
+  Wait(0.5);
+  Shot("catalogue");
+  std::string description = "AppDescription" + std::to_string(options_.addonId + 1);
+  Tap("ModSelection/Item" + std::to_string(options_.addonId + 1));
+  Wait(0.5);
+  Expect(Active(description), "a catalogue entry opens its description");
+  Shot("description");
+
+  Tap(description + "/InstallButton");
+  Expect(Active("WatchAd"), "installing offers the watch-ad popup");
+  Shot("watch_ad");
+  Tap("WatchAd/Yes");
+  WaitFor([&] { return presenter_->FullScreenPanel().ActiveInHierarchy() || Active("Install"); }, 10.0,
+          "the rewarded ad");
+  if (presenter_->FullScreenPanel().ActiveInHierarchy()) {
+    host_->RunFor(1.0);
+    Shot("rewarded_ad");
+  }
+  WaitFor([&] { return Active("Install"); }, 40.0, "the install screen after the rewarded ad");
+  Wait(1.5);
+  Shot("install");
+
+  Tap("Install/Auto");
+  Expect(Active("InstallResult"), "the automatic install shows the result screen");
+  result_.openedFiles = opener_->Files();
+  Expect(!result_.openedFiles.empty(), "the automatic install hands the staged file to the system opener");
+  Shot("result_after_auto");
+  Tap("InstallResult/Header/Back");
+  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+
+  auto before = GameFolders();
+  Tap("Install/Manual");
+  Expect(Active("Saving"), "the manual install shows the saving popup");
+  host_->RunFor(0.05);
+  Shot("saving");
+  WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's report");
+  Shot("result_after_manual");
+  for (auto& folder : GameFolders()) {
+    if (!before.count(folder)) result_.installedFolders.push_back(folder);
+  }
+  Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
+
+  Tap("InstallResult/RateUs");
+  WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
+  Shot("review");
+  if (auto* dialog = Platform::Review::ReviewDialog::Find(scene)) TapComponent(dialog->StarButton(5), "five stars");
+  host_->RunFor(0.5);
+
+  Tap("InstallResult/BackToMods");
+  WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
+  Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
+  Tap("ModSelection/Header/Close");
+  WaitFor([&] { return Active("MainMenu"); }, 20.0, "the main menu");
+
+  Tap("MainMenu/Instructions");
+  Wait(0.5);
+  Shot("help");
+  Tap("Help/Header/Close");
+  WaitFor([&] { return Active("MainMenu") && !Active("Help"); }, 20.0, "the main menu after the instructions");
+  Tap("MainMenu/Policy");
+  Wait(0.5);
+  Shot("privacy");
+  Tap("Privacy/Accept");
+  WaitFor([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
+  Shot("main_menu_end");
+  result_.finalScreen = ActiveScreen();
+
+  host_.reset();
+  session_->End();
+  session_.reset();
+  Platform::SystemOpener::Set(nullptr);
+}
+
+void WriteSummary(const TourOptions& options, const TourResult& result) {
+  std::ofstream out(options.outFolder / "summary.txt");
+  out << "Loomwing Mods tour\n\n";
+  out << "Game folder: " << result.gameFolder.string() << "\n";
+  out << "Handed to the system opener (automatic install):\n";
+  for (auto& file : result.openedFiles) out << "  " << file << "\n";
+  out << "Installed by the manual install:\n";
+  for (auto& folder : result.installedFolders) out << "  " << folder << "\n";
+  out << "Ended on: " << result.finalScreen << "\n\n";
+  out << (result.Ok() ? "Every step did what it should.\n" : "Problems:\n");
+  for (auto& failure : result.failures) out << "  " << failure << "\n";
+}
+
+}  // namespace
+
+TourResult RunTour(const TourOptions& options) {
+  TourResult result;
+  TourRun(options, result).Run();
+  WriteSummary(options, result);
+  return result;
+}
+
+}  // namespace LoomwingMods::App

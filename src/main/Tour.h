@@ -1,0 +1,31 @@
+#pragma once
+// The headless tour: the whole journey of a first-time user, driven through real taps in
+// virtual time on the real scene, with a screenshot of every step and a summary of what was
+// installed where. It is a demo and an end-to-end test at once.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace LoomwingMods::App {
+
+struct TourOptions {
+  std::filesystem::path outFolder = "out/tour";
+  std::filesystem::path assetsRoot;  // empty: beside the program
+  bool screenshots = true;
+  // The add-on the tour installs (catalogue id).
+  int addonId = 2;
+};
+
+struct TourResult {
+  std::vector<std::string> failures;  // empty when every step did what it should
+  std::vector<std::string> steps;     // what was done, in order
+  std::vector<std::string> openedFiles;
+  std::vector<std::string> installedFolders;  // relative to the com.mojang folder
+  std::filesystem::path gameFolder;
+  std::string finalScreen;
+  bool Ok() const { return failures.empty(); }
+};
+
+TourResult RunTour(const TourOptions& options);
+
+}  // namespace LoomwingMods::App

@@ -1,0 +1,146 @@
+// loomwing-mods: the app in a phone-shaped window, the headless tour, or the command-line
+// import for desktop players.
+//
+//   loomwing-mods                       the window (the tour when there is no display)
+//   loomwing-mods --tour [--out DIR]    the whole journey headless, screenshots in DIR
+//   loomwing-mods --headless [SECONDS]  start the scene headless and print the log
+//   loomwing-mods import FILE [--game-dir DIR]
+// Common options: --data-dir DIR (persistent data), --game-dir DIR (the game's com.mojang).
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "install/ImportCommand.h"
+#include "main/AppSession.h"
+#include "main/Tour.h"
+#include "platform/ads/WindowAdPresenter.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/SdlMixerBackend.h"
+#include "platform/host/Display.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/WindowHost.h"
+#include "platform/log/Log.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/NetworkStage.h"
+#include "platform/scene/Clock.h"
+
+namespace {
+
+using namespace LoomwingMods::App;
+
+struct Arguments {
+  enum class Mode { Auto, Window, Tour, Headless } mode = Mode::Auto;
+  double headlessSeconds = 8.0;
+  SessionOptions session;
+  std::filesystem::path tourOut = "out/tour";
+  bool ok = true;
+};
+
+void PrintUsage() {
+  std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] | --headless [SECONDS]]\n"
+               "                     [--data-dir DIR] [--game-dir DIR]\n"
+               "       loomwing-mods import FILE [--game-dir DIR]\n";
+}
+
+Arguments Parse(int argc, char** argv) {
+  Arguments args;
+  for (int i = 1; i < argc; ++i) {
+    std::string word = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : (args.ok = false, std::string()); };
+    if (word == "--window") {
+      args.mode = Arguments::Mode::Window;
+    } else if (word == "--tour") {
+      args.mode = Arguments::Mode::Tour;
+    } else if (word == "--headless") {
+      args.mode = Arguments::Mode::Headless;
+      if (i + 1 < argc && argv[i + 1][0] != '-') args.headlessSeconds = std::stod(argv[++i]);
+    } else if (word == "--out") {
+      args.tourOut = next();
+    } else if (word == "--data-dir") {
+      args.session.dataFolder = next();
+    } else if (word == "--game-dir") {
+      args.session.gameFolder = next();
+    } else {
+      args.ok = false;
+    }
+  }
+  return args;
+}
+
+int RunTourMode(const Arguments& args) {
+  TourOptions options;
+  options.outFolder = args.tourOut;
+  options.assetsRoot = args.session.assetsRoot;
+  TourResult result = RunTour(options);
+  std::cout << "Tour: " << result.steps.size() << " steps, screenshots and summary in " << options.outFolder.string()
+            << "\n";
+  for (auto& folder : result.installedFolders) std::cout << "  installed " << folder << " in " << result.gameFolder.string() << "\n";
+  for (auto& failure : result.failures) std::cout << "  problem: " << failure << "\n";
+  return result.Ok() ? 0 : 1;
+}
+
+int RunHeadless(const Arguments& args) {
+  Platform::VirtualClock clock;
+  AppSession session(args.session);
+  auto& scene = session.CreateScene(clock);
+  Platform::Host::HeadlessHost host(scene, clock);
+  session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
+  session.BuildContent();
+  Platform::NetworkStage network;
+  scene.AddStage(Platform::FramePhase::Network, network);
+  host.RunFor(args.headlessSeconds);
+  scene.RemoveStage(network);
+  return 0;
+}
+
+int RunWindow(const Arguments& args) {
+  Platform::RealClock clock;
+  AppSession session(args.session);
+  auto& scene = session.CreateScene(clock);
+  int exitCode = 0;
+  {
+    Platform::Host::WindowHost host(scene);
+    if (!host.IsOpen()) {
+      std::cout << "No window could be opened; running the tour instead.\n";
+      session.End();
+      return RunTourMode(args);
+    }
+    Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
+    session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
+    session.BuildContent();
+    Platform::NetworkStage network;
+    scene.AddStage(Platform::FramePhase::Network, network);
+    exitCode = host.Run();
+    scene.RemoveStage(network);
+    session.End();
+  }
+  Platform::Audio::SetBackend(nullptr);
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return RunImportCommand(argc, argv);
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    PrintUsage();
+    return 0;
+  }
+  Arguments args = Parse(argc, argv);
+  if (!args.ok) {
+    PrintUsage();
+    return 2;
+  }
+  switch (args.mode) {
+    case Arguments::Mode::Tour: return RunTourMode(args);
+    case Arguments::Mode::Headless: return RunHeadless(args);
+    case Arguments::Mode::Window: return RunWindow(args);
+    case Arguments::Mode::Auto:
+      if (Platform::Host::DisplayAvailable()) return RunWindow(args);
+      std::cout << "No display found; running the headless tour instead (screenshots in " << args.tourOut.string()
+                << ").\n";
+      return RunTourMode(args);
+  }
+  return 0;
+}

@@ -1,0 +1,53 @@
+// The whole install journey of a first-time user, end to end, through real taps in virtual
+// time with the real plugin: consent, loading, main menu, every language, catalogue,
+// description, watch-ad popup and a test rewarded ad, automatic and manual install, review,
+// help and privacy policy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "main/Tour.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using LoomwingMods::App::RunTour;
+using LoomwingMods::App::TourOptions;
+
+bool Contains(const std::vector<std::string>& items, const std::string& item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
+  Testing::TempFolder out;
+  TourOptions options;
+  options.outFolder = out.Path() / "tour";
+  options.assetsRoot = LW_ASSETS_DIR;
+  options.addonId = 2;  // Dragon Flight: a behavior pack and a resource pack
+  auto result = RunTour(options);
+
+  for (auto& failure : result.failures) ADD_FAILURE() << failure;
+  EXPECT_TRUE(Contains(result.installedFolders, "behavior_packs/Dragon Flight BP"));
+  EXPECT_TRUE(Contains(result.installedFolders, "resource_packs/Dragon Flight RP"));
+  EXPECT_TRUE(fs::exists(result.gameFolder / "behavior_packs/Dragon Flight BP/manifest.json"));
+  ASSERT_EQ(result.openedFiles.size(), 1u);
+  EXPECT_EQ(fs::path(result.openedFiles[0]), fs::absolute(options.outFolder / "data/addons/loomwing_dragon_flight.mcaddon"));
+  EXPECT_TRUE(fs::exists(result.openedFiles[0]));
+  EXPECT_EQ(result.finalScreen, "MainMenu");
+  EXPECT_TRUE(fs::exists(options.outFolder / "summary.txt"));
+  EXPECT_TRUE(fs::exists(options.outFolder / "01_consent.png"));
+
+  // What the run left in the preference store.
+  Platform::PreferenceStore prefs(options.outFolder / "data" / Platform::PreferenceStore::kFileName);
+  EXPECT_EQ(prefs.GetString("IsAdmobNpa"), "0");
+  EXPECT_EQ(prefs.GetString("IsUnityAdsConsent"), "true");
+  EXPECT_EQ(prefs.GetInt("sound", -1), 1);
+  EXPECT_EQ(prefs.GetString("language"), "English");
+  EXPECT_TRUE(prefs.HasKey("AdmobKeys"));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Starts the real program in a window under Xvfb and, through real X input (xdotool), accepts
+# the consent page, presses Start once the bar is full and opens the catalogue; then takes a
+# screenshot. Waits are bounded polls of the program's own log. Exits 0 when the catalogue
+# page was reached.
+program="$1"
+work="$2"
+rm -rf "$work" && mkdir -p "$work"
+log="$work/log.txt"
+"$program" --window --data-dir "$work/data" --game-dir "$work/com.mojang" >"$log" 2>&1 &
+pid=$!
+finish() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit "$1"; }
+
+wait_for() {  # wait_for TEXT TRIES
+  tries=0
+  while ! grep -q "$1" "$log" && [ $tries -lt "$2" ]; do sleep 0.2; tries=$((tries + 1)); done
+  grep -q "$1" "$log"
+}
+
+window=""
+tries=0
+while [ -z "$window" ] && [ $tries -lt 100 ]; do
+  window=$(xdotool search --onlyvisible --name "Loomwing Mods" 2>/dev/null | head -n 1)
+  [ -n "$window" ] || sleep 0.2
+  tries=$((tries + 1))
+done
+[ -n "$window" ] || { echo "the window did not appear" >&2; cat "$log" >&2; finish 3; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# Layout units (1080 x 1920, origin bottom left) to window pixels.
+click() {
+  x=$(( $1 * WIDTH / 1080 ))
+  y=$(( (1920 - $2) * HEIGHT / 1920 ))
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+wait_for "Page -> Consent" 50 || { echo "no consent page" >&2; cat "$log" >&2; finish 4; }
+sleep 0.5
+click 761 315       # Accept
+sleep 7             # the loading bar fills in at most 6 s
+click 540 535       # Start
+wait_for "Page -> MainMenu" 50 || { echo "no main menu" >&2; cat "$log" >&2; finish 5; }
+sleep 0.5
+click 540 1120      # Add-ons
+wait_for "Page -> ModSelection" 50 || { echo "no catalogue" >&2; cat "$log" >&2; finish 6; }
+sleep 0.5
+if command -v import >/dev/null 2>&1; then import -window root "$work/catalogue.png" 2>/dev/null; fi
+finish 0

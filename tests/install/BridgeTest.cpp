@@ -1,0 +1,205 @@
+// The bridge against the recording plugin stand-in: one bridge, its Java calls and arguments,
+// and the plugin's reports reaching the main thread.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "core/AppCore.h"
+#include "install/ImportCommand.h"
+#include "install/InstallFixture.h"
+#include "install/SavingPopupWatcher.h"
+#include "platform/java/Java.h"
+#include "platform/log/LogCapture.h"
+#include "platform/scene/MainThread.h"
+#include "platform/scene/MainThreadDispatcher.h"
+
+namespace InstallTests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kFakePlugin = "com.loomwing.mcplugin.PluginMinecraft";
+
+class BridgeTest : public InstallFixture {
+ protected:
+  void SetUp() override {
+    InstallFixture::SetUp();
+    ForgetRecordedPluginCalls();
+  }
+
+  std::size_t ObjectsNamed(const std::string& name) const {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+      if (scene->Root(i)->Name() == name && !scene->Root(i)->IsDestroyed()) ++count;
+    }
+    return count;
+  }
+
+  // Returns once the report has been handed to the main thread; the next frame runs it.
+  static void ReportFromPluginThread(int callbackIndex, const std::string& message) {
+    Platform::Java::CallStaticVoid(kFakePlugin, "ReportFromThread", std::to_string(callbackIndex), message);
+  }
+
+  std::string ApplyModCall(const std::string& modName, const std::string& saveName) const {
+    return "ApplyMod|" + Staged(modName).string() + "|" + saveName + "|com.loomwing.mods.provider";
+  }
+};
+
+TEST_F(BridgeTest, InstanceMakesOneAddonInstallerThatInitsThePluginOnce) {
+  MinecraftPlugin* first = MinecraftPlugin::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(MinecraftPlugin::Instance(), first);
+  EXPECT_EQ(ObjectsNamed("AddonInstaller"), 1u);
+  EXPECT_EQ(&first->Object(), scene->FindObject("AddonInstaller"));
+  EXPECT_FALSE(first->Object().SurvivesSceneLoads());
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods"));
+}
+
+TEST_F(BridgeTest, ABridgePlacedByOtherMeansIsNotTheInstance) {
+  auto& placed = Create("Elsewhere").AddComponent<MinecraftPlugin>();
+  MinecraftPlugin* bridge = MinecraftPlugin::Instance();
+  EXPECT_NE(bridge, &placed);
+  EXPECT_EQ(ObjectsNamed("AddonInstaller"), 1u);
+}
+
+TEST_F(BridgeTest, ADestroyedBridgeYieldsNoneAndNoNewOne) {
+  MinecraftPlugin::Instance()->Object().DestroyImmediate();
+  ForgetRecordedPluginCalls();
+  EXPECT_EQ(MinecraftPlugin::Instance(), nullptr);
+  EXPECT_EQ(MinecraftPlugin::Instance(), nullptr);
+  EXPECT_EQ(ObjectsNamed("AddonInstaller"), 0u);
+  EXPECT_THAT(RecordedPluginCalls(), IsEmpty());
+
+  // Any bridge going away counts, not only the instance.
+  MinecraftPlugin::ResetForTests();
+  Create("Elsewhere").AddComponent<MinecraftPlugin>().Object().DestroyImmediate();
+  EXPECT_EQ(MinecraftPlugin::Instance(), nullptr);
+}
+
+TEST_F(BridgeTest, ApplyModGetsTheStagedPathTheSaveNameAndTheAuthority) {
+  const std::string name = PackagedAddons()[0].modFileName;
+  Bridge().AddModFromAppManually(name, "Glowing Ores");
+  Bridge().AddModFromAppManually(name, "");
+  Bridge().AddModFromAppManually(name, " odd / name ");
+  EXPECT_THAT(RecordedPluginCalls(),
+              ElementsAre("new", "Init|com.loomwing.mods", ApplyModCall(name, "Glowing Ores"), ApplyModCall(name, ""),
+                          ApplyModCall(name, " odd / name ")));
+  EXPECT_EQ(Staged(name).string(), data.Path().string() + "/addons/" + name);
+}
+
+TEST_F(BridgeTest, QueriesPassThePluginsAnswerOn) {
+  EXPECT_TRUE(Bridge().CheckAppInstalled("org.example.installed"));
+  EXPECT_FALSE(Bridge().CheckAppInstalled("org.example.missing"));
+  EXPECT_TRUE(Bridge().CheckMcpeInstalled());
+  Bridge().OpenApp("com.mojang.minecraftpe");
+  EXPECT_THAT(RecordedPluginCalls(),
+              ElementsAre("new", "Init|com.loomwing.mods", "IsAppInstalled|org.example.installed",
+                          "IsAppInstalled|org.example.missing", "IsMcpeInstalled", "OpenAppByName|com.mojang.minecraftpe"));
+}
+
+TEST_F(BridgeTest, ReportsFromThePluginsThreadRunOnTheMainThreadInOrder) {
+  std::vector<std::string> reports;
+  std::vector<bool> onMainThread;
+  Bridge().SetCallbacks(
+      [&] {
+        reports.push_back("success");
+        onMainThread.push_back(Platform::MainThread::IsCurrent());
+      },
+      [&](const std::string& message) {
+        reports.push_back("error: " + message);
+        onMainThread.push_back(Platform::MainThread::IsCurrent());
+      });
+  ReportFromPluginThread(0, "");
+  // Not before a frame's dispatcher step.
+  EXPECT_THAT(reports, IsEmpty());
+  ASSERT_TRUE(RunFramesUntil([&] { return reports.size() == 1; }));
+  ReportFromPluginThread(0, "broken archive: x.mcpack is not a valid zip file (END header not found)");
+  ASSERT_TRUE(RunFramesUntil([&] { return reports.size() == 2; }));
+  EXPECT_THAT(reports, ElementsAre("success", "error: broken archive: x.mcpack is not a valid zip file (END header not found)"));
+  EXPECT_THAT(onMainThread, ElementsAre(true, true));
+}
+
+TEST_F(BridgeTest, EachSetCallbacksRegistersANewCallbackThatKeepsItsActions) {
+  std::vector<std::string> reports;
+  Bridge().SetCallbacks([&] { reports.push_back("first"); }, [&](const std::string&) { reports.push_back("first error"); });
+  Bridge().SetCallbacks([&] { reports.push_back("second"); }, [&](const std::string&) { reports.push_back("second error"); });
+  ReportFromPluginThread(0, "");
+  ASSERT_TRUE(RunFramesUntil([&] { return reports.size() == 1; }));
+  ReportFromPluginThread(1, "refused");
+  ASSERT_TRUE(RunFramesUntil([&] { return reports.size() == 2; }));
+  EXPECT_THAT(reports, ElementsAre("first", "second error"));
+}
+
+TEST_F(BridgeTest, ACallbackWhoseActionsWereNeverSetIgnoresReports) {
+  Platform::LogCapture log;
+  auto callback = McPluginCallback::Create();
+  const auto proxy = callback->ToJava();
+  Platform::Java::CallStaticVoid(kFakePlugin, "SetCallbacks", proxy);
+  ReportFromPluginThread(0, "");
+  ReportFromPluginThread(0, "refused");
+  EXPECT_TRUE(Platform::MainThreadDispatcher::HasPending());
+  runner.Step();
+  EXPECT_FALSE(Platform::MainThreadDispatcher::HasPending());
+  EXPECT_EQ(log.Count(Platform::Log::Level::Error), 0);
+}
+
+class AppCoreReports : public BridgeTest {
+ protected:
+  void SetUp() override {
+    BridgeTest::SetUp();
+    Packages::ServiceLocator::ServiceLocatorManager::Instance().Register<LoomwingMods::Locator::Interfaces::IWindowsManager>(
+        watcher);
+    core = &Create("AppCore").AddComponent<LoomwingMods::Core::AppCore>();
+  }
+
+  std::shared_ptr<SavingPopupWatcher> watcher = std::make_shared<SavingPopupWatcher>();
+  LoomwingMods::Core::AppCore* core = nullptr;
+};
+
+TEST_F(AppCoreReports, AppCoreRegistersHalfASecondAfterItsStart) {
+  runner.RunFor(0.45);
+  EXPECT_EQ(scene->FindObject("AddonInstaller"), nullptr);
+  runner.RunFor(0.1);
+  EXPECT_NE(scene->FindObject("AddonInstaller"), nullptr);
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks"));
+}
+
+TEST_F(AppCoreReports, SuccessAndErrorBothHideTheSavingPopupOnTheMainThread) {
+  runner.RunFor(0.6);
+  ReportFromPluginThread(0, "");
+  ASSERT_TRUE(RunFramesUntil([&] { return watcher->hiddenOnMainThread.size() == 1; }));
+  ReportFromPluginThread(0, "not a Minecraft add-on: no manifest.json found");
+  ASSERT_TRUE(RunFramesUntil([&] { return watcher->hiddenOnMainThread.size() == 2; }));
+  EXPECT_THAT(watcher->hiddenOnMainThread, ElementsAre(true, true));
+}
+
+TEST_F(AppCoreReports, AReportAfterAppCoreIsGoneTouchesNothing) {
+  runner.RunFor(0.6);
+  core->Object().DestroyImmediate();
+  ReportFromPluginThread(0, "");
+  runner.Step();
+  EXPECT_FALSE(Platform::MainThreadDispatcher::HasPending());
+  EXPECT_THAT(watcher->hiddenOnMainThread, IsEmpty());
+}
+
+TEST_F(BridgeTest, TheImportCommandAppliesTheAbsolutePathUnderTheFilesStemAndGivesUpWithoutAReport) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(game.Path());
+  std::ostringstream out;
+  std::ostringstream err;
+  // The stand-in never reports: the command waits out its (here short) time-out.
+  const int code = RunImportCommand({"castle.v2.mcworld", "--game-dir", "com.mojang"}, out, err,
+                                    std::chrono::milliseconds(100));
+  std::filesystem::current_path(previous);
+
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(err.str(), testing::HasSubstr("no answer within"));
+  const std::string file = (game.Path() / "castle.v2.mcworld").string();
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks",
+                                                 "ApplyMod|" + file + "|castle.v2|com.loomwing.mods.provider"));
+  EXPECT_EQ(MinecraftPlugin::Configuration().settings.at("game.dir"), GameFolder().string());
+}
+
+}  // namespace
+}  // namespace InstallTests
