@@ -12,6 +12,7 @@
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scene/LoomwingScene.h"
+#include "scene/SceneValidator.h"
 
 namespace LoomwingMods::App {
 
@@ -61,7 +62,10 @@ void AppSession::StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter
                                                       Platform::Ads::BehaviourProfile::ForRun(SceneSettingsText()));
 }
 
-void AppSession::BuildContent() { SceneSetup::BuildScene(*scene_, settings_); }
+void AppSession::BuildContent() {
+  SceneSetup::BuildScene(*scene_, settings_);
+  problems_ = SceneSetup::SceneValidator::Check(*scene_, settings_, assetsRoot_);
+}
 
 Platform::Scene& AppSession::BuildScene(Platform::IClock& clock, std::unique_ptr<Platform::Ads::IAdPresenter> presenter) {
   CreateScene(clock);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/IAdPresenter.h"
@@ -38,6 +39,8 @@ class AppSession {
   void BuildContent();
 
   Platform::Scene& Scene() { return *scene_; }
+  // What the scene's own check found wrong (also logged); empty for a sound scene.
+  const std::vector<std::string>& Problems() const { return problems_; }
   // Ends the run in order: ads, then the scene, then the preferences are saved.
   void End();
 
@@ -49,6 +52,7 @@ class AppSession {
   std::unique_ptr<Platform::Scene> scene_;
   std::unique_ptr<Platform::Ads::IAdPresenter> presenter_;
   std::unique_ptr<Platform::Ads::AdSimulator> ads_;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace LoomwingMods::App

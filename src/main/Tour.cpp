@@ -179,6 +179,7 @@ void TourRun::Run() {
   presenter_ = presenter.get();
   session_->StartAds(std::move(presenter));
   session_->BuildContent();
+  for (auto& problem : session_->Problems()) Fail("scene check: " + problem);
   Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
 
   // First run: the consent page lies over the loading screen, and the bar waits.

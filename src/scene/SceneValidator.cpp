@@ -1,0 +1,109 @@
+#include "scene/SceneValidator.h"
+
+#include <set>
+
+#include "localization/LocalizedRichText.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
+#include "ui/screens/ModSelection/AppDescriptionScreenView.h"
+#include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace LoomwingMods::SceneSetup {
+namespace {
+
+class Problems {
+ public:
+  void Add(const std::string& problem) {
+    Platform::Log::Error("Scene check: " + problem);
+    list.push_back(problem);
+  }
+  std::vector<std::string> list;
+};
+
+void CheckIds(Platform::Scene& scene, const SceneSettings& settings, WindowsManager& windows, Problems& problems) {
+  std::size_t count = settings.catalogue.size();
+  if (windows.appDescriptionScreens.size() != count) {
+    problems.Add(std::to_string(count) + " catalogue entries but " +
+                 std::to_string(windows.appDescriptionScreens.size()) + " description screens");
+  }
+  for (std::size_t i = 0; i < windows.appDescriptionScreens.size(); ++i) {
+    auto* controller = windows.appDescriptionScreens[i].Get();
+    auto* view = controller ? controller->Object().GetComponent<UI::ModSelectionScreen::AppDescriptionScreenView>() : nullptr;
+    if (!view) {
+      problems.Add("description screen " + std::to_string(i) + " has no description view");
+    } else if (view->modId != static_cast<int>(i)) {
+      problems.Add("description screen " + std::to_string(i) + " describes add-on id " + std::to_string(view->modId));
+    }
+  }
+  std::set<int> itemIds;
+  for (auto* item : scene.FindComponents<UI::ModSelectionScreen::ModSelectScrollViewItem>()) itemIds.insert(item->modId);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!itemIds.count(static_cast<int>(i))) problems.Add("no catalogue list entry for add-on id " + std::to_string(i));
+  }
+  for (int id : itemIds) {
+    if (id < 0 || static_cast<std::size_t>(id) >= count) problems.Add("a list entry has unknown add-on id " + std::to_string(id));
+  }
+}
+
+void CheckScreens(WindowsManager& windows, Problems& problems) {
+  auto need = [&](bool present, const char* name) {
+    if (!present) problems.Add(std::string("the window manager has no ") + name);
+  };
+  need(static_cast<bool>(windows.mainScreenController), "mainScreenController");
+  need(static_cast<bool>(windows.privacyPolicyScreenController), "privacyPolicyScreenController");
+  need(static_cast<bool>(windows.consentScreenController), "consentScreenController");
+  need(static_cast<bool>(windows.modSelectionScreemController), "modSelectionScreemController");
+  need(static_cast<bool>(windows.watchAdScreenController), "watchAdScreenController");
+  need(static_cast<bool>(windows.helpScreenController), "helpScreenController");
+  need(static_cast<bool>(windows.savingScreenController), "savingScreenController");
+  need(static_cast<bool>(windows.installModScreenController), "installModScreenController");
+  need(static_cast<bool>(windows.installModResultScreenController), "installModResultScreenController");
+  need(static_cast<bool>(windows.universalMessageController), "universalMessageController");
+}
+
+void CheckFiles(const SceneSettings& settings, const std::filesystem::path& assetsRoot, Problems& problems) {
+  for (auto& entry : settings.catalogue) {
+    auto addon = assetsRoot / "addons" / entry.description.modFileName;
+    if (!std::filesystem::is_regular_file(addon)) problems.Add("the add-on file is not packaged: " + addon.string());
+    for (auto& picture : {entry.picture, entry.thumbnail}) {
+      if (!picture.empty() && !std::filesystem::is_regular_file(assetsRoot / picture)) {
+        problems.Add("the picture is not packaged: " + (assetsRoot / picture).string());
+      }
+    }
+  }
+}
+
+void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {
+  std::set<std::string> phrases;
+  for (auto* label : scene.FindComponents<LocalizedRichText>()) phrases.insert(label->phraseName);
+  for (auto* animator : scene.FindComponents<LoadingTextAnimator>()) phrases.insert(animator->localizationKey);
+  for (std::size_t i = 1; i <= settings.catalogue.size(); ++i) phrases.insert("versions_" + std::to_string(i));
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (auto& language : localization.Languages()) {
+    for (auto& phrase : phrases) {
+      if (!localization.Translate(phrase, language)) problems.Add(language + " has no phrase " + phrase);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> SceneValidator::Check(Platform::Scene& scene, const SceneSettings& settings,
+                                               const std::filesystem::path& assetsRoot) {
+  Problems problems;
+  if (settings.catalogue.empty()) problems.Add("the catalogue is empty (assets/scene.json)");
+  auto* windows = scene.FindComponent<WindowsManager>();
+  if (!windows) {
+    problems.Add("the scene has no window manager");
+  } else {
+    CheckIds(scene, settings, *windows, problems);
+    CheckScreens(*windows, problems);
+  }
+  CheckFiles(settings, assetsRoot, problems);
+  CheckPhrases(scene, settings, problems);
+  return problems.list;
+}
+
+}  // namespace LoomwingMods::SceneSetup
