@@ -1,0 +1,45 @@
+#pragma once
+// The ad consent page: records both networks' answers through the ads manager when the user
+// accepts (or at once when a toggle is switched), then runs the callback the window manager
+// gave it.
+#include <string>
+
+#include "core/interfaces/Action.h"
+#include "ui/framework/BaseScreenController.h"
+#include "ui/screens/ConsentScreen/ConsentScreenView.h"
+
+namespace LoomwingMods::UI::ConsentScreen {
+
+class ConsentScreenController : public BaseScreenController {
+ public:
+  static constexpr const char* kDefaultAdmobPolicyUrl = "https://policies.google.com/technologies/partner-sites";
+  static constexpr const char* kDefaultUnityPolicyUrl =
+      "https://unity.com/legal/game-player-and-app-user-privacy-policy";
+
+  // Scene settings: the networks' policy pages, opened in the system's browser.
+  std::string admobPolicyUrl = kDefaultAdmobPolicyUrl;
+  std::string unityPolicyUrl = kDefaultUnityPolicyUrl;
+
+  // Run after the user has accepted.
+  const Action& OnConsentClose() const { return onConsentClose; }
+  void SetOnConsentClose(Action callback) { onConsentClose = std::move(callback); }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void SubscribeListeners() override;
+  void UnSubscribeListeners() override;
+
+ private:
+  void OnAdmobToggleValueChanged(bool isOn);
+  void OnUnityAdsToggleValueChanged(bool isOn);
+  void OnSettingsButtonClick();
+  void OnAcceptButtonClick();
+  void OnAdmobPolicyButtonClick();
+  void OnUnityPolicyButtonClick();
+
+  ConsentScreenView* currentView = nullptr;
+  Action onConsentClose;
+};
+
+}  // namespace LoomwingMods::UI::ConsentScreen

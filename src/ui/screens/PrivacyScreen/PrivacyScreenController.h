@@ -1,0 +1,29 @@
+#pragma once
+// The privacy policy screen: keeps the header's default close, lets accept close it the same
+// way, and brings the text back to its top after the language changes.
+#include "platform/scene/Event.h"
+#include "ui/framework/BaseScreenControllerWithHeader.h"
+#include "ui/screens/PrivacyScreen/PrivacyScreenView.h"
+
+namespace LoomwingMods::UI::PrivacyScreen {
+
+class PrivacyScreenController : public BaseScreenControllerWithClose {
+ public:
+  // Time for the re-translated text to be laid out before it is scrolled.
+  static constexpr float kLayoutDelay = 0.1f;
+
+ protected:
+  void OnCreate() override;
+  void Enabled() override;
+  void Disabled() override;
+
+ private:
+  void OnLanguageChangedEvent();
+  void OnAcceptButtonClick();
+
+  PrivacyScreenView* currentView = nullptr;
+  Platform::ListenerId languageListener = 0;
+  Platform::ListenerId acceptListener = 0;
+};
+
+}  // namespace LoomwingMods::UI::PrivacyScreen

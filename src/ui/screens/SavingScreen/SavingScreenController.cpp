@@ -1,0 +1,17 @@
+#include "ui/screens/SavingScreen/SavingScreenController.h"
+
+#include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
+
+namespace LoomwingMods::UI::SavingScreen {
+
+void SavingScreenController::OnCreate() {
+  BaseScreenController::OnCreate();
+  currentView = ReportWrongView(ViewAs<SavingScreenView>(), *this);
+}
+
+void SavingScreenController::Animate() { Need(currentView).AnimateText(); }
+
+void SavingScreenController::StopAnimation() { Need(currentView).StopAnimateText(); }
+
+}  // namespace LoomwingMods::UI::SavingScreen
