@@ -68,8 +68,8 @@ TEST_F(Restart, ConsentSoundLanguageAndKeysAreKept) {
   EXPECT_EQ(firstRun.CountStartingWith("->> AdmobKeys: "), 1);
   EXPECT_FALSE(LoomwingMods::SoundsManager::IsSoundOn());
 
-  LoomwingMods::SoundsManager::SetIsSoundOn(true);  // the next process starts afresh
-  Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+  // The next process starts with fresh languages; what it shows must come from the store.
+  Platform::Localization::Localization::ResetForTests();
 
   Platform::LogCapture secondRun;
   RunOnce([&](Platform::Scene& scene, Platform::FrameRunner&) {
