@@ -201,15 +201,23 @@ void TourRun::Run() {
 
   Tap("MainMenu/Header/Language");
   Shot("language_selector");
-  const char* codes[] = {"ru", "tr", "pt", "es", "id", "en"};
-  for (const char* code : codes) {
+  const std::pair<const char*, const char*> languages[] = {{"ru", "Russian"},    {"tr", "Turkish"}, {"pt", "Portuguese"},
+                                                           {"es", "Spanish"},    {"id", "Indonesian"}, {"en", "English"}};
+  for (auto [code, name] : languages) {
     if (!Active("MainMenu/LanguageSelector")) Tap("MainMenu/Header/Language");
     Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
     host_->RunFor(0.2);
+    Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == name,
+           std::string("choosing ") + code + " switches to " + name);
     Shot(std::string("main_menu_") + code);
   }
-  Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == "English",
-         "the last language chosen is English");
+  if (options_.language != "English") {
+    for (auto [code, name] : languages) {
+      if (options_.language != name) continue;
+      Tap("MainMenu/Header/Language");
+      Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
+    }
+  }
 
   Tap("MainMenu/Mods");
   Wait(0.5);

@@ -14,6 +14,8 @@ struct TourOptions {
   bool screenshots = true;
   // The add-on the tour installs (catalogue id).
   int addonId = 2;
+  // The language the journey continues in after trying each one.
+  std::string language = "English";
 };
 
 struct TourResult {

@@ -2,7 +2,8 @@
 // import for desktop players.
 //
 //   loomwing-mods                       the window (the tour when there is no display)
-//   loomwing-mods --tour [--out DIR]    the whole journey headless, screenshots in DIR
+//   loomwing-mods --tour [--out DIR] [--language NAME]
+//                                       the whole journey headless, screenshots in DIR
 //   loomwing-mods --headless [SECONDS]  start the scene headless and print the log
 //   loomwing-mods import FILE [--game-dir DIR]
 // Common options: --data-dir DIR (persistent data), --game-dir DIR (the game's com.mojang).
@@ -34,11 +35,12 @@ struct Arguments {
   double headlessSeconds = 8.0;
   SessionOptions session;
   std::filesystem::path tourOut = "out/tour";
+  std::string tourLanguage = "English";
   bool ok = true;
 };
 
 void PrintUsage() {
-  std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] | --headless [SECONDS]]\n"
+  std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] [--language NAME] | --headless [SECONDS]]\n"
                "                     [--data-dir DIR] [--game-dir DIR]\n"
                "       loomwing-mods import FILE [--game-dir DIR]\n";
 }
@@ -55,6 +57,8 @@ Arguments Parse(int argc, char** argv) {
     } else if (word == "--headless") {
       args.mode = Arguments::Mode::Headless;
       if (i + 1 < argc && argv[i + 1][0] != '-') args.headlessSeconds = std::stod(argv[++i]);
+    } else if (word == "--language") {
+      args.tourLanguage = next();
     } else if (word == "--out") {
       args.tourOut = next();
     } else if (word == "--data-dir") {
@@ -72,6 +76,7 @@ int RunTourMode(const Arguments& args) {
   TourOptions options;
   options.outFolder = args.tourOut;
   options.assetsRoot = args.session.assetsRoot;
+  options.language = args.tourLanguage;
   TourResult result = RunTour(options);
   std::cout << "Tour: " << result.steps.size() << " steps, screenshots and summary in " << options.outFolder.string()
             << "\n";

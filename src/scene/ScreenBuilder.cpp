@@ -397,7 +397,7 @@ Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& ti
 void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   Screen screen = NewScreen("Install", true);
   auto& body = screen.body->Object();
-  auto& versions = kit_.Text(kit_.FromTop("Versions", body, 30, {980, 210}), "", Theme::kBodySize);
+  auto& versions = kit_.Text(kit_.FromTop("Versions", body, 24, {980, 220}), "", 36);
   versions.SetWrapping(true);
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 270, {900, 160}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
