@@ -6,6 +6,7 @@
 #include "java/JavaTestSupport.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Check.h"
+#include "support/ScopedEnv.h"
 
 namespace JavaTests {
 namespace {
@@ -38,36 +39,17 @@ TEST_F(JavaVmTest, ConfiguringARunningVmIsAFailedCheck) {
   EXPECT_EQ(log.Count(Platform::Log::Level::Error), 1);
 }
 
-// Restores an environment variable when the test ends.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(JavaVmPluginJarTest, IsFoundThroughTheEnvironmentFirstThenBesideTheProgram) {
   const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "plugin" /
                       "loomwing-plugin.jar";
   ASSERT_TRUE(std::filesystem::exists(beside)) << "the build places a jar there";
   {
-    ScopedEnv env("LOOMWING_PLUGIN_JAR", LW_TEST_JAR);
+    Testing::ScopedEnv env("LOOMWING_PLUGIN_JAR", LW_TEST_JAR);
     EXPECT_EQ(JavaVm::DefaultPluginJar(), LW_TEST_JAR);
   }
   {
-    ScopedEnv env("LOOMWING_PLUGIN_JAR", "/no/such/plugin.jar");
+    Testing::ScopedEnv env("LOOMWING_PLUGIN_JAR", "/no/such/plugin.jar");
     EXPECT_EQ(JavaVm::DefaultPluginJar(), beside.string());
   }
 }

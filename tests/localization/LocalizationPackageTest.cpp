@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnv.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,29 +15,6 @@ namespace {
 
 using Platform::Localization::Localization;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class LocalizationPackage : public ::testing::Test, public Testing::AppFixture {
  protected:
@@ -74,16 +53,16 @@ TEST_F(LocalizationPackage, FirstLanguageFollowsTheSystemThenTheUsersChoiceIsKep
   };
   for (Case c : {Case{"es_ES.UTF-8", "Spanish"}, Case{"de_DE.UTF-8", "English"}, Case{"C", "English"},
                  Case{"ru_RU.UTF-8", "English"} /* Russian has no file here but exists as a language */}) {
-    ScopedEnv all("LC_ALL", nullptr);
-    ScopedEnv messages("LC_MESSAGES", nullptr);
-    ScopedEnv lang("LANG", c.lang);
+    Testing::ScopedEnv all("LC_ALL", nullptr);
+    Testing::ScopedEnv messages("LC_MESSAGES", nullptr);
+    Testing::ScopedEnv lang("LANG", c.lang);
     Localization::ResetForTests();
     L().LoadFolder(data.Path(), {"English", "Spanish"});
     L().RestoreLanguage();
     EXPECT_EQ(L().CurrentLanguage(), c.expected) << c.lang;
   }
 
-  ScopedEnv lang("LANG", "es_ES.UTF-8");
+  Testing::ScopedEnv lang("LANG", "es_ES.UTF-8");
   L().SetCurrentLanguage("English");
   Restart();
   Localization::ResetForTests();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScopedEnv.h"
+
 #include <cstdlib>
 #include <optional>
 
@@ -10,29 +12,6 @@ namespace {
 
 using Platform::DataFolder;
 
-// Sets (or, with nothing, unsets) one environment variable for a scope and restores it afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Apply(value);
-  }
-  ~ScopedEnvironment() { Apply(old_); }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  void Apply(const std::optional<std::string>& value) {
-    if (value) {
-      setenv(name_, value->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct FolderCase {
   const char* name;
@@ -61,9 +40,9 @@ class DataFolderTest : public testing::TestWithParam<FolderCase> {
 
 TEST_P(DataFolderTest, ResolvesInOrderOfPrecedence) {
   const auto& c = GetParam();
-  ScopedEnvironment loomwing("LOOMWING_DATA_DIR", c.loomwingDataDir);
-  ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
-  ScopedEnvironment home("HOME", c.home);
+  Testing::ScopedEnv loomwing("LOOMWING_DATA_DIR", c.loomwingDataDir);
+  Testing::ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+  Testing::ScopedEnv home("HOME", c.home);
   if (c.overrideFolder) DataFolder::SetOverride(*c.overrideFolder);
   EXPECT_EQ(DataFolder::Path(), std::filesystem::path(c.expected));
 }
@@ -72,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataFolderTest, testing::ValuesIn(kFolderCases),
                          [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
 TEST(DataFolder, ClearingTheOverrideReturnsToTheEnvironment) {
-  ScopedEnvironment loomwing("LOOMWING_DATA_DIR", "/e/data");
+  Testing::ScopedEnv loomwing("LOOMWING_DATA_DIR", "/e/data");
   DataFolder::SetOverride("/o/data");
   DataFolder::ClearOverride();
   EXPECT_EQ(DataFolder::Path(), std::filesystem::path("/e/data"));
@@ -80,8 +59,8 @@ TEST(DataFolder, ClearingTheOverrideReturnsToTheEnvironment) {
 
 TEST(DataFolder, PathCreatesNothing) {
   Testing::TempFolder folder;
-  ScopedEnvironment xdg("XDG_DATA_HOME", folder.Path().string());
-  ScopedEnvironment loomwing("LOOMWING_DATA_DIR", std::nullopt);
+  Testing::ScopedEnv xdg("XDG_DATA_HOME", folder.Path().string());
+  Testing::ScopedEnv loomwing("LOOMWING_DATA_DIR", std::nullopt);
   EXPECT_EQ(DataFolder::Path(), folder / "loomwing-mods");
   EXPECT_FALSE(std::filesystem::exists(folder / "loomwing-mods"));
 }

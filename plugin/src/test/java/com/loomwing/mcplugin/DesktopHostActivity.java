@@ -4,9 +4,8 @@ import java.util.Map;
 import java.util.concurrent.ConcurrentHashMap;
 
 /**
- * A ready-made {@link HostActivity} for desktop hosts: constructed with the host's package id and
- * files folder, settings put in one by one. Lets a native host pass an activity to
- * {@link PluginMinecraft#Init} without implementing the interface itself.
+ * The tests' host: a {@link HostActivity} with a package id, a files folder and settings put in
+ * one by one (the app's own host is the Java bridge's DesktopActivity).
  */
 public final class DesktopHostActivity implements HostActivity {
     private final String packageName;
