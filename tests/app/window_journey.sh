@@ -1,8 +1,8 @@
 #!/bin/sh
 # Starts the real program in a window under Xvfb and, through real X input (xdotool), accepts
 # the consent page, presses Start once the bar is full and opens the catalogue; then takes a
-# screenshot. Waits are bounded polls of the program's own log. Exits 0 when the catalogue
-# page was reached.
+# screenshot. Waits are bounded polls of the program's own log (the program runs in real time).
+# Exits 0 when the catalogue page was reached.
 program="$1"
 work="$2"
 rm -rf "$work" && mkdir -p "$work"
@@ -34,15 +34,29 @@ click() {
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-wait_for "Page -> Consent" 50 || { echo "no consent page" >&2; cat "$log" >&2; finish 4; }
-sleep 0.5
-click 761 315       # Accept
-sleep 7             # the loading bar fills in at most 6 s
-click 540 535       # Start
-wait_for "Page -> MainMenu" 50 || { echo "no main menu" >&2; cat "$log" >&2; finish 5; }
-sleep 0.5
-click 540 1210      # Add-ons
-wait_for "Page -> ModSelection" 50 || { echo "no catalogue" >&2; cat "$log" >&2; finish 6; }
+wait_for "Page -> Consent" 100 || { echo "no consent page" >&2; cat "$log" >&2; finish 4; }
+
+# Until the main menu shows: tap Accept (the consent page), then Start (once the loading bar is
+# full). A tap that lands while its button is not there touches nothing. The main menu's page
+# is made current once at start-up, so showing it is its second "Page -> MainMenu" line.
+menu_shown() { [ "$(grep -c "Page -> MainMenu" "$log")" -ge 2 ]; }
+tries=0
+while ! menu_shown && [ $tries -lt 120 ]; do
+  click 761 315     # Accept
+  sleep 0.1
+  click 540 535     # Start
+  sleep 0.15
+  tries=$((tries + 1))
+done
+menu_shown || { echo "no main menu" >&2; cat "$log" >&2; finish 5; }
+
+tries=0
+while ! grep -q "Page -> ModSelection" "$log" && [ $tries -lt 40 ]; do
+  sleep 0.25
+  click 540 1210    # Add-ons
+  tries=$((tries + 1))
+done
+grep -q "Page -> ModSelection" "$log" || { echo "no catalogue" >&2; cat "$log" >&2; finish 6; }
 sleep 0.5
 if command -v import >/dev/null 2>&1; then import -window root "$work/catalogue.png" 2>/dev/null; fi
 finish 0
