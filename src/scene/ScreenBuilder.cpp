@@ -344,6 +344,7 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
 
 void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   Screen screen = NewScreen("AppDescription" + Number(id), true);
+  screen.object->GetComponent<Screens::UIPage>()->hideIsByEscape = settings_.BackKeyStepsBack("AppDescription");
   auto& body = screen.body->Object();
   auto& picture = kit_.FromTop("Picture", body, 30, {1000, 562});
   kit_.Picture(picture, settings_.catalogue[id].picture);
