@@ -11,6 +11,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/FrameRunner.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TestInput.h"
 #include "support/TempFolder.h"
 #include "ui/screens/SavingScreen/SavingScreenView.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
@@ -64,6 +65,12 @@ TEST_F(WindowsManagerInScene, AnUnknownDescriptionIdIsLoggedAndShowsNothing) {
   windows->ShowAppDescriptionScreen(3);
   EXPECT_TRUE(Active("AppDescription4"));
   EXPECT_FALSE(Active("MainMenu"));
+
+  // The back key (Escape on desktop) steps back from a description screen.
+  Platform::UI::TestInput::PressBack();
+  runner->RunFrames(2);
+  EXPECT_FALSE(Active("AppDescription4"));
+  EXPECT_TRUE(Active("MainMenu"));
 }
 
 TEST_F(WindowsManagerInScene, ThePolicyCallbackRunsOnlyOnAClosingWithCallbackAndOnce) {
