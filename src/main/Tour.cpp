@@ -239,7 +239,8 @@ void TourRun::Run() {
     Shot("rewarded_ad");
   }
   WaitFor([&] { return Active("Install"); }, 40.0, "the install screen after the rewarded ad");
-  Wait(1.5);
+  // Time for the native ad panel to fill.
+  Wait(3.0);
   Shot("install");
 
   Tap("Install/Auto");
