@@ -128,7 +128,7 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
   kit_.Label(kit_.Fill("Title", bar.Object(), {closeButton ? 180.0f : 40.0f, 10, 280, 10}), titlePhrase,
-             52, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left)
+             Theme::kTitleSize, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left)
       .SetBold(true);
   if (closeButton) {
     *closeButton = &kit_.IconButton(kit_.Place("Close", bar.Object(), {30, 25}, {120, 120}), "images/icons/close.png");
@@ -389,7 +389,7 @@ Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& ti
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, 52).SetBold(true);
+  kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize).SetBold(true);
   return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
 }
 

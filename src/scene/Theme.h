@@ -17,7 +17,7 @@ inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr Color kSelector{0.16f, 0.13f, 0.11f, 0.98f};
 inline constexpr Color kLink{0.55f, 0.82f, 1.0f, 1.0f};
 
-inline constexpr float kTitleSize = 60.0f;
+inline constexpr float kTitleSize = 52.0f;
 inline constexpr float kBodySize = 40.0f;
 inline constexpr float kButtonTextSize = 46.0f;
 inline constexpr float kSmallSize = 34.0f;
