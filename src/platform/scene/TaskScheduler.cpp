@@ -7,6 +7,13 @@
 #include "platform/scene/MainThread.h"
 
 namespace Platform {
+namespace {
+
+// Waits are given as 32-bit floats and frames step by sums of doubles: a 0.1 s wait at 60
+// frames a second is due after six frames even though 6 x (1/60) lands a hair below 0.1f.
+constexpr double kDueTolerance = 1e-6;
+
+}  // namespace
 
 TaskScheduler::TaskScheduler(OwnerHook ownerHook) : ownerHook_(std::move(ownerHook)) {}
 
@@ -56,12 +63,12 @@ void TaskScheduler::BeginFrame(double now, std::uint64_t frame) {
 void TaskScheduler::ResumeDue() {
   while (!timers_.empty()) {
     const Timer& top = timers_.top();
-    if (top.due > now_) break;
+    if (top.due > now_ + kDueTolerance) break;
     if (top.earliestFrame > frame_) {
       // Due by time but started in this frame: it must wait for the next frame. Timers behind
       // it may be resumable, so take it out and put it back afterwards.
       std::vector<Timer> deferred;
-      while (!timers_.empty() && timers_.top().due <= now_) {
+      while (!timers_.empty() && timers_.top().due <= now_ + kDueTolerance) {
         Timer timer = timers_.top();
         timers_.pop();
         if (timer.earliestFrame > frame_) {
