@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/Theme.h"
+#include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
 #include "ui/framework/AnimationPositionElement.h"
 #include "ui/screens/ConsentScreen/ConsentScreenController.h"
@@ -55,6 +56,15 @@ constexpr LanguageChoice kLanguageChoices[] = {{"ru", "Русский"},   {"en"
                                                {"pt", "Português"}, {"es", "Español"}, {"id", "Bahasa Indonesia"}};
 
 std::string Number(int id) { return std::to_string(id + 1); }
+
+// A bold one-line bar title that shrinks to fit long words (Russian, Portuguese).
+void FitTitle(RichTextLabel& title) {
+  title.SetBold(true);
+  title.SetWrapping(false);
+  auto& fitter = title.Object().AddComponent<TitleFitter>();
+  fitter.label = &title;
+  fitter.fullSize = Theme::kTitleSize;
+}
 
 }  // namespace
 
@@ -127,9 +137,8 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  kit_.Label(kit_.Fill("Title", bar.Object(), {closeButton ? 180.0f : 40.0f, 10, 280, 10}), titlePhrase,
-             Theme::kTitleSize, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left)
-      .SetBold(true);
+  FitTitle(kit_.Label(kit_.Fill("Title", bar.Object(), {closeButton ? 170.0f : 40.0f, 10, 270, 10}), titlePhrase,
+                      Theme::kTitleSize, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left));
   if (closeButton) {
     *closeButton = &kit_.IconButton(kit_.Place("Close", bar.Object(), {30, 25}, {120, 120}), "images/icons/close.png");
   }
@@ -389,7 +398,7 @@ Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& ti
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize).SetBold(true);
+  FitTitle(kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize));
   return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
 }
 
