@@ -1,6 +1,6 @@
 #pragma once
-// Keeps a one-line title inside its rectangle in every language: the text is set at its full
-// size and made smaller, step by step down to a floor, until its line fits.
+// Keeps a one-line text (a title, a button caption) inside its rectangle in every language: the
+// text is set at its full size and made smaller, step by step down to a floor, until it fits.
 #include <cstdint>
 
 #include "platform/scene/Component.h"

@@ -4,6 +4,7 @@
 #include "platform/ui/UIObject.h"
 #include "scene/ContentHeightFitter.h"
 #include "scene/Theme.h"
+#include "scene/TitleFitter.h"
 
 namespace LoomwingMods::SceneSetup {
 
@@ -105,7 +106,13 @@ Button& UiKit::Button(RectTransform& where, const std::string& phrase, const std
     textLeft = 124;
   }
   auto& caption = Fill("Caption", where.Object(), {textLeft, 8, 24, 8});
-  Label(caption, phrase, Theme::kButtonTextSize).SetBold(true);
+  auto& label = Label(caption, phrase, Theme::kButtonTextSize);
+  label.SetBold(true);
+  // One line in every language: long captions get a smaller size instead of a second line.
+  label.SetWrapping(false);
+  auto& fitter = caption.Object().AddComponent<TitleFitter>();
+  fitter.label = &label;
+  fitter.fullSize = Theme::kButtonTextSize;
   return button;
 }
 
