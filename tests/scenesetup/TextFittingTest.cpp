@@ -1,0 +1,65 @@
+// Texts that must fit their boxes in every language: one-line titles shrink, scroll content
+// grows with its text.
+#include <gtest/gtest.h>
+
+#include "platform/ui/RichTextLabel.h"
+#include "scene/ContentHeightFitter.h"
+#include "scene/TitleFitter.h"
+#include "support/UIFixture.h"
+
+namespace {
+
+using LoomwingMods::SceneSetup::ContentHeightFitter;
+using LoomwingMods::SceneSetup::TitleFitter;
+using Platform::UI::RichTextLabel;
+
+class TextFitting : public ::testing::Test, public Testing::UIFixture {
+ protected:
+  RichTextLabel& Title(const std::string& text, float width) {
+    auto& rect = Box("Title", {0, 0, width, 80});
+    auto& label = rect.Object().AddComponent<RichTextLabel>();
+    label.SetWrapping(false);
+    label.SetText(text);
+    auto& fitter = rect.Object().AddComponent<TitleFitter>();
+    fitter.label = &label;
+    fitter.fullSize = 52;
+    fitter.smallestSize = 30;
+    return label;
+  }
+};
+
+TEST_F(TextFitting, ALongTitleShrinksUntilItFitsAndAShortOneKeepsItsSize) {
+  auto& shortTitle = Title("Menu", 600);
+  auto& longTitle = Title("Konfidentsialnost and more", 600);
+  auto& hopeless = Title(std::string(200, 'W'), 600);
+  scene->Start();
+  runner.Step();
+  EXPECT_EQ(shortTitle.FontSize(), 52);
+  EXPECT_LT(longTitle.FontSize(), 52);
+  EXPECT_LE(longTitle.PreferredWidth(), 600);
+  EXPECT_EQ(hopeless.FontSize(), 30);  // never below the floor
+
+  longTitle.SetText("Menu");  // a language change: back to the full size
+  runner.Step();
+  EXPECT_EQ(longTitle.FontSize(), 52);
+}
+
+TEST_F(TextFitting, ScrollContentIsAsTallAsItsText) {
+  auto& content = Box("Content", {0, 0, 500, 10});
+  auto& textRect = Box("Text", {0, 0, 500, 10}, &content.Object());
+  textRect.Stretch();
+  auto& label = textRect.Object().AddComponent<RichTextLabel>();
+  label.SetWrapping(true);
+  label.SetText("one line");
+  auto& fitter = content.Object().AddComponent<ContentHeightFitter>();
+  fitter.label = &label;
+  fitter.padding = 0;
+  scene->Start();
+  runner.Step();
+  float oneLine = content.SizeDelta().y;
+  label.SetText(std::string(400, 'x') + " " + std::string(400, 'y'));
+  runner.Step();
+  EXPECT_GT(content.SizeDelta().y, oneLine * 2);
+}
+
+}  // namespace
