@@ -5,6 +5,7 @@
 //   loomwing-mods --tour [--out DIR] [--language NAME]
 //                                       the whole journey headless, screenshots in DIR
 //   loomwing-mods --headless [SECONDS]  start the scene headless and print the log
+//   loomwing-mods --sample              the platform's widgets on one small screen, in a window
 //   loomwing-mods import FILE [--game-dir DIR]
 // Common options: --data-dir DIR (persistent data), --game-dir DIR (the game's com.mojang).
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/host/Display.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/host/SampleScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpClient.h"
@@ -31,7 +33,7 @@ namespace {
 using namespace LoomwingMods::App;
 
 struct Arguments {
-  enum class Mode { Auto, Window, Tour, Headless } mode = Mode::Auto;
+  enum class Mode { Auto, Window, Tour, Headless, Sample } mode = Mode::Auto;
   double headlessSeconds = 8.0;
   SessionOptions session;
   std::filesystem::path tourOut = "out/tour";
@@ -40,7 +42,7 @@ struct Arguments {
 };
 
 void PrintUsage() {
-  std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] [--language NAME] | --headless [SECONDS]]\n"
+  std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] [--language NAME] | --headless [SECONDS] | --sample]\n"
                "                     [--data-dir DIR] [--game-dir DIR]\n"
                "       loomwing-mods import FILE [--game-dir DIR]\n";
 }
@@ -52,6 +54,8 @@ Arguments Parse(int argc, char** argv) {
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : (args.ok = false, std::string()); };
     if (word == "--window") {
       args.mode = Arguments::Mode::Window;
+    } else if (word == "--sample") {
+      args.mode = Arguments::Mode::Sample;
     } else if (word == "--tour") {
       args.mode = Arguments::Mode::Tour;
     } else if (word == "--headless") {
@@ -99,6 +103,16 @@ int RunHeadless(const Arguments& args) {
   return 0;
 }
 
+// The platform's widgets on one small screen, in a real window.
+int RunSample() {
+  Platform::RealClock clock;
+  Platform::Scene scene(clock);
+  Platform::Host::WindowHost host(scene);
+  if (!host.IsOpen()) return 1;
+  Platform::Host::SampleScene sample(scene);
+  return host.Run();
+}
+
 int RunWindow(const Arguments& args) {
   Platform::RealClock clock;
   AppSession session(args.session);
@@ -141,6 +155,7 @@ int main(int argc, char** argv) {
     case Arguments::Mode::Tour: return RunTourMode(args);
     case Arguments::Mode::Headless: return RunHeadless(args);
     case Arguments::Mode::Window: return RunWindow(args);
+    case Arguments::Mode::Sample: return RunSample();
     case Arguments::Mode::Auto:
       if (Platform::Host::DisplayAvailable()) return RunWindow(args);
       std::cout << "No display found; running the headless tour instead (screenshots in " << args.tourOut.string()

@@ -17,7 +17,7 @@
 #include "platform/render/headless/HeadlessCanvas.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestInput.h"
-#include "render/SampleScene.h"
+#include "platform/host/SampleScene.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -58,7 +58,7 @@ class TestAdDrawing : public ::testing::Test {
 
   Testing::SceneFixture fixture;
   Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock};
-  Testing::SampleScene app{*fixture.scene};
+  Platform::Host::SampleScene app{*fixture.scene};
   WindowAdPresenter presenter{*fixture.scene};
   AdSimulator simulator{*fixture.scene, presenter};
 };

@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestInput.h"
-#include "render/SampleScene.h"
+#include "platform/host/SampleScene.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -55,7 +55,7 @@ class HeadlessRendering : public ::testing::Test {
 
   Testing::SceneFixture fixture;
   Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock};
-  Testing::SampleScene sample{*fixture.scene};
+  Platform::Host::SampleScene sample{*fixture.scene};
 };
 
 TEST_F(HeadlessRendering, TheSampleScreenDrawsItsPanelsTextAndClipping) {
@@ -67,20 +67,20 @@ TEST_F(HeadlessRendering, TheSampleScreenDrawsItsPanelsTextAndClipping) {
     Vec2 at;
     const char* color;
   } spots[] = {
-      {"header", {30, 1900}, Testing::SampleScene::kHeader},
-      {"card", {100, 1130}, Testing::SampleScene::kCard},
-      {"install button", {180, 900}, Testing::SampleScene::kButton},
-      {"filled part of the bar", {348, 800}, Testing::SampleScene::kFill},
-      {"empty part of the bar", {900, 800}, Testing::SampleScene::kTrack},
-      {"scroll view background", {1000, 130}, Testing::SampleScene::kScrollBack},
+      {"header", {30, 1900}, Platform::Host::SampleScene::kHeader},
+      {"card", {100, 1130}, Platform::Host::SampleScene::kCard},
+      {"install button", {180, 900}, Platform::Host::SampleScene::kButton},
+      {"filled part of the bar", {348, 800}, Platform::Host::SampleScene::kFill},
+      {"empty part of the bar", {900, 800}, Platform::Host::SampleScene::kTrack},
+      {"scroll view background", {1000, 130}, Platform::Host::SampleScene::kScrollBack},
   };
   for (const auto& spot : spots) {
     Pixel pixel = At(spot.at.x, spot.at.y);
-    EXPECT_TRUE(Near(pixel, Testing::Hex(spot.color))) << spot.what << ": " << Describe(pixel);
+    EXPECT_TRUE(Near(pixel, Platform::Host::Hex(spot.color))) << spot.what << ": " << Describe(pixel);
   }
 
   // Rounded corners let the backdrop show through at the very corner of the card.
-  EXPECT_FALSE(Near(At(61, 1101), Testing::Hex(Testing::SampleScene::kCard)));
+  EXPECT_FALSE(Near(At(61, 1101), Platform::Host::Hex(Platform::Host::SampleScene::kCard)));
   // The checkerboard picture shows both of its reds.
   EXPECT_TRUE(Near(At(770, 1270), Color{240 / 255.0f, 90 / 255.0f, 90 / 255.0f, 1}) ||
               Near(At(770, 1270), Color{200 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1}));
@@ -104,7 +104,7 @@ TEST_F(HeadlessRendering, ATapRedrawsOnlyWhenSomethingChanged) {
   host.RunFrames(1);
   EXPECT_EQ(sample.installClicks, 1);
   EXPECT_TRUE(canvas.DrawIfDirty(*fixture.scene));
-  EXPECT_TRUE(Near(At(180, 900), Testing::Hex(Testing::SampleScene::kButtonDone)));
+  EXPECT_TRUE(Near(At(180, 900), Platform::Host::Hex(Platform::Host::SampleScene::kButtonDone)));
   EXPECT_FALSE(canvas.DrawIfDirty(*fixture.scene));
 }
 

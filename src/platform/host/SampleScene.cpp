@@ -1,4 +1,4 @@
-#include "render/SampleScene.h"
+#include "platform/host/SampleScene.h"
 
 #include <cstdint>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "platform/ui/Texture.h"
 #include "platform/ui/UIObject.h"
 
-namespace Testing {
+namespace Platform::Host {
 
 using namespace Platform::UI;
 
@@ -137,4 +137,4 @@ SampleScene::SampleScene(Platform::Scene& scene) {
   content.SetSizeDelta({0, scrollText->PreferredHeight() + 60});
 }
 
-}  // namespace Testing
+}  // namespace Platform::Host

@@ -1,7 +1,7 @@
 #pragma once
 // A small screen that uses every widget kind: a gradient backdrop, a header, a card with a
 // linked text, an install button, a progress bar, a checkerboard picture, and a scroll view
-// with long text. Shared by the headless rendering test and the window test program.
+// with long text. The program shows it with --sample; the rendering tests check its pixels.
 #include <string>
 
 #include "platform/scene/Scene.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/ScrollView.h"
 
-namespace Testing {
+namespace Platform::Host {
 
 struct SampleScene {
   // Colours the checks look for.
@@ -44,4 +44,4 @@ struct SampleScene {
 
 Platform::UI::Color Hex(const char* hex);
 
-}  // namespace Testing
+}  // namespace Platform::Host
