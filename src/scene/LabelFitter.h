@@ -1,0 +1,27 @@
+#pragma once
+// Base of components that adapt something to a label's text (which changes with the
+// language): Apply runs when the label's text, style or width has changed since last time.
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/RichTextLabel.h"
+
+namespace LoomwingMods::SceneSetup {
+
+class LabelFitter : public Platform::Component {
+ public:
+  Platform::Ref<Platform::UI::RichTextLabel> label;
+
+ protected:
+  virtual void Apply(Platform::UI::RichTextLabel& text) = 0;
+  void OnEnable() override { FitIfChanged(); }
+  void OnFrame() override { FitIfChanged(); }
+
+ private:
+  void FitIfChanged();
+  std::uint64_t fittedVersion = 0;
+  float fittedWidth = -1.0f;
+};
+
+}  // namespace LoomwingMods::SceneSetup
