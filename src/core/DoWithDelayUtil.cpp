@@ -1,17 +1,11 @@
 #include "core/DoWithDelayUtil.h"
 
 #include "core/DelayedCall.h"
-#include "platform/scene/Check.h"
-#include "platform/scene/Scene.h"
+#include "core/LazySceneComponent.h"
 
 DoWithDelayWorker& DoWithDelayUtil::Worker() {
-  if (!workerGo || !worker) {
-    Platform::Scene* scene = Platform::Scene::Current();
-    LW_CHECK(scene != nullptr, "DoWithDelayUtil needs a running scene");
-    auto& object = scene->CreateObject(doWithDelayGo);
-    workerGo = &object;
-    worker = &object.AddComponent<DoWithDelayWorker>();
-  }
+  LoomwingMods::Core::EnsureLazyComponent(worker, doWithDelayGo);
+  workerGo = &worker->Object();
   return *worker.Get();
 }
 

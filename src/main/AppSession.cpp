@@ -53,6 +53,7 @@ std::string AppSession::SceneSettingsText() const {
 
 Platform::Scene& AppSession::CreateScene(Platform::IClock& clock) {
   scene_ = std::make_unique<Platform::Scene>(clock);
+  scene_->AddStage(Platform::FramePhase::Network, network_);
   return *scene_;
 }
 
@@ -67,16 +68,10 @@ void AppSession::BuildContent() {
   problems_ = SceneSetup::SceneValidator::Check(*scene_, settings_, assetsRoot_);
 }
 
-Platform::Scene& AppSession::BuildScene(Platform::IClock& clock, std::unique_ptr<Platform::Ads::IAdPresenter> presenter) {
-  CreateScene(clock);
-  StartAds(std::move(presenter));
-  BuildContent();
-  return *scene_;
-}
-
 void AppSession::End() {
   ads_.reset();
   presenter_.reset();
+  if (scene_) scene_->RemoveStage(network_);
   scene_.reset();
   Platform::PreferenceStore::SaveOnExit();
 }

@@ -10,6 +10,7 @@
 
 #include "platform/ads/AdSimulator.h"
 #include "platform/ads/IAdPresenter.h"
+#include "platform/net/NetworkStage.h"
 #include "platform/scene/Clock.h"
 #include "platform/scene/Scene.h"
 #include "scene/SceneSettings.h"
@@ -31,9 +32,9 @@ class AppSession {
   const SceneSetup::SceneSettings& Settings() const { return settings_; }
   std::string SceneSettingsText() const;
 
-  // Builds the scene on `clock` with the ad networks shown by `presenter`.
-  Platform::Scene& BuildScene(Platform::IClock& clock, std::unique_ptr<Platform::Ads::IAdPresenter> presenter);
-  // For presenters that need the scene: builds the scene object first, then the presenter.
+  // In this order: the scene on `clock` (with its network step), the ad networks shown by
+  // `presenter` (which may need the scene), then the scene's content. A host that draws
+  // should exist before the content, so labels measure their real text.
   Platform::Scene& CreateScene(Platform::IClock& clock);
   void StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter);
   void BuildContent();
@@ -50,6 +51,7 @@ class AppSession {
   std::filesystem::path assetsRoot_;
   SceneSetup::SceneSettings settings_;
   std::unique_ptr<Platform::Scene> scene_;
+  Platform::NetworkStage network_;
   std::unique_ptr<Platform::Ads::IAdPresenter> presenter_;
   std::unique_ptr<Platform::Ads::AdSimulator> ads_;
   std::vector<std::string> problems_;

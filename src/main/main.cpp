@@ -24,8 +24,6 @@
 #include "platform/host/SampleScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
-#include "platform/net/HttpClient.h"
-#include "platform/net/NetworkStage.h"
 #include "platform/scene/Clock.h"
 
 namespace {
@@ -96,10 +94,7 @@ int RunHeadless(const Arguments& args) {
   Platform::Host::HeadlessHost host(scene, clock);
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
   session.BuildContent();
-  Platform::NetworkStage network;
-  scene.AddStage(Platform::FramePhase::Network, network);
   host.RunFor(args.headlessSeconds);
-  scene.RemoveStage(network);
   return 0;
 }
 
@@ -128,10 +123,7 @@ int RunWindow(const Arguments& args) {
     Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
     session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
     session.BuildContent();
-    Platform::NetworkStage network;
-    scene.AddStage(Platform::FramePhase::Network, network);
     exitCode = host.Run();
-    scene.RemoveStage(network);
     session.End();
   }
   Platform::Audio::SetBackend(nullptr);
