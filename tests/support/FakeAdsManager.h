@@ -23,7 +23,6 @@ class FakeAdsManager : public LoomwingMods::Locator::Interfaces::IAdsManager {
   std::vector<LoomwingMods::Action> pendingInterstitials;
   std::vector<std::pair<LoomwingMods::Action, LoomwingMods::Action>> pendingRewarded;
   std::vector<LoomwingMods::Action> pendingLoads;
-  int admobConsentWrites = 0;
   bool lastAdmobConsent = false;
   bool lastUnityConsent = false;
 
