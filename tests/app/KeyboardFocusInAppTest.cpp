@@ -13,6 +13,7 @@
 #include "platform/scene/FrameRunner.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Input.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -62,6 +63,8 @@ class KeyboardInApp : public ::testing::Test {
     return names;
   }
 
+  // The app states its ad keys as a warning on every start.
+  Testing::ExpectLog adKeys{Platform::Log::Level::Warning, "AdmobKeys"};
   Testing::TempFolder data, game;
   Platform::VirtualClock clock;
   std::unique_ptr<AppSession> session;
