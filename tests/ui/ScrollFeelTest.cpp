@@ -305,6 +305,16 @@ TEST_F(ScrollFeel, WhileTheIndicatorWaitsToFadeTheLoopSleepsUntilTheFade) {
   EXPECT_GT(*wake, clock.Now() + ScrollIndicator::kHoldSeconds / 2);
 }
 
+TEST_F(ScrollFeel, ContentThatShrinksUnderAGlideEndsOnItsNewEnd) {
+  view->SetVerticalNormalizedPosition(0.0f);
+  TestInput::Scroll(*view, 100);  // a glide to the top
+  runner.Step();
+  content->SetSizeDelta({0, 1500});  // a shorter text: the old top is now far past the end
+  RunUntilAtRest();
+  EXPECT_EQ(ContentTop(), kTopContentTop);
+  EXPECT_EQ(view->VerticalNormalizedPosition(), 1.0f);
+}
+
 TEST_F(ScrollFeel, AListHiddenWhilePastItsEndComesBackOnTheEnd) {
   In().InjectPointerDown({540, 900});
   runner.Step();

@@ -216,6 +216,8 @@ std::optional<double> ScrollView::Animate(double now) {
   if (!Ready() || !Object().ActiveInHierarchy()) return std::nullopt;
   if (motion_.IsMoving()) {
     MoveContentTo(motion_.Advance(now, Bounds()));
+    // The content may have shrunk under a glide: what lands past an end springs back.
+    if (!motion_.IsMoving() && !Bounds().Contains(ContentDepth())) motion_.Release(ContentDepth(), 0.0f, Bounds(), now);
     UserMoved();
   }
   std::optional<double> next;
