@@ -17,6 +17,8 @@
 #include "platform/ads/secondary/Script.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
@@ -112,6 +114,36 @@ TEST_F(WindowTestAds, ARewardedAdCountsDownBeforeItCanBeClosed) {
   runner.Step();
   EXPECT_FALSE(IsUp(presenter.FullScreenPanel()));
   EXPECT_EQ(journal.Texts(), (std::vector<std::string>{"reward", "closed"}));
+}
+
+TEST_F(WindowTestAds, TheKeyboardReachesOnlyWhatTheAdOffers) {
+  using Platform::UI::FocusNavigator;
+  using Platform::UI::Key;
+  auto key = [this](Key which) {
+    Platform::UI::Input::Of(*scene).InjectKey(which);
+    runner.Step();
+  };
+  key(Key::Tab);
+  ASSERT_EQ(FocusNavigator::Of(*scene).Focused()->Name(), "AppButton");
+
+  auto ad = ShowLoaded<RewardedAd>(AdKind::Rewarded);
+  EXPECT_EQ(FocusNavigator::Of(*scene).Focused(), nullptr);  // the app lies beneath the ad now
+  key(Key::Tab);
+  key(Key::Enter);
+  EXPECT_EQ(FocusNavigator::Of(*scene).Focused(), nullptr);  // nothing to reach while it counts down
+  EXPECT_TRUE(journal.Texts().empty());
+
+  runner.RunFor(5.0);
+  key(Key::Tab);
+  ASSERT_NE(FocusNavigator::Of(*scene).Focused(), nullptr);
+  EXPECT_EQ(FocusNavigator::Of(*scene).Focused(), &presenter.CloseButton().Object());
+  key(Key::Tab);  // the only stop
+  EXPECT_EQ(FocusNavigator::Of(*scene).Focused(), &presenter.CloseButton().Object());
+  key(Key::Enter);
+  EXPECT_FALSE(IsUp(presenter.FullScreenPanel()));
+  EXPECT_EQ(journal.Texts(), (std::vector<std::string>{"closed"}));
+  key(Key::Tab);
+  EXPECT_EQ(FocusNavigator::Of(*scene).Focused()->Name(), "AppButton");
 }
 
 TEST_F(WindowTestAds, BannerStripsSitAtTheBottomAtTheirSizeInDensityIndependentPixels) {

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Starts the real program in a window under Xvfb and, through real X input (xdotool), accepts
 # the consent page, presses Start once the bar is full and opens the catalogue; then takes a
-# screenshot. Waits are bounded polls of the program's own log (the program runs in real time).
-# Exits 0 when the catalogue page was reached.
+# screenshot. Then it scrolls the catalogue, with a real drag and with the keyboard, and
+# checks where the list went by what a tap at one spot opens. Waits are bounded polls of the
+# program's own log (the program runs in real time).
+# Exits 0 when the catalogue page was reached and scrolled both ways.
 program="$1"
 work="$2"
 rm -rf "$work" && mkdir -p "$work"
@@ -59,4 +61,54 @@ done
 grep -q "Page -> ModSelection" "$log" || { echo "no catalogue" >&2; cat "$log" >&2; finish 6; }
 sleep 0.5
 if command -v import >/dev/null 2>&1; then import -window root "$work/catalogue.png" 2>/dev/null; fi
+
+# window_y Y: layout units (from the bottom) to window pixels (from the top).
+window_y() { echo $(( (1920 - $1) * HEIGHT / 1920 )); }
+count() { grep -c "$1" "$log"; }
+# Waits until TEXT has been logged more than BEFORE times.
+wait_count() {  # wait_count TEXT BEFORE
+  tries=0
+  while [ "$(count "$1")" -le "$2" ] && [ $tries -lt 40 ]; do sleep 0.1; tries=$((tries + 1)); done
+  [ "$(count "$1")" -gt "$2" ]
+}
+# Taps the list at a fixed spot and prints the number of the description screen it opens,
+# then goes back to the catalogue with the back key.
+spot=420
+opened_at_spot() {
+  before=$(count "Page -> AppDescription")
+  sleep 1.2   # the list comes to rest: a tap on a moving list only stops it
+  click 540 "$spot"
+  wait_count "Page -> AppDescription" "$before" || { echo "no description opened" >&2; cat "$log" >&2; finish 7; }
+  grep "Page -> AppDescription" "$log" | tail -n 1 | sed 's/.*AppDescription\([0-9]*\).*/\1/'
+  before=$(count "Page -> ModSelection")
+  sleep 0.6
+  xdotool key Escape
+  wait_count "Page -> ModSelection" "$before" || { echo "no way back to the catalogue" >&2; cat "$log" >&2; finish 8; }
+}
+
+first=$(opened_at_spot)
+
+# A real drag: press, move up in small steps, hold still (so it does not fling), release.
+x=$(( 540 * WIDTH / 1080 ))
+xdotool mousemove --window "$window" "$x" "$(window_y 300)" mousedown 1
+for units in 340 380 420 460 500 540 580; do
+  xdotool mousemove --window "$window" "$x" "$(window_y $units)"
+  sleep 0.03
+done
+sleep 0.4
+xdotool mouseup 1
+dragged=$(opened_at_spot)
+
+# The keyboard: End glides the list to its bottom (the pointer rests over the window, so it
+# has the keyboard).
+xdotool mousemove --window "$window" "$x" "$(window_y 1000)"
+xdotool key End
+ended=$(opened_at_spot)
+xdotool key Home
+home=$(opened_at_spot)
+
+echo "tap at the spot opened: $first, after the drag $dragged, after End $ended, after Home $home"
+[ "$dragged" -gt "$first" ] || { echo "the drag did not scroll the catalogue" >&2; finish 9; }
+[ "$ended" -gt "$dragged" ] || { echo "End did not scroll the catalogue to its bottom" >&2; finish 10; }
+[ "$home" -eq "$first" ] || { echo "Home did not scroll the catalogue back to its top" >&2; finish 11; }
 finish 0

@@ -8,7 +8,11 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/FontSet.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ScrollIndicator.h"
 #include "platform/ui/UIObject.h"
 #include "platform/render/headless/HeadlessCanvas.h"
 #include "platform/ui/RectTransform.h"
@@ -106,6 +110,34 @@ TEST_F(HeadlessRendering, ATapRedrawsOnlyWhenSomethingChanged) {
   EXPECT_TRUE(canvas.DrawIfDirty(*fixture.scene));
   EXPECT_TRUE(Near(At(180, 900), Platform::Host::Hex(Platform::Host::SampleScene::kButtonDone)));
   EXPECT_FALSE(canvas.DrawIfDirty(*fixture.scene));
+}
+
+TEST_F(HeadlessRendering, TheFocusRingAndTheScrollIndicatorAreDrawnAndGoneOnceDone) {
+  using Platform::UI::FocusRing;
+  using Platform::UI::Input;
+  auto& focus = Platform::UI::FocusNavigator::Of(*fixture.scene);
+  host.DrawEachFrame(true);
+  host.RunFrames(1);
+  for (int i = 0; i < 10 && focus.Focused() != &sample.installButton->Object(); ++i) {
+    Input::Of(*fixture.scene).InjectKey(Platform::UI::Key::Tab);
+    host.RunFrames(1);
+  }
+  ASSERT_EQ(focus.Focused(), &sample.installButton->Object());
+  Rect button = Platform::UI::RectTransform::Of(sample.installButton->Object()).ScreenRect();
+  float ringX = button.x - FocusRing::kGap - FocusRing::kThickness / 2;
+  EXPECT_TRUE(Near(At(ringX, button.Center().y), FocusRing::kColor)) << Describe(At(ringX, button.Center().y));
+
+  // The wheel over the scroll view: its indicator shows at the right edge, then fades away.
+  Vec2 indicator{1020 - Platform::UI::ScrollIndicator::kInset - Platform::UI::ScrollIndicator::kThickness / 2, 700};
+  Color back = Platform::Host::Hex(Platform::Host::SampleScene::kScrollBack);
+  EXPECT_TRUE(Near(At(indicator.x, indicator.y), back));
+  Platform::UI::TestInput::Scroll(*sample.scroll, -0.5f);
+  host.RunFrames(3);
+  ASSERT_TRUE(host.Screenshot(Shot("focus_and_indicator.png")));
+  EXPECT_FALSE(Near(At(indicator.x, indicator.y), back)) << Describe(At(indicator.x, indicator.y));
+  host.RunFrames(120);
+  EXPECT_TRUE(Near(At(indicator.x, indicator.y), back)) << Describe(At(indicator.x, indicator.y));
+  EXPECT_TRUE(Near(At(ringX, button.Center().y), FocusRing::kColor));  // the keyboard focus stays
 }
 
 TEST_F(HeadlessRendering, ATapOnTheLinkWordsFindsTheLinkWithRealFonts) {

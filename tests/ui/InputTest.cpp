@@ -92,6 +92,23 @@ TEST_F(WidgetInput, AClickNeedsPressAndReleaseOnTheSameButton) {
   EXPECT_EQ(clicks, std::vector<std::string>{"b"});
 }
 
+TEST_F(WidgetInput, APressShowsWhileHeldAndIsCancelledOnceThePointerLeaves) {
+  auto& a = MakeButton("a", {0, 0, 300, 300});
+  Input& input = Input::Of(*scene);
+  input.InjectPointerDown({150, 150});
+  input.InjectPointerMove({200, 200});  // still on it
+  runner.Step();
+  EXPECT_TRUE(a.IsPressed());
+  input.InjectPointerMove({500, 200});  // off it
+  runner.Step();
+  EXPECT_FALSE(a.IsPressed());
+  input.InjectPointerMove({150, 150});  // back: the press stays cancelled
+  input.InjectPointerUp({150, 150});
+  runner.Step();
+  EXPECT_FALSE(a.IsPressed());
+  EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(WidgetInput, TheTopmostWidgetTakesThePress) {
   auto& below = MakeButton("below", {0, 0, 300, 300});
   MakeButton("above", {100, 100, 300, 300});

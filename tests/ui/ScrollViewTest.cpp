@@ -52,16 +52,29 @@ TEST_F(ScrollViewInput, NormalizedPositionIsOneAtTheTopAndZeroAtTheBottom) {
   }
 }
 
-TEST_F(ScrollViewInput, TheWheelScrollsByItsSensitivityAndStopsAtTheEnds) {
+TEST_F(ScrollViewInput, TheWheelGlidesByItsSensitivityAndStopsAtTheEnds) {
   runner.Step();
   TestInput::Scroll(*view, -1);  // towards the bottom
+  runner.RunFrames(2);
+  float partway = view->VerticalNormalizedPosition();
+  EXPECT_LT(partway, 1.0f);
+  EXPECT_GT(partway, 1.0f - 120.0f / 2000.0f);
+  runner.RunFor(1.0);
+  EXPECT_FALSE(view->IsMoving());
+  EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1.0f - 120.0f / 2000.0f);
+
+  // Trackpads send fractions of a notch; notches that come while it glides add up.
+  TestInput::Scroll(*view, -0.25f);
   runner.Step();
-  EXPECT_NEAR(view->VerticalNormalizedPosition(), 1.0f - 120.0f / 2000.0f, 1e-5);
+  TestInput::Scroll(*view, -0.25f);
+  runner.RunFor(1.0);
+  EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1.0f - 180.0f / 2000.0f);
+
   TestInput::Scroll(*view, 5);
-  runner.Step();
+  runner.RunFor(1.0);
   EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 1.0f);
   TestInput::Scroll(*view, -100);
-  runner.Step();
+  runner.RunFor(1.0);
   EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0.0f);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/MainThread.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/RectTransform.h"
@@ -18,14 +19,15 @@
 #include "platform/ui/WidgetTree.h"
 
 namespace Platform::UI {
-namespace {
 
-bool TakesInput(const SceneObject& object) {
+bool Input::TakesInput(const SceneObject& object) {
   for (auto* graphic : object.GetComponents<Graphic>()) {
     if (graphic->RaycastTarget()) return true;
   }
   return object.GetComponent<IPointerClickHandler>() || object.GetComponent<ScrollView>();
 }
+
+namespace {
 
 SceneObject* ClickTargetFrom(SceneObject* hit) {
   for (SceneObject* object = hit; object; object = object->Parent()) {
@@ -76,6 +78,31 @@ void Input::InjectPointerUp(Vec2 position) { Queue({Kind::Up, position, 0}); }
 void Input::InjectWheel(float notches) { Queue({Kind::Wheel, {}, notches}); }
 void Input::InjectBackKey() { Queue({Kind::Back, {}, 0}); }
 
+void Input::InjectKey(Key key, bool shift) {
+  Event event{Kind::Key, {}};
+  event.key = key;
+  event.shift = shift;
+  Queue(event);
+}
+
+void Input::InjectTouchDown(std::int64_t finger, Vec2 position) {
+  Event event{Kind::TouchDown, position};
+  event.finger = finger;
+  Queue(event);
+}
+
+void Input::InjectTouchMove(std::int64_t finger, Vec2 position) {
+  Event event{Kind::TouchMove, position};
+  event.finger = finger;
+  Queue(event);
+}
+
+void Input::InjectTouchUp(std::int64_t finger, Vec2 position) {
+  Event event{Kind::TouchUp, position};
+  event.finger = finger;
+  Queue(event);
+}
+
 std::optional<double> Input::NextWakeTime(double now) const {
   if (queue_.empty()) return std::nullopt;
   return now;
@@ -91,11 +118,36 @@ void Input::RunStage(Scene& scene) {
 
 void Input::Handle(const Event& event) {
   switch (event.kind) {
-    case Kind::Down: PointerDown(event.position); break;
-    case Kind::Move: PointerMove(event.position); break;
-    case Kind::Up: PointerUp(event.position); break;
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+      if (finger_) return;  // a finger is the pointer now
+      if (event.kind == Kind::Down) PointerDown(event.position);
+      if (event.kind == Kind::Move) PointerMove(event.position);
+      if (event.kind == Kind::Up) PointerUp(event.position);
+      break;
+    case Kind::TouchDown:
+    case Kind::TouchMove:
+    case Kind::TouchUp: Touch(event); break;
     case Kind::Wheel: Wheel(event.notches); break;
     case Kind::Back: backKeyDown_ = true; break;
+    case Kind::Key: FocusNavigator::Of(scene_).HandleKey(event.key, event.shift); break;
+  }
+}
+
+void Input::Touch(const Event& event) {
+  if (event.kind == Kind::TouchDown) {
+    if (finger_ || pointerDown_) return;
+    finger_ = event.finger;
+    PointerDown(event.position);
+    return;
+  }
+  if (finger_ != event.finger) return;
+  if (event.kind == Kind::TouchMove) {
+    PointerMove(event.position);
+  } else {
+    finger_.reset();
+    PointerUp(event.position);
   }
 }
 
@@ -118,29 +170,45 @@ void Input::SetPressedLook(bool pressed) {
   }
 }
 
+void Input::CancelPress() {
+  SetPressedLook(false);
+  pressTarget_.Reset();
+}
+
 void Input::PointerDown(Vec2 position) {
   if (pointerDown_) PointerUp(pointer_);  // a lost release: end the old press first
+  if (auto* focus = scene_.FindService<FocusNavigator>()) focus->Clear();
   pointer_ = position;
   pressPosition_ = position;
   pointerDown_ = true;
   dragging_ = false;
   SceneObject* hit = HitTest(position);
-  pressTarget_ = ClickTargetFrom(hit);
   dragTarget_ = ScrollTargetFrom(hit);
+  if (ScrollView* view = dragTarget_.Get(); view && view->IsMoving()) {
+    // The finger catches the moving list; what lies under it is not meant.
+    Guarded("Scroll handler", [&] { view->StopMoving(); });
+    return;
+  }
+  pressTarget_ = ClickTargetFrom(hit);
   SetPressedLook(true);
 }
 
 void Input::PointerMove(Vec2 position) {
   Vec2 delta = position - pointer_;
   pointer_ = position;
-  if (!pointerDown_ || !dragTarget_) return;
+  if (!pointerDown_) return;
   if (!dragging_) {
     Vec2 travel = position - pressPosition_;
-    if (std::hypot(travel.x, travel.y) < DragThreshold()) return;
-    dragging_ = true;
-    SetPressedLook(false);
-    pressTarget_.Reset();
-    delta = travel;
+    bool far = std::hypot(travel.x, travel.y) >= DragThreshold();
+    if (far && dragTarget_) {
+      dragging_ = true;
+      CancelPress();
+      if (ScrollView* view = dragTarget_.Get()) Guarded("Scroll handler", [&] { view->BeginDrag(); });
+      delta = travel;
+    } else {
+      if (pressTarget_ && ClickTargetFrom(HitTest(position)) != pressTarget_.Get()) CancelPress();
+      return;
+    }
   }
   DragBy(delta.y);
 }
@@ -150,7 +218,7 @@ void Input::DragBy(float pixels) {
   if (!view || !view->IsActive()) return;
   auto* rect = view->GetComponent<RectTransform>();
   float scale = rect ? rect->ScaleFactor() : 1.0f;
-  Guarded("Scroll handler", [&] { view->ScrollContentBy(pixels / scale); });
+  Guarded("Scroll handler", [&] { view->DragBy(pixels / scale); });
 }
 
 void Input::PointerUp(Vec2 position) {
@@ -159,13 +227,17 @@ void Input::PointerUp(Vec2 position) {
   SetPressedLook(false);
   SceneObject* pressed = pressTarget_.Get();
   pressTarget_.Reset();
+  if (ScrollView* view = dragTarget_.Get(); view && dragging_) Guarded("Scroll handler", [&] { view->EndDrag(); });
   dragTarget_.Reset();
   if (dragging_ || !pressed || !pressed->ActiveInHierarchy()) return;
   if (ClickTargetFrom(HitTest(position)) != pressed) return;
-  PointerEventData data{position, pressPosition_};
-  Ref<SceneObject> alive(pressed);
-  for (auto* handler : pressed->GetComponents<IPointerClickHandler>()) {
-    if (!alive || !pressed->ActiveInHierarchy()) break;
+  Click(*pressed, PointerEventData{position, pressPosition_});
+}
+
+void Input::Click(SceneObject& clicked, const PointerEventData& data) {
+  Ref<SceneObject> alive(&clicked);
+  for (auto* handler : clicked.GetComponents<IPointerClickHandler>()) {
+    if (!alive || !clicked.ActiveInHierarchy()) break;
     Guarded("Click handler", [&] { handler->OnPointerClick(data); });
   }
 }

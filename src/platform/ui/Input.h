@@ -1,6 +1,7 @@
 #pragma once
-// The input system of one scene: pointer (mouse now, touch on phones), mouse wheel and the
-// back key (Escape on desktop, the system back key on Android).
+// The input system of one scene: pointer (mouse, or the first finger of a touch screen),
+// mouse wheel, the back key (Escape on desktop, the system back key on Android) and the keys
+// that move and press the keyboard focus (FocusNavigator).
 // Events are queued by the host (or tests) and processed once per frame, in the input step,
 // in the order they came. Positions are screen pixels with the origin at the bottom left.
 // Hits: the topmost object under the pointer, in drawing order, that takes input: a Graphic
@@ -8,15 +9,23 @@
 // objects, clipped-away parts and subtrees of a CanvasGroup with BlocksRaycasts false take
 // none. From the hit object the press goes up the tree to the nearest object with click
 // handlers, and to the nearest ScrollView for dragging and the wheel.
-// A click is a press and a release on the same clicked object without a drag in between.
+// A click is a press and a release on the same clicked object without a drag in between; the
+// clicked widget shows its pressed look while held, and the press is cancelled once the
+// pointer leaves it. A press that travels DragThreshold on a scroll view drags it instead;
+// a press on a scroll view that moves on its own (a fling) only stops it.
+// Touches follow the same rules: the first finger down is the pointer until it lifts; other
+// fingers meanwhile are ignored, and so is the mouse.
 // An exception thrown by a click or scroll handler is logged as an error; the frame goes on.
 // Main thread only.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/scene/FrameStage.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneService.h"
+#include "platform/ui/Key.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/Vec2.h"
 
 namespace Platform {
@@ -43,6 +52,11 @@ class Input : public SceneService, public IFrameStage {
   // Wheel notches at the pointer's position; positive scrolls towards the top.
   void InjectWheel(float notches);
   void InjectBackKey();
+  void InjectKey(Key key, bool shift = false);
+  // A finger of a touch screen, told apart by `finger`.
+  void InjectTouchDown(std::int64_t finger, Vec2 position);
+  void InjectTouchMove(std::int64_t finger, Vec2 position);
+  void InjectTouchUp(std::int64_t finger, Vec2 position);
 
   Vec2 PointerPosition() const { return pointer_; }
   bool IsPointerDown() const { return pointerDown_; }
@@ -51,6 +65,10 @@ class Input : public SceneService, public IFrameStage {
 
   // The topmost object that takes input at a screen position, or none.
   SceneObject* HitTest(Vec2 position) const;
+  // Runs the click handlers of `clicked` as a tap on it does (the keyboard's press too).
+  void Click(SceneObject& clicked, const PointerEventData& data);
+  // Whether the object takes pointer input itself (a raycast graphic or a handler).
+  static bool TakesInput(const SceneObject& object);
   // Pointer travel (pixels) after which a press on a scroll view becomes a drag.
   static float DragThreshold();
 
@@ -58,11 +76,14 @@ class Input : public SceneService, public IFrameStage {
   std::optional<double> NextWakeTime(double now) const override;
 
  private:
-  enum class Kind { Down, Move, Up, Wheel, Back };
+  enum class Kind { Down, Move, Up, Wheel, Back, Key, TouchDown, TouchMove, TouchUp };
   struct Event {
     Kind kind;
     Vec2 position;
-    float notches;
+    float notches = 0.0f;
+    Key key = Key::Tab;
+    bool shift = false;
+    std::int64_t finger = 0;
   };
 
   void Queue(Event event);
@@ -71,7 +92,9 @@ class Input : public SceneService, public IFrameStage {
   void PointerMove(Vec2 position);
   void PointerUp(Vec2 position);
   void Wheel(float notches);
+  void Touch(const Event& event);
   void SetPressedLook(bool pressed);
+  void CancelPress();
   void DragBy(float pixels);
 
   Scene& scene_;
@@ -81,6 +104,7 @@ class Input : public SceneService, public IFrameStage {
   bool pointerDown_ = false;
   bool backKeyDown_ = false;
   bool dragging_ = false;
+  std::optional<std::int64_t> finger_;
   Ref<SceneObject> pressTarget_;
   Ref<ScrollView> dragTarget_;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/render/sdl/SdlInput.h"
 #include "platform/ui/Dirty.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
@@ -84,14 +85,10 @@ void SdlWindow::UpdateScreenFacts() {
   UI::Screen::Set(pixelWidth_, pixelHeight_, dpi);
 }
 
-UI::Vec2 SdlWindow::ToScreen(int x, int y) const {
-  int pointWidth = 1;
-  int pointHeight = 1;
-  SDL_GetWindowSize(window_, &pointWidth, &pointHeight);
-  float sx = static_cast<float>(pixelWidth_) / static_cast<float>(std::max(1, pointWidth));
-  float sy = static_cast<float>(pixelHeight_) / static_cast<float>(std::max(1, pointHeight));
-  // SDL counts from the top; our screen positions from the bottom.
-  return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(pixelHeight_) - (static_cast<float>(y) + 0.5f) * sy};
+WindowGeometry SdlWindow::Geometry() const {
+  WindowGeometry geometry{pixelWidth_, pixelHeight_, 1, 1};
+  SDL_GetWindowSize(window_, &geometry.pointWidth, &geometry.pointHeight);
+  return geometry;
 }
 
 bool SdlWindow::Handle(const SDL_Event& event, UI::Input& input) {
@@ -106,27 +103,8 @@ bool SdlWindow::Handle(const SDL_Event& event, UI::Input& input) {
         UI::Dirty::Mark();
       }
       return true;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) input.InjectPointerDown(ToScreen(event.button.x, event.button.y));
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.InjectPointerUp(ToScreen(event.button.x, event.button.y));
-      return true;
-    case SDL_MOUSEMOTION:
-      input.InjectPointerMove(ToScreen(event.motion.x, event.motion.y));
-      return true;
-    case SDL_MOUSEWHEEL: {
-      float notches = event.wheel.preciseY;
-      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-      if (notches != 0.0f) input.InjectWheel(notches);
-      return true;
-    }
-    case SDL_KEYDOWN:
-      if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        input.InjectBackKey();
-      }
-      return true;
     default:
+      SdlInput::Feed(event, Geometry(), input);
       return true;
   }
 }

@@ -2,9 +2,8 @@
 // The window backend: a real, resizable, portrait window (9:16, about 85% of the display's
 // usable height unless a size is given), high-density aware (it draws at the renderer's
 // output size, so text stays sharp), with the app icon from the assets when present.
-// It turns SDL events into UI input (mouse buttons and motion, wheel, Escape and the system
-// back key) and keeps the screen facts equal to the drawable size; the safe area is the whole
-// window on desktop.
+// It hands SDL's input events to the UI (SdlInput) and keeps the screen facts equal to the
+// drawable size; the safe area is the whole window on desktop.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/render/FontSet.h"
 #include "platform/render/RenderOptions.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/sdl/SdlInput.h"
 #include "platform/ui/Vec2.h"
 
 struct SDL_Window;
@@ -53,7 +53,7 @@ class SdlWindow {
 
  private:
   void SetIcon(const std::string& assetsRoot);
-  UI::Vec2 ToScreen(int x, int y) const;
+  WindowGeometry Geometry() const;
 
   SdlLibraries libraries_{true};
   SDL_Window* window_ = nullptr;

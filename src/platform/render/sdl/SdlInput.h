@@ -1,0 +1,33 @@
+#pragma once
+// Turns SDL events into UI input: mouse buttons, motion and the wheel (SDL's precise values,
+// so trackpads scroll smoothly), fingers of a touch screen as touches, and the keys (Escape
+// and the system back key as the back key; Tab, arrows, Enter, Space, Page Up / Down, Home,
+// End for the keyboard focus). The mouse events SDL makes from touches, and the touches it
+// makes from the mouse, are dropped, so nothing arrives twice.
+// Positions: SDL's window points (mouse) or 0..1 of the window (fingers) to screen pixels,
+// origin bottom left.
+union SDL_Event;
+
+namespace Platform::UI {
+class Input;
+}
+
+namespace Platform::Render {
+
+struct WindowGeometry {
+  int pixelWidth = 1;
+  int pixelHeight = 1;
+  int pointWidth = 1;
+  int pointHeight = 1;
+};
+
+class SdlInput {
+ public:
+  // Queues the event's input; false when it is no input event.
+  static bool Feed(const SDL_Event& event, const WindowGeometry& window, UI::Input& input);
+
+ private:
+  static bool FeedKey(const SDL_Event& event, UI::Input& input);
+};
+
+}  // namespace Platform::Render
