@@ -47,14 +47,24 @@ final class ArchiveExtractor {
         } catch (ZipException e) {
             throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
         } catch (IOException e) {
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e)
-                                      + (isNoRoom(e) ? " (not enough room in the game folder)" : ""), e);
+            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
         }
     }
 
-    private static boolean isNoRoom(IOException e) {
+    /** Writing into the scratch folder failed: nothing outside it has changed. */
+    private void write(OutputStream out, int count) throws ImportException {
+        try {
+            out.write(buffer, 0, count);
+        } catch (IOException e) {
+            throw writeFailure(e);
+        }
+    }
+
+    static ImportException writeFailure(IOException e) {
         String message = e.getMessage();
-        return message != null && message.contains("No space left");
+        boolean noRoom = message != null && message.contains("No space left");
+        return new ImportException("could not install the add-on: " + (noRoom ? "not enough room" : "cannot write")
+                                   + " in the game folder (" + Messages.describe(e) + "); the game folder was left as it was", e);
     }
 
     private void extractEntry(ZipFile zip, ZipEntry entry, Path destination, Set<String> links)
@@ -87,25 +97,39 @@ final class ArchiveExtractor {
         }
     }
 
-    private void createFolder(Path folder) throws IOException {
+    private void createFolder(Path folder) throws ImportException, FileAlreadyExistsException {
         if (Files.isDirectory(folder)) {
             return;
         }
         createFolder(folder.getParent());
-        files.createFolder(folder);
+        try {
+            files.createFolder(folder);
+        } catch (FileAlreadyExistsException e) {
+            throw e;
+        } catch (IOException e) {
+            throw writeFailure(e);
+        }
     }
 
     private void writeEntry(ZipFile zip, ZipEntry entry, Path target) throws ImportException, IOException {
         long packedSize = entry.getCompressedSize();
         long written = 0;
         crc.reset();
-        try (InputStream in = zip.getInputStream(entry); OutputStream out = files.create(target)) {
+        OutputStream out;
+        try {
+            out = files.create(target);
+        } catch (FileAlreadyExistsException e) {
+            throw e;
+        } catch (IOException e) {
+            throw writeFailure(e);
+        }
+        try (InputStream in = zip.getInputStream(entry); OutputStream output = out) {
             int count;
             while ((count = in.read(buffer)) > 0) {
                 written += count;
                 budget.addBytes(count, written, packedSize, entry.getName());
                 crc.update(buffer, 0, count);
-                out.write(buffer, 0, count);
+                write(output, count);
             }
         } catch (ZipException | java.io.EOFException e) {
             throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " cannot be unpacked ("

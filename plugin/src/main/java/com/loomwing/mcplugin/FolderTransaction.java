@@ -1,6 +1,7 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
+import java.nio.file.FileStore;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -50,7 +51,25 @@ final class FolderTransaction {
             }
         }
         if (!journalSteps.isEmpty()) {
+            checkOneFileSystem(steps);
             run(journalSteps, stepOf);
+        }
+    }
+
+    /** Renames cannot cross file systems: a pack folder mounted elsewhere is refused before anything moves. */
+    private void checkOneFileSystem(List<InstallStep> steps) throws ImportException {
+        try {
+            FileStore scratch = Files.getFileStore(staging.root);
+            for (InstallStep step : steps) {
+                Path kindFolder = step.destination.getParent();
+                if (step.action != InstallStep.Action.KEEP && Files.isDirectory(kindFolder)
+                    && !Files.getFileStore(kindFolder).equals(scratch)) {
+                    throw new ImportException("could not install the add-on: " + relative(kindFolder)
+                                              + " is on another file system than the game folder; the game folder was left as it was");
+                }
+            }
+        } catch (IOException e) {
+            // Not knowable here: a rename across file systems still fails cleanly and is undone.
         }
     }
 

@@ -10,7 +10,7 @@ import java.nio.file.Path;
  * failure, a new file whose writing stops half way, or the end of the process (every operation from
  * there on throws {@link Killed}, and nothing of the import runs any more, as after a kill).
  */
-final class FaultyFiles implements GameFiles {
+class FaultyFiles implements GameFiles {
     enum Fault { NONE, FAIL, HALF_WRITE, KILL }
 
     /** The process "died": nothing after this point happens. */
@@ -26,6 +26,7 @@ final class FaultyFiles implements GameFiles {
     private final int at;
     private int count;
     private boolean dead;
+    private final java.util.List<String> operations = new java.util.ArrayList<>();
 
     FaultyFiles(Fault fault, int at) {
         this.fault = fault;
@@ -41,12 +42,19 @@ final class FaultyFiles implements GameFiles {
         return count;
     }
 
+    /** "createFolder NAME", "create NAME", "rename NAME", ... of every operation so far. */
+    synchronized java.util.List<String> operations() {
+        return new java.util.ArrayList<>(operations);
+    }
+
     /** @return true when this operation is the one that gets the half write. */
     private synchronized boolean step(Path path) throws IOException {
         if (dead) {
             throw new Killed(count);
         }
         count++;
+        operations.add(StackWalker.getInstance().walk(frames -> frames.skip(1).findFirst().get().getMethodName())
+                       + " " + path.getFileName());
         if (count != at) {
             return false;
         }
@@ -114,7 +122,7 @@ final class FaultyFiles implements GameFiles {
     }
 
     /** Writes the first byte it is given, then fails as a full disk does. */
-    private static final class HalfWay extends FilterOutputStream {
+    static final class HalfWay extends FilterOutputStream {
         private boolean wrote;
 
         HalfWay(OutputStream out) {

@@ -52,6 +52,13 @@ public class HostileArchiveTest {
             {"zip bomb", "bomb.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .manifest("", GOOD_MANIFEST).zeros("textures/huge.png", 80L << 20),
              "archive too large: textures/huge.png unpacks to more than 200 times its packed size"},
+            {"many entries that are small bombs together", "bombs.mcpack", (Callable<ZipBuilder>) () -> {
+                ZipBuilder zip = new ZipBuilder().manifest("", GOOD_MANIFEST);
+                for (int i = 0; i < 12; i++) {
+                    zip.zeros("textures/part" + i + ".png", 8L << 20);
+                }
+                return zip;
+            }, "archive too large: it unpacks to more than 200 times its size"},
             {"too many entries", "many.mcpack", (Callable<ZipBuilder>) () -> {
                 ZipBuilder zip = new ZipBuilder().manifest("", GOOD_MANIFEST);
                 for (int i = 0; i < ImportLimits.DEFAULT_MAX_ENTRIES; i++) {

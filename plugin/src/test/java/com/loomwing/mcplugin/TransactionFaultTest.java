@@ -101,4 +101,34 @@ public class TransactionFaultTest {
             }
         }
     }
+
+    @Test
+    public void anInstalledAddonIsAnsweredFromItsManifestsWithoutUnpacking() throws Exception {
+        Setup run = new Setup();
+        run.game.applyExpectingSuccess(run.newFile, "Dragons");
+        SortedMap<String, String> installed = run.game.snapshot();
+        FaultyFiles recording = FaultyFiles.counting();
+        PluginMinecraft.useFiles(recording);
+        run.game.applyExpectingSuccess(run.newFile, "Another Name");
+        assertEquals(installed, run.game.snapshot());
+        assertTrue(recording.operations().toString(),
+                   recording.operations().stream().noneMatch(op -> op.startsWith("create") || op.startsWith("rename")));
+        assertTrue(PluginMinecraft.ImportReport(run.newFile.toString()).contains("\"outcome\":\"installed\""));
+    }
+
+    @Test
+    public void anErrorOfAnyKindEndsTheImportWithOneReport() throws Exception {
+        Setup run = new Setup();
+        PluginMinecraft.useFiles(new FaultyFiles(FaultyFiles.Fault.NONE, 0) {
+            @Override
+            public void createFolder(Path folder) {
+                throw new NoClassDefFoundError("a class the import needs");
+            }
+        });
+        RecordingCallback.Report report = run.game.apply(run.newFile, "Dragons");
+        assertEquals("could not install the add-on: unexpected error (java.lang.NoClassDefFoundError: a class the import needs)",
+                     report.error);
+        PluginMinecraft.useFiles(GameFiles.REAL);
+        assertEquals(run.old, run.game.snapshot());
+    }
 }
