@@ -51,7 +51,12 @@ final class GameFolderLock implements AutoCloseable {
         }
         FileChannel channel = null;
         try {
-            channel = FileChannel.open(gameDir.resolve(FILE_NAME), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
+            channel = openLockFile(gameDir);
+        } catch (ImportException e) {
+            threads.release();
+            throw e;
+        }
+        try {
             for (;;) {
                 FileLock lock = channel.tryLock();
                 if (lock != null) {
@@ -77,6 +82,15 @@ final class GameFolderLock implements AutoCloseable {
             closeQuietly(channel);
             threads.release();
             throw e;
+        }
+    }
+
+    private static FileChannel openLockFile(Path gameDir) throws ImportException {
+        try {
+            return FileChannel.open(gameDir.resolve(FILE_NAME), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
+        } catch (IOException e) {
+            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
+                                      + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
         }
     }
 

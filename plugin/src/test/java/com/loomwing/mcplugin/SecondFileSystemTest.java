@@ -128,6 +128,17 @@ public class SecondFileSystemTest {
     }
 
     @Test
+    public void aReadOnlyGameFolderIsRefusedWithItsReason() throws Exception {
+        mountTmpfs(game.gameDir, "4m");
+        String problem = run("mount", "-o", "remount,ro", game.gameDir.toString());
+        Assume.assumeTrue("cannot remount read-only: " + problem, problem == null);
+        RecordingCallback.Report report = game.apply(addon("v1.mcaddon", "1, 0, 0", 1000), "Dragons");
+        assertEquals("could not install the add-on: the game folder " + game.gameDir
+                     + " is not writable (Read-only file system); the game folder was left as it was", report.error);
+        assertEquals(List.of(), game.names(ContentKind.BEHAVIOR_PACK));
+    }
+
+    @Test
     public void aPackFolderOnAnotherFileSystemIsRefusedNotCopied() throws Exception {
         game.applyExpectingSuccess(addon("v1.mcaddon", "1, 0, 0", 1000), "Dragons");
         Path packs = game.folder(ContentKind.BEHAVIOR_PACK);
