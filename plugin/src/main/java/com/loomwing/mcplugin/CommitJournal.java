@@ -54,8 +54,14 @@ final class CommitJournal {
                                 : !exists(from) && exists(to);
         }
 
-        boolean canBeDone() {
-            return from == null ? Files.isDirectory(to.getParent()) : exists(from) && !exists(to);
+        /** Whether it can be done once the steps before it are; {@code world} is what they changed. */
+        boolean canBeDone(PlannedWorld world) {
+            boolean possible = from == null ? world.exists(to.getParent()) && !world.exists(to)
+                                            : world.exists(from) && !world.exists(to) && world.exists(to.getParent());
+            if (possible) {
+                world.move(from, to);
+            }
+            return possible;
         }
 
         void apply(GameFiles files) throws IOException {
@@ -167,11 +173,9 @@ final class CommitJournal {
             next++;
         }
         boolean forward = true;
-        for (int i = next; i < steps.size(); i++) {
-            if (!steps.get(i).canBeDone() && !steps.get(i).isDone()) {
-                forward = false;
-                break;
-            }
+        PlannedWorld world = new PlannedWorld();
+        for (int i = next; i < steps.size() && forward; i++) {
+            forward = steps.get(i).canBeDone(world);
         }
         if (forward) {
             for (int i = next; i < steps.size(); i++) {
@@ -196,13 +200,14 @@ final class CommitJournal {
         if (lines.isEmpty() || !lines.get(0).equals(HEADER)) {
             throw new IOException("the journal " + journalFile + " is not one of ours");
         }
+        int stepsEnd = lines.indexOf("steps");
+        if (stepsEnd < 0) {
+            return null;
+        }
         List<Step> steps = new ArrayList<>();
         int at = 1;
-        for (; at < lines.size() && !lines.get(at).equals("steps"); at++) {
+        for (; at < stepsEnd; at++) {
             steps.add(parseStep(gameDir, lines.get(at)));
-        }
-        if (at >= lines.size()) {
-            return null;
         }
         int done = 0;
         for (at++; at < lines.size(); at++) {
@@ -238,6 +243,30 @@ final class CommitJournal {
             resolved.add(inside);
         }
         return resolved.size() == 1 ? Step.makeFolder(resolved.get(0)) : Step.rename(resolved.get(0), resolved.get(1));
+    }
+
+    /** The folder as it would be after some steps, to see whether the rest can follow. */
+    private static final class PlannedWorld {
+        private final java.util.Set<Path> made = new java.util.HashSet<>();
+        private final java.util.Set<Path> gone = new java.util.HashSet<>();
+
+        boolean exists(Path path) {
+            for (Path at = path; at != null; at = at.getParent()) {
+                if (gone.contains(at)) {
+                    return false;
+                }
+            }
+            return made.contains(path) || CommitJournal.exists(path);
+        }
+
+        void move(Path from, Path to) {
+            if (from != null) {
+                gone.add(from);
+                made.remove(from);
+            }
+            made.add(to);
+            gone.remove(to);
+        }
     }
 
     private static boolean exists(Path path) {

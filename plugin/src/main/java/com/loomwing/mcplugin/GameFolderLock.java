@@ -40,7 +40,7 @@ final class GameFolderLock implements AutoCloseable {
 
     static GameFolderLock acquire(Path gameDir, long waitMillis) throws ImportException {
         long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(waitMillis);
-        Semaphore threads = IN_PROCESS.computeIfAbsent(gameDir.toAbsolutePath().normalize(), k -> new Semaphore(1));
+        Semaphore threads = IN_PROCESS.computeIfAbsent(identity(gameDir), k -> new Semaphore(1));
         try {
             if (!threads.tryAcquire(waitMillis, TimeUnit.MILLISECONDS)) {
                 throw busy(gameDir);
@@ -82,6 +82,15 @@ final class GameFolderLock implements AutoCloseable {
             closeQuietly(channel);
             threads.release();
             throw e;
+        }
+    }
+
+    /** One folder reached by two paths (a link) is one folder to lock. */
+    private static Path identity(Path gameDir) {
+        try {
+            return gameDir.toRealPath();
+        } catch (IOException e) {
+            return gameDir.toAbsolutePath().normalize();
         }
     }
 
