@@ -9,9 +9,9 @@
 #include <mutex>
 #include <optional>
 
-#include "install/PluginInspection.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
+#include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"

@@ -26,6 +26,11 @@ import java.util.List;
  * there: the change is completed) or, when that cannot be done, back (every done step undone), so
  * the folder ends old or new, never mixed. Paths are stored relative to the game folder. What
  * replaced folders were moved to (the scratch folder) is removed by the caller afterwards.
+ *
+ * <p>A removal, for example: under the lock and after recovery, make a {@link StagingArea}, begin
+ * a journal of one {@code Step.rename(packFolder, staging.newPath("removed"))}, apply it, call
+ * {@link #done} and {@link #finish}, then close the staging area (which deletes the pack). Use
+ * {@link PluginMinecraft#gameFiles()} for the {@link GameFiles}.
  */
 final class CommitJournal {
     static final String FILE_NAME = ".loomwing-journal";

@@ -131,6 +131,11 @@ public final class PluginMinecraft {
         return WORKER.awaitIdle(timeoutMillis);
     }
 
+    /** The file operations every change to the game folder goes through (the tests' seam). */
+    static GameFiles gameFiles() {
+        return files;
+    }
+
     /** Tests: the file operations every import and recovery makes from now on. */
     static void useFiles(GameFiles gameFiles) {
         files = gameFiles;
