@@ -15,6 +15,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIObject.h"
+#include "support/ExpectLog.h"
 #include "support/FakeAdsManager.h"
 
 namespace {
@@ -197,6 +198,7 @@ TEST_F(NativePanel, TheRequestUsesTheNativeUnitAndNoExtras) {
 }
 
 TEST_F(NativePanel, FailedRegistrationsAreWarningsAndHideNothing) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "GameObject Unsuccessfull"};
   Platform::LogCapture log;
   auto content = CompleteAd();
   content.registrationAnswers = {false, false, false, false, false, false};

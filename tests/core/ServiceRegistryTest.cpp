@@ -4,6 +4,7 @@
 
 #include "core/locator/ServiceLocatorManager.h"
 #include "platform/log/LogCapture.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace Packages::ServiceLocator {
@@ -70,6 +71,7 @@ TEST_F(ServiceRegistry, ALaterRegistrationReplacesTheEarlierAndBothAreLogged) {
 }
 
 TEST_F(ServiceRegistry, MissingAndNullServices) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "ServiceLocator - Cant find Service of type: IOther"};
   EXPECT_EQ(registry.Resolve<IOther>(), nullptr);
   EXPECT_EQ(log.TextsStartingWith("ServiceLocator - "),
             (std::vector<std::string>{"ServiceLocator - Cant find Service of type: IOther"}));
@@ -90,6 +92,7 @@ TEST_F(ServiceRegistry, AValueOfTheWrongTypeFailsToResolve) {
 }
 
 TEST_F(ServiceRegistry, AnInstalledLoggerHearsOfItselfOfEveryRegistrationMissAndReset) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "ServiceLocator - Cant find Service of type: IOther"};
   auto logger = std::make_shared<CountingLogger>();
   registry.Register<IServiceLocatorManagerLogger>(logger);
   EXPECT_EQ(logger->count, 1);

@@ -5,6 +5,7 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/scene/FrameTask.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -125,6 +126,7 @@ TEST_F(FrameTasks, ATaskMayStopItself) {
 }
 
 TEST_F(FrameTasks, AFailingTaskIsLoggedAndEnds) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Frame task failed: task broke"};
   Platform::LogCapture log;
   TaskHandle handle = host->StartTask(host->Fails());
   runner.Step();
@@ -133,6 +135,7 @@ TEST_F(FrameTasks, AFailingTaskIsLoggedAndEnds) {
 }
 
 TEST_F(FrameTasks, AnInactiveComponentCannotStartATask) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Frame task not started: host (Host) is not active"};
   Platform::LogCapture log;
   host->Object().SetActive(false);
   TaskHandle handle = host->StartTask(host->After(0.1f, "never"));

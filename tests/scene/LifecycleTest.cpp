@@ -5,6 +5,7 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Ref.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -125,6 +126,7 @@ class Thrower : public Component {
 };
 
 TEST_F(SceneLifecycle, AFailingHookIsLoggedAndTheSceneGoesOn) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Thrower.OnStart failed: boom"};
   Platform::LogCapture log;
   Create("bad").AddComponent<Thrower>();
   Create("good").AddComponent<Recorder>("good");

@@ -9,6 +9,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "support/ExpectLog.h"
 #include "support/UIFixture.h"
 
 namespace {
@@ -131,6 +132,7 @@ TEST_F(TweenSequence, ADestroyedTargetStopsTheSequenceSafely) {
 }
 
 TEST_F(TweenSequence, AThrowingCallbackIsLoggedAndTheSequenceGoesOn) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Tween callback failed: boom"};
   Platform::LogCapture log;
   bool after = false;
   Sequence sequence;
