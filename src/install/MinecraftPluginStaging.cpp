@@ -2,7 +2,9 @@
 // downloads kept there.
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "install/MinecraftPlugin.h"
 #include "install/ModFileName.h"
@@ -137,9 +139,17 @@ void MinecraftPlugin::OnDownloadFinished(const std::string& modName, bool status
   CallAddModNative(modName, "");
 }
 
+// Whatever ends the download, its completion comes once: should the task fail on something
+// it does not catch itself, the failure is reported, unless the completion already ran.
 void MinecraftPlugin::DownloadMod(const std::string& url, const std::string& modName,
                                   std::function<void(bool)> onComplete) {
-  StartTask(FileDownloader(url, addonsPath + modName, std::move(onComplete)));
+  auto pending = std::make_shared<std::function<void(bool)>>(std::move(onComplete));
+  auto completeOnce = [pending](bool status) {
+    auto complete = std::exchange(*pending, nullptr);
+    if (complete) complete(status);
+  };
+  StartTask(FileDownloader(url, addonsPath + modName, completeOnce),
+            [completeOnce](const std::string&) { completeOnce(false); });
 }
 
 Platform::FrameTask MinecraftPlugin::FileDownloader(std::string url, std::string path,
@@ -162,8 +172,15 @@ Platform::FrameTask MinecraftPlugin::FileDownloader(std::string url, std::string
     if (onComplete) onComplete(false);
     co_return;
   }
-  CheckDirectory();
   // Kept and applied again later without a new download: flushed to the disk before it counts.
-  StagedFile::Write(path, request.Bytes());
+  try {
+    CheckDirectory();
+    StagedFile::Write(path, request.Bytes());
+  } catch (const std::exception& error) {
+    // A full disk, or the staging folder replaced by a file: the download failed.
+    Platform::Log::Error(std::string("Add-on download not staged: ") + error.what());
+    if (onComplete) onComplete(false);
+    co_return;
+  }
   if (onComplete) onComplete(true);
 }
