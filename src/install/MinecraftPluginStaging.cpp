@@ -9,7 +9,6 @@
 #include "install/MinecraftPlugin.h"
 #include "install/ModFileName.h"
 #include "install/StagedFile.h"
-#include "platform/java/JavaException.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -66,10 +65,17 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
     ReportToCallbacks(error.what());
     return;
   }
+  if (registrationError) {
+    // The plugin would report to nobody: end the install with the reason.
+    Platform::Log::Error("Add-on not applied: " + *registrationError);
+    ReportToCallbacks(*registrationError);
+    return;
+  }
   try {
     CallAddModNative(modName, saveFileName);
-  } catch (const Platform::Java::JavaException& error) {
-    // The plugin never got the request, so no report would come: close the popup ourselves.
+  } catch (const std::exception& error) {
+    // The plugin never got the request (a Java error, no Java VM), so no report would come:
+    // close the popup ourselves.
     ReportToCallbacks(error.what());
     throw;
   }
