@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/locator/ServiceLocatorManager.h"
 #include "platform/log/LogCapture.h"
@@ -142,6 +143,29 @@ TEST_F(ServiceRegistryInScene, ResetDestroysRegisteredComponentsAtOnceAndKeepsPl
   EXPECT_EQ(plain->name, "plain");
   EXPECT_EQ(registry.EntryCount(), 1u);
   EXPECT_FALSE(registry.ServiceExists<IGreeter>());
+}
+
+// A scene component as the registry's logger; what it hears goes to a list outside it.
+struct ComponentLogger : Platform::Component, IServiceLocatorManagerLogger {
+  explicit ComponentLogger(std::vector<ServiceManagerLogType>& heard) : heard_(heard) {}
+  void Log(const ServiceLocatorManagerLogArgs& args) override { heard_.push_back(args.LogType()); }
+  std::vector<ServiceManagerLogType>& heard_;
+};
+
+TEST_F(ServiceRegistryInScene, ADestroyedComponentLoggerIsNotCalledAndMissesStillReachTheLog) {
+  Testing::ExpectLog miss{Platform::Log::Level::Error, "ServiceLocator - Cant find Service of type: IOther"};
+  ServiceLocatorManager registry;
+  std::vector<ServiceManagerLogType> heard;
+  auto& logger = Create("logger").AddComponent<ComponentLogger>(heard);
+  registry.Register<IServiceLocatorManagerLogger>(&logger);
+  logger.Object().DestroyImmediate();
+  runner.Step();  // the object is freed
+  heard.clear();
+
+  EXPECT_EQ(registry.Resolve<IOther>(), nullptr);
+  registry.Register<IGreeter>(std::make_shared<Greeter>("after"));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(miss.Seen());
 }
 
 TEST_F(ServiceRegistryInScene, AsMonoMakesANamedObjectThatSurvivesLoadsUnlessAsked) {
