@@ -189,12 +189,15 @@ TEST_F(NativePanel, FillsTextsTheFirstImageTheRatingAndRegistersEachPart) {
   EXPECT_EQ(ad->Registrations().size(), registered.size());
 }
 
-TEST_F(NativePanel, TheRequestUsesTheNativeUnitAndNoExtras) {
-  Deliver(CompleteAd());
-  auto requests = PrimaryRequestsOf(AdKind::Native);
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].adUnitId, "native-unit");
-  EXPECT_TRUE(requests[0].request.AllExtras().empty());
+TEST_F(NativePanel, TheRequestUsesTheNativeUnitAndCarriesTheUsersPersonalisedAdsAnswer) {
+  for (const std::string npa : {"1", "0"}) {
+    fakeAds.admobNpa = npa;
+    native->RequestNativeAd();
+    auto requests = PrimaryRequestsOf(AdKind::Native);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().adUnitId, "native-unit");
+    EXPECT_EQ(requests.back().request.AllExtras(), (Platform::Ads::Primary::AdRequest::Extras{{"npa", npa}}));
+  }
 }
 
 TEST_F(NativePanel, FailedRegistrationsAreWarningsAndHideNothing) {
