@@ -140,7 +140,9 @@ int main(int argc, char** argv) {
   Platform::Log::SetConsoleLevel(Platform::Log::Level::Warning);
   LogRule::Instance();
   // Lives until the process ends (never destroyed), so lines of static destruction are seen.
-  new Platform::LogListener([](Level level, std::string_view text) { LogRule::Instance().OnLine(level, text); });
+  static auto* listener =
+      new Platform::LogListener([](Level level, std::string_view text) { LogRule::Instance().OnLine(level, text); });
+  (void)listener;
 
   testing::InitGoogleMock(&argc, argv);
   // Last in the list: GoogleTest tells of the end of a test in reverse order, so this one adds
