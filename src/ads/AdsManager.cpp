@@ -1,5 +1,7 @@
 #include "ads/AdsManager.h"
 
+#include <utility>
+
 #include "ads/AdmobKeysInitializer.h"
 #include "core/AppCore.h"
 #include "platform/ads/primary/MobileAds.h"
@@ -79,9 +81,11 @@ void AdsManager::HandleInitCompleteAction(Platform::Ref<AdsManager> self, const 
 
 // ---- Consent -----------------------------------------------------------------------------
 
-Primary::AdRequest AdsManager::CreateAdRequest() const {
+Primary::AdRequest AdsManager::CreateAdRequest() const { return CreateAdRequest(isAdmobNpa); }
+
+Primary::AdRequest AdsManager::CreateAdRequest(const std::string& admobNpa) {
   Primary::AdRequest request;
-  request.AddExtra(kNpaExtra, isAdmobNpa);
+  request.AddExtra(kNpaExtra, admobNpa);
   return request;
 }
 
@@ -137,9 +141,11 @@ void AdsManager::ShowBanner() {
     if (unityAdsManager) unityAdsManager->ShowBanner();
     return;
   }
+  bannerWanted = true;
   Platform::Ref<AdsManager> self(this);
   UpdateExecutor::ExecuteInUpdate([self] {
-    if (self) self->RequestBannerAdmob();
+    // A HideBanner since the request was queued has the last word.
+    if (self && self->bannerWanted) self->RequestBannerAdmob();
   });
 }
 
@@ -163,6 +169,7 @@ void AdsManager::HideBanner() {
     if (unityAdsManager) unityAdsManager->HideBanner();
     return;
   }
+  bannerWanted = false;
   CheckBannerAndUnsubscribe();
 }
 
@@ -190,6 +197,7 @@ void AdsManager::CreateAndLoadInterstitialAd() {
   Platform::MainThread::Check("AdsManager::CreateAndLoadInterstitialAd");
   if (interstitialAd) {
     interstitialAd->OnAdClosed.RemoveListener(interstitialClosedListener);
+    interstitialAd->OnAdFailedToShow.RemoveListener(interstitialFailedToShowListener);
     interstitialAd->Destroy();
     interstitialAd.reset();
     return;
@@ -199,6 +207,9 @@ void AdsManager::CreateAndLoadInterstitialAd() {
   Platform::Ref<AdsManager> self(this);
   interstitialClosedListener =
       interstitialAd->OnAdClosed.AddListener([self] { HandleOnInterstitialAdClosed(self); });
+  // An ad that cannot be shown ends the step as a closed one does: the close tap still closes.
+  interstitialFailedToShowListener = interstitialAd->OnAdFailedToShow.AddListener(
+      [self](const Primary::AdError&) { HandleOnInterstitialAdClosed(self); });
   interstitialAd->LoadAd(CreateAdRequest());
 }
 
@@ -207,7 +218,12 @@ bool AdsManager::IsInterstitialLoaded() const { return interstitialAd && interst
 void AdsManager::QueueInterstitialShow() {
   Platform::Ref<AdsManager> self(this);
   UpdateExecutor::ExecuteInUpdate([self] {
-    if (self && self->interstitialAd) self->interstitialAd->Show();
+    if (!self) return;
+    if (self->interstitialAd) {
+      self->interstitialAd->Show();
+    } else {
+      self->InvokeAdsShown();  // discarded meanwhile: nothing to wait for
+    }
   });
 }
 
@@ -227,16 +243,15 @@ void AdsManager::InvokeAdsShown() { InvokeAdsShown(Platform::Ref<AdsManager>(thi
 
 void AdsManager::InvokeAdsShown(const Platform::Ref<AdsManager>& self) {
   MainThreadDispatcher::Post([self] {
-    if (!self) return;
-    self->RunStoredAdsShown();
-    self->OnAdsShown = nullptr;
+    if (self) self->RunStoredAdsShown();
   });
 }
 
-// A copy runs, so a callback that stores a new one does not pull the running one away.
+// A stored callback runs once: it is taken out before it runs, so a callback that stores a new
+// one keeps the new one.
 void AdsManager::RunStoredAdsShown() {
   Platform::MainThread::Check("AdsManager: the interstitial completion callback");
-  Action callback = OnAdsShown;
+  Action callback = std::exchange(OnAdsShown, nullptr);
   Invoke(callback);
 }
 
@@ -249,7 +264,7 @@ void AdsManager::ShowAdmobInterstitial(Action onFinish) {
     adsLastShownTime = Now();
     QueueInterstitialShow();
   } else if (loaded) {
-    RunStoredAdsShown();  // it stays stored
+    RunStoredAdsShown();
   } else if (!due) {
     InvokeAdsShown();
   } else {
@@ -366,6 +381,7 @@ void AdsManager::CreateAndLoadRewardedAd() {
   Platform::Ref<AdsManager> self(this);
   rewardedAd->OnAdClosed.AddListener([self] { HandleRewardedAdClosed(self); });
   rewardedAd->OnAdFailedToLoad.AddListener([this](const Primary::LoadAdError&) { rewardedAdFailedToLoad = true; });
+  rewardedAd->OnAdFailedToShow.AddListener([self](const Primary::AdError&) { HandleRewardedAdFailedToShow(self); });
   rewardedAd->LoadAd(CreateAdRequest());
 }
 
@@ -388,11 +404,30 @@ void AdsManager::RunRewardedAdClosed() {
   }
   rewardEarned = false;
   RunStoredAdsShown();
-  OnAdsShown = nullptr;
+  QueueRewardedReload();
+}
+
+void AdsManager::QueueRewardedReload() {
   Platform::Ref<AdsManager> self(this);
   UpdateExecutor::ExecuteInUpdate([self] {
     if (self) self->CreateAndLoadRewardedAd();
   });
+}
+
+// SDK thread, as the closed handler.
+void AdsManager::HandleRewardedAdFailedToShow(const Platform::Ref<AdsManager>& self) {
+  MainThreadDispatcher::Post([self] {
+    if (self) self->RunRewardedAdFailedToShow();
+  });
+}
+
+// The request ends as one nobody could serve, and a fresh ad loads for the next one.
+void AdsManager::RunRewardedAdFailedToShow() {
+  Platform::MainThread::Check("AdsManager: the rewarded ad's failed-to-show handler");
+  OnRewardEarned = nullptr;
+  rewardEarned = false;
+  InvokeRewardedFailed();
+  QueueRewardedReload();
 }
 
 void AdsManager::InvokeRewardedFailed() {
@@ -408,7 +443,12 @@ void AdsManager::ShowRewardedAdsCombined(Action onResultCallback, Action onFailC
     OnRewardEarned = [onResultCallback] { Invoke(onResultCallback); };
     Platform::Ref<AdsManager> self(this);
     UpdateExecutor::ExecuteInUpdate([self] {
-      if (self && self->rewardedAd) self->rewardedAd->Show();
+      if (!self) return;
+      if (self->rewardedAd) {
+        self->rewardedAd->Show();
+      } else {
+        self->RunRewardedAdFailedToShow();
+      }
     });
     return;
   }

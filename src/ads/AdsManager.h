@@ -13,6 +13,9 @@
 //     closed ad (update executor), so the interstitial slot is only ever touched on the main
 //     thread;
 //   - rewarded earned / failed to load: set `rewardEarned` / `rewardedAdFailedToLoad` (atomic);
+//   - interstitial failed to show: as closed, so the step still completes;
+//   - rewarded failed to show: to the dispatcher, where the failure callback runs and a new ad
+//     loads;
 //   - rewarded closed: the whole handler goes to the dispatcher, so OnRewardEarned and
 //     OnAdsShown (the watch-ad popup's continuation, which changes screens) run on the main
 //     thread, and the reward is seen whether the network reports it before or after the close.
@@ -76,9 +79,11 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
 
   float GetPopupDelay() const { return popupDelay; }
 
-  // For tests and diagnostics: the non-personalised flag sent with primary requests, and the
-  // secondary adapter once it exists.
-  const std::string& AdmobNpa() const { return isAdmobNpa; }
+  const std::string& AdmobNpa() const override { return isAdmobNpa; }
+  // A primary ad request with the non-personalised flag: every primary request carries one.
+  static Platform::Ads::Primary::AdRequest CreateAdRequest(const std::string& admobNpa);
+
+  // For tests and diagnostics: the secondary adapter once it exists.
   UnityAdsManager* SecondaryAdapter() const { return unityAdsManager.get(); }
 
  protected:
@@ -116,6 +121,9 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
   bool IsRewardedAdLoaded() const;
   static void HandleRewardedAdClosed(const Platform::Ref<AdsManager>& self);
   void RunRewardedAdClosed();
+  static void HandleRewardedAdFailedToShow(const Platform::Ref<AdsManager>& self);
+  void RunRewardedAdFailedToShow();
+  void QueueRewardedReload();
   void InvokeRewardedFailed();
 
   void DiscardAdObjects();
@@ -125,11 +133,14 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
   std::atomic<BannerShown> currentBanner{BannerShown::None};
   std::unique_ptr<UnityAdsManager> unityAdsManager;
   std::unique_ptr<Platform::Ads::Primary::BannerView> bannerView;
+  // Cleared by HideBanner, so a request still queued from an earlier ShowBanner is dropped.
+  bool bannerWanted = false;
   Platform::ListenerId bannerLoadedListener = 0;
   Platform::ListenerId bannerClosedListener = 0;
   Platform::ListenerId bannerFailedListener = 0;
   std::unique_ptr<Platform::Ads::Primary::InterstitialAd> interstitialAd;
   Platform::ListenerId interstitialClosedListener = 0;
+  Platform::ListenerId interstitialFailedToShowListener = 0;
   std::unique_ptr<Platform::Ads::Primary::RewardedAd> rewardedAd;
   std::atomic<bool> rewardedAdFailedToLoad{false};
   float waitTime = 0.0f;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ads/AdmobKeysConfigModel.h"
+#include "ads/AdsManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/interfaces/IAdsManager.h"
 #include "core/locator/ServiceLocatorManager.h"
-#include "platform/ads/primary/AdRequest.h"
 #include "platform/ads/primary/UpdateExecutor.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThread.h"
@@ -97,8 +97,8 @@ void NativeAdsManager::RequestNativeAd() {
       [self](const std::shared_ptr<Primary::NativeAd>& ad) { HandleUnifiedNativeAdLoaded(self, ad); });
   failedListener = adLoader->OnAdFailedToLoad.AddListener(
       [self](const Primary::LoadAdError& error) { HandleNativeAdFailedToLoad(self, error); });
-  // Native requests carry no non-personalised flag.
-  adLoader->LoadAd(Primary::AdRequest{});
+  // The user's answer on personalised ads holds for native ads too.
+  adLoader->LoadAd(LoomwingMods::Ads::AdsManager::CreateAdRequest(adsManager->AdmobNpa()));
 }
 
 // SDK thread: the panel may only be switched on the main thread, so everything goes there.

@@ -98,9 +98,19 @@ void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, Mc
   auto callback = McPluginCallback::Create();
   callback->OnOperationSuccess = std::move(OnSuccess);
   callback->OnOperationError = std::move(OnError);
-  const JavaObject proxy = callback->ToJava();
-  CallStaticVoid(minecraftPlugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
-  lastCallbacks = std::move(callback);
+  // Kept before the plugin is asked: should it not take them (its jar missing, the Java VM not
+  // running), our own failures still reach these actions, and a manual install reports that at
+  // once instead of waiting for a report that cannot come.
+  lastCallbacks = callback;
+  registrationError = "the installer plugin did not take the callbacks";
+  try {
+    const JavaObject proxy = callback->ToJava();
+    CallStaticVoid(minecraftPlugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
+  } catch (const std::exception& error) {
+    registrationError = std::string("the installer plugin could not be registered: ") + error.what();
+    throw;
+  }
+  registrationError.reset();
 }
 
 void MinecraftPlugin::CallAddModNative(const std::string& modName, const std::string& saveFileName) {

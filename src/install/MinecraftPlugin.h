@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "install/ImportPlan.h"
@@ -49,7 +50,8 @@ class MinecraftPlugin : public Platform::Component {
   // Tests only: forgets the bridge and that one was destroyed, as in a fresh process.
   static void ResetForTests();
 
-  // Registers a new callback with the plugin; its actions run on the main thread.
+  // Registers a new callback with the plugin; its actions run on the main thread. Throws when
+  // the plugin does not take it; the actions then still receive the bridge's own failures.
   void SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError);
   bool CheckAppInstalled(const std::string& packageName);
   bool CheckMcpeInstalled();
@@ -86,8 +88,10 @@ class MinecraftPlugin : public Platform::Component {
   Platform::Java::JavaObject minecraftPlugin;
   std::string persistPath;
   std::string addonsPath;
-  // The actions of the last SetCallbacks, for failures of ours that end a manual install.
+  // The actions of the last SetCallbacks, for failures of ours that end a manual install, and
+  // why the plugin did not take them, if it did not.
   std::shared_ptr<McPluginCallback> lastCallbacks;
+  std::optional<std::string> registrationError;
 
   static inline bool isDestroying = false;
   static inline Platform::Ref<MinecraftPlugin> instance;

@@ -2,12 +2,13 @@
 // downloads kept there.
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "install/MinecraftPlugin.h"
 #include "install/ModFileName.h"
 #include "install/StagedFile.h"
-#include "platform/java/JavaException.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -64,10 +65,17 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
     ReportToCallbacks(error.what());
     return;
   }
+  if (registrationError) {
+    // The plugin would report to nobody: end the install with the reason.
+    Platform::Log::Error("Add-on not applied: " + *registrationError);
+    ReportToCallbacks(*registrationError);
+    return;
+  }
   try {
     CallAddModNative(modName, saveFileName);
-  } catch (const Platform::Java::JavaException& error) {
-    // The plugin never got the request, so no report would come: close the popup ourselves.
+  } catch (const std::exception& error) {
+    // The plugin never got the request (a Java error, no Java VM), so no report would come:
+    // close the popup ourselves.
     ReportToCallbacks(error.what());
     throw;
   }
@@ -137,9 +145,17 @@ void MinecraftPlugin::OnDownloadFinished(const std::string& modName, bool status
   CallAddModNative(modName, "");
 }
 
+// Whatever ends the download, its completion comes once: should the task fail on something
+// it does not catch itself, the failure is reported, unless the completion already ran.
 void MinecraftPlugin::DownloadMod(const std::string& url, const std::string& modName,
                                   std::function<void(bool)> onComplete) {
-  StartTask(FileDownloader(url, addonsPath + modName, std::move(onComplete)));
+  auto pending = std::make_shared<std::function<void(bool)>>(std::move(onComplete));
+  auto completeOnce = [pending](bool status) {
+    auto complete = std::exchange(*pending, nullptr);
+    if (complete) complete(status);
+  };
+  StartTask(FileDownloader(url, addonsPath + modName, completeOnce),
+            [completeOnce](const std::string&) { completeOnce(false); });
 }
 
 Platform::FrameTask MinecraftPlugin::FileDownloader(std::string url, std::string path,
@@ -162,8 +178,15 @@ Platform::FrameTask MinecraftPlugin::FileDownloader(std::string url, std::string
     if (onComplete) onComplete(false);
     co_return;
   }
-  CheckDirectory();
   // Kept and applied again later without a new download: flushed to the disk before it counts.
-  StagedFile::Write(path, request.Bytes());
+  try {
+    CheckDirectory();
+    StagedFile::Write(path, request.Bytes());
+  } catch (const std::exception& error) {
+    // A full disk, or the staging folder replaced by a file: the download failed.
+    Platform::Log::Error(std::string("Add-on download not staged: ") + error.what());
+    if (onComplete) onComplete(false);
+    co_return;
+  }
   if (onComplete) onComplete(true);
 }

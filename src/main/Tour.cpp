@@ -176,7 +176,11 @@ void TourRun::Run() {
   SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};
   session_ = std::make_unique<AppSession>(sessionOptions);
   auto& scene = session_->CreateScene(clock_);
-  host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_);
+  // The pictures come from the same assets folder as the scene.
+  Platform::Host::HostOptions hostOptions;
+  hostOptions.assetsRoot = session_->AssetsRoot().string();
+  host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_, Platform::Host::HeadlessHost::kDefaultWidth,
+                                                         Platform::Host::HeadlessHost::kDefaultHeight, hostOptions);
   auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
   presenter_ = presenter.get();
   session_->StartAds(std::move(presenter));

@@ -6,6 +6,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/NetworkStage.h"
 #include "support/AppFixture.h"
+#include "support/ExpectLog.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -45,6 +46,8 @@ class AdmobKeys : public ::testing::Test, public Testing::AppFixture {
     if (scene) scene->RemoveStage(network);
   }
   Platform::NetworkStage network;
+  // Every run logs the record it uses.
+  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
 };
 
 TEST(AdmobKeysRecord, JsonIsCompactOrderedAndReadsOverAnExistingRecord) {
@@ -86,6 +89,8 @@ TEST_F(AdmobKeys, FirstRunCachesTheDefaultsAndLaterRunsReadTheCache) {
 }
 
 TEST_F(AdmobKeys, ABrokenCacheKeepsTheDefaultsAndTheCache) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning,
+                              "->> AdmobKeys: the cached keys are not a JSON object; using the defaults"};
   Prefs().SetString("AdmobKeys", "{broken");
   Platform::LogCapture log;
   auto& keys = StartWith(Defaults());
@@ -95,6 +100,8 @@ TEST_F(AdmobKeys, ABrokenCacheKeepsTheDefaultsAndTheCache) {
 }
 
 TEST_F(AdmobKeys, RefreshesOncePerRunAndCachesTheTextAsReceived) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning,
+                              "->> AdmobKeys: the downloaded keys are not a JSON object; keeping the keys in use"};
   Testing::LoopbackServer server;
   const std::string served = "{ \"BannerId\" : \"fresh\" }";
   server.Http().Get("/keys", [&](const httplib::Request&, httplib::Response& r) { r.set_content(served, "application/json"); });

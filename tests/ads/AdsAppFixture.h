@@ -19,6 +19,7 @@
 #include "platform/ads/secondary/Script.h"
 #include "platform/scene/Check.h"
 #include "support/AppFixture.h"
+#include "support/ExpectLog.h"
 
 namespace Testing {
 
@@ -131,6 +132,10 @@ class AdsAppFixture : public ::testing::Test, public AppFixture {
     return found;
   }
 
+  // Warnings of ordinary runs: the key component logs the record it uses, and the secondary
+  // adapter each placement that did not fill (nothing fills unless a test scripts it).
+  ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
+  ExpectLog noFill{Platform::Log::Level::Warning, "->>>> OnUnityAdsFailedToLoad reason : "};
   std::unique_ptr<Platform::Ads::ScriptedPresenter> presenter;
   std::unique_ptr<Platform::Ads::AdSimulator> simulator;
   LoomwingMods::Ads::AdsManager* ads = nullptr;

@@ -2,6 +2,8 @@
 // takes it away at once; CurrentBanner follows the banner's events.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ads/AdsAppFixture.h"
 
 namespace {
@@ -46,6 +48,28 @@ TEST_F(AdsBanner, ShowingTwiceReplacesTheFirstBannerByAFreshOne) {
   runner.RunFrames(2);
   EXPECT_FALSE(PrimaryBannerOnScreen());
   EXPECT_EQ(ads->CurrentBanner(), BannerShown::None);
+}
+
+TEST_F(AdsBanner, TheLastCallOfAFrameDecidesWhetherABannerIsUp) {
+  struct Case {
+    const char* calls;
+    std::vector<bool> show;  // true: ShowBanner, false: HideBanner, all in one frame
+    bool up;
+  };
+  const std::vector<Case> cases{
+      {"show, hide", {true, false}, false},
+      {"show, hide, show", {true, false, true}, true},
+      {"hide, show", {false, true}, true},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    Primary::Script::NextBannerLoad(Outcome::Fill, 0.0, 3);
+    StartAds();
+    for (bool show : c.show) show ? ads->ShowBanner() : ads->HideBanner();
+    runner.RunFrames(3);
+    EXPECT_EQ(PrimaryBannerOnScreen(), c.up) << c.calls;
+    EXPECT_EQ(ads->CurrentBanner(), c.up ? BannerShown::AdMob : BannerShown::None) << c.calls;
+  }
 }
 
 TEST_F(AdsBanner, HidingBeforeAnyBannerDoesNothing) {

@@ -88,14 +88,31 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"NotLoadedButDue", false, 12.0, false, Shown::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AdsInterstitial, TheLoadedButNotDueCallbackStaysStoredAndANullCallbackKeepsIt) {
+TEST_F(AdsInterstitial, TheLoadedButNotDueCallbackRunsOnceAndANullCallbackRunsNothing) {
   Primary::Script::NextInterstitialLoad(Outcome::Fill);
   StartAds();
   Step("first");
   ads->ShowAdmobInterstitial(nullptr);
-  EXPECT_EQ(journal.Texts(), (std::vector<std::string>{"first", "first"}));
+  runner.RunFor(0.2);
+  EXPECT_EQ(journal.Texts(), (std::vector<std::string>{"first"}));
   Step("second");
-  EXPECT_EQ(journal.Texts(), (std::vector<std::string>{"first", "first", "second"}));
+  EXPECT_EQ(journal.Texts(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(AdsInterstitial, ADueAdThatFailsToShowStillEndsTheStepAndANewOneLoadsLater) {
+  Primary::Script::NextInterstitialLoad(Outcome::Fill, 0.0, 2);
+  Primary::Script::NextInterstitialShow(Platform::Ads::ShowOutcome::Fail);
+  StartAds();
+  RunUntilTime(12.0);
+  Step("closed");
+  ASSERT_GE(SecondsUntil([&] { return Ran("closed"); }, 1.0), 0.0) << "the close tap closes";
+  EXPECT_TRUE(presenter->FullScreenHistory().empty());
+  ExpectAllOnMainThread();
+
+  RunUntilTime(23.0);
+  Step("again");
+  runner.RunFor(0.2);
+  EXPECT_EQ(PrimaryRequestsOf(AdKind::Interstitial).size(), 2u) << "the failed ad was discarded";
 }
 
 TEST_F(AdsInterstitial, ADueStepWithoutALoadedAdDiscardsTheStaleOneAndTheNextDueStepLoadsAgain) {

@@ -142,39 +142,47 @@ TEST_F(AdsRewarded, WithFreeDeliveryAsOnADeviceTheCallbacksStillRunOnTheMainThre
   ASSERT_TRUE(PumpUntil([&] { return Now() >= 1.5; }));
   ads->ShowAdmobInterstitial([this] { journal.Add("interstitial"); });  // loaded, not due
   RequestRewarded();
-  ASSERT_TRUE(PumpUntil([&] { return journal.Texts().size() >= 3; }));
-  EXPECT_EQ(journal.Texts(), (Strings{"interstitial", "result", "interstitial"}));
+  ASSERT_TRUE(PumpUntil([&] { return journal.Texts().size() >= 2; }));
+  PumpUntil([] { return false; }, 60);
+  EXPECT_EQ(journal.Texts(), (Strings{"interstitial", "result"}));
   ExpectAllOnMainThread();
 }
 
-TEST_F(AdsRewarded, AClosedRewardedAdAlsoRunsTheStoredInterstitialCallbackAndLoadsAgain) {
-  Primary::Script::NextInterstitialLoad(Outcome::Fill);
+// A description closed while an interstitial was loaded but not due, then a rewarded ad for
+// another add-on: the closing's callback (back to the catalogue) must not run a second time.
+TEST_F(AdsRewarded, AClosedRewardedAdNeverRunsAnInterstitialCallbackAgainAndLoadsAgain) {
+  for (bool earlyClose : {false, true}) {
+    SCOPED_TRACE(earlyClose ? "closed early" : "watched to the end");
+    Restart();
+    journal.Clear();
+    Primary::Script::NextInterstitialLoad(Outcome::Fill);
+    Primary::Script::NextRewardedLoad(Outcome::Fill, 0.0, 2);
+    StartAds();
+    ads->ShowAdmobInterstitial([this] { journal.Add("interstitial"); });  // loaded, not due: runs once
+    ASSERT_EQ(journal.Texts(), Strings{"interstitial"});
+    if (earlyClose) presenter->CloseAfter(1.0);
+    RequestRewarded();
+    RunThroughTheAd();
+    EXPECT_EQ(journal.Texts(), earlyClose ? Strings{"interstitial"} : (Strings{"interstitial", "result"}));
+    EXPECT_EQ(PrimaryRequestsOf(AdKind::Rewarded).size(), 2u);
+    ExpectAllOnMainThread();
+  }
+}
+
+TEST_F(AdsRewarded, APrimaryAdThatFailsToShowFailsTheRequestAndAFreshOneLoads) {
   Primary::Script::NextRewardedLoad(Outcome::Fill, 0.0, 2);
+  Primary::Script::NextRewardedShow(Platform::Ads::ShowOutcome::Fail);
   StartAds();
-  ads->ShowAdmobInterstitial([this] { journal.Add("interstitial"); });  // loaded, not due: runs and stays
-  ASSERT_EQ(journal.Texts(), Strings{"interstitial"});
   RequestRewarded();
-  RunThroughTheAd();
-  EXPECT_EQ(journal.Texts(), (Strings{"interstitial", "result", "interstitial"}));
+  runner.RunFor(0.5);
+  EXPECT_EQ(journal.Texts(), Strings{"fail"}) << "the watch-ad popup's Yes goes on";
   EXPECT_EQ(PrimaryRequestsOf(AdKind::Rewarded).size(), 2u);
 
-  // Run once: the next closed ad finds no stored interstitial callback.
   journal.Clear();
   RequestRewarded();
   RunThroughTheAd();
   EXPECT_EQ(journal.Texts(), Strings{"result"});
   ExpectAllOnMainThread();
-}
-
-TEST_F(AdsRewarded, AnEarlyCloseRunsNeitherCallbackButStillTheStoredInterstitialCallback) {
-  Primary::Script::NextInterstitialLoad(Outcome::Fill);
-  PrimaryFills(*presenter);
-  StartAds();
-  ads->ShowAdmobInterstitial([this] { journal.Add("interstitial"); });
-  presenter->CloseAfter(1.0);
-  RequestRewarded();
-  RunThroughTheAd();
-  EXPECT_EQ(journal.Texts(), (Strings{"interstitial", "interstitial"}));
 }
 
 TEST_F(AdsRewarded, AFailedPrimaryLoadSendsEveryLaterRequestToTheSecondaryNetwork) {

@@ -11,6 +11,7 @@
 #include "platform/ads/Analytics.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/DataFolder.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST_F(AnalyticsEvents, EventsFromSeveralThreadsAreWholeLines) {
 }
 
 TEST_F(AnalyticsEvents, AnUnwritableFolderGetsAWarningAndNothingElse) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "Analytics: cannot write to "};
   folder.Write("a-file", "x");
   Platform::Analytics::SetFolder(folder / "a-file" / "below");
   Platform::LogCapture log;

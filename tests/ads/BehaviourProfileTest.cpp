@@ -11,6 +11,7 @@
 #include "platform/ads/primary/InterstitialAd.h"
 #include "platform/ads/secondary/Advertisement.h"
 #include "platform/log/LogCapture.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(BehaviourProfiles, MembersPresentAreReadAndTheRestKeepTheirDefaults) {
 }
 
 TEST(BehaviourProfiles, TextThatIsNotAJsonObjectGivesAWarningAndTheDefaults) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "Ad behaviour profile (text): not "};
   for (const char* text : {"{ \"seed\": ", "[1, 2]", "", "not json"}) {
     SCOPED_TRACE(text);
     Platform::LogCapture log;
@@ -53,6 +55,7 @@ TEST(BehaviourProfiles, TextThatIsNotAJsonObjectGivesAWarningAndTheDefaults) {
 }
 
 TEST(BehaviourProfiles, UnusableMembersAreNamedInAWarningAndKeepTheirValue) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "Ad behaviour profile (text): "};
   struct Case {
     const char* json;
     const char* warning;
@@ -90,6 +93,7 @@ TEST(BehaviourProfiles, TheSceneSettingsHoldTheProfileUnderAdBehaviour) {
 }
 
 TEST(BehaviourProfiles, AFileNamedByTheOverrideVariableIsReadOverTheScenesProfileForTheRun) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "Ad behaviour profile: cannot read "};
   Testing::TempFolder folder;
   folder.Write("profile.json", R"({"primary": {"banner": {"fillRate": 0.5}}})");
   auto path = folder / "profile.json";

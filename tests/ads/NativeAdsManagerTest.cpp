@@ -15,6 +15,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIObject.h"
+#include "support/ExpectLog.h"
 #include "support/FakeAdsManager.h"
 
 namespace {
@@ -188,15 +189,19 @@ TEST_F(NativePanel, FillsTextsTheFirstImageTheRatingAndRegistersEachPart) {
   EXPECT_EQ(ad->Registrations().size(), registered.size());
 }
 
-TEST_F(NativePanel, TheRequestUsesTheNativeUnitAndNoExtras) {
-  Deliver(CompleteAd());
-  auto requests = PrimaryRequestsOf(AdKind::Native);
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].adUnitId, "native-unit");
-  EXPECT_TRUE(requests[0].request.AllExtras().empty());
+TEST_F(NativePanel, TheRequestUsesTheNativeUnitAndCarriesTheUsersPersonalisedAdsAnswer) {
+  for (const std::string npa : {"1", "0"}) {
+    fakeAds.admobNpa = npa;
+    native->RequestNativeAd();
+    auto requests = PrimaryRequestsOf(AdKind::Native);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().adUnitId, "native-unit");
+    EXPECT_EQ(requests.back().request.AllExtras(), (Platform::Ads::Primary::AdRequest::Extras{{"npa", npa}}));
+  }
 }
 
 TEST_F(NativePanel, FailedRegistrationsAreWarningsAndHideNothing) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "GameObject Unsuccessfull"};
   Platform::LogCapture log;
   auto content = CompleteAd();
   content.registrationAnswers = {false, false, false, false, false, false};

@@ -10,6 +10,7 @@
 #include "platform/ads/primary/InterstitialAd.h"
 #include "platform/ads/primary/RewardedAd.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -263,6 +264,8 @@ TEST_F(PrimaryNetwork, ALoadedBannerIsOnScreenUntilDestroyed) {
 }
 
 TEST_F(PrimaryNetwork, ABannerDestroyedWhileLoadingNeverAppears) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning,
+                              "Primary ad network: LoadAd on a destroyed banner; ignored"};
   InitializePrimary();
   auto banner = std::make_unique<BannerView>("banner-unit", AdSize::Banner, AdPosition::Bottom);
   banner->OnAdLoaded.AddListener([&] { journal.Add("loaded"); });

@@ -11,6 +11,7 @@
 #include "platform/ads/secondary/Script.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Check.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ TEST_F(SecondaryNetwork, StartUpCanFailAndThenLoadsFailAsNotInitialized) {
 }
 
 TEST_F(SecondaryNetwork, AnEmptyGameIdFailsTheStartUpAndASecondStartIsIgnored) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning,
+                              "Secondary ad network: Advertisement::Initialize called again; ignored"};
   Platform::LogCapture log;
   Advertisement::Initialize("", true, &listener);
   Advertisement::Initialize("game-2", true, &listener);
@@ -275,6 +278,8 @@ TEST_F(SecondaryNetwork, TheBannerLoadsShowsAtTheBottomAndHides) {
 }
 
 TEST_F(SecondaryNetwork, ABannerThatFailsToLoadReportsAMessageAndCannotBeShown) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning,
+                              "Secondary ad network: Banner::Show for Banner_Android before its load completed"};
   Platform::LogCapture log;
   Start();
   std::vector<std::string> calls;
@@ -310,6 +315,8 @@ TEST_F(SecondaryNetwork, EveryMetaDataHandedOverIsRecordedInOrder) {
 }
 
 TEST_F(SecondaryNetwork, CallsOffTheMainThreadFailTheThreadCheck) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error,
+                              "Check failed: Advertisement::SetMetaData must run on the main thread"};
   std::vector<std::string> failures;
   auto previous = Platform::SetCheckFailureHandler([&](std::string_view m) { failures.emplace_back(m); });
   std::thread([&] { Advertisement::SetMetaData(MetaData("gdpr")); }).join();

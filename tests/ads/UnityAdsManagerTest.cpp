@@ -12,6 +12,7 @@
 #include "ads/AdsAppFixture.h"
 #include "ads/UnityAdsManager.h"
 #include "platform/log/LogCapture.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -172,6 +173,7 @@ TEST_F(SecondaryAdapter, TheBannerLoadsAtTheBottomCentreShowsAndHides) {
 }
 
 TEST_F(SecondaryAdapter, AFailedBannerLoadIsAWarning) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "->>>> OnLoadBannerFail reason : "};
   Platform::LogCapture log;
   Start(Outcome::NoFill, Outcome::NoFill);
   Secondary::Script::NextLoadFailure(AdKind::Banner, Secondary::LoadError::NoFill, "no banner today");

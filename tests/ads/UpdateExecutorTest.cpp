@@ -10,6 +10,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ TEST_F(UpdateExecutorRuns, NotWhileAFullScreenAdCoversTheAppButOnceItHasClosed) 
 }
 
 TEST_F(UpdateExecutorRuns, AFailingActionIsLoggedAndTheOthersStillRun) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Update executor action failed: boom"};
   Platform::LogCapture log;
   UpdateExecutor::ExecuteInUpdate([] { throw std::runtime_error("boom"); });
   UpdateExecutor::ExecuteInUpdate(Recorder());

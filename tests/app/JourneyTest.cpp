@@ -10,6 +10,7 @@
 #include "main/Tour.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool Contains(const std::vector<std::string>& items, const std::string& item) {
 }
 
 TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
+  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
   Testing::TempFolder out;
   TourOptions options;
   options.outFolder = out.Path() / "tour";

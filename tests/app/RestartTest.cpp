@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -24,6 +25,9 @@ using LoomwingMods::App::SessionOptions;
 
 class Restart : public ::testing::Test {
  protected:
+  // Every run of the app logs the ad unit record it uses.
+  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
+
   void TearDown() override {
     Platform::PreferenceStore::ResetInstanceForTests();
     Platform::DataFolder::ClearOverride();

@@ -16,6 +16,7 @@
 #include "platform/scene/FrameRunner.h"
 #include "scene/SceneSettings.h"
 #include "scene/SceneValidator.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -40,6 +41,9 @@ struct ServiceProbe : Platform::Component {
 
 class StartUp : public ::testing::Test {
  protected:
+  // Every run of the app logs the ad unit record it uses.
+  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
+
   void TearDown() override {
     Platform::PreferenceStore::ResetInstanceForTests();
     Platform::DataFolder::ClearOverride();
@@ -48,6 +52,8 @@ class StartUp : public ::testing::Test {
 };
 
 TEST_F(StartUp, ServicesAreRegisteredInOrderBetweenCreationAndStartHooks) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error,
+                              "ServiceLocator - Cant find Service of type: IWindowsManager"};
   ServiceLocatorManager::SetInstance(std::make_shared<ServiceLocatorManager>());
   Platform::LogCapture log;
   Platform::VirtualClock clock;
@@ -73,6 +79,7 @@ TEST_F(StartUp, ServicesAreRegisteredInOrderBetweenCreationAndStartHooks) {
 }
 
 TEST_F(StartUp, TheSceneCheckNamesWhatIsWrong) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Scene check: "};
   Platform::VirtualClock clock;
   AppSession session(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
   auto settings = session.Settings();

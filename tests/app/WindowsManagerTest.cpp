@@ -12,6 +12,7 @@
 #include "platform/scene/FrameRunner.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TestInput.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 #include "ui/screens/SavingScreen/SavingScreenView.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
@@ -25,6 +26,9 @@ using LoomwingMods::WindowsManager;
 
 class WindowsManagerInScene : public ::testing::Test {
  protected:
+  // Every run of the app logs the ad unit record it uses.
+  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
+
   void SetUp() override {
     Platform::PreferenceStore::ResetInstanceForTests();
     session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
@@ -55,6 +59,7 @@ class WindowsManagerInScene : public ::testing::Test {
 };
 
 TEST_F(WindowsManagerInScene, AnUnknownDescriptionIdIsLoggedAndShowsNothing) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Unknown description screen ID -> 8"};
   windows->ShowStartMenu();
   runner->RunFor(0.5);
   Platform::LogCapture log;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/locator/ServiceLocatorManager.h"
 #include "platform/log/LogCapture.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace Packages::ServiceLocator {
@@ -70,6 +72,7 @@ TEST_F(ServiceRegistry, ALaterRegistrationReplacesTheEarlierAndBothAreLogged) {
 }
 
 TEST_F(ServiceRegistry, MissingAndNullServices) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "ServiceLocator - Cant find Service of type: IOther"};
   EXPECT_EQ(registry.Resolve<IOther>(), nullptr);
   EXPECT_EQ(log.TextsStartingWith("ServiceLocator - "),
             (std::vector<std::string>{"ServiceLocator - Cant find Service of type: IOther"}));
@@ -90,6 +93,7 @@ TEST_F(ServiceRegistry, AValueOfTheWrongTypeFailsToResolve) {
 }
 
 TEST_F(ServiceRegistry, AnInstalledLoggerHearsOfItselfOfEveryRegistrationMissAndReset) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "ServiceLocator - Cant find Service of type: IOther"};
   auto logger = std::make_shared<CountingLogger>();
   registry.Register<IServiceLocatorManagerLogger>(logger);
   EXPECT_EQ(logger->count, 1);
@@ -139,6 +143,29 @@ TEST_F(ServiceRegistryInScene, ResetDestroysRegisteredComponentsAtOnceAndKeepsPl
   EXPECT_EQ(plain->name, "plain");
   EXPECT_EQ(registry.EntryCount(), 1u);
   EXPECT_FALSE(registry.ServiceExists<IGreeter>());
+}
+
+// A scene component as the registry's logger; what it hears goes to a list outside it.
+struct ComponentLogger : Platform::Component, IServiceLocatorManagerLogger {
+  explicit ComponentLogger(std::vector<ServiceManagerLogType>& heard) : heard_(heard) {}
+  void Log(const ServiceLocatorManagerLogArgs& args) override { heard_.push_back(args.LogType()); }
+  std::vector<ServiceManagerLogType>& heard_;
+};
+
+TEST_F(ServiceRegistryInScene, ADestroyedComponentLoggerIsNotCalledAndMissesStillReachTheLog) {
+  Testing::ExpectLog miss{Platform::Log::Level::Error, "ServiceLocator - Cant find Service of type: IOther"};
+  ServiceLocatorManager registry;
+  std::vector<ServiceManagerLogType> heard;
+  auto& logger = Create("logger").AddComponent<ComponentLogger>(heard);
+  registry.Register<IServiceLocatorManagerLogger>(&logger);
+  logger.Object().DestroyImmediate();
+  runner.Step();  // the object is freed
+  heard.clear();
+
+  EXPECT_EQ(registry.Resolve<IOther>(), nullptr);
+  registry.Register<IGreeter>(std::make_shared<Greeter>("after"));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(miss.Seen());
 }
 
 TEST_F(ServiceRegistryInScene, AsMonoMakesANamedObjectThatSurvivesLoadsUnlessAsked) {

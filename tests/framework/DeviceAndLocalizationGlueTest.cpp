@@ -10,6 +10,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/RichTextLabel.h"
+#include "support/ExpectLog.h"
 #include "support/ScreenFixture.h"
 
 class UtilsForTests {
@@ -76,6 +77,7 @@ class Glue : public ::testing::Test, public Testing::ScreenFixture {
 };
 
 TEST_F(Glue, FallbackBracesArgsAndFormatErrors) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "LocalizedRichText greet: cannot format "};
   auto& missing = Label("missing", "Designed text");
   auto& plain = Label("plain", "");
   auto& greet = Label("greet", "");

@@ -12,6 +12,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "support/ExpectLog.h"
 
 namespace InstallTests {
 namespace {
@@ -201,6 +202,34 @@ TEST_F(AppCoreReports, SuccessAndErrorBothHideTheSavingPopupOnTheMainThread) {
   ReportFromPluginThread(0, "not a Minecraft add-on: no manifest.json found");
   ASSERT_TRUE(RunFramesUntil([&] { return watcher->hiddenOnMainThread.size() == 2; }));
   EXPECT_THAT(watcher->hiddenOnMainThread, ElementsAre(true, true));
+}
+
+TEST_F(BridgeTest, WhenThePluginRefusesTheCallbacksAManualInstallReportsWhyOnTheMainThread) {
+  Testing::ExpectLog refused{Platform::Log::Level::Error, "no room for callbacks"};
+  Platform::Java::CallStaticVoid(kFakePlugin, "RefuseCallbacks", std::string("no room for callbacks"));
+  std::vector<std::string> errors;
+  EXPECT_THROW(Bridge().SetCallbacks([] {}, [&](const std::string& error) {
+    EXPECT_TRUE(Platform::MainThread::IsCurrent());
+    errors.push_back(error);
+  }),
+               std::exception);
+
+  Bridge().AddModFromAppManually(PackagedAddons()[0].modFileName, "Glowing Ores");
+  ASSERT_TRUE(RunFramesUntil([&] { return !errors.empty(); }));
+  EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("no room for callbacks")));
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks"));
+}
+
+TEST_F(AppCoreReports, WhenThePluginRefusesTheCallbacksAManualInstallStillClosesThePopup) {
+  Testing::ExpectLog refused{Platform::Log::Level::Error, "no room for callbacks"};
+  Platform::Java::CallStaticVoid(kFakePlugin, "RefuseCallbacks", std::string("no room for callbacks"));
+  runner.RunFor(0.6);
+  ASSERT_TRUE(refused.Seen()) << "the registration failed";
+  Bridge().AddModFromAppManually(PackagedAddons()[0].modFileName, "Glowing Ores");
+  ASSERT_TRUE(RunFramesUntil([&] { return watcher->hiddenOnMainThread.size() == 1; }));
+  EXPECT_TRUE(watcher->hiddenOnMainThread.front());
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks"))
+      << "nothing is applied that could never be reported";
 }
 
 TEST_F(AppCoreReports, AReportAfterAppCoreIsGoneTouchesNothing) {

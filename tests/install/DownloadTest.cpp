@@ -10,6 +10,7 @@
 
 #include "install/InstallFixture.h"
 #include "platform/log/LogCapture.h"
+#include "support/ExpectLog.h"
 #include "support/LoopbackServer.h"
 
 namespace InstallTests {
@@ -179,6 +180,39 @@ TEST_F(DownloadTest, AFailedDownloadStagesNothingAndAppliesNothing) {
   Bridge().AddModFromNetwork(server.Url("/addon.mcpack"), kModName);
   ASSERT_TRUE(RunFramesUntil([&] { return !completed.empty(); }));
   EXPECT_THAT(completed, ElementsAre(true));
+}
+
+TEST_F(DownloadTest, ADownloadThatCannotBeStagedOrBreaksReportsItsFailure) {
+  struct Case {
+    std::string what;
+    std::string url;
+    std::function<void()> breakIt;
+    std::string errorLine;
+  };
+  const std::vector<Case> cases{
+      {"the staging folder replaced by a file", server.Url("/addon.mcpack"),
+       [&] {
+         std::filesystem::remove_all(StagingFolder());
+         std::ofstream(StagingFolder()) << "not a folder";
+       },
+       "Add-on download not staged: "},
+      {"a progress listener that throws", server.Url("/slow.mcpack"),
+       [&] { Bridge().OnDownloadProgress.AddListener([](float) { throw std::runtime_error("listener broke"); }); },
+       "failed: listener broke"},
+  };
+  for (const auto& c : cases) {
+    Testing::ExpectLog expected{Platform::Log::Level::Error, c.errorLine};
+    completed.clear();
+    Bridge().AddModFromNetwork(c.url, kModName);
+    c.breakIt();
+    ASSERT_TRUE(RunFramesUntil([&] { return !completed.empty(); })) << c.what;
+    runner.RunFor(0.3);
+    EXPECT_THAT(completed, ElementsAre(false)) << c.what;
+    EXPECT_THAT(ApplyModCalls(), IsEmpty()) << c.what;
+    EXPECT_FALSE(Prefs().HasKey("lastModName")) << c.what;
+    EXPECT_TRUE(expected.Seen()) << c.what;
+    std::filesystem::remove_all(StagingFolder());
+  }
 }
 
 TEST_F(DownloadTest, ADownloadDoneInTheFrameItWasSentRaisesNoProgress) {

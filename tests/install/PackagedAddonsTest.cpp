@@ -8,6 +8,7 @@
 #include "install/InstallFixture.h"
 #include "install/SavingPopupWatcher.h"
 #include "platform/scene/MainThread.h"
+#include "support/ExpectLog.h"
 
 namespace InstallTests {
 namespace {
@@ -95,6 +96,7 @@ class AppCoreWithPlugin : public PackagedAddonsTest {
 };
 
 TEST_F(AppCoreWithPlugin, EveryOutcomeHidesTheSavingPopupOnTheMainThread) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Add-on not staged: "};
   struct Case {
     const char* what;
     std::string modName;

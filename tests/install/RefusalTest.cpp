@@ -8,6 +8,7 @@
 #include "install/InstallFixture.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/MainThread.h"
+#include "support/ExpectLog.h"
 
 namespace InstallTests {
 namespace {
@@ -37,6 +38,7 @@ class RefusalTest : public InstallFixture {
 };
 
 TEST_F(RefusalTest, ANameThatIsNotAPlainFileNameIsRefusedEverywhere) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "is not a plain file name"};
   const std::vector<std::string> names{"",          ".",          "..",           "../victim.mcpack", "sub/x.mcpack",
                                        "..\\x.mcpack", ".hidden.mcpack", std::string("a\0b.mcpack", 10),
                                        "/etc/passwd"};
@@ -61,6 +63,7 @@ TEST_F(RefusalTest, ANameThatIsNotAPlainFileNameIsRefusedEverywhere) {
 }
 
 TEST_F(RefusalTest, AnUnreadablePackagedFileIsNotStagedAndEndsTheManualInstall) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Add-on not staged: cannot read the packaged add-on: "};
   Testing::TempFolder assets;
   std::filesystem::create_directories(assets.Path() / "addons" / "a_folder.mcpack");
   MinecraftPlugin::SetPackagedAssetsFolder(assets.Path());
@@ -83,6 +86,7 @@ TEST_F(RefusalTest, AnUnreadablePackagedFileIsNotStagedAndEndsTheManualInstall) 
 }
 
 TEST_F(RefusalTest, AStagingFolderThatCannotBeMadeEndsTheInstallWithAReport) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Add-on not staged: "};
   std::ofstream(StagingFolder()) << "a file where the folder belongs";
   const std::string name = PackagedAddons()[0].modFileName;
   Bridge().AddModFromApp(name);

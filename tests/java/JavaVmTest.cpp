@@ -6,6 +6,7 @@
 #include "java/JavaTestSupport.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Check.h"
+#include "support/ExpectLog.h"
 #include "support/ScopedEnv.h"
 
 namespace JavaTests {
@@ -26,6 +27,8 @@ TEST_F(JavaVmTest, ClassPathIsTheHostJarThenTheConfiguredEntries) {
 }
 
 TEST_F(JavaVmTest, ConfiguringARunningVmIsAFailedCheck) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error,
+                              "Check failed: JavaVm::Configure must come before the first Java call"};
   JavaVm::Start();
   std::string failure;
   auto previous = Platform::SetCheckFailureHandler(

@@ -10,6 +10,7 @@
 #include "platform/localization/LocalizedComponent.h"
 #include "platform/log/LogCapture.h"
 #include "support/AppFixture.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ class LocalizationPackage : public ::testing::Test, public Testing::AppFixture {
   }
   Localization& L() { return Localization::Instance(); }
   void Load() { L().LoadFolder(data.Path(), {"English", "Spanish", "Turkish", "Russian"}); }
+  // The folder holds a Turkish file with a phrase that is not text, and no Russian file.
+  Testing::ExpectLog badTurkish{Platform::Log::Level::Warning, "Turkish.json has a phrase that is not text"};
+  Testing::ExpectLog noRussian{Platform::Log::Level::Warning, "Russian.json cannot be opened"};
 };
 
 TEST_F(LocalizationPackage, TranslatesInTheCurrentLanguageAndSaysNoneForAMissingPhrase) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/log/LogCapture.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ using Platform::LogCapture;
 using Platform::Log::Level;
 
 TEST(LogCapture, SeesLinesOfEveryLevelFromAnyThread) {
+  Testing::ExpectLog expected1{Platform::Log::Level::Warning, "careful"};
+  Testing::ExpectLog expected2{Platform::Log::Level::Error, "from a worker"};
   LogCapture capture;
   Platform::Log::Info("Registered: a");
   Platform::Log::Warning("careful");

@@ -10,6 +10,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "support/ExpectLog.h"
 
 namespace NetTests {
 namespace {
@@ -121,6 +122,8 @@ TEST_F(HttpRequestBehaviour, ErrorTextCarriesNoCredentialsOrQuery) {
 }
 
 TEST_F(HttpRequestBehaviour, SecondSendIsIgnoredWithAWarning) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning,
+                              "HttpRequest::Send called again for a request already sent"};
   Platform::LogCapture log;
   HttpRequest request(Url("/hello"));
   request.Send();

@@ -8,6 +8,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsKeptByteForByte) {
 }
 
 TEST_F(PreferenceStoreTest, KeyThatIsNotUtf8IsRefusedWithAnError) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "is not valid UTF-8; not stored"};
   LogCapture capture;
   PreferenceStore store(File());
   store.SetInt("bad\xff", 1);
@@ -159,6 +161,7 @@ TEST_F(PreferenceStoreTest, SaveCreatesTheMissingFolder) {
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveLogsAnErrorAndKeepsTheValuesInMemory) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Preferences: could not save "};
   folder.Write("blocker", "a file where the folder should be");
   auto file = folder / "blocker" / PreferenceStore::kFileName;
   LogCapture capture;

@@ -4,6 +4,7 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -48,6 +49,9 @@ const UnreadableCase kCases[] = {
 
 class UnreadableFileTest : public testing::TestWithParam<UnreadableCase> {
  protected:
+  // Every case starts from an unreadable file.
+  Testing::ExpectLog unreadable{Platform::Log::Level::Warning, "is unreadable ("};
+
   void PlaceUnreadableFile() const {
     const auto& c = GetParam();
     if (!c.folderInPlace) return folder.Write(kFileName, c.bytes);
@@ -110,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFileTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST(UnreadableFile, ASecondUnreadableFileDoesNotReplaceTheFirstOneSetAside) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "is unreadable ("};
   TempFolder folder;
   folder.Write(kFileName, "first broken");
   PreferenceStore first(folder / kFileName);
@@ -124,6 +129,7 @@ TEST(UnreadableFile, ASecondUnreadableFileDoesNotReplaceTheFirstOneSetAside) {
 }
 
 TEST(UnreadableFile, ReloadSetsAsideAFileThatBrokeMeanwhile) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "is unreadable ("};
   TempFolder folder;
   PreferenceStore store(folder / kFileName);
   store.SetInt("sound", 1);

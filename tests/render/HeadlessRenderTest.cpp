@@ -19,6 +19,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestInput.h"
 #include "platform/host/SampleScene.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -208,6 +209,8 @@ class SpriteRendering : public ::testing::Test {
 };
 
 TEST_F(SpriteRendering, SpritesLoadFromTheAssetsFolderAndPathsCannotLeaveIt) {
+  Testing::ExpectLog expected1{Platform::Log::Level::Error, "Image path leaves the assets folder: ../solid.png"};
+  Testing::ExpectLog expected2{Platform::Log::Level::Warning, "Image could not be loaded: "};
   Platform::LogCapture log;
   SpriteAt({0, 0, 200, 200}, "images/solid.png");
   auto& filled = SpriteAt({300, 0, 200, 200}, "images/solid.png");

@@ -9,6 +9,7 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -44,6 +45,8 @@ TEST_F(Dispatcher, APostMadeWhileRunningWaitsForTheNextFrame) {
 }
 
 TEST_F(Dispatcher, MainThreadOnlyCodeCalledFromAnotherThreadFailsItsCheck) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error,
+                              "Check failed: Touching a widget must run on the main thread"};
   std::vector<std::string> failures;
   auto previous = Platform::SetCheckFailureHandler([&](std::string_view m) { failures.emplace_back(m); });
   std::thread([] { Platform::MainThread::Check("Touching a widget"); }).join();

@@ -5,6 +5,7 @@
 
 #include "platform/log/LogCapture.h"
 #include "platform/scene/FrameTask.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -48,8 +49,8 @@ struct Host : Component {
     co_await NextFrame{};
     events.push_back("after");
   }
-  FrameTask Fails() {
-    co_await NextFrame{};
+  FrameTask Fails(bool atOnce = false) {
+    if (!atOnce) co_await NextFrame{};
     throw std::runtime_error("task broke");
   }
   TaskHandle self;
@@ -124,15 +125,40 @@ TEST_F(FrameTasks, ATaskMayStopItself) {
   EXPECT_FALSE(host->self.IsRunning());
 }
 
-TEST_F(FrameTasks, AFailingTaskIsLoggedAndEnds) {
-  Platform::LogCapture log;
-  TaskHandle handle = host->StartTask(host->Fails());
+TEST_F(FrameTasks, AFailingTaskEndsIsLoggedWithItsOwnerAndTellsItsOwner) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Frame task of host (Host) failed: task broke"};
+  for (bool atOnce : {true, false}) {
+    Platform::LogCapture log;
+    std::vector<std::string> failures;
+    TaskHandle handle = host->StartTask(host->Fails(atOnce), [&](const std::string& error) {
+      failures.push_back(error);
+      EXPECT_EQ(scene->Tasks().TaskCount(), 0u) << "the task is over when its owner hears of it";
+    });
+    runner.RunFrames(3);
+    EXPECT_EQ(log.CountStartingWith("Frame task of host (Host) failed: task broke"), 1) << atOnce;
+    EXPECT_EQ(failures, std::vector<std::string>{"task broke"}) << atOnce;
+    EXPECT_FALSE(handle.IsRunning()) << atOnce;
+    EXPECT_TRUE(handle.Failed()) << atOnce;
+    EXPECT_EQ(handle.Error(), "task broke") << atOnce;
+  }
+}
+
+TEST_F(FrameTasks, ATaskThatEndsOrIsStoppedHasNotFailed) {
+  bool told = false;
+  TaskHandle ends = host->StartTask(host->After(0.1f, "done"), [&](const std::string&) { told = true; });
+  TaskHandle stopped = host->StartTask(host->Forever(), [&](const std::string&) { told = true; });
+  runner.RunFor(0.5);
+  stopped.Stop();
+  host->Object().SetActive(false);
   runner.Step();
-  EXPECT_TRUE(log.Contains("Frame task failed: task broke"));
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(told);
+  EXPECT_FALSE(ends.Failed());
+  EXPECT_FALSE(stopped.Failed());
+  EXPECT_FALSE(TaskHandle().Failed());
 }
 
 TEST_F(FrameTasks, AnInactiveComponentCannotStartATask) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Frame task not started: host (Host) is not active"};
   Platform::LogCapture log;
   host->Object().SetActive(false);
   TaskHandle handle = host->StartTask(host->After(0.1f, "never"));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Ref.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -124,12 +127,13 @@ class Thrower : public Component {
   void OnStart() override { throw std::runtime_error("boom"); }
 };
 
-TEST_F(SceneLifecycle, AFailingHookIsLoggedAndTheSceneGoesOn) {
+TEST_F(SceneLifecycle, AFailingHookIsLoggedWithTheComponentAndHookAndTheSceneGoesOn) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "bad (Thrower).OnStart failed: boom"};
   Platform::LogCapture log;
   Create("bad").AddComponent<Thrower>();
   Create("good").AddComponent<Recorder>("good");
   runner.Step();
-  EXPECT_TRUE(log.Contains("Thrower.OnStart failed: boom"));
+  EXPECT_TRUE(log.Contains("bad (Thrower).OnStart failed: boom"));
   EXPECT_EQ(journal.back(), "good.frame");
 }
 
@@ -167,6 +171,53 @@ TEST_F(SceneLifecycle, ReparentingFollowsTheNewParentsActiveState) {
   EXPECT_TRUE(object.ActiveInHierarchy());
   object.MarkSurvivesSceneLoads();
   EXPECT_TRUE(object.SurvivesSceneLoads());
+}
+
+// Changes the tree from its enable hook, while the scene walks it.
+class TreeChanger : public Component {
+ public:
+  std::function<void(SceneObject&)> onFirstEnable;
+
+ protected:
+  void OnEnable() override {
+    if (onFirstEnable && !enabledBefore_) onFirstEnable(Object());
+    enabledBefore_ = true;
+  }
+
+ private:
+  bool enabledBefore_ = false;
+};
+
+TEST_F(SceneLifecycle, ChildrenChangedByAHookWhileTheirParentIsActivatedAllFollowIt) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject& self, SceneObject& elsewhere)> act;
+  };
+  const std::vector<Case> cases{
+      {"moves itself elsewhere", [](SceneObject& self, SceneObject& elsewhere) { self.SetParent(&elsewhere); }},
+      {"moves itself to the roots", [](SceneObject& self, SceneObject&) { self.SetParent(nullptr); }},
+      {"destroys itself", [](SceneObject& self, SceneObject&) { self.DestroyImmediate(); }},
+      {"adds a sibling", [](SceneObject& self, SceneObject&) {
+         self.GetScene().CreateObject("added", self.Parent()).AddComponent<Recorder>("added");
+       }},
+  };
+  for (const auto& c : cases) {
+    NewScene();
+    journal.clear();
+    auto& elsewhere = Create("elsewhere");
+    auto& parent = Create("parent");
+    parent.SetActive(false);
+    auto& changer = Create("changer", &parent).AddComponent<TreeChanger>();
+    auto& sibling = Create("sibling", &parent);
+    sibling.AddComponent<Recorder>("sibling");
+    changer.onFirstEnable = [&](SceneObject& self) { c.act(self, elsewhere); };
+    scene->Start();
+
+    parent.SetActive(true);
+    EXPECT_TRUE(sibling.ActiveInHierarchy()) << c.what;
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "sibling.enable"), journal.end()) << c.what;
+    runner.Step();
+  }
 }
 
 TEST_F(SceneLifecycle, DestroyingTheSceneEndsEveryComponent) {

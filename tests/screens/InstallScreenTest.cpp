@@ -12,6 +12,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/services/SystemOpener.h"
+#include "support/ExpectLog.h"
 #include "support/FakeWindowsManager.h"
 #include "support/ScreenFixture.h"
 #include "support/TempFolder.h"
@@ -131,6 +132,7 @@ TEST_F(InstallScreenVersions, ShowTheTranslationOfVersionsFollowedByTheAddonNumb
 }
 
 TEST_F(InstallScreenVersions, AMissingPhraseFallsBackToEnglishThenToNoTextAndIsReportedOnce) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "InstallScreen: no phrase versions_"};
   Platform::LogCapture log;
   Localization::Instance().SetCurrentLanguage("Russian");
   install->Init(0);

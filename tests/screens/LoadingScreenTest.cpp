@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "screens/NavigationRecorder.h"
+#include "support/ExpectLog.h"
 #include "support/ScreenFixture.h"
 #include "ui/screens/LoadingScreen/LoadingScreenController.h"
 #include "ui/screens/LoadingScreen/LoadingScreenView.h"
@@ -184,6 +185,8 @@ TEST_F(LoadingScreenTest, StartButtonIsHiddenWhileLoading) {
 }
 
 TEST(LoadingScreenMisbuilt, AViewOfAnotherClassIsReportedAndTheScreenStaysIdle) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error,
+                              "LoadingScreenController: the view on Loading is not a LoadingScreenView"};
   Testing::ScreenFixture f;
   Platform::LogCapture log;
   auto windows = Testing::NavigationRecorder::Install([&] { return f.Clicks(); });

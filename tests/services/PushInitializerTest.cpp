@@ -7,6 +7,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/services/PushService.h"
 #include "services/PushInitializer.h"
+#include "support/ExpectLog.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -96,6 +97,7 @@ TEST_F(PushSetUp, TheAppIdComesFromTheSceneDefault) {
 }
 
 TEST_F(PushSetUp, AMalformedAppIdIsPassedOnUnchanged) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "is not a UUID; a real service would refuse it"};
   for (std::string appId : {"", "not-a-uuid"}) {
     SCOPED_TRACE(appId);
     log.Clear();

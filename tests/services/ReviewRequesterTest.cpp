@@ -11,6 +11,7 @@
 #include "platform/ui/TestInput.h"
 #include "services/ReviewRequester.h"
 #include "services/ReviewFixture.h"
+#include "support/ExpectLog.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class ReviewRequest : public ::testing::Test, public Testing::ReviewFixture {
 };
 
 TEST_F(ReviewRequest, AFailedRequestLogsOneErrorLineAndNeverLaunches) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Review flow info error! -> "};
   for (ReviewErrorCode code : {ReviewErrorCode::ApiNotAvailable, ReviewErrorCode::PlayStoreNotFound,
                                ReviewErrorCode::NetworkError, ReviewErrorCode::InternalError}) {
     SCOPED_TRACE(Platform::Review::ToString(code));
@@ -78,6 +80,7 @@ TEST_F(ReviewRequest, NothingIsLoggedInsideTheCallOrBeforeTheStoreAnswers) {
 }
 
 TEST_F(ReviewRequest, ASuccessfulRequestLogsTheInfoThenExactlyOneResult) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Review flow result error! -> "};
   struct Case {
     const char* name;
     std::function<void()> script;
@@ -121,6 +124,7 @@ TEST_F(ReviewRequest, TheResultComesOnlyWhenTheDialogCloses) {
 }
 
 TEST_F(ReviewRequest, TwoPressesStartTwoIndependentRequests) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Review flow info error! -> NetworkError"};
   auto& button = RateUsButton();
 
   // Both succeed: two tickets, two results (the second launch meets the open dialog and the

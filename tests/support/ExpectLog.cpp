@@ -9,12 +9,13 @@ namespace {
 
 struct Declarations {
   std::mutex mutex;
-  std::vector<const ExpectLog*> live;
+  std::vector<ExpectLog*> live;
 };
 
+// Never destroyed: lines written during static destruction are still checked against it.
 Declarations& State() {
-  static Declarations state;
-  return state;
+  static auto* state = new Declarations;
+  return *state;
 }
 
 }  // namespace
@@ -31,12 +32,22 @@ ExpectLog::~ExpectLog() {
   state.live.erase(std::remove(state.live.begin(), state.live.end(), this), state.live.end());
 }
 
-bool ExpectLog::Covers(Platform::Log::Level level, const std::string& line) {
+bool ExpectLog::Seen() const {
+  std::lock_guard lock(State().mutex);
+  return seen_;
+}
+
+bool ExpectLog::Covers(Platform::Log::Level level, std::string_view line) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  return std::any_of(state.live.begin(), state.live.end(), [&](const ExpectLog* declared) {
-    return declared->level_ == level && line.find(declared->text_) != std::string::npos;
-  });
+  bool covered = false;
+  for (ExpectLog* declared : state.live) {
+    if (declared->level_ == level && line.find(declared->text_) != std::string_view::npos) {
+      declared->seen_ = true;
+      covered = true;
+    }
+  }
+  return covered;
 }
 
 }  // namespace Testing

@@ -9,6 +9,7 @@
 // text. The declaration lasts as long as the object (a fixture member covers the whole test).
 // Thread-safe: lines written on other threads are matched too.
 #include <string>
+#include <string_view>
 
 #include "platform/log/Log.h"
 
@@ -21,12 +22,18 @@ class ExpectLog {
   ExpectLog(const ExpectLog&) = delete;
   ExpectLog& operator=(const ExpectLog&) = delete;
 
-  // Whether a live declaration covers a line (used by the test main's check).
-  static bool Covers(Platform::Log::Level level, const std::string& line);
+  // Whether a line this declaration covers has been written (a test that must provoke the
+  // line checks it).
+  bool Seen() const;
+
+  // Whether a live declaration covers a line; marks the ones that do as seen (used by the
+  // test main's check).
+  static bool Covers(Platform::Log::Level level, std::string_view line);
 
  private:
   Platform::Log::Level level_;
   std::string text_;
+  bool seen_ = false;
 };
 
 }  // namespace Testing

@@ -18,6 +18,7 @@ class FakeAdsManager : public LoomwingMods::Locator::Interfaces::IAdsManager {
   Completion interstitialCompletion = Completion::InsideTheCall;
   Rewarded rewardedOutcome = Rewarded::Success;
   bool needShowConsentPage = false;
+  std::string admobNpa = "1";
   float popupDelay = 3.0f;
   std::vector<std::string> calls;
   std::vector<LoomwingMods::Action> pendingInterstitials;
@@ -36,6 +37,7 @@ class FakeAdsManager : public LoomwingMods::Locator::Interfaces::IAdsManager {
     calls.push_back(std::string("IsPersonalizeAdsUnity=") + (consent ? "true" : "false"));
     lastUnityConsent = consent;
   }
+  const std::string& AdmobNpa() const override { return admobNpa; }
   bool NeedShowConsentPage() const override { return needShowConsentPage; }
   std::shared_ptr<AdmobKeysConfigModel> AdmobConfigModel() const override { return keys; }
   void SetAdmobConfigModel(std::shared_ptr<AdmobKeysConfigModel> model) override { keys = std::move(model); }

@@ -1,6 +1,7 @@
 #pragma once
 // App state plus a root canvas on the default test phone, the services screens resolve
-// (tween controller, page stack of 256, a fake ads manager, a recording sound manager),
+// (tween controller, page stack of 256, a fake ads manager, a recording sound manager, a
+// recording window manager that a test may replace by its own),
 // and helpers that build screen objects (object + canvas group + page).
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/ui/UIObject.h"
 #include "support/AppFixture.h"
 #include "support/FakeAdsManager.h"
+#include "support/FakeWindowsManager.h"
 #include "ui/framework/TweenController.h"
 #include "ui/framework/UIPage.h"
 #include "ui/framework/UIPageController.h"
@@ -26,6 +28,7 @@ namespace Testing {
 struct ScreenFixture : AppFixture {
   Platform::UI::Canvas* canvas = nullptr;
   std::shared_ptr<FakeAdsManager> ads = std::make_shared<FakeAdsManager>();
+  std::shared_ptr<FakeWindowsManager> windowsManager = std::make_shared<FakeWindowsManager>();
   LoomwingMods::TweenController* tweens = nullptr;
   LoomwingMods::SoundsManager* sounds = nullptr;
   std::shared_ptr<LoomwingMods::UI::UIPageController> pages;
@@ -54,6 +57,7 @@ struct ScreenFixture : AppFixture {
     registry.Register<ITweenController>(tweens);
     registry.Register<ISoundsManager>(sounds);
     registry.Register<IAdsManager>(ads);
+    registry.Register<IWindowsManager>(windowsManager);
     registry.Register<IUIPageController>(pages);
   }
 

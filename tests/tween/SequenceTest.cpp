@@ -9,6 +9,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "support/ExpectLog.h"
 #include "support/UIFixture.h"
 
 namespace {
@@ -130,17 +131,19 @@ TEST_F(TweenSequence, ADestroyedTargetStopsTheSequenceSafely) {
   EXPECT_EQ(Platform::Tween::TweenRunner::Of(*scene).PlayingCount(), 0u);
 }
 
-TEST_F(TweenSequence, AThrowingCallbackIsLoggedAndTheSequenceGoesOn) {
+TEST_F(TweenSequence, AThrowingCallbackIsLoggedWithItsOwnerAndTheSequenceGoesOn) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Tween callback of the menu's show failed: boom"};
   Platform::LogCapture log;
   bool after = false;
   Sequence sequence;
-  sequence.AppendCallback([] { throw std::runtime_error("boom"); })
+  sequence.SetOwner("the menu's show")
+      .AppendCallback([] { throw std::runtime_error("boom"); })
       .Append(MoveLocal(a, {10, 0, 0}, 0.1f))
       .AppendCallback([&] { after = true; })
       .Play();
   RunFrameAt(0.5);
   EXPECT_TRUE(after);
-  EXPECT_EQ(log.CountStartingWith("Tween callback failed: boom"), 1);
+  EXPECT_EQ(log.CountStartingWith("Tween callback of the menu's show failed: boom"), 1);
 }
 
 TEST_F(TweenSequence, TheRunnerAsksForFramesOnlyWhileASequencePlays) {

@@ -14,6 +14,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
+#include "support/ExpectLog.h"
 #include "support/UIFixture.h"
 
 namespace {
@@ -179,6 +180,7 @@ TEST_F(WidgetInput, InactiveAndNonInteractableButtonsDoNotClick) {
 }
 
 TEST_F(WidgetInput, AThrowingClickListenerIsLoggedAndTheFrameGoesOn) {
+  Testing::ExpectLog expected{Platform::Log::Level::Error, "Click handler failed: no service"};
   Platform::LogCapture log;
   auto& button = MakeButton("b", {0, 0, 100, 100});
   button.OnClick().AddListener([] { throw std::runtime_error("no service"); });

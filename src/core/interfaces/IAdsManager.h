@@ -1,6 +1,7 @@
 #pragma once
 // Advertising as the screens see it: consent, banner, the interstitial step, rewarded ads.
 #include <memory>
+#include <string>
 
 #include "core/interfaces/Action.h"
 #include "core/interfaces/BannerShown.h"
@@ -16,6 +17,9 @@ class IAdsManager {
   virtual void SetIsAdmobReady(bool ready) = 0;
   virtual void SetIsPersonalizeAdsAdmob(bool allowed) = 0;
   virtual void SetIsPersonalizeAdsUnity(bool consent) = 0;
+  // The primary network's non-personalised flag as the user's answer sets it: "0" personalised
+  // ads allowed, "1" not; sent as "npa" with every primary ad request.
+  virtual const std::string& AdmobNpa() const = 0;
   virtual bool NeedShowConsentPage() const = 0;
   virtual std::shared_ptr<AdmobKeysConfigModel> AdmobConfigModel() const = 0;
   virtual void SetAdmobConfigModel(std::shared_ptr<AdmobKeysConfigModel> model) = 0;

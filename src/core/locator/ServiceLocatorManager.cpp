@@ -35,9 +35,15 @@ void ServiceLocatorManager::Commit(const ServiceType& type, Entry entry) {
   }
 }
 
+// A logger that is a scene component and has been destroyed is gone, as in Resolve; the
+// registry's misses then still reach the platform log, through a default logger.
 IServiceLocatorManagerLogger* ServiceLocatorManager::Logger() const {
   auto it = services_.find(std::type_index(typeid(IServiceLocatorManagerLogger)));
   if (it == services_.end()) return nullptr;
+  if (it->second.isComponent && !it->second.component) {
+    static ServiceLocatorDefaultLogger fallback;
+    return &fallback;
+  }
   auto* typed = std::any_cast<IServiceLocatorManagerLogger*>(&it->second.value);
   return typed ? *typed : nullptr;
 }

@@ -19,17 +19,19 @@ spdlog::level::level_enum ToSpdlog(Level level) {
 
 }  // namespace
 
+// Never destroyed: a line written while the program's static objects are destroyed still goes
+// out.
 Internal::LoggerState& Internal::State() {
-  static LoggerState state = [] {
-    LoggerState s;
-    s.console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-    s.console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
-    s.logger = std::make_shared<spdlog::logger>("loomwing", s.console);
-    s.logger->set_level(spdlog::level::trace);
-    s.logger->flush_on(spdlog::level::trace);
+  static LoggerState* state = [] {
+    auto* s = new LoggerState;
+    s->console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    s->console->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+    s->logger = std::make_shared<spdlog::logger>("loomwing", s->console);
+    s->logger->set_level(spdlog::level::trace);
+    s->logger->flush_on(spdlog::level::trace);
     return s;
   }();
-  return state;
+  return *state;
 }
 
 void Write(Level level, std::string_view line) {

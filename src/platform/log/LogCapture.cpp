@@ -1,49 +1,31 @@
 #include "platform/log/LogCapture.h"
 
-#include <spdlog/sinks/base_sink.h>
-
 #include <algorithm>
 #include <mutex>
 
-#include "platform/log/LogInternal.h"
+#include "platform/log/LogListener.h"
 
 namespace Platform {
 
-class LogCapture::Sink final : public spdlog::sinks::base_sink<std::mutex> {
- public:
-  std::vector<LogLine> Snapshot() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-  void Clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
-  }
-
- protected:
-  void sink_it_(const spdlog::details::log_msg& msg) override {
-    Log::Level level = Log::Level::Info;
-    if (msg.level == spdlog::level::warn) level = Log::Level::Warning;
-    if (msg.level >= spdlog::level::err) level = Log::Level::Error;
-    lines_.push_back({level, std::string(msg.payload.data(), msg.payload.size())});
-  }
-  void flush_() override {}
-
- private:
-  std::vector<LogLine> lines_;
+struct LogCapture::Store {
+  std::mutex mutex;
+  std::vector<LogLine> lines;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
-  auto& sinks = Log::Internal::State().logger->sinks();
-  sinks.push_back(sink_);
-}
+LogCapture::LogCapture()
+    : store_(std::make_unique<Store>()),
+      listener_(std::make_unique<LogListener>([store = store_.get()](Log::Level level, std::string_view text) {
+        std::lock_guard lock(store->mutex);
+        store->lines.push_back({level, std::string(text)});
+      })) {}
 
-LogCapture::~LogCapture() {
-  auto& sinks = Log::Internal::State().logger->sinks();
-  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-}
+// The listener goes first, so no line arrives while the store goes.
+LogCapture::~LogCapture() { listener_.reset(); }
 
-std::vector<LogLine> LogCapture::Lines() const { return sink_->Snapshot(); }
+std::vector<LogLine> LogCapture::Lines() const {
+  std::lock_guard lock(store_->mutex);
+  return store_->lines;
+}
 
 std::vector<std::string> LogCapture::TextsStartingWith(std::string_view prefix) const {
   std::vector<std::string> texts;
@@ -69,6 +51,9 @@ bool LogCapture::Contains(std::string_view text) const {
   return false;
 }
 
-void LogCapture::Clear() { sink_->Clear(); }
+void LogCapture::Clear() {
+  std::lock_guard lock(store_->mutex);
+  store_->lines.clear();
+}
 
 }  // namespace Platform

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class LogListener;
+
 struct LogLine {
   Log::Level level;
   std::string text;
@@ -30,10 +32,10 @@ class LogCapture {
   bool Contains(std::string_view text) const;
   void Clear();
 
-  class Sink;
-
  private:
-  std::shared_ptr<Sink> sink_;
+  struct Store;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<LogListener> listener_;
 };
 
 }  // namespace Platform

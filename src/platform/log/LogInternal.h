@@ -1,5 +1,5 @@
 #pragma once
-// Shared state of the platform log, for Log.cpp and LogCapture.cpp only.
+// Shared state of the platform log, for Log.cpp and LogListener.cpp only.
 #include <spdlog/logger.h>
 #include <spdlog/sinks/sink.h>
 

@@ -15,12 +15,12 @@ Scene& Component::GetScene() const { return object_->GetScene(); }
 
 bool Component::IsActive() const { return !destroyed_ && object_->ActiveInHierarchy(); }
 
-TaskHandle Component::StartTask(FrameTask task) {
+TaskHandle Component::StartTask(FrameTask task, TaskFailureAction onFailure) {
   if (!IsActive()) {
     Log::Error("Frame task not started: " + ToString() + " is not active");
     return {};
   }
-  return GetScene().Tasks().Start(this, std::move(task));
+  return GetScene().Tasks().Start(this, std::move(task), std::move(onFailure));
 }
 
 void Component::StopTask(TaskHandle& handle) { handle.Stop(); }

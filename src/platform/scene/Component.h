@@ -7,7 +7,8 @@
 //   OnFrame    every frame while active
 //   OnDisable  each time its object stops being active (its frame tasks are stopped first)
 //   OnDestroy  when its object is destroyed
-// An exception thrown by a hook is logged as an error; the scene goes on.
+// An exception thrown by a hook is logged as an error naming the component and the hook
+// ("<object> (<type>).OnStart failed: ..."); the scene goes on.
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -36,7 +37,8 @@ class Component : public Lifetime {
   T* GetComponentInChildren() const;
 
   // Frame tasks owned by this component: stopped when its object is deactivated or destroyed.
-  TaskHandle StartTask(FrameTask task);
+  // `onFailure` runs if the task ends by an exception (logged as an error naming this component).
+  TaskHandle StartTask(FrameTask task, TaskFailureAction onFailure = {});
   void StopTask(TaskHandle& handle);
   void StopAllTasks();
 

@@ -11,7 +11,9 @@
 // started the wait (so a wait of 0 resumes on the next frame). NextFrame resumes in the next
 // frame's task step; EndOfFrame after this frame's rendering; WaitUntil{pred} checks pred at
 // once and then in every frame's task step. A task belongs to the component that started it
-// and is stopped when that component's object is deactivated or destroyed.
+// and is stopped when that component's object is deactivated or destroyed. A task that throws
+// ends there: the error is logged with its owner named, its handles read Failed(), and the
+// failure action given at its start runs.
 // Write tasks as member functions or free functions taking their inputs by value: a
 // coroutine lambda's captures do not live in the coroutine frame.
 #include <coroutine>
@@ -19,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Platform {
 
@@ -81,21 +84,35 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
+// What became of a started task, shared by the scheduler and every handle of the task.
+struct TaskOutcome {
+  bool failed = false;
+  std::string error;  // the text of what it threw
+};
+
+// Told on the main thread, once, when a task ends by an exception (which is also logged): the
+// owner's way to finish what the task had promised, e.g. report a failure to its caller.
+using TaskFailureAction = std::function<void(const std::string& error)>;
+
 // A handle to a started task; stopping a finished or stopped task does nothing.
 class TaskHandle {
  public:
   TaskHandle() = default;
-  TaskHandle(std::weak_ptr<TaskScheduler> scheduler, std::uint64_t id)
-      : scheduler_(std::move(scheduler)), id_(id) {}
+  TaskHandle(std::weak_ptr<TaskScheduler> scheduler, std::uint64_t id, std::shared_ptr<const TaskOutcome> outcome)
+      : scheduler_(std::move(scheduler)), id_(id), outcome_(std::move(outcome)) {}
 
   bool IsRunning() const;
   void Stop();
   std::uint64_t Id() const { return id_; }
   explicit operator bool() const { return IsRunning(); }
+  // The task ended by an exception; Error() is its text.
+  bool Failed() const { return outcome_ && outcome_->failed; }
+  std::string Error() const { return outcome_ ? outcome_->error : std::string(); }
 
  private:
   std::weak_ptr<TaskScheduler> scheduler_;
   std::uint64_t id_ = 0;
+  std::shared_ptr<const TaskOutcome> outcome_;
 };
 
 }  // namespace Platform

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <typeinfo>
 
-#include "platform/log/Log.h"
 #include "platform/scene/Check.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
-#include "platform/scene/TypeName.h"
 
 namespace Platform {
 namespace {
@@ -20,10 +18,9 @@ template <class Hook>
 void RunHook(Component& component, const char* hookName, Hook&& hook) {
   try {
     hook();
-  } catch (const std::exception& error) {
-    Log::Error(ShortName(typeid(component)) + "." + hookName + " failed: " + error.what());
   } catch (...) {
-    Log::Error(ShortName(typeid(component)) + "." + hookName + " failed with an unknown error");
+    // Named only on failure: building the name costs more than the hook call.
+    LogFailure(component.ToString() + "." + hookName, std::current_exception());
   }
 }
 
@@ -40,7 +37,8 @@ Scene::Scene(IClock& clock) : clock_(clock) {
         } else {
           component->tasks_.erase(id);
         }
-      });
+      },
+      [](const void* owner) { return static_cast<const Component*>(owner)->ToString(); });
   time_ = lastFrameClock_ = clock_.Now();
   tasks_->BeginFrame(time_, frame_);
   currentScene = this;
@@ -87,13 +85,7 @@ void Scene::Start() {
     CreateComponent(*component);
     if (component->object_->ActiveInHierarchy()) EnableComponent(*component);
   }
-  for (auto& hook : startupHooks_) {
-    try {
-      hook();
-    } catch (const std::exception& error) {
-      Log::Error(std::string("Start-up hook failed: ") + error.what());
-    }
-  }
+  for (auto& hook : startupHooks_) RunGuarded("Start-up hook", hook);
   RunDeferredDestruction();
 }
 
@@ -258,11 +250,7 @@ void Scene::RunFrameHooks() {
 void Scene::RunStages(FramePhase phase) {
   for (std::size_t i = 0; i < stages_.size(); ++i) {
     if (stages_[i].first != phase) continue;
-    try {
-      stages_[i].second->RunStage(*this);
-    } catch (const std::exception& error) {
-      Log::Error(std::string("Frame stage failed: ") + error.what());
-    }
+    RunGuarded("Frame stage", [&] { stages_[i].second->RunStage(*this); });
   }
 }
 

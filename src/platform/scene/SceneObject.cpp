@@ -19,6 +19,11 @@ void SceneObject::SetActive(bool active) {
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
+// Hooks run during a walk of the tree (here and in EndTree) may move, add or destroy children.
+// A walk goes over the children as they were when it began and skips those that have left
+// meanwhile: a moved child took its new parent's state as it moved, and a destroyed one is
+// buried until the end of the frame, so its pointer stays valid. A child added meanwhile took
+// this object's state when it was made. So no sibling is skipped however the children change.
 void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
   bool active = parentActive && activeSelf_ && !destroyed_;
   if (active == activeInHierarchy_) return;
@@ -29,8 +34,8 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     scene_->OnObjectDeactivated(*this);
   }
   // Hooks above may have changed this object again; children follow its state as it is now.
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+  for (SceneObject* child : Children()) {
+    if (child->parent_ == this) child->UpdateActiveInHierarchy(activeInHierarchy_);
   }
 }
 
@@ -103,7 +108,9 @@ void SceneObject::DestroyImmediate() {
 void SceneObject::EndTree() {
   destroyed_ = true;
   activeInHierarchy_ = false;
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->EndTree();
+  for (SceneObject* child : Children()) {
+    if (child->parent_ == this) child->EndTree();
+  }
   scene_->OnObjectDestroyed(*this);
   EndLife();
 }

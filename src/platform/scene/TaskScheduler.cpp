@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/log/Log.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/MainThread.h"
 
 namespace Platform {
@@ -15,7 +15,8 @@ constexpr double kDueTolerance = 1e-6;
 
 }  // namespace
 
-TaskScheduler::TaskScheduler(OwnerHook ownerHook) : ownerHook_(std::move(ownerHook)) {}
+TaskScheduler::TaskScheduler(OwnerHook ownerHook, OwnerName ownerName)
+    : ownerHook_(std::move(ownerHook)), ownerName_(std::move(ownerName)) {}
 
 TaskScheduler::~TaskScheduler() {
   for (auto& [id, task] : tasks_) {
@@ -23,7 +24,7 @@ TaskScheduler::~TaskScheduler() {
   }
 }
 
-TaskHandle TaskScheduler::Start(const void* owner, FrameTask task) {
+TaskHandle TaskScheduler::Start(const void* owner, FrameTask task, TaskFailureAction onFailure) {
   MainThread::Check("Starting a frame task");
   FrameTask::Handle handle = task.Release();
   if (!handle) return {};
@@ -33,8 +34,10 @@ TaskHandle TaskScheduler::Start(const void* owner, FrameTask task) {
   Task& entry = tasks_[id];
   entry.handle = handle;
   entry.owner = owner;
+  entry.outcome = std::make_shared<TaskOutcome>();
+  entry.onFailure = std::move(onFailure);
   if (ownerHook_) ownerHook_(owner, id, true);
-  TaskHandle result(weak_from_this(), id);
+  TaskHandle result(weak_from_this(), id, entry.outcome);
   Resume(id, entry.serial);
   return result;
 }
@@ -158,17 +161,22 @@ void TaskScheduler::Resume(std::uint64_t id, std::uint64_t serial) {
   task.handle.resume();
   task.running = false;
   if (auto error = task.handle.promise().error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Frame task failed: ") + e.what());
-    } catch (...) {
-      Log::Error("Frame task failed with an unknown error");
-    }
-    Finish(id);
+    Fail(id, error);
     return;
   }
   if (task.handle.done() || task.stopRequested) Finish(id);
+}
+
+// The task ends first, so the owner's failure action finds it over (and may start another).
+void TaskScheduler::Fail(std::uint64_t id, const std::exception_ptr& error) {
+  Task& task = tasks_.at(id);
+  std::string owner = ownerName_ && task.owner ? ownerName_(task.owner) : std::string("no owner");
+  task.outcome->failed = true;
+  task.outcome->error = LogFailure("Frame task of " + owner, error);
+  TaskFailureAction onFailure = std::move(task.onFailure);
+  std::string text = task.outcome->error;
+  Finish(id);
+  if (onFailure) RunGuarded("The failure action of a frame task of " + owner, [&] { onFailure(text); });
 }
 
 void TaskScheduler::Finish(std::uint64_t id) {

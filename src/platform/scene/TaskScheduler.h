@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <queue>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,11 +20,15 @@ class TaskScheduler : public std::enable_shared_from_this<TaskScheduler> {
   // Told when a task of an owner starts (true) and when it ends (false), however it ends.
   using OwnerHook = std::function<void(const void* owner, std::uint64_t id, bool started)>;
 
-  explicit TaskScheduler(OwnerHook ownerHook = {});
+  // Names an owner in the error line of a failed task.
+  using OwnerName = std::function<std::string(const void* owner)>;
+
+  explicit TaskScheduler(OwnerHook ownerHook = {}, OwnerName ownerName = {});
   ~TaskScheduler();
 
-  // Starts `task` for `owner` (any key; components pass themselves) and runs it to its first wait.
-  TaskHandle Start(const void* owner, FrameTask task);
+  // Starts `task` for `owner` (any key; components pass themselves) and runs it to its first
+  // wait; `onFailure` runs if it ends by an exception.
+  TaskHandle Start(const void* owner, FrameTask task, TaskFailureAction onFailure = {});
   void Stop(std::uint64_t id);
   bool IsRunning(std::uint64_t id) const;
   std::size_t TaskCount() const { return tasks_.size(); }
@@ -48,6 +54,8 @@ class TaskScheduler : public std::enable_shared_from_this<TaskScheduler> {
     bool running = false;
     bool stopRequested = false;
     std::function<bool()> condition;
+    std::shared_ptr<TaskOutcome> outcome;
+    TaskFailureAction onFailure;
   };
   struct Timer {
     double due;
@@ -69,11 +77,13 @@ class TaskScheduler : public std::enable_shared_from_this<TaskScheduler> {
 
   void Resume(std::uint64_t id, std::uint64_t serial);
   void Finish(std::uint64_t id);
+  void Fail(std::uint64_t id, const std::exception_ptr& error);
   std::uint64_t NextSerial(std::uint64_t id);
   void ResumeFrameWaits(std::vector<FrameWait>& waits, bool onlyFromEarlierFrames);
   void DropStaleTimers() const;
 
   OwnerHook ownerHook_;
+  OwnerName ownerName_;
   std::unordered_map<std::uint64_t, Task> tasks_;
   mutable std::priority_queue<Timer, std::vector<Timer>, TimerLater> timers_;
   std::vector<FrameWait> nextFrame_;

@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/log/Log.h"
 #include "platform/scene/Check.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenRunner.h"
@@ -46,6 +46,11 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::AppendInterval(float seconds) {
   if (!CanAdd()) return *this;
   state_->duration += std::max(0.0f, seconds);
+  return *this;
+}
+
+Sequence& Sequence::SetOwner(std::string owner) {
+  state_->owner = std::move(owner);
   return *this;
 }
 
@@ -100,13 +105,7 @@ bool Sequence::Advance(double now) {
 bool Sequence::Step(Entry& entry, double elapsed) {
   if (entry.callback) {
     entry.done = true;
-    try {
-      entry.callback();
-    } catch (const std::exception& error) {
-      Log::Error(std::string("Tween callback failed: ") + error.what());
-    } catch (...) {
-      Log::Error("Tween callback failed with an unknown error");
-    }
+    RunGuarded("Tween callback of " + state_->owner, entry.callback);
     return true;
   }
   Tween& tween = *entry.tween;

@@ -11,10 +11,12 @@
 // Each tween reads its start value when its own time comes. A sequence is a shared handle:
 // copies refer to the same timeline. A completed sequence is dropped by the runner; one
 // whose target has been destroyed stops where it is (no further tweens or callbacks). An
-// exception from a callback is logged as an error and the sequence goes on.
+// exception from a callback is logged as an error naming the sequence's owner (SetOwner) and
+// the sequence goes on.
 // Main thread only; adding to a sequence after Play is not allowed.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/tween/Tween.h"
@@ -33,6 +35,8 @@ class Sequence {
   Sequence& Join(TweenPtr tween);
   Sequence& AppendCallback(std::function<void()> callback);
   Sequence& AppendInterval(float seconds);
+  // Who plays it, for the error line of a failing callback (e.g. "Menu (MenuView) hide").
+  Sequence& SetOwner(std::string owner);
 
   Sequence& Play();
   Sequence& Play(Scene& scene);
@@ -62,6 +66,7 @@ class Sequence {
     float lastAppendStart = 0;
     double startTime = 0;
     Phase phase = Phase::Building;
+    std::string owner = "an unnamed sequence";
   };
 
   bool CanAdd() const;

@@ -15,6 +15,10 @@ void PlayScreenSequence(const AnimationElements& elements, bool isReverse, const
   auto* tweens = Packages::ServiceLocator::ServiceLocatorManager::Instance().Resolve<ITweenController>();
   if (!tweens) throw std::runtime_error("no tween controller to play a screen animation");
   Platform::Tween::Sequence sequence;
+  if (!elements.empty() && elements.front()) {
+    const char* which = isReverse ? "the hide" : "the show";
+    sequence.SetOwner(std::string(which) + " animation of " + elements.front()->ToString());
+  }
   for (const auto& ref : elements) {
     BaseAnimationElement* element = ref.Get();
     if (!element) throw std::runtime_error("a screen animation element is missing");

@@ -11,6 +11,7 @@ import java.util.List;
 public final class PluginMinecraft {
   private static final List<String> calls = new ArrayList<>();
   private static final List<McPluginCallback> callbacks = new ArrayList<>();
+  private static String refusal = "";
 
   public PluginMinecraft() {
     record("new");
@@ -22,10 +23,18 @@ public final class PluginMinecraft {
   }
 
   public static void SetCallbacks(McPluginCallback cb) {
+    record("SetCallbacks");
     synchronized (calls) {
+      if (!refusal.isEmpty()) throw new IllegalStateException(refusal);
       callbacks.add(cb);
     }
-    record("SetCallbacks");
+  }
+
+  /** Makes every later SetCallbacks throw an IllegalStateException with this message ("": accept again). */
+  public static void RefuseCallbacks(String message) {
+    synchronized (calls) {
+      refusal = message;
+    }
   }
 
   public static void ApplyMod(String path, String saveFileName, String authority) {
@@ -69,6 +78,7 @@ public final class PluginMinecraft {
     synchronized (calls) {
       calls.clear();
       callbacks.clear();
+      refusal = "";
     }
   }
 
