@@ -1,5 +1,6 @@
 #include "install/ImportCommand.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "install/GameFolderSnapshot.h"
+#include "install/PluginInspection.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
 #include "install/PluginNames.h"
@@ -29,6 +31,14 @@ constexpr const char* kUsage =
     "  --game-dir DIR  the game's com.mojang folder\n"
     "                  (default: ~/.local/share/mcpelauncher/games/com.mojang)\n"
     "Exit status: 0 installed, 1 not installed, 2 usage error.\n";
+
+constexpr const char* kInspectUsage =
+    "usage: loomwing-mods inspect FILE [--game-dir DIR]\n"
+    "  Shows what importing a Minecraft add-on would do, without changing anything: each piece\n"
+    "  it holds and whether it would be added, replace an installed version, or is installed.\n"
+    "  --game-dir DIR  the game's com.mojang folder\n"
+    "                  (default: ~/.local/share/mcpelauncher/games/com.mojang)\n"
+    "Exit status: 0 it would install (or is installed), 1 it would be refused, 2 usage error.\n";
 
 struct ImportArguments {
   fs::path file;
@@ -111,13 +121,19 @@ std::shared_ptr<McPluginCallback> CallbackInto(const std::shared_ptr<Report>& re
   return callback;
 }
 
-void ApplyThroughPlugin(const fs::path& file, const std::string& packageId, const std::shared_ptr<McPluginCallback>& callback) {
+// The plugin with the configured settings (Init with the configured activity).
+void StartPlugin() {
   using namespace Platform::Java;
   JavaObject activity = Activity::Current();
-  JavaObject plugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
-  CallStaticVoid(plugin, "Init", activity);
+  CallStaticVoid(LoomwingMods::Install::kPluginClass, "Init", activity);
   activity.Reset();
   Activity::Release();
+}
+
+void ApplyThroughPlugin(const fs::path& file, const std::string& packageId, const std::shared_ptr<McPluginCallback>& callback) {
+  using namespace Platform::Java;
+  JavaObject plugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
+  StartPlugin();
   const JavaObject proxy = callback->ToJava();
   CallStaticVoid(plugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
   CallStaticVoid(plugin, "ApplyMod", file.string(), file.stem().string(),
@@ -149,12 +165,62 @@ void PrintChanges(const std::vector<GameFolderSnapshot::Change>& changes, const 
   }
 }
 
-int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& err, std::chrono::milliseconds timeout) {
-  const fs::path file = fs::absolute(arguments.file).lexically_normal();
-  InstallerConfig config = MinecraftPlugin::Configuration();
+// The bridge's configuration with the chosen game folder; returns that folder.
+fs::path ConfigureFor(const ImportArguments& arguments, InstallerConfig& config) {
+  config = MinecraftPlugin::Configuration();
   const fs::path gameFolder = ChosenGameFolder(arguments, config);
   config.settings["game.dir"] = gameFolder.string();
   MinecraftPlugin::Configure(config);
+  return gameFolder;
+}
+
+const char* ActionWord(const std::string& action) {
+  if (action == "add") return "  add        ";
+  if (action == "replace") return "  replace    ";
+  return "  installed  ";
+}
+
+std::string KindWords(std::string kind) {
+  std::replace(kind.begin(), kind.end(), '_', ' ');
+  return kind;
+}
+
+void PrintPlan(const ImportPlan& plan, const fs::path& file, const fs::path& gameFolder, std::ostream& out) {
+  const std::string name = PrintableText(file.filename().string());
+  if (plan.outcome == ImportPlan::Outcome::Refused) {
+    out << "Would not install " << name << ": " << PrintableText(plan.reason) << "\n";
+    return;
+  }
+  out << (plan.outcome == ImportPlan::Outcome::AlreadyInstalled ? "Already installed: " : "Would install ") << name
+      << " into " << PrintableText(gameFolder.string()) << ":\n";
+  for (const auto& piece : plan.pieces) {
+    out << ActionWord(piece.action) << PrintableText(piece.folder) << "  (" << KindWords(piece.kind) << " "
+        << PrintableText(piece.name);
+    if (!piece.version.empty()) out << " " << piece.version;
+    if (piece.action == "replace") out << ", replacing " << piece.installedVersion;
+    out << ")\n";
+  }
+}
+
+int Inspect(const ImportArguments& arguments, std::ostream& out, std::ostream& err) {
+  const fs::path file = fs::absolute(arguments.file).lexically_normal();
+  InstallerConfig config;
+  const fs::path gameFolder = ConfigureFor(arguments, config);
+  try {
+    StartPlugin();
+  } catch (const std::exception& error) {
+    err << "Not inspected: the add-on installer could not be started (" << PrintableText(error.what()) << ")\n";
+    return 1;
+  }
+  const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
+  PrintPlan(plan, file, gameFolder, out);
+  return plan.outcome == ImportPlan::Outcome::Refused ? 1 : 0;
+}
+
+int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& err, std::chrono::milliseconds timeout) {
+  const fs::path file = fs::absolute(arguments.file).lexically_normal();
+  InstallerConfig config;
+  const fs::path gameFolder = ConfigureFor(arguments, config);
 
   Platform::MainThread::Adopt();
   auto report = std::make_shared<Report>();
@@ -202,6 +268,31 @@ int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return 0;
   }
   return Import(*parsed, out, err, timeout);
+}
+
+int RunInspectCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  std::string problem;
+  const auto parsed = Parse(arguments, problem);
+  if (!parsed) {
+    err << "loomwing-mods inspect: " << problem << "\n" << kInspectUsage;
+    return 2;
+  }
+  if (parsed->help) {
+    out << kInspectUsage;
+    return 0;
+  }
+  return Inspect(*parsed, out, err);
+}
+
+int RunInspectCommand(int argc, char** argv) {
+  std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
+  if (words.empty() || words.front() != "inspect") {
+    std::cerr << kInspectUsage;
+    return 2;
+  }
+  words.erase(words.begin());
+  Platform::Log::SetConsoleLevel(Platform::Log::Level::Warning);
+  return RunInspectCommand(words, std::cout, std::cerr);
 }
 
 int RunImportCommand(int argc, char** argv) {

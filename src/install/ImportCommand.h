@@ -29,3 +29,14 @@ int RunImportCommand(int argc, char** argv);
 // The same with the words after "import", the output streams and the time-out given.
 int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                      std::chrono::milliseconds timeout = kImportTimeout);
+
+// The plan of an import, changing nothing:
+//
+//   loomwing-mods inspect FILE [--game-dir DIR]
+//
+// prints each piece FILE holds and what an import would do with it (add, replace an installed
+// version, already installed), or the refusal and its reason. The game folder is chosen as for
+// import. Exit codes: 0 it would install or is installed, 1 it would be refused (or the plugin
+// could not be started), 2 usage error. argv as main received it: argv[1] is "inspect".
+int RunInspectCommand(int argc, char** argv);
+int RunInspectCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

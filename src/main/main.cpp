@@ -7,6 +7,7 @@
 //   loomwing-mods --headless [SECONDS]  start the scene headless and print the log
 //   loomwing-mods --sample              the platform's widgets on one small screen, in a window
 //   loomwing-mods import FILE [--game-dir DIR]
+//   loomwing-mods inspect FILE [--game-dir DIR]
 // Common options: --data-dir DIR (persistent data), --game-dir DIR (the game's com.mojang).
 #include <cstring>
 #include <iostream>
@@ -42,7 +43,8 @@ struct Arguments {
 void PrintUsage() {
   std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] [--language NAME] | --headless [SECONDS] | --sample]\n"
                "                     [--data-dir DIR] [--game-dir DIR]\n"
-               "       loomwing-mods import FILE [--game-dir DIR]\n";
+               "       loomwing-mods import FILE [--game-dir DIR]\n"
+               "       loomwing-mods inspect FILE [--game-dir DIR]\n";
 }
 
 Arguments Parse(int argc, char** argv) {
@@ -134,6 +136,7 @@ int RunWindow(const Arguments& args) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return RunImportCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "inspect") == 0) return RunInspectCommand(argc, argv);
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage();
     return 0;
