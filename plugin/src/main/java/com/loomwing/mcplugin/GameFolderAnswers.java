@@ -86,7 +86,7 @@ final class GameFolderAnswers {
     private static void answerSwitch(Map<String, Object> answer, WorldPackSwitch.Outcome outcome) {
         answer.put("outcome", outcome.changed.isEmpty() ? "unchanged" : "done");
         answer.put("world", describe(outcome.world));
-        answer.put("packs", new ArrayList<>(outcome.changed));
+        answer.put("changed", new ArrayList<>(outcome.changed));
     }
 
     private String answer(Work work) {

@@ -120,7 +120,7 @@ public final class PluginMinecraft {
      *
      * @param world the world's folder name, or the name the game shows when only one world has it
      * @param packs uuids or pack folders ("behavior_packs/NAME"), one a line
-     * @return {"outcome": "done" | "unchanged" | "refused", "reason", "world": {"folder", "name"}, "packs": [uuids added]}
+     * @return {"outcome": "done" | "unchanged" | "refused", "reason", "world": {"folder", "name"}, "changed": [uuids added]}
      */
     public static String EnablePacks(String world, String packs) {
         return answers().enable(world, packs);

@@ -135,7 +135,7 @@ public class InstalledAddonsTest {
         SortedMap<String, String> before = game.snapshot();
         Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID));
         assertEquals("done", answer.get("outcome"));
-        assertEquals(List.of(Manifests.BP_UUID, Manifests.RP_UUID), answer.get("packs"));
+        assertEquals(List.of(Manifests.BP_UUID, Manifests.RP_UUID), answer.get("changed"));
         assertEquals(List.of(Map.of("pack_id", Manifests.BP_UUID, "version", List.of(1L, 2L, 0L))),
                      entries(world.resolve(WorldPackFile.BEHAVIOR)));
         assertEquals(List.of(Manifests.RP_UUID), ids(world.resolve(WorldPackFile.RESOURCE)));
