@@ -15,6 +15,7 @@
 #include "platform/services/ReviewDialog.h"
 #include "platform/services/SystemOpener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
 
@@ -33,6 +34,9 @@ class TourRun {
  private:
   Platform::SceneObject* Find(const std::string& path) const;
   bool Active(const std::string& path) const;
+  // The text of the label at path; empty when there is none or it is hidden.
+  std::string Text(const std::string& path) const;
+  void MakePlayersGame();
   void Tap(const std::string& path);
   void TapComponent(const Platform::Component& widget, const std::string& what);
   // Runs `seconds` of virtual time, closing any test ad the way a user would.
@@ -165,10 +169,28 @@ std::set<std::string> TourRun::GameFolders() const {
   return folders;
 }
 
+// The player's game: the folder the launcher makes, with two worlds played before.
+void TourRun::MakePlayersGame() {
+  const std::pair<const char*, const char*> worlds[] = {{"Kb3xAA==", "Sunny Island"}, {"Qm9vdA==", "Castle Hill"}};
+  for (auto [folder, name] : worlds) {
+    const fs::path world = result_.gameFolder / "minecraftWorlds" / folder;
+    fs::create_directories(world / "db");
+    std::ofstream(world / "levelname.txt") << name;
+    std::ofstream(world / "level.dat", std::ios::binary) << "level";
+  }
+}
+
+std::string TourRun::Text(const std::string& path) const {
+  Platform::SceneObject* object = Find(path);
+  auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
+  return label && object->ActiveInHierarchy() ? label->Text() : "";
+}
+
 void TourRun::Run() {
   fs::remove_all(options_.outFolder);
   fs::create_directories(options_.outFolder);
   result_.gameFolder = fs::absolute(options_.outFolder / "com.mojang");
+  MakePlayersGame();
   Platform::SystemOpener::Set(opener_);
 
   SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};
@@ -272,6 +294,21 @@ void TourRun::Run() {
   Tap("InstallResult/BackToMods");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
+  const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
+  WaitFor([&] { return !Text(row + "/State").empty(); }, 10.0, "the installed add-on's badge");
+  Shot("catalogue_installed");
+
+  Tap(row);
+  WaitFor([&] { return Active(description + "/WorldButton"); }, 10.0, "the description of the installed add-on");
+  Tap(description + "/WorldButton");
+  WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds");
+  Shot("worlds");
+  Tap("WorldChoice/Panel/World1");
+  WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
+  Shot("world_enabled");
+  Tap("Message/Panel/Ok");
+  Tap(description + "/Header/Close");
+  WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
   Tap("ModSelection/Header/Close");
   WaitFor([&] { return Active("MainMenu"); }, 20.0, "the main menu");
 

@@ -1,6 +1,8 @@
 #pragma once
 // Navigation: the only way screens show and hide each other.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/interfaces/Action.h"
 
@@ -32,6 +34,20 @@ class IWindowsManager {
   virtual void ShowWatchAdPopup(int modId, Action shownCallback) = 0;
   virtual void HideWatchAdPopup() = 0;
   virtual void HidePrevious() = 0;
+
+  // The message popup with a text already translated. A question when onYes is given: its yes
+  // button is captioned with the phrase yesPhrase and runs onYes once the popup has closed, a
+  // second button closes it and nothing else. The defaults do nothing (for stand-ins in tests).
+  virtual void ShowUniversalText(const std::string& text) { (void)text; }
+  virtual void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes) {
+    (void)text, (void)yesPhrase, (void)onYes;
+  }
+  // The list of the game's worlds by name, over the current screen; onChosen gets the index of
+  // the world tapped. Closing it chooses nothing.
+  virtual void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) {
+    (void)worldNames, (void)onChosen;
+  }
+  virtual void HideWorldChoice() {}
 };
 
 }  // namespace LoomwingMods::Locator::Interfaces
