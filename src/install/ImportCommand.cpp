@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "install/CommandGameFolder.h"
-#include "install/GameFolderSnapshot.h"
 #include "install/PluginInspection.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
@@ -22,7 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using LoomwingMods::Install::GameFolderSnapshot;
 
 constexpr const char* kUsage =
     "usage: loomwing-mods import FILE [--game-dir DIR]\n"
@@ -122,16 +120,20 @@ bool WaitForReport(Report& report, std::chrono::milliseconds timeout) {
   }
 }
 
-void PrintChanges(const std::vector<GameFolderSnapshot::Change>& changes, const fs::path& file,
-                  const fs::path& gameFolder, std::ostream& out) {
-  if (changes.empty()) {
-    out << "Already installed: " << file.filename().string() << " changed nothing in " << gameFolder.string() << "\n";
+// What this import itself changed, as the plugin reports it; a concurrent import's folders never appear here.
+void PrintChanges(const ImportPlan& report, const fs::path& file, const fs::path& gameFolder, std::ostream& out) {
+  std::vector<const ImportPlanPiece*> changed;
+  for (const auto& piece : report.pieces) {
+    if (piece.action == "add" || piece.action == "replace") changed.push_back(&piece);
+  }
+  const std::string name = PrintableText(file.filename().string());
+  if (changed.empty()) {
+    out << "Already installed: " << name << " changed nothing in " << PrintableText(gameFolder.string()) << "\n";
     return;
   }
-  out << "Installed " << file.filename().string() << " into " << gameFolder.string() << ":\n";
-  for (const auto& change : changes) {
-    out << (change.kind == GameFolderSnapshot::Change::Kind::Added ? "  added     " : "  replaced  ")
-        << change.folder << "\n";
+  out << "Installed " << name << " into " << PrintableText(gameFolder.string()) << ":\n";
+  for (const auto* piece : changed) {
+    out << (piece->action == "add" ? "  added     " : "  replaced  ") << PrintableText(piece->folder) << "\n";
   }
 }
 
@@ -197,14 +199,13 @@ int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& er
     report->wakeup = true;
     report->posted.notify_all();
   });
-  const auto before = GameFolderSnapshot::Take(gameFolder);
   bool answered = false;
   try {
     ApplyThroughPlugin(file, config.packageId, CallbackInto(report));
     answered = WaitForReport(*report, timeout);
   } catch (const std::exception& error) {
     Platform::MainThreadDispatcher::SetWakeup({});
-    err << "Not installed: the add-on installer could not be started (" << error.what() << ")\n";
+    err << "Not installed: the add-on installer could not be started (" << PrintableText(error.what()) << ")\n";
     return 1;
   }
   Platform::MainThreadDispatcher::SetWakeup({});
@@ -214,10 +215,22 @@ int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& er
     return 1;
   }
   if (report->error) {
-    err << "Not installed: " << *report->error << "\n";
+    err << "Not installed: " << PrintableText(*report->error) << "\n";
     return 1;
   }
-  PrintChanges(GameFolderSnapshot::Take(gameFolder).ChangesSince(before), file, gameFolder, out);
+  std::optional<ImportPlan> pluginReport;
+  try {
+    pluginReport = ImportPlan::FromJson(
+        Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "ImportReport", file.string()));
+  } catch (const std::exception&) {
+    // an older plugin without its own report: the import itself succeeded
+  }
+  if (!pluginReport) {
+    out << "Installed " << PrintableText(file.filename().string()) << " into " << PrintableText(gameFolder.string())
+        << " (the add-on installer did not say which folders)\n";
+    return 0;
+  }
+  PrintChanges(*pluginReport, file, gameFolder, out);
   return 0;
 }
 

@@ -5,8 +5,10 @@
 //
 // imports FILE (.mcpack, .mcaddon, .mcworld, .mctemplate) into the game's data folder through the
 // same installer plugin the app uses (ApplyMod with the file's absolute path and its stem as the
-// save name), waits for the plugin's report (at most kImportTimeout) and prints which folders
-// appeared or were replaced under the game folder, or the plugin's message.
+// save name), waits for the plugin's report (at most kImportTimeout) and prints the folders this
+// import added or replaced under the game folder, as the plugin reports them (never what another
+// import running at the same time changed), or the plugin's message. Names are printed with
+// control characters escaped, one line each.
 //
 // Exit codes: 0 installed (or already installed), 1 not installed (the plugin refused the file,
 // the plugin could not be started, or no report came in time), 2 usage error (usage printed).

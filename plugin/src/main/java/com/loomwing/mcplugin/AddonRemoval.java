@@ -23,16 +23,20 @@ final class AddonRemoval {
     }
 
     private final PluginSettings settings;
-    private final FileOperations files;
+    private final GameFiles files;
 
-    AddonRemoval(PluginSettings settings, FileOperations files) {
+    AddonRemoval(PluginSettings settings, GameFiles files) {
         this.settings = settings;
         this.files = files;
     }
 
     Outcome remove(List<String> packNames, boolean alsoFromWorlds) throws ImportException {
+        return GameFolderChange.run(settings, files, "could not remove the add-on",
+                                    change -> plan(change, packNames, alsoFromWorlds));
+    }
+
+    private Outcome plan(GameFolderChange change, List<String> packNames, boolean alsoFromWorlds) throws ImportException {
         List<InstalledPacks.Listed> packs = PackInventory.named(settings.gameDir, packNames);
-        GameFolderChange change = new GameFolderChange(settings, files);
         Set<String> uuids = new LinkedHashSet<>();
         for (InstalledPacks.Listed pack : packs) {
             if (Files.isSymbolicLink(pack.folder)) {
@@ -51,7 +55,6 @@ final class AddonRemoval {
                 }
             }
         }
-        change.commit("could not remove the add-on");
         return new Outcome(packs, worlds);
     }
 }

@@ -21,9 +21,9 @@ final class GameFolderAnswers {
     }
 
     private final PluginSettings settings;
-    private final FileOperations files;
+    private final GameFiles files;
 
-    GameFolderAnswers(PluginSettings settings, FileOperations files) {
+    GameFolderAnswers(PluginSettings settings, GameFiles files) {
         this.settings = settings;
         this.files = files;
     }

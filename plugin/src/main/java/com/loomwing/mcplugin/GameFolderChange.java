@@ -5,47 +5,61 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
-import java.util.ArrayDeque;
 import java.util.ArrayList;
-import java.util.Deque;
 import java.util.List;
 
 /**
- * A change to the game folder that happens all together or not at all: files rewritten (each
- * replaced in one step, the previous one kept beside it as NAME.bak) and folders taken away.
- *
- * <p>Every step is planned first and done in {@link #commit}; when a step fails, the steps done so
- * far are undone in reverse order. Folders taken away wait in a scratch area beside the game
- * folder and are deleted only once everything else has succeeded.
+ * A change to the game folder other than an import, all together or not at all: files rewritten
+ * (the previous one kept beside each as NAME.bak) and folders taken away. It follows the same
+ * contract as an import (see {@link CommitJournal}): planned and done under the folder's
+ * {@link GameFolderLock} after recovery, the new files written in a scratch folder inside the game
+ * folder first, then every step a journaled rename. A failure undoes the steps done; a process
+ * killed in the middle is finished or undone at the next start. Folders taken away, and backups
+ * replaced by newer ones, go with the scratch folder once everything has succeeded.
  */
 final class GameFolderChange {
     static final String BACKUP_SUFFIX = ".bak";
-    private static final String NEW_SUFFIX = ".loomwing-new";
-    private static final String OLD_SUFFIX = ".loomwing-old";
 
-    private interface Undo {
-        void run() throws IOException;
+    /** Plans a change into the given one; it runs under the lock, after recovery. */
+    interface Planner<T> {
+        T plan(GameFolderChange change) throws ImportException;
     }
 
     private static final class FileRewrite {
         final Path file;
-        final String text;
+        final byte[] bytes;
 
         FileRewrite(Path file, String text) {
             this.file = file;
-            this.text = text;
+            this.bytes = text.getBytes(StandardCharsets.UTF_8);
         }
     }
 
-    private final PluginSettings settings;
-    private final FileOperations files;
+    private final Path gameDir;
+    private final GameFiles files;
     private final List<FileRewrite> rewrites = new ArrayList<>();
     private final List<Path> removals = new ArrayList<>();
-    private final Deque<Undo> undos = new ArrayDeque<>();
 
-    GameFolderChange(PluginSettings settings, FileOperations files) {
-        this.settings = settings;
+    private GameFolderChange(Path gameDir, GameFiles files) {
+        this.gameDir = gameDir;
         this.files = files;
+    }
+
+    /**
+     * Takes the lock, recovers, plans the change and commits it.
+     *
+     * @param what the change in the player's words, for the message when it fails ("could not remove the add-on")
+     * @return what the planner returned
+     */
+    @SuppressWarnings("try")
+    static <T> T run(PluginSettings settings, GameFiles files, String what, Planner<T> planner) throws ImportException {
+        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
+            GameFolderRecovery.run(settings.gameDir, files);
+            GameFolderChange change = new GameFolderChange(settings.gameDir, files);
+            T outcome = planner.plan(change);
+            change.commit(what);
+            return outcome;
+        }
     }
 
     void rewrite(Path file, String text) {
@@ -56,90 +70,90 @@ final class GameFolderChange {
         removals.add(folder);
     }
 
-    boolean isEmpty() {
-        return rewrites.isEmpty() && removals.isEmpty();
-    }
-
-    /** @param what the change in the player's words, for the message when it fails ("could not remove the add-on"). */
-    void commit(String what) throws ImportException {
-        if (isEmpty()) {
+    private void commit(String what) throws ImportException {
+        if (rewrites.isEmpty() && removals.isEmpty()) {
             return;
         }
-        StagingArea staging = StagingArea.create(settings);
-        Path current = settings.gameDir;
+        long needed = 0;
+        for (FileRewrite rewrite : rewrites) {
+            needed += rewrite.bytes.length;
+        }
+        StagingArea staging = StagingArea.create(gameDir, files, needed);
+        boolean restored = true;
         try {
-            for (FileRewrite rewrite : rewrites) {
-                current = rewrite.file;
-                apply(rewrite, staging);
+            List<CommitJournal.Step> steps = plan(staging);
+            CommitJournal journal = beginJournal(steps, what);
+            try {
+                for (CommitJournal.Step step : steps) {
+                    step.apply(files);
+                    journal.done();
+                }
+                journal.finish();
+            } catch (IOException e) {
+                restored = rollBack(journal);
+                throw new ImportException(what + ": " + Messages.describe(e)
+                                          + (restored ? "; the game folder was left as it was"
+                                                      : "; it is put back at the next start"), e);
             }
-            for (Path folder : removals) {
-                current = folder;
-                Path aside = staging.newPath("removed");
-                files.move(folder, aside);
-                undos.push(() -> files.move(aside, folder));
-            }
-        } catch (IOException e) {
-            boolean restored = rollBack();
+        } finally {
             if (restored) {
                 staging.close();
-            } else {
-                PluginLog.error("kept " + staging.root + ": it holds what could not be put back");
             }
-            throw new ImportException(what + ": cannot change " + settings.gameDir.relativize(current) + " ("
-                                      + ArchiveExtractor.describe(e) + ")"
-                                      + (restored ? "; the game folder was left as it was" : ""), e);
         }
-        undos.clear();
-        staging.close();
     }
 
-    private void apply(FileRewrite rewrite, StagingArea staging) throws IOException {
-        Path file = rewrite.file;
-        Path fresh = sibling(file, NEW_SUFFIX);
-        Path backup = sibling(file, BACKUP_SUFFIX);
-        boolean existed = Files.exists(file, LinkOption.NOFOLLOW_LINKS);
-        byte[] previous = existed ? Files.readAllBytes(file) : null;
-
-        Files.deleteIfExists(fresh);
-        files.create(fresh, rewrite.text.getBytes(StandardCharsets.UTF_8));
-        undos.push(() -> Files.deleteIfExists(fresh));
-        if (existed) {
-            Path copy = sibling(file, OLD_SUFFIX);
-            Files.deleteIfExists(copy);
-            files.create(copy, previous);
-            undos.push(() -> Files.deleteIfExists(copy));
-            if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
-                Path olderBackup = staging.newPath("backup");
-                files.move(backup, olderBackup);
-                undos.push(() -> files.move(olderBackup, backup));
+    /** Writes the new files into the scratch folder; the steps that put everything in place. */
+    private List<CommitJournal.Step> plan(StagingArea staging) throws ImportException {
+        List<CommitJournal.Step> steps = new ArrayList<>();
+        try {
+            for (FileRewrite rewrite : rewrites) {
+                Path fresh = staging.newPath("new");
+                files.writeDurably(fresh, rewrite.bytes);
+                Path backup = sibling(rewrite.file, BACKUP_SUFFIX);
+                if (Files.exists(rewrite.file, LinkOption.NOFOLLOW_LINKS)) {
+                    if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
+                        steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
+                    }
+                    steps.add(CommitJournal.Step.rename(rewrite.file, backup));
+                }
+                steps.add(CommitJournal.Step.rename(fresh, rewrite.file));
             }
-            files.move(copy, backup);
-            undos.push(() -> files.move(backup, copy));
+        } catch (IOException e) {
+            throw new ImportException("could not change the game folder: cannot write in "
+                                      + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
+                                      + "); the game folder was left as it was", e);
         }
-        files.replace(fresh, file);
-        undos.push(existed ? () -> restore(file, previous) : () -> Files.deleteIfExists(file));
+        for (Path folder : removals) {
+            steps.add(CommitJournal.Step.rename(folder, staging.newPath("removed")));
+        }
+        return steps;
     }
 
-    private void restore(Path file, byte[] previous) throws IOException {
-        Path copy = sibling(file, OLD_SUFFIX + "-undo");
-        Files.deleteIfExists(copy);
-        Files.write(copy, previous);
-        Files.move(copy, file, java.nio.file.StandardCopyOption.ATOMIC_MOVE,
-                   java.nio.file.StandardCopyOption.REPLACE_EXISTING);
-    }
-
-    /** @return true when every undo worked. */
-    private boolean rollBack() {
-        boolean restored = true;
-        while (!undos.isEmpty()) {
+    private CommitJournal beginJournal(List<CommitJournal.Step> steps, String what) throws ImportException {
+        try {
+            return CommitJournal.begin(files, gameDir, steps);
+        } catch (IOException e) {
             try {
-                undos.pop().run();
-            } catch (IOException e) {
-                restored = false;
-                PluginLog.error("could not undo part of a failed change: " + ArchiveExtractor.describe(e));
+                files.delete(gameDir.resolve(CommitJournal.FILE_NAME + ".new"));
+            } catch (IOException stays) {
+                // recovery removes it at the next start
             }
+            throw new ImportException(what + ": the game folder " + Messages.shortPath(gameDir) + " is not writable ("
+                                      + Messages.describe(e) + "); the game folder was left as it was", e);
         }
-        return restored;
+    }
+
+    /** @return true when every done step was undone. */
+    private boolean rollBack(CommitJournal journal) {
+        try {
+            journal.rollBack();
+            journal.finish();
+            return true;
+        } catch (IOException e) {
+            PluginLog.error("could not undo part of a failed change: " + Messages.describe(e)
+                            + "; the journal puts it back at the next start");
+            return false;
+        }
     }
 
     private static Path sibling(Path file, String suffix) {

@@ -42,7 +42,7 @@ final class GameWorld {
                 }
             }
         } catch (IOException e) {
-            PluginLog.warning("could not list " + root + ": " + ArchiveExtractor.describe(e));
+            PluginLog.warning("could not list " + root + ": " + Messages.describe(e));
         }
         worlds.sort(Comparator.comparing((GameWorld w) -> w.lastPlayed).reversed()
                         .thenComparing(w -> w.name).thenComparing(w -> w.folder.getFileName().toString()));

@@ -71,7 +71,7 @@ final class InstalledPacks {
                 }
             }
         } catch (IOException e) {
-            PluginLog.warning("could not list " + packFolder + ": " + ArchiveExtractor.describe(e));
+            PluginLog.warning("could not list " + Messages.shortPath(packFolder) + ": " + Messages.describe(e));
         }
         packs.sort(Comparator.comparing(pack -> pack.folder.getFileName().toString()));
         return packs;

@@ -57,7 +57,7 @@ final class WorldPackFile {
         } catch (JsonException e) {
             throw new ImportException("broken " + where + ": " + e.getMessage() + "; it was left as it was");
         } catch (IOException e) {
-            throw new ImportException("cannot read " + where + ": " + ArchiveExtractor.describe(e));
+            throw new ImportException("cannot read " + where + ": " + Messages.describe(e));
         }
     }
 

@@ -26,15 +26,20 @@ final class WorldPackSwitch {
     }
 
     private final PluginSettings settings;
-    private final FileOperations files;
+    private final GameFiles files;
 
-    WorldPackSwitch(PluginSettings settings, FileOperations files) {
+    WorldPackSwitch(PluginSettings settings, GameFiles files) {
         this.settings = settings;
         this.files = files;
     }
 
     /** Puts the packs on top of the world's lists; packs it already lists stay as they are. */
     Outcome enable(String worldName, List<String> packNames) throws ImportException {
+        return GameFolderChange.run(settings, files, "could not turn the packs on",
+                                    change -> planEnable(change, worldName, packNames));
+    }
+
+    private Outcome planEnable(GameFolderChange change, String worldName, List<String> packNames) throws ImportException {
         GameWorld world = GameWorld.find(settings.gameDir, worldName);
         List<InstalledPacks.Listed> packs = PackInventory.named(settings.gameDir, packNames);
         Map<String, WorldPackFile> lists = new LinkedHashMap<>();
@@ -53,21 +58,18 @@ final class WorldPackSwitch {
                 changed.add(list);
             }
         }
-        GameFolderChange change = new GameFolderChange(settings, files);
         for (WorldPackFile list : changed) {
             change.rewrite(list.file, list.text());
         }
-        change.commit("could not turn the packs on in " + world.name);
         return new Outcome(world, added);
     }
 
     /** Takes the packs out of the world's lists. */
     Outcome disable(String worldName, Set<String> uuids) throws ImportException {
-        GameWorld world = GameWorld.find(settings.gameDir, worldName);
-        GameFolderChange change = new GameFolderChange(settings, files);
-        List<String> removed = takeOut(world, uuids, change);
-        change.commit("could not turn the packs off in " + world.name);
-        return new Outcome(world, removed);
+        return GameFolderChange.run(settings, files, "could not turn the packs off", change -> {
+            GameWorld world = GameWorld.find(settings.gameDir, worldName);
+            return new Outcome(world, takeOut(world, uuids, change));
+        });
     }
 
     /**

@@ -58,12 +58,12 @@ public class InstalledAddonsTest {
         return world;
     }
 
-    private GameFolderAnswers answers(FileOperations files) {
+    private GameFolderAnswers answers(GameFiles files) {
         return new GameFolderAnswers(settings, files);
     }
 
     private GameFolderAnswers answers() {
-        return answers(FileOperations.REAL);
+        return answers(GameFiles.REAL);
     }
 
     @SuppressWarnings("unchecked")
@@ -106,7 +106,7 @@ public class InstalledAddonsTest {
 
     @Test
     public void aMissingGameFolderIsRefusedByEveryQuestion() throws Exception {
-        FileTrees.delete(game.gameDir);
+        FileTrees.delete(game.gameDir, GameFiles.REAL);
         List<Function<GameFolderAnswers, String>> questions = List.of(
             GameFolderAnswers::listPacks, GameFolderAnswers::listWorlds,
             a -> a.enable("World", Manifests.BP_UUID), a -> a.disable("World", Manifests.BP_UUID),
@@ -254,67 +254,68 @@ public class InstalledAddonsTest {
         assertTrue(Files.isRegularFile(elsewhere.resolve("manifest.json")));
     }
 
-    /** Fails the n-th write a change makes. */
-    private static final class FailingFiles implements FileOperations {
-        private final int failAt;
-        private int calls;
-
-        FailingFiles(int failAt) {
-            this.failAt = failAt;
-        }
-
-        private void step() throws IOException {
-            if (++calls == failAt) {
-                throw new IOException("No space left on device");
-            }
-        }
-
-        @Override
-        public void create(Path file, byte[] bytes) throws IOException {
-            step();
-            REAL.create(file, bytes);
-        }
-
-        @Override
-        public void move(Path source, Path target) throws IOException {
-            step();
-            REAL.move(source, target);
-        }
-
-        @Override
-        public void replace(Path source, Path target) throws IOException {
-            step();
-            REAL.replace(source, target);
-        }
+    /** The game folder without the lock file, which the first change leaves behind, empty. */
+    private SortedMap<String, String> state() throws IOException {
+        SortedMap<String, String> now = game.snapshot();
+        now.remove(GameFolderLock.FILE_NAME);
+        return now;
     }
 
-    /** Each change, failed at each of its steps in turn, leaves the game folder exactly as it was. */
-    @Test
-    public void aFailureAtAnyStepLeavesEverythingAsItWas() throws Exception {
+    /** A fresh game folder: two packs, a third one of someone else's, and a world with lists and a backup. */
+    private void freshGame() throws IOException {
+        game = new GameFolder(scratch.newFolder().toPath());
+        settings = PluginSettings.from(game.host);
+        installPack("behavior_packs/Dragons BP", Manifests.behavior("Dragons BP", "1, 2, 0"));
+        installPack("resource_packs/Dragons RP", Manifests.resources("Dragons RP", "1, 2, 0"));
+        installPack("behavior_packs/Other", Manifests.pack("Other", OTHER_UUID, "1, 0, 0", "data"));
         Path world = world("w1", "Castle", 1_000);
         Files.writeString(world.resolve(WorldPackFile.BEHAVIOR), "[{\"pack_id\": \"" + OTHER_UUID + "\", \"version\": [1, 0, 0]}]");
         Files.writeString(world.resolve(WorldPackFile.BEHAVIOR + ".bak"), "[]");
         Files.writeString(world.resolve(WorldPackFile.RESOURCE), "[]");
+    }
+
+    /**
+     * Each change, failed, cut half way or killed at each of its file operations in turn, leaves
+     * the game folder as it was or, after the next start's recovery, old or new: never mixed.
+     */
+    @Test
+    public void aFaultAtAnyStepLeavesTheOldOrTheNewFolder() throws Exception {
         List<Function<GameFolderAnswers, String>> changes = List.of(
             a -> a.enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID),
             a -> a.disable("Castle", OTHER_UUID),
             a -> a.remove(Manifests.RP_UUID, false),
             a -> a.remove(OTHER_UUID + "\n" + Manifests.BP_UUID, true));
-        installPack("behavior_packs/Other", Manifests.pack("Other", OTHER_UUID, "1, 0, 0", "data"));
         for (int change = 0; change < changes.size(); change++) {
-            // a failed attempt changes nothing, so the next one starts from the same folder; the
-            // first attempt without a failure is the one that goes through
-            for (int failAt = 1;; failAt++) {
-                SortedMap<String, String> before = game.snapshot();
-                Map<String, Object> answer = parse(changes.get(change).apply(answers(new FailingFiles(failAt))));
-                String where = "change " + change + " failing at step " + failAt + ": " + answer;
-                if (failAt > 1 && "done".equals(answer.get("outcome"))) {
-                    break;
+            freshGame();
+            SortedMap<String, String> old = state();
+            FaultyFiles counting = FaultyFiles.counting();
+            assertEquals("done", parse(changes.get(change).apply(answers(counting))).get("outcome"));
+            SortedMap<String, String> changed = state();
+            assertTrue("change " + change + " changes the folder", !changed.equals(old));
+            for (FaultyFiles.Fault fault : new FaultyFiles.Fault[] {
+                     FaultyFiles.Fault.FAIL, FaultyFiles.Fault.HALF_WRITE, FaultyFiles.Fault.KILL}) {
+                for (int at = 1; at <= counting.count(); at++) {
+                    String where = "change " + change + ", " + fault + " at operation " + at + " of " + counting.count();
+                    freshGame();
+                    String answer;
+                    try {
+                        answer = changes.get(change).apply(answers(new FaultyFiles(fault, at)));
+                    } catch (FaultyFiles.Killed killed) {
+                        answer = null;
+                    }
+                    if (answer != null) {
+                        Map<String, Object> reply = parse(answer);
+                        SortedMap<String, String> now = state();
+                        now.keySet().removeIf(n -> n.equals(CommitJournal.FILE_NAME) || n.startsWith(StagingArea.PREFIX));
+                        boolean done = "done".equals(reply.get("outcome"));
+                        assertEquals(where + ": " + reply, done ? changed : old, now);
+                        assertTrue(where + ": " + reply, done || ((String) reply.get("reason")).startsWith("could not "));
+                    }
+                    game.use();  // the next start recovers
+                    SortedMap<String, String> recovered = state();
+                    assertTrue(where + ": mixed folder " + recovered, recovered.equals(old) || recovered.equals(changed));
+                    game.assertNoScratchLeft();
                 }
-                assertRefused(answer, "could not ");
-                assertTrue(where, ((String) answer.get("reason")).endsWith("the game folder was left as it was"));
-                assertEquals(where, before, game.snapshot());
-                game.assertNoScratchLeft();
             }
         }
     }
