@@ -50,6 +50,9 @@ void AppCore::RegisterWithPlugin() {
       },
       [self](const std::string& error) {
         if (self) self->SavingUnssucceful(error);
+      },
+      [self](std::uint64_t written, std::uint64_t total) {
+        if (self) self->SavingProgress(written, total);
       });
   InstalledAddons::Instance().Refresh();
 }
@@ -60,6 +63,10 @@ void AppCore::RegisterWithPlugin() {
 void AppCore::SavingSucceful() {
   if (windowsManager) windowsManager->HideSavingPopup();
   InstalledAddons::Instance().Refresh();
+}
+
+void AppCore::SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+  if (windowsManager) windowsManager->ShowSavingProgress(bytesWritten, bytesTotal);
 }
 
 void AppCore::SavingUnssucceful(const std::string&) {

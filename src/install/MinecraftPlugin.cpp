@@ -94,10 +94,12 @@ void MinecraftPlugin::OnCreate() {
 
 void MinecraftPlugin::OnDestroy() { isDestroying = true; }
 
-void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError) {
+void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError,
+                                   McPluginCallback::ProgressAction OnProgress) {
   auto callback = McPluginCallback::Create();
   callback->OnOperationSuccess = std::move(OnSuccess);
   callback->OnOperationError = std::move(OnError);
+  callback->OnOperationProgress = std::move(OnProgress);
   const JavaObject proxy = callback->ToJava();
   CallStaticVoid(minecraftPlugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
   lastCallbacks = std::move(callback);

@@ -52,7 +52,8 @@ class MinecraftPlugin : public Platform::Component {
   static void ResetForTests();
 
   // Registers a new callback with the plugin; its actions run on the main thread.
-  void SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError);
+  void SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError,
+                    McPluginCallback::ProgressAction OnProgress = nullptr);
   bool CheckAppInstalled(const std::string& packageName);
   bool CheckMcpeInstalled();
   void OpenApp(const std::string& packageName);

@@ -10,6 +10,7 @@
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
+#include "ui/screens/SavingScreen/SavingScreenView.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::SceneSetup {
@@ -88,7 +89,8 @@ std::vector<const char*> CodePhrases() {
           Description::kRemoveDone,  Description::kRemoveFailed,
           Description::kWorldDone,   Description::kWorldAlready,
           Description::kWorldFailed, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
-          UI::UniversalMessage::UniversalMessageController::kOkPhrase};
+          UI::UniversalMessage::UniversalMessageController::kOkPhrase,
+          UI::SavingScreen::SavingScreenView::kProgressPhrase};
 }
 
 void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {

@@ -469,16 +469,28 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
 
 void ScreenBuilder::BuildSaving(WindowsManager& windows) {
   Screen screen = NewScreen("Saving", true, true);
-  auto& panel = PopupPanel(screen, 640);
+  auto& panel = PopupPanel(screen, 660);
   kit_.Picture(kit_.FromTop("Mascot", panel.Object(), 40, {190, 190}), "images/mascot.png");
   auto& label = kit_.Text(kit_.FromTop("Saving", panel.Object(), 250, {860, 110}), "", 56);
   label.SetBold(true);
   auto& animator = label.Object().AddComponent<LoadingTextAnimator>();
   animator.localizationKey = settings_.savingPhrase;
   animator.delay = settings_.savingDelay;
-  kit_.Label(kit_.FromTop("Hint", panel.Object(), 380, {860, 200}), "saving_hint", Theme::kSmallSize)
+  kit_.Label(kit_.FromTop("Hint", panel.Object(), 380, {860, 140}), "saving_hint", Theme::kSmallSize)
       .SetColor(Theme::kTextSoft);
-  AddView<Screens::SavingScreen::SavingScreenView>(screen, true);
+  auto& progress = kit_.FromTop("Progress", panel.Object(), 520, {800, 100});
+  auto& bar = kit_.FromTop("Bar", progress.Object(), 0, {800, 40});
+  kit_.Picture(bar, "images/ui/bar_back.png", false);
+  auto& fill = kit_.Picture(kit_.Fill("Fill", bar.Object()), "images/ui/bar_fill.png", false);
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillAmount(0.0f);
+  auto& written = kit_.Text(kit_.FromTop("Written", progress.Object(), 45, {800, 55}), "", Theme::kSmallSize);
+  written.SetColor(Theme::kTextSoft);
+  progress.Object().SetActive(false);
+  auto& view = AddView<Screens::SavingScreen::SavingScreenView>(screen, true);
+  view.progressGroup = &progress.Object();
+  view.progressFill = &fill;
+  view.progressText = &written;
   windows.savingScreenController = &screen.object->AddComponent<Screens::SavingScreen::SavingScreenController>();
 }
 

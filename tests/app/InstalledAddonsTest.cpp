@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include "core/AppCore.h"
+#include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "platform/ads/ScriptedPresenter.h"
@@ -17,6 +19,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/FrameRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "support/TempFolder.h"
@@ -253,6 +256,40 @@ TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
   const std::string castle = Read(game.Path() / "minecraftWorlds/w2/world_behavior_packs.json");
   EXPECT_NE(castle.find(kDragonBp.uuid), std::string::npos);
   EXPECT_NE(Read(game.Path() / "minecraftWorlds/w2/world_resource_packs.json").find(kDragonRp.uuid), std::string::npos);
+}
+
+TEST_F(InstalledAddonsInScene, TheSavingPopupShowsHowMuchOfALargeAddOnIsWritten) {
+  Start();
+  auto* core = LoomwingMods::Core::AppCore::Instance();
+  ASSERT_NE(core, nullptr);
+  // The plugin's reports come on its import thread, as for a large add-on.
+  auto callback = McPluginCallback::Create();
+  callback->OnOperationProgress = [core](std::uint64_t written, std::uint64_t total) { core->SavingProgress(written, total); };
+  windows->ShowInstallModScreen(kDragons);
+  runner->RunFor(0.5);
+  windows->ShowSavingPopup();
+  runner->RunFrames(2);
+  EXPECT_FALSE(Shown("Saving", "Progress"));  // an import quicker than a moment shows none
+
+  std::thread([callback] { callback->onProgress(12u << 20, 40u << 20); }).join();
+  ASSERT_TRUE(RunUntil([&] { return Shown("Saving", "Progress"); }));
+  EXPECT_EQ(Text("Saving", "Written"), "12.0 of 40.0 MB written");
+  auto* fill = Find("Saving", "Progress/Fill")->GetComponent<Platform::UI::Image>();
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.3f);
+
+  Localization::Instance().SetCurrentLanguage("Russian");
+  std::thread([callback] { callback->onProgress(30u << 20, 40u << 20); }).join();
+  ASSERT_TRUE(RunUntil([&] { return Text("Saving", "Written") == "Записано 30.0 из 40.0 МБ"; })) << Text("Saving", "Written");
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
+
+  // The outcome closes the popup; a late report changes nothing, and the next import starts without a bar.
+  windows->HideSavingPopup();
+  std::thread([callback] { callback->onProgress(40u << 20, 40u << 20); }).join();
+  runner->RunFrames(3);
+  EXPECT_FALSE(Shown("Saving"));
+  windows->ShowSavingPopup();
+  runner->RunFrames(2);
+  EXPECT_FALSE(Shown("Saving", "Progress"));
 }
 
 }  // namespace

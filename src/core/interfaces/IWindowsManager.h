@@ -1,5 +1,6 @@
 #pragma once
 // Navigation: the only way screens show and hide each other.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class IWindowsManager {
     (void)worldNames, (void)onChosen;
   }
   virtual void HideWorldChoice() {}
+  // The saving popup's progress: bytes written so far of an import's total.
+  virtual void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+    (void)bytesWritten, (void)bytesTotal;
+  }
 };
 
 }  // namespace LoomwingMods::Locator::Interfaces

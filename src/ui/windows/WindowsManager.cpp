@@ -171,8 +171,15 @@ void WindowsManager::HideHelpScreen(bool withAds) {
 
 void WindowsManager::ShowSavingPopup() {
   auto& saving = Screen(savingScreenController, "savingScreenController");
+  saving.HideProgress();
   saving.ShowScreen(true);
   saving.Animate();
+}
+
+// Only while the popup shows: a report that arrives after the outcome changes nothing.
+void WindowsManager::ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+  auto& saving = Screen(savingScreenController, "savingScreenController");
+  if (saving.Object().ActiveInHierarchy()) saving.ShowProgress(bytesWritten, bytesTotal);
 }
 
 void WindowsManager::HideSavingPopup() {

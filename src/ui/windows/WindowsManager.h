@@ -68,6 +68,7 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes) override;
   void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) override;
   void HideWorldChoice() override;
+  void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) override;
 
  protected:
   void OnCreate() override;
