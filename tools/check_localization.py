@@ -46,7 +46,7 @@ ONE_LINERS = [
     "loading_hint", "consent_primary_toggle", "consent_secondary_toggle", "saving_hint",
     "install_auto_hint", "install_manual_hint", "saving_result_success",
     "saving_result_error", "no_ad_available", "addon_installed", "addon_update_available",
-    "world_button", "saving_progress",
+    "world_button", "saving_progress", "size_kb", "size_mb",
 ]
 LIMITS = {}
 for keys, limits in ((BUTTONS, (16, 20)), (LINK_BUTTONS, (24, 28)), (TITLES, (22, 24)),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "platform/ads/WindowAdPresenter.h"
@@ -278,6 +279,16 @@ void TourRun::Run() {
   Expect(Active("Saving"), "the manual install shows the saving popup");
   host_->RunFor(0.05);
   Shot("saving");
+  // The packaged add-ons import quicker than a moment, so the plugin reports no progress for
+  // them; the tour shows how a report half way through this add-on looks.
+  if (auto* core = LoomwingMods::Core::AppCore::Instance(); core && Active("Saving")) {
+    std::error_code error;
+    const auto size = fs::file_size(session_->AssetsRoot() / "addons" /
+                                    core->GetModDescription(options_.addonId).modFileName, error);
+    core->SavingProgress(error ? 0 : size / 2, error ? 0 : size);
+    host_->RunFrames(1);
+    Shot("saving_progress");
+  }
   WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's report");
   Shot("result_after_manual");
   for (auto& folder : GameFolders()) {

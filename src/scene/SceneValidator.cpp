@@ -90,7 +90,9 @@ std::vector<const char*> CodePhrases() {
           Description::kWorldDone,   Description::kWorldAlready,
           Description::kWorldFailed, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
-          UI::SavingScreen::SavingScreenView::kProgressPhrase};
+          UI::SavingScreen::SavingScreenView::kProgressPhrase,
+          UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
+          UI::SavingScreen::SavingScreenView::kMegabytesPhrase};
 }
 
 void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {

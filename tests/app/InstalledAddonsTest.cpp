@@ -273,13 +273,13 @@ TEST_F(InstalledAddonsInScene, TheSavingPopupShowsHowMuchOfALargeAddOnIsWritten)
 
   std::thread([callback] { callback->onProgress(12u << 20, 40u << 20); }).join();
   ASSERT_TRUE(RunUntil([&] { return Shown("Saving", "Progress"); }));
-  EXPECT_EQ(Text("Saving", "Written"), "12.0 of 40.0 MB written");
+  EXPECT_EQ(Text("Saving", "Written"), "12.0 MB of 40.0 MB written");
   auto* fill = Find("Saving", "Progress/Fill")->GetComponent<Platform::UI::Image>();
   EXPECT_FLOAT_EQ(fill->FillAmount(), 0.3f);
 
   Localization::Instance().SetCurrentLanguage("Russian");
   std::thread([callback] { callback->onProgress(30u << 20, 40u << 20); }).join();
-  ASSERT_TRUE(RunUntil([&] { return Text("Saving", "Written") == "Записано 30.0 из 40.0 МБ"; })) << Text("Saving", "Written");
+  ASSERT_TRUE(RunUntil([&] { return Text("Saving", "Written") == "Записано 30.0 МБ из 40.0 МБ"; })) << Text("Saving", "Written");
   EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
 
   // The outcome closes the popup; a late report changes nothing, and the next import starts without a bar.

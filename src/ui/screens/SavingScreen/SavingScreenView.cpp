@@ -26,10 +26,15 @@ namespace LoomwingMods::UI::SavingScreen {
 
 namespace {
 
-std::string Megabytes(std::uint64_t bytes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
-  return text;
+// "12.5 MB" from a megabyte on, "340 KB" below.
+std::string Size(std::uint64_t bytes) {
+  char number[32];
+  if (bytes >= (1u << 20)) {
+    std::snprintf(number, sizeof number, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return PhraseText(SavingScreenView::kMegabytesPhrase, {number});
+  }
+  std::snprintf(number, sizeof number, "%llu", static_cast<unsigned long long>((bytes + 1023) / 1024));
+  return PhraseText(SavingScreenView::kKilobytesPhrase, {number});
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ void SavingScreenView::ShowProgress(std::uint64_t bytesWritten, std::uint64_t by
   if (progressGroup) progressGroup->SetActive(true);
   const double share = bytesTotal == 0 ? 0.0 : static_cast<double>(bytesWritten) / static_cast<double>(bytesTotal);
   if (progressFill) progressFill->SetFillAmount(static_cast<float>(std::clamp(share, 0.0, 1.0)));
-  if (progressText) progressText->SetText(PhraseText(kProgressPhrase, {Megabytes(bytesWritten), Megabytes(bytesTotal)}));
+  if (progressText) progressText->SetText(PhraseText(kProgressPhrase, {Size(bytesWritten), Size(bytesTotal)}));
 }
 
 void SavingScreenView::HideProgress() {

@@ -16,6 +16,8 @@ namespace LoomwingMods::UI::SavingScreen {
 class SavingScreenView : public BaseScreenView {
  public:
   static constexpr const char* kProgressPhrase = "saving_progress";
+  static constexpr const char* kKilobytesPhrase = "size_kb";
+  static constexpr const char* kMegabytesPhrase = "size_mb";
 
   // Restarts the animation (a running one is stopped first).
   void AnimateText();
