@@ -85,7 +85,7 @@ std::vector<const char*> CodePhrases() {
   return {kInstalledPhrase,          kUpdatePhrase,
           kInstallPhrase,            kUpdateButtonPhrase,
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
-          Description::kRemoveWorlds, Description::kRemoveYes,
+          Description::kRemoveWorlds, Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
           Description::kRemoveDone,  Description::kRemoveFailed,
           Description::kWorldDone,   Description::kWorldAlready,
           Description::kWorldFailed, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,

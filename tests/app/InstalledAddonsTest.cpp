@@ -177,40 +177,52 @@ TEST_F(InstalledAddonsInScene, RowsAndDescriptionsShowWhatIsInstalledInEitherLan
   EXPECT_EQ(Text(Description(0), "InstallButton/Caption"), "Install");
 }
 
-TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndNamesTheWorldsItIsOnIn) {
-  Install(kDragonBp, "1, 0, 0");
-  Install(kDragonRp, "1, 0, 0");
+TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds) {
   const fs::path castle = World("c1", "Castle", 5);
-  std::ofstream(castle / "world_behavior_packs.json") << R"([{"pack_id": ")" << kDragonBp.uuid << R"(", "version": [1, 0, 0]}])";
   World("f1", "Farm", 10);
+  const std::string castleList = std::string(R"([{"pack_id": ")") + kDragonBp.uuid + R"(", "version": [1, 0, 0]}])";
   Start();
-  OpenDescription(kDragons);
-  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+  // Answered no, answered yes: the packs go either way, the world's list only with a yes.
+  for (const bool takeOut : {false, true}) {
+    Install(kDragonBp, "1, 0, 0");
+    Install(kDragonRp, "1, 0, 0");
+    std::ofstream(castle / "world_behavior_packs.json") << castleList;
+    windows->ShowModSelectionScreen();
+    runner->RunFor(0.5);
+    OpenDescription(kDragons);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
 
-  Tap(Description(kDragons), "RemoveButton");
-  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-  const std::string question = Text("Message", "Text");
-  EXPECT_NE(question.find("Remove Dragon Flight from the game?"), std::string::npos) << question;
-  EXPECT_NE(question.find("It is turned on in: Castle."), std::string::npos) << question;
-  EXPECT_EQ(question.find("Farm"), std::string::npos) << question;
-  EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove");
-  Tap("Message", "No");
-  EXPECT_FALSE(Shown("Message"));
-  runner->RunFor(0.5);
-  EXPECT_TRUE(fs::exists(game.Path() / kDragonBp.folder));
+    Tap(Description(kDragons), "RemoveButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    const std::string question = Text("Message", "Text");
+    EXPECT_NE(question.find("Remove Dragon Flight from the game?"), std::string::npos) << question;
+    EXPECT_NE(question.find("It is turned on in: Castle."), std::string::npos) << question;
+    EXPECT_EQ(question.find("Farm"), std::string::npos) << question;
+    EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove");
+    Tap("Message", "No");
+    EXPECT_FALSE(Shown("Message"));
+    runner->RunFor(0.5);
+    EXPECT_TRUE(fs::exists(game.Path() / kDragonBp.folder));
 
-  Tap(Description(kDragons), "RemoveButton");
-  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-  Tap("Message", "Ok");
-  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("removed") != std::string::npos; }));
-  EXPECT_EQ(Text("Message", "Text"), "Dragon Flight was removed from the game.");
-  EXPECT_FALSE(Shown("Message", "No"));
-  EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
-  EXPECT_FALSE(fs::exists(game.Path() / kDragonRp.folder));
-  EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid), std::string::npos);
-  EXPECT_EQ(Read(castle / "level.dat"), "level");
-  EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
-  EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
+    Tap(Description(kDragons), "RemoveButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    Tap("Message", "Ok");
+    ASSERT_TRUE(Shown("Message"));
+    EXPECT_EQ(Text("Message", "Text"),
+              "Also take Dragon Flight out of Castle? Otherwise these worlds keep asking for its packs.");
+    EXPECT_EQ(Text("Message", "Ok/Caption"), "Take out");
+    Tap("Message", takeOut ? "Ok" : "No");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("removed") != std::string::npos; }));
+    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight was removed from the game.");
+    EXPECT_FALSE(Shown("Message", "No"));
+    EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
+    EXPECT_FALSE(fs::exists(game.Path() / kDragonRp.folder));
+    EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid) != std::string::npos, !takeOut);
+    EXPECT_EQ(Read(castle / "level.dat"), "level");
+    EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
+    EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
+    Tap("Message", "Ok");
+  }
 }
 
 TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {

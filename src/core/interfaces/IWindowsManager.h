@@ -38,10 +38,12 @@ class IWindowsManager {
 
   // The message popup with a text already translated. A question when onYes is given: its yes
   // button is captioned with the phrase yesPhrase and runs onYes once the popup has closed, a
-  // second button closes it and nothing else. The defaults do nothing (for stand-ins in tests).
+  // second button closes it and runs onNo (when given). The defaults do nothing (for stand-ins
+  // in tests).
   virtual void ShowUniversalText(const std::string& text) { (void)text; }
-  virtual void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes) {
-    (void)text, (void)yesPhrase, (void)onYes;
+  virtual void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                                     Action onNo = nullptr) {
+    (void)text, (void)yesPhrase, (void)onYes, (void)onNo;
   }
   // The list of the game's worlds by name, over the current screen; onChosen gets the index of
   // the world tapped. Closing it chooses nothing.

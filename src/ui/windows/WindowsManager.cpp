@@ -76,9 +76,10 @@ void WindowsManager::ShowUniversalText(const std::string& text) {
   message.ShowScreenDirectly();
 }
 
-void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes) {
+void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                                           Action onNo) {
   auto& message = Screen(universalMessageController, "universalMessageController");
-  message.SetQuestion(text, yesPhrase, std::move(onYes));
+  message.SetQuestion(text, yesPhrase, std::move(onYes), std::move(onNo));
   message.ShowScreenDirectly();
 }
 

@@ -99,27 +99,41 @@ void AppDescriptionScreenController::OnRemoveButtonClick() {
   });
 }
 
+// First whether to remove it at all; then, when worlds have it on, whether to take it out of them.
 void AppDescriptionScreenController::AskToRemove(const GameFolderAnswer& worlds) {
   const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
-  std::string question = PhraseText(kRemoveQuestion, {ModName()});
-  std::vector<std::string> names;
+  std::string list;
   for (const auto& world : worlds.worlds) {
-    if (HasAnyOf(world, uuids)) names.push_back(world.name);
+    if (HasAnyOf(world, uuids)) list += (list.empty() ? "" : ", ") + world.name;
   }
-  if (!names.empty()) {
-    std::string list;
-    for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
-    question += "\n" + PhraseText(kRemoveWorlds, {list});
-  }
+  std::string question = PhraseText(kRemoveQuestion, {ModName()});
+  if (!list.empty()) question += "\n" + PhraseText(kRemoveWorlds, {list});
   Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids] {
-    if (self) self->Remove(uuids);
+  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, list] {
+    if (!self) return;
+    if (list.empty()) {
+      self->Remove(uuids, false);
+      return;
+    }
+    self->AskToTakeOutOfWorlds(uuids, list);
   });
 }
 
-void AppDescriptionScreenController::Remove(std::vector<std::string> uuids) {
+void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds) {
   Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().RemovePacks(std::move(uuids), true, [self](const GameFolderAnswer& answer) {
+  Need(windowsManager).ShowUniversalQuestion(
+      PhraseText(kRemoveFromWorlds, {ModName(), worlds}), kRemoveFromWorldsYes,
+      [self, uuids] {
+        if (self) self->Remove(uuids, true);
+      },
+      [self, uuids] {
+        if (self) self->Remove(uuids, false);
+      });
+}
+
+void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool fromWorlds) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Plugin().RemovePacks(std::move(uuids), fromWorlds, [self](const GameFolderAnswer& answer) {
     if (self) self->OnRemoved(answer);
   });
 }

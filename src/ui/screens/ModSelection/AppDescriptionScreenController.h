@@ -2,8 +2,8 @@
 // The description screen of one add-on: install leads through the watch-ad popup to the
 // install screen; closing goes through the interstitial step back to the catalogue. While the
 // game folder holds the add-on, it can be removed (after a question that names the worlds that
-// have it on, which it is taken out of too) or turned on in a world chosen from the game's
-// worlds. The plugin is asked off the main thread; every outcome ends in a message.
+// have it on, and a second one whether to take it out of them) or turned on in a world chosen
+// from the game's worlds. The plugin is asked off the main thread; every outcome ends in a message.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,8 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   static constexpr const char* kRemoveQuestion = "remove_question";
   static constexpr const char* kRemoveWorlds = "remove_worlds";
   static constexpr const char* kRemoveYes = "remove_yes";
+  static constexpr const char* kRemoveFromWorlds = "remove_from_worlds";
+  static constexpr const char* kRemoveFromWorldsYes = "remove_from_worlds_yes";
   static constexpr const char* kRemoveDone = "remove_done";
   static constexpr const char* kRemoveFailed = "remove_failed";
   static constexpr const char* kWorldDone = "world_enabled";
@@ -43,7 +45,8 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void ShowState();
   std::string ModName() const;
   void AskToRemove(const GameFolderAnswer& worlds);
-  void Remove(std::vector<std::string> uuids);
+  void AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds);
+  void Remove(std::vector<std::string> uuids, bool fromWorlds);
   void OnRemoved(const GameFolderAnswer& answer);
   void ChooseWorld(const GameFolderAnswer& worlds);
   void TurnOn(const GameWorldEntry& world);

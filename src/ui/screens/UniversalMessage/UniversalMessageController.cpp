@@ -13,14 +13,17 @@ void UniversalMessageController::OnCreate() {
 
 void UniversalMessageController::SetMessage(const std::string& text) {
   onYes = nullptr;
+  onNo = nullptr;
   ShowButtons(kOkPhrase, false);
   if (!currentView || !currentView->MessageText()) return;
   currentView->MessageText()->SetText(text);
 }
 
-void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action action) {
+void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action yes,
+                                             Action no) {
   SetMessage(text);
-  onYes = std::move(action);
+  onYes = std::move(yes);
+  onNo = std::move(no);
   ShowButtons(yesPhrase, true);
 }
 
@@ -63,16 +66,20 @@ void UniversalMessageController::UnSubscribeListeners() {
 // The answer runs after the popup is asked to close, so it may open the popup again.
 void UniversalMessageController::OnYesButtonClick() {
   Need(soundsManager).PlayClick();
-  Action answer = std::move(onYes);
-  onYes = nullptr;
-  Need(windowsManager).HideUniversalMessage();
-  if (answer) answer();
+  Answer(onYes);
 }
 
 void UniversalMessageController::OnNoButtonClick() {
   Need(soundsManager).PlayClick();
+  Answer(onNo);
+}
+
+void UniversalMessageController::Answer(Action& chosen) {
+  Action answer = std::move(chosen);
   onYes = nullptr;
+  onNo = nullptr;
   Need(windowsManager).HideUniversalMessage();
+  if (answer) answer();
 }
 
 }  // namespace LoomwingMods::UI::UniversalMessage

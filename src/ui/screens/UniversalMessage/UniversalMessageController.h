@@ -2,7 +2,7 @@
 // A general message popup owned by the window manager: shows the text it is given (already
 // translated) and closes itself when the user confirms. Asked as a question, its yes button
 // carries the caption given and runs the answer's action once the popup has closed; the no
-// button only closes it.
+// button closes it and runs its own action, if any.
 #include <optional>
 #include <string>
 
@@ -20,7 +20,7 @@ class UniversalMessageController : public BaseScreenController {
 
   void SetMessage(const std::string& text);
   // The next showing is a question; a plain SetMessage afterwards makes it a message again.
-  void SetQuestion(const std::string& text, const std::string& yesPhrase, Action onYes);
+  void SetQuestion(const std::string& text, const std::string& yesPhrase, Action onYes, Action onNo = nullptr);
   void OnYesButtonClick();
   void OnNoButtonClick();
 
@@ -31,9 +31,12 @@ class UniversalMessageController : public BaseScreenController {
 
  private:
   void ShowButtons(const std::string& yesPhrase, bool withNo);
+  // Closes the popup, then runs the answer chosen (both answers are dropped first).
+  void Answer(Action& chosen);
 
   UniversalMessageView* currentView = nullptr;
   Action onYes;
+  Action onNo;
   std::optional<Platform::UI::Vec2> yesHome;
   Platform::ListenerId yesListener = 0;
   Platform::ListenerId noListener = 0;
