@@ -46,7 +46,7 @@ final class AddonImporter {
         try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed)) {
             ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
             if (progress != null) {
-                budget.reportTo(new ImportProgress(declaredBytes, progress, System::nanoTime));
+                budget.reportTo(ImportProgress.of(declaredBytes, progress));
             }
             ArchiveExtractor extractor = new ArchiveExtractor(budget, files);
             AddonFolder root = UnpackedFolder.unpack(addon.path, addon.label, staging, extractor);

@@ -14,11 +14,23 @@ final class ImportProgress {
     }
 
     static final long INTERVAL_NANOS = 100_000_000L;
+    /** The clock every import's progress reads; tests replace it to make any import "long". */
+    private static volatile LongSupplier clock = System::nanoTime;
 
     private final long total;
     private final Listener listener;
     private final LongSupplier nanoClock;
     private long lastReport;
+
+    /** Progress of one import, on the shared clock. */
+    static ImportProgress of(long total, Listener listener) {
+        return new ImportProgress(total, listener, clock);
+    }
+
+    /** Tests: the clock imports read from now on (System::nanoTime to go back). */
+    static void useClock(LongSupplier nanoClock) {
+        clock = nanoClock;
+    }
 
     ImportProgress(long total, Listener listener, LongSupplier nanoClock) {
         this.total = Math.max(total, 1);

@@ -2,13 +2,79 @@ package com.loomwing.mcplugin;
 
 import static org.junit.Assert.assertEquals;
 
+import static org.junit.Assert.assertTrue;
+
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicLong;
+import org.junit.After;
+import org.junit.Rule;
 import org.junit.Test;
+import org.junit.rules.TemporaryFolder;
 
 /** Progress of an import's unpacking: throttled, never past the total, counted as bytes are written. */
 public class ImportProgressTest {
     private static final long TOTAL = 40L << 20;
+
+    @Rule
+    public TemporaryFolder scratch = new TemporaryFolder();
+
+    @After
+    public void realClock() {
+        ImportProgress.useClock(System::nanoTime);
+    }
+
+    /** Records the progress reports and then the outcome, in the order they came. */
+    private static final class ProgressCallback implements McPluginCallback {
+        final List<long[]> progress = new ArrayList<>();
+        final List<String> order = new ArrayList<>();
+        final java.util.concurrent.CountDownLatch ended = new java.util.concurrent.CountDownLatch(1);
+
+        @Override
+        public synchronized void onProgress(long written, long total) {
+            progress.add(new long[] {written, total});
+            order.add("progress");
+        }
+
+        @Override
+        public synchronized void onSuccess() {
+            order.add("success");
+            ended.countDown();
+        }
+
+        @Override
+        public synchronized void onError(String message) {
+            order.add("error " + message);
+            ended.countDown();
+        }
+    }
+
+    /** An import that takes longer than a moment (a clock that moves a whole interval per look). */
+    @Test
+    public void aLongImportReportsItsBytesBeforeItsOutcome() throws Exception {
+        AtomicLong now = new AtomicLong();
+        ImportProgress.useClock(() -> now.addAndGet(ImportProgress.INTERVAL_NANOS));
+        GameFolder game = new GameFolder(scratch.getRoot().toPath());
+        long size = 3L << 20;
+        java.nio.file.Path addon = new ZipBuilder()
+            .manifest("", Manifests.behavior("Big", "1, 0, 0"))
+            .zeros("sounds/a.bin", size).zeros("sounds/b.bin", size)
+            .writeTo(scratch.getRoot().toPath().resolve("big.mcpack"));
+        ProgressCallback callback = new ProgressCallback();
+        PluginMinecraft.SetCallbacks(callback);
+        PluginMinecraft.ApplyMod(addon.toString(), "Big", "com.loomwing.mods.provider");
+        assertTrue(callback.ended.await(60, java.util.concurrent.TimeUnit.SECONDS));
+        synchronized (callback) {
+            assertEquals("success", callback.order.get(callback.order.size() - 1));
+            assertTrue(callback.progress.size() >= 2);
+            long previous = 0;
+            for (long[] report : callback.progress) {
+                assertTrue(report[0] >= previous && report[0] <= report[1] && report[1] >= 2 * size);
+                previous = report[0];
+            }
+        }
+        assertTrue(game.names(ContentKind.BEHAVIOR_PACK).contains("Big"));
+    }
 
     /** A clock the test moves. */
     private static final class Clock {
