@@ -274,10 +274,45 @@ def armored_zombie(path):
     img.save(path)
 
 
+def loyal_wolf(path):
+    """The game's wolf layout (64x32): head, mane, body, legs, tail, ears and nose."""
+    noise = Noise(11)
+    img = Image(64, 32)
+    fur, mane, dark = hex_rgb("#8FA9C4"), hex_rgb("#F2F2F2"), hex_rgb("#34506E")
+    box_uv(img, 0, 0, (6, 6, 4), fur, shade(fur, 1.1), noise)
+    box_uv(img, 21, 0, (8, 6, 7), mane, shade(mane, 0.95), noise)
+    box_uv(img, 18, 14, (6, 9, 6), fur, shade(fur, 1.05), noise)
+    box_uv(img, 0, 18, (2, 8, 2), shade(fur, 0.9), fur, noise)
+    box_uv(img, 9, 18, (2, 8, 2), fur, mane, noise)
+    box_uv(img, 16, 14, (2, 2, 1), dark, dark, noise)
+    box_uv(img, 0, 10, (3, 3, 4), mane, mane, noise)
+    for x in (5, 8):
+        img.set(x, 6, (30, 40, 60, 255))
+    img.save(path)
+
+
+def friendly_creeper(path):
+    """The game's creeper layout (64x32): head, body and legs; a smiling face."""
+    noise = Noise(13)
+    img = Image(64, 32)
+    skin, blush = hex_rgb("#7DD35A"), hex_rgb("#F7C6E0")
+    box_uv(img, 0, 0, (8, 8, 8), skin, shade(skin, 1.1), noise)
+    box_uv(img, 16, 16, (8, 12, 4), shade(skin, 0.95), skin, noise)
+    box_uv(img, 0, 16, (4, 6, 4), shade(skin, 0.85), skin, noise)
+    for x, y in ((9, 10), (10, 10), (13, 10), (14, 10)):
+        img.set(x, y, (23, 48, 26, 255))
+    for x, y in ((9, 13), (10, 14), (11, 14), (12, 14), (13, 14), (14, 13)):
+        img.set(x, y, (23, 48, 26, 255))
+    for x in (8, 15):
+        img.set(x, 12, blush + (255,))
+    img.save(path)
+
+
 def main():
     icons = [
         ("loomwing_glowing_ores/GlowingOresRP", "#2B2F3A", "#101218", "#5FF5E8", "gem"),
         ("loomwing_loyal_wolves/LoyalWolvesBP", "#6B8FB5", "#34506E", "#F2F2F2", "paw"),
+        ("loomwing_loyal_wolves/LoyalWolvesRP", "#F2F2F2", "#8FA9C4", "#34506E", "paw"),
         ("loomwing_dragon_flight/DragonFlightBP", "#7FB3E0", "#2B4E7A", "#F2D16B", "wing"),
         ("loomwing_dragon_flight/DragonFlightRP", "#F2D16B", "#B5822B", "#3A6EA5", "wing"),
         ("loomwing_autumn_leaves/AutumnLeavesRP", "#F3C873", "#A8461C", "#C8321C", "leaf"),
@@ -286,6 +321,7 @@ def main():
         ("loomwing_armored_mobs/ArmoredMobsRP", "#C8D0D8", "#6A7480", "#2F5F4F", "shield"),
         ("loomwing_pastel_sky/PastelSkyRP", "#BFE3F7", "#F6C6E0", "#FFF4B8", "sun"),
         ("loomwing_friendly_creepers/FriendlyCreepersBP", "#7DD35A", "#3C8A2E", "#17301A", "face"),
+        ("loomwing_friendly_creepers/FriendlyCreepersRP", "#F7C6E0", "#7DD35A", "#17301A", "face"),
     ]
     for folder, top, bottom, accent, motif in icons:
         icon(os.path.join(ROOT, folder, "pack_icon.png"), top, bottom, accent, motif)
@@ -304,6 +340,8 @@ def main():
     clouds(os.path.join(environment, "clouds.png"))
     sky_dragon(os.path.join(ROOT, "loomwing_dragon_flight/DragonFlightRP/textures/entity/sky_dragon.png"))
     armored_zombie(os.path.join(ROOT, "loomwing_armored_mobs/ArmoredMobsRP/textures/entity/armored_zombie.png"))
+    loyal_wolf(os.path.join(ROOT, "loomwing_loyal_wolves/LoyalWolvesRP/textures/entity/loyal_wolf.png"))
+    friendly_creeper(os.path.join(ROOT, "loomwing_friendly_creepers/FriendlyCreepersRP/textures/entity/friendly_creeper.png"))
 
 
 if __name__ == "__main__":

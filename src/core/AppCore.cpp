@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/InstalledAddons.h"
 #include "core/SoundsManager.h"
 #include "core/locator/ServiceLocatorManager.h"
 #include "install/MinecraftPlugin.h"
@@ -49,17 +50,28 @@ void AppCore::RegisterWithPlugin() {
       },
       [self](const std::string& error) {
         if (self) self->SavingUnssucceful(error);
+      },
+      [self](std::uint64_t written, std::uint64_t total) {
+        if (self) self->SavingProgress(written, total);
       });
+  InstalledAddons::Instance().Refresh();
 }
 
 // A report before the start task has resolved the windows manager cannot come (the callbacks are
 // handed over after it); a missing one has already been logged by the registry.
+// After every install, what the game folder holds is asked again.
 void AppCore::SavingSucceful() {
   if (windowsManager) windowsManager->HideSavingPopup();
+  InstalledAddons::Instance().Refresh();
+}
+
+void AppCore::SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+  if (windowsManager) windowsManager->ShowSavingProgress(bytesWritten, bytesTotal);
 }
 
 void AppCore::SavingUnssucceful(const std::string&) {
   if (windowsManager) windowsManager->HideSavingPopup();
+  InstalledAddons::Instance().Refresh();
 }
 
 }  // namespace LoomwingMods::Core

@@ -1,6 +1,7 @@
 #pragma once
 // The application core: the add-on catalogue, the restored sound switch, two class-wide flags
 // the ads manager reads, and the receiver of the installer plugin's reports.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class AppCore : public SingletonBase<AppCore> {
   const ModDescription& GetModDescription(int id) const;
   void SavingSucceful();
   void SavingUnssucceful(const std::string& error);
+  void SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal);
 
  protected:
   void OnCreate() override;

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "install/CommandGameFolder.h"
+#include "install/PluginInspection.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
-#include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
@@ -79,27 +79,6 @@ std::optional<ImportArguments> Parse(const std::vector<std::string>& words, std:
   return parsed;
 }
 
-fs::path HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) : fs::current_path();
-}
-
-fs::path ExpandHome(const std::string& path) {
-  if (path == "~" || path.starts_with("~/")) return HomeFolder() / path.substr(std::min<std::size_t>(2, path.size()));
-  return path;
-}
-
-// The same choice the plugin makes in Init, so both look at the same folder.
-fs::path ChosenGameFolder(const ImportArguments& arguments, const InstallerConfig& config) {
-  if (arguments.gameFolder) return fs::absolute(*arguments.gameFolder).lexically_normal();
-  if (auto setting = config.settings.find("game.dir"); setting != config.settings.end() && !setting->second.empty()) {
-    return fs::absolute(ExpandHome(setting->second)).lexically_normal();
-  }
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const fs::path base = dataHome && *dataHome ? fs::path(dataHome) : HomeFolder() / ".local" / "share";
-  return fs::absolute(base / "mcpelauncher" / "games" / "com.mojang").lexically_normal();
-}
-
 // The plugin's one report, filled in on this (the main) thread by the dispatcher.
 struct Report {
   std::mutex mutex;
@@ -119,19 +98,10 @@ std::shared_ptr<McPluginCallback> CallbackInto(const std::shared_ptr<Report>& re
   return callback;
 }
 
-// The plugin with the configured settings (Init with the configured activity).
-void StartPlugin() {
-  using namespace Platform::Java;
-  JavaObject activity = Activity::Current();
-  CallStaticVoid(LoomwingMods::Install::kPluginClass, "Init", activity);
-  activity.Reset();
-  Activity::Release();
-}
-
 void ApplyThroughPlugin(const fs::path& file, const std::string& packageId, const std::shared_ptr<McPluginCallback>& callback) {
   using namespace Platform::Java;
   JavaObject plugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
-  StartPlugin();
+  StartPluginForCommand();
   const JavaObject proxy = callback->ToJava();
   CallStaticVoid(plugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
   CallStaticVoid(plugin, "ApplyMod", file.string(), file.stem().string(),
@@ -169,10 +139,8 @@ void PrintChanges(const ImportPlan& report, const fs::path& file, const fs::path
 
 // The bridge's configuration with the chosen game folder; returns that folder.
 fs::path ConfigureFor(const ImportArguments& arguments, InstallerConfig& config) {
+  const fs::path gameFolder = ConfigureCommandGameFolder(arguments.gameFolder);
   config = MinecraftPlugin::Configuration();
-  const fs::path gameFolder = ChosenGameFolder(arguments, config);
-  config.settings["game.dir"] = gameFolder.string();
-  MinecraftPlugin::Configure(config);
   return gameFolder;
 }
 
@@ -209,7 +177,7 @@ int Inspect(const ImportArguments& arguments, std::ostream& out, std::ostream& e
   InstallerConfig config;
   const fs::path gameFolder = ConfigureFor(arguments, config);
   try {
-    StartPlugin();
+    StartPluginForCommand();
   } catch (const std::exception& error) {
     err << "Not inspected: the add-on installer could not be started (" << PrintableText(error.what()) << ")\n";
     return 1;

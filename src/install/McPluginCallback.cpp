@@ -1,5 +1,7 @@
 #include "install/McPluginCallback.h"
 
+#include <cstdlib>
+
 #include <vector>
 
 #include "install/PluginNames.h"
@@ -34,15 +36,18 @@ Platform::Java::JavaObject McPluginCallback::ToJava() {
   return Platform::Java::JavaProxy::Create(
       LoomwingMods::Install::kCallbackInterface,
       [self](const std::string& method, const std::vector<std::string>& args) {
-        self->OnJavaCall(method, args.empty() ? std::string() : args.front());
+        self->OnJavaCall(method, args);
       });
 }
 
-void McPluginCallback::OnJavaCall(const std::string& method, const std::string& firstArgument) {
+void McPluginCallback::OnJavaCall(const std::string& method, const std::vector<std::string>& arguments) {
+  const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
   if (method == "onSuccess") {
     onSuccess();
   } else if (method == "onError") {
     onError(firstArgument);
+  } else if (method == "onProgress" && arguments.size() == 2) {
+    onProgress(std::strtoull(arguments[0].c_str(), nullptr, 10), std::strtoull(arguments[1].c_str(), nullptr, 10));
   } else {
     Platform::Log::Warning("McPluginCallback: unknown call from the plugin: " + method);
   }
@@ -52,6 +57,12 @@ void McPluginCallback::OnJavaCall(const std::string& method, const std::string& 
 // thread. Only the shared pointer is touched here; the actions are read there.
 void McPluginCallback::onSuccess() {
   Platform::MainThreadDispatcher::Post([self = shared_from_this()] { self->OnOperationSuccess(); });
+}
+
+void McPluginCallback::onProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+  Platform::MainThreadDispatcher::Post([self = shared_from_this(), bytesWritten, bytesTotal] {
+    if (self->OnOperationProgress) self->OnOperationProgress(bytesWritten, bytesTotal);
+  });
 }
 
 void McPluginCallback::onError(const std::string& errorMessage) {

@@ -94,10 +94,12 @@ void MinecraftPlugin::OnCreate() {
 
 void MinecraftPlugin::OnDestroy() { isDestroying = true; }
 
-void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError) {
+void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError,
+                                   McPluginCallback::ProgressAction OnProgress) {
   auto callback = McPluginCallback::Create();
   callback->OnOperationSuccess = std::move(OnSuccess);
   callback->OnOperationError = std::move(OnError);
+  callback->OnOperationProgress = std::move(OnProgress);
   // Kept before the plugin is asked: should it not take them (its jar missing, the Java VM not
   // running), our own failures still reach these actions, and a manual install reports that at
   // once instead of waiting for a report that cannot come.

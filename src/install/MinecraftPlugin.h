@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 #include "install/InstallerConfig.h"
 #include "install/McPluginCallback.h"
@@ -52,7 +54,8 @@ class MinecraftPlugin : public Platform::Component {
 
   // Registers a new callback with the plugin; its actions run on the main thread. Throws when
   // the plugin does not take it; the actions then still receive the bridge's own failures.
-  void SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError);
+  void SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError,
+                    McPluginCallback::ProgressAction OnProgress = nullptr);
   bool CheckAppInstalled(const std::string& packageName);
   bool CheckMcpeInstalled();
   void OpenApp(const std::string& packageName);
@@ -65,6 +68,16 @@ class MinecraftPlugin : public Platform::Component {
   // asked off the main thread; onPlan runs on the main thread (through the main-thread
   // dispatcher) exactly once, with a refused plan when the plugin fails or answers nonsense.
   void InspectMod(const std::string& path, const std::string& saveFileName, std::function<void(const ImportPlan&)> onPlan);
+  // The game folder's packs and worlds, and changes to them, through the plugin. Each asks the
+  // plugin off the main thread and runs onAnswer on the main thread (through the main-thread
+  // dispatcher) exactly once, with a refusal when the plugin fails or answers nonsense. Changes
+  // are all or nothing. Packs are named by uuid or by folder ("behavior_packs/NAME").
+  using GameFolderReply = std::function<void(const GameFolderAnswer&)>;
+  void ListPacks(GameFolderReply onAnswer);
+  void ListWorlds(GameFolderReply onAnswer);
+  void EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer);
+  void DisablePacks(const std::string& world, std::vector<std::string> uuids, GameFolderReply onAnswer);
+  void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, GameFolderReply onAnswer);
   // Applies a staged copy at once, or downloads it from url first; the save name is empty.
   void AddModFromNetwork(const std::string& url, const std::string& modName);
 

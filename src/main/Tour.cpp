@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "platform/ads/WindowAdPresenter.h"
@@ -15,6 +16,7 @@
 #include "platform/services/ReviewDialog.h"
 #include "platform/services/SystemOpener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
 
@@ -33,6 +35,9 @@ class TourRun {
  private:
   Platform::SceneObject* Find(const std::string& path) const;
   bool Active(const std::string& path) const;
+  // The text of the label at path; empty when there is none or it is hidden.
+  std::string Text(const std::string& path) const;
+  void MakePlayersGame();
   void Tap(const std::string& path);
   void TapComponent(const Platform::Component& widget, const std::string& what);
   // Runs `seconds` of virtual time, closing any test ad the way a user would.
@@ -165,12 +170,28 @@ std::set<std::string> TourRun::GameFolders() const {
   return folders;
 }
 
+// The player's game: the folder the launcher makes, with two worlds played before.
+void TourRun::MakePlayersGame() {
+  const std::pair<const char*, const char*> worlds[] = {{"Kb3xAA==", "Sunny Island"}, {"Qm9vdA==", "Castle Hill"}};
+  for (auto [folder, name] : worlds) {
+    const fs::path world = result_.gameFolder / "minecraftWorlds" / folder;
+    fs::create_directories(world / "db");
+    std::ofstream(world / "levelname.txt") << name;
+    std::ofstream(world / "level.dat", std::ios::binary) << "level";
+  }
+}
+
+std::string TourRun::Text(const std::string& path) const {
+  Platform::SceneObject* object = Find(path);
+  auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
+  return label && object->ActiveInHierarchy() ? label->Text() : "";
+}
+
 void TourRun::Run() {
   fs::remove_all(options_.outFolder);
   fs::create_directories(options_.outFolder);
   result_.gameFolder = fs::absolute(options_.outFolder / "com.mojang");
-  // The tour plays a player whose game is installed: the game, not the installer, makes its folder.
-  fs::create_directories(result_.gameFolder);
+  MakePlayersGame();
   Platform::SystemOpener::Set(opener_);
 
   SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};
@@ -262,6 +283,16 @@ void TourRun::Run() {
   Expect(Active("Saving"), "the manual install shows the saving popup");
   host_->RunFor(0.05);
   Shot("saving");
+  // The packaged add-ons import quicker than a moment, so the plugin reports no progress for
+  // them; the tour shows how a report half way through this add-on looks.
+  if (auto* core = LoomwingMods::Core::AppCore::Instance(); core && Active("Saving")) {
+    std::error_code error;
+    const auto size = fs::file_size(session_->AssetsRoot() / "addons" /
+                                    core->GetModDescription(options_.addonId).modFileName, error);
+    core->SavingProgress(error ? 0 : size / 2, error ? 0 : size);
+    host_->RunFrames(1);
+    Shot("saving_progress");
+  }
   WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's report");
   Shot("result_after_manual");
   for (auto& folder : GameFolders()) {
@@ -278,6 +309,21 @@ void TourRun::Run() {
   Tap("InstallResult/BackToMods");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
+  const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
+  WaitFor([&] { return !Text(row + "/State").empty(); }, 10.0, "the installed add-on's badge");
+  Shot("catalogue_installed");
+
+  Tap(row);
+  WaitFor([&] { return Active(description + "/WorldButton"); }, 10.0, "the description of the installed add-on");
+  Tap(description + "/WorldButton");
+  WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds");
+  Shot("worlds");
+  Tap("WorldChoice/Panel/World1");
+  WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
+  Shot("world_enabled");
+  Tap("Message/Panel/Ok");
+  Tap(description + "/Header/Close");
+  WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
   Tap("ModSelection/Header/Close");
   WaitFor([&] { return Active("MainMenu"); }, 20.0, "the main menu");
 

@@ -8,12 +8,14 @@
 //   loomwing-mods --sample              the platform's widgets on one small screen, in a window
 //   loomwing-mods import FILE [--game-dir DIR]
 //   loomwing-mods inspect FILE [--game-dir DIR]
+//   loomwing-mods list | worlds | remove UUID|FOLDER... | enable FILE|UUID... --world NAME
 // Common options: --data-dir DIR (persistent data), --game-dir DIR (the game's com.mojang).
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "install/GameFolderCommands.h"
 #include "install/ImportCommand.h"
 #include "main/AppSession.h"
 #include "main/Tour.h"
@@ -44,7 +46,10 @@ void PrintUsage() {
   std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] [--language NAME] | --headless [SECONDS] | --sample]\n"
                "                     [--data-dir DIR] [--game-dir DIR]\n"
                "       loomwing-mods import FILE [--game-dir DIR]\n"
-               "       loomwing-mods inspect FILE [--game-dir DIR]\n";
+               "       loomwing-mods inspect FILE [--game-dir DIR]\n"
+               "       loomwing-mods list | worlds [--game-dir DIR]\n"
+               "       loomwing-mods remove UUID|FOLDER... [--from-worlds] [--game-dir DIR]\n"
+               "       loomwing-mods enable FILE|UUID|FOLDER... --world NAME [--game-dir DIR]\n";
 }
 
 Arguments Parse(int argc, char** argv) {
@@ -137,6 +142,10 @@ int RunWindow(const Arguments& args) {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return RunImportCommand(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "inspect") == 0) return RunInspectCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "list") == 0) return RunListCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "worlds") == 0) return RunWorldsCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "remove") == 0) return RunRemoveCommand(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "enable") == 0) return RunEnableCommand(argc, argv);
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage();
     return 0;

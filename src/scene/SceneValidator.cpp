@@ -1,13 +1,16 @@
 #include "scene/SceneValidator.h"
 
 #include <set>
+#include <vector>
 
 #include "localization/LocalizedRichText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
+#include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
+#include "ui/screens/SavingScreen/SavingScreenView.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::SceneSetup {
@@ -75,9 +78,30 @@ void CheckFiles(const SceneSettings& settings, const std::filesystem::path& asse
   }
 }
 
+// The phrases code shows in labels and messages of its own choosing.
+std::vector<const char*> CodePhrases() {
+  using namespace UI::ModSelectionScreen;
+  using Description = AppDescriptionScreenController;
+  return {kInstalledPhrase,          kUpdatePhrase,
+          kInstallPhrase,            kUpdateButtonPhrase,
+          kReinstallButtonPhrase,    Description::kRemoveQuestion,
+          Description::kRemoveWorlds, Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
+          Description::kRemoveDone,  Description::kRemoveFailed,
+          Description::kWorldDone,   Description::kWorldAlready,
+          Description::kWorldFailed, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
+          UI::UniversalMessage::UniversalMessageController::kOkPhrase,
+          UI::SavingScreen::SavingScreenView::kProgressPhrase,
+          UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
+          UI::SavingScreen::SavingScreenView::kMegabytesPhrase};
+}
+
 void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {
   std::set<std::string> phrases;
-  for (auto* label : scene.FindComponents<LocalizedRichText>()) phrases.insert(label->phraseName);
+  // A label whose phrase code chooses at run time starts with none.
+  for (auto* label : scene.FindComponents<LocalizedRichText>()) {
+    if (!label->phraseName.empty()) phrases.insert(label->phraseName);
+  }
+  for (const char* phrase : CodePhrases()) phrases.insert(phrase);
   for (auto* animator : scene.FindComponents<LoadingTextAnimator>()) phrases.insert(animator->localizationKey);
   for (std::size_t i = 1; i <= settings.catalogue.size(); ++i) phrases.insert("versions_" + std::to_string(i));
   auto& localization = Platform::Localization::Localization::Instance();

@@ -34,6 +34,8 @@
 #include "ui/screens/TextLinks/MultipleLinkChecker.h"
 #include "ui/screens/UniversalMessage/UniversalMessageController.h"
 #include "ui/screens/UniversalMessage/UniversalMessageView.h"
+#include "ui/screens/WorldChoice/WorldChoiceController.h"
+#include "ui/screens/WorldChoice/WorldChoiceView.h"
 #include "ui/screens/WatchAdScreen/WatchAdScreenController.h"
 #include "ui/screens/WatchAdScreen/WatchAdScreenView.h"
 #include "ui/windows/WindowsManager.h"
@@ -84,6 +86,7 @@ void ScreenBuilder::BuildAll(WindowsManager& windows) {
   BuildConsent(windows);
   BuildWatchAd(windows);
   BuildSaving(windows);
+  BuildWorldChoice(windows);
   BuildMessage(windows);
   BuildSavingResult();
 }
@@ -331,10 +334,15 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
     entry.modId = id;
     entry.descriptionButton = &button;
     kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[id].thumbnail);
-    kit_.Label(kit_.Place("Name", item.Object(), {260, 125}, {620, 100}), "mod_name_" + Number(id), 48,
+    kit_.Label(kit_.Place("Name", item.Object(), {260, 140}, {620, 100}), "mod_name_" + Number(id), 48,
                HorizontalAlignment::Left)
         .SetBold(true);
-    kit_.Label(kit_.Place("Caption", item.Object(), {260, 25}, {640, 100}), "mod_caption_" + Number(id),
+    auto& state = kit_.Label(kit_.Place("State", item.Object(), {260, 95}, {640, 50}), "", Theme::kSmallSize,
+                             HorizontalAlignment::Left);
+    state.SetColor(Theme::kAccent);
+    state.SetBold(true);
+    entry.stateText = state.GetComponent<LocalizedRichText>();
+    kit_.Label(kit_.Place("Caption", item.Object(), {260, 10}, {640, 90}), "mod_caption_" + Number(id),
                Theme::kSmallSize, HorizontalAlignment::Left)
         .SetColor(Theme::kTextSoft);
     kit_.Picture(kit_.Place("Go", item.Object(), {910, 85}, {70, 80}), "images/icons/play.png");
@@ -358,14 +366,25 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& picture = kit_.FromTop("Picture", body, 30, {1000, 562});
   kit_.Picture(picture, settings_.catalogue[id].picture);
   kit_.Label(kit_.FromTop("Name", body, 610, {1000, 100}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
-  kit_.ScrollText(kit_.Fill("Description", body, {50, 230, 50, 730}), "mod_description_" + Number(id),
+  kit_.ScrollText(kit_.Fill("Description", body, {50, 440, 50, 730}), "mod_description_" + Number(id),
                   Theme::kBodySize);
+  auto& state = kit_.Label(kit_.Centered("State", body, 370, {1000, 60}), "", Theme::kBodySize);
+  state.SetColor(Theme::kAccent);
+  state.SetBold(true);
+  auto& remove = kit_.Button(kit_.Place("RemoveButton", body, {50, 220}, {480, 130}), "remove_button",
+                             "images/ui/button_grey.png");
+  auto& world = kit_.Button(kit_.Place("WorldButton", body, {550, 220}, {480, 130}), "world_button",
+                            "images/ui/button_grey.png", "images/icons/play.png");
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
   auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, true);
   view.modId = id;
   view.installButton = &install;
+  view.installCaption = install.GetComponentInChildren<LocalizedRichText>();
+  view.stateText = state.GetComponent<LocalizedRichText>();
+  view.removeButton = &remove;
+  view.worldButton = &world;
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;
@@ -450,16 +469,28 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
 
 void ScreenBuilder::BuildSaving(WindowsManager& windows) {
   Screen screen = NewScreen("Saving", true, true);
-  auto& panel = PopupPanel(screen, 640);
+  auto& panel = PopupPanel(screen, 660);
   kit_.Picture(kit_.FromTop("Mascot", panel.Object(), 40, {190, 190}), "images/mascot.png");
   auto& label = kit_.Text(kit_.FromTop("Saving", panel.Object(), 250, {860, 110}), "", 56);
   label.SetBold(true);
   auto& animator = label.Object().AddComponent<LoadingTextAnimator>();
   animator.localizationKey = settings_.savingPhrase;
   animator.delay = settings_.savingDelay;
-  kit_.Label(kit_.FromTop("Hint", panel.Object(), 380, {860, 200}), "saving_hint", Theme::kSmallSize)
+  kit_.Label(kit_.FromTop("Hint", panel.Object(), 380, {860, 140}), "saving_hint", Theme::kSmallSize)
       .SetColor(Theme::kTextSoft);
-  AddView<Screens::SavingScreen::SavingScreenView>(screen, true);
+  auto& progress = kit_.FromTop("Progress", panel.Object(), 520, {800, 100});
+  auto& bar = kit_.FromTop("Bar", progress.Object(), 0, {800, 40});
+  kit_.Picture(bar, "images/ui/bar_back.png", false);
+  auto& fill = kit_.Picture(kit_.Fill("Fill", bar.Object()), "images/ui/bar_fill.png", false);
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillAmount(0.0f);
+  auto& written = kit_.Text(kit_.FromTop("Written", progress.Object(), 45, {800, 55}), "", Theme::kSmallSize);
+  written.SetColor(Theme::kTextSoft);
+  progress.Object().SetActive(false);
+  auto& view = AddView<Screens::SavingScreen::SavingScreenView>(screen, true);
+  view.progressGroup = &progress.Object();
+  view.progressFill = &fill;
+  view.progressText = &written;
   windows.savingScreenController = &screen.object->AddComponent<Screens::SavingScreen::SavingScreenController>();
 }
 
@@ -499,15 +530,42 @@ void ScreenBuilder::BuildPrivacy(WindowsManager& windows) {
 
 void ScreenBuilder::BuildMessage(WindowsManager& windows) {
   Screen screen = NewScreen("Message", true, true);
-  auto& panel = PopupPanel(screen, 620);
-  auto& text = kit_.Text(kit_.FromTop("Text", panel.Object(), 50, {860, 330}), "", Theme::kBodySize);
+  auto& panel = PopupPanel(screen, 720);
+  auto& text = kit_.Text(kit_.FromTop("Text", panel.Object(), 50, {860, 430}), "", Theme::kBodySize);
   text.SetWrapping(true);
-  auto& ok = kit_.Button(kit_.Centered("Ok", panel.Object(), 50, {420, 150}), "message_ok");
+  auto& no = kit_.Button(kit_.Place("No", panel.Object(), {44, 50}, {410, 150}), "message_no",
+                         "images/ui/button_grey.png");
+  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok");
   auto& view = AddView<Screens::UniversalMessage::UniversalMessageView>(screen, true);
   view.messageText = &text;
   view.yesButton = &ok;
+  view.yesCaption = ok.GetComponentInChildren<LocalizedRichText>();
+  view.noButton = &no;
   windows.universalMessageController =
       &screen.object->AddComponent<Screens::UniversalMessage::UniversalMessageController>();
+}
+
+void ScreenBuilder::BuildWorldChoice(WindowsManager& windows) {
+  constexpr int kWorldButtons = 6;
+  Screen screen = NewScreen("WorldChoice", true, true);
+  auto& panel = PopupPanel(screen, 1500);
+  kit_.Label(kit_.FromTop("Title", panel.Object(), 40, {860, 100}), "worlds_title", 54).SetBold(true);
+  auto& hint = kit_.Label(kit_.FromTop("Hint", panel.Object(), 150, {860, 190}), "worlds_hint", Theme::kSmallSize);
+  hint.SetColor(Theme::kTextSoft);
+  auto& view = AddView<Screens::WorldChoice::WorldChoiceView>(screen, true);
+  for (int i = 0; i < kWorldButtons; ++i) {
+    auto& where = kit_.FromTop("World" + Number(i), panel.Object(), 360 + i * 150.0f, {860, 130});
+    kit_.Panel(where, Theme::kPanelLight, 24);
+    auto& button = where.Object().AddComponent<Button>();
+    auto& name = kit_.Text(kit_.Fill("Name", where.Object(), {30, 8, 30, 8}), "", Theme::kBodySize,
+                           HorizontalAlignment::Left);
+    view.worldButtons.push_back({&button, &name});
+  }
+  auto& close = kit_.Button(kit_.Centered("Close", panel.Object(), 40, {420, 150}), "worlds_close",
+                            "images/ui/button_grey.png");
+  view.hintText = hint.GetComponent<LocalizedRichText>();
+  view.closeButton = &close;
+  windows.worldChoiceController = &screen.object->AddComponent<Screens::WorldChoice::WorldChoiceController>();
 }
 
 void ScreenBuilder::BuildSavingResult() {

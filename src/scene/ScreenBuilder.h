@@ -50,6 +50,7 @@ class ScreenBuilder {
   void BuildSaving(WindowsManager& windows);
   void BuildHelp(WindowsManager& windows);
   void BuildPrivacy(WindowsManager& windows);
+  void BuildWorldChoice(WindowsManager& windows);
   void BuildMessage(WindowsManager& windows);
   void BuildSavingResult();
   void BuildNativeAdPanel(Platform::SceneObject& parent, float y);

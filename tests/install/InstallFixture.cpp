@@ -12,7 +12,8 @@ namespace InstallTests {
 const std::vector<PackagedAddon>& PackagedAddons() {
   static const std::vector<PackagedAddon> addons{
       {"loomwing_glowing_ores.mcpack", "Glowing Ores", {"resource_packs/Glowing Ores"}},
-      {"loomwing_loyal_wolves.mcpack", "Loyal Wolves", {"behavior_packs/Loyal Wolves"}},
+      {"loomwing_loyal_wolves.mcaddon", "Loyal Wolves",
+       {"behavior_packs/Loyal Wolves BP", "resource_packs/Loyal Wolves RP"}},
       {"loomwing_dragon_flight.mcaddon", "Dragon Flight",
        {"behavior_packs/Dragon Flight BP", "resource_packs/Dragon Flight RP"}},
       {"loomwing_autumn_leaves.mcpack", "Autumn Leaves", {"resource_packs/Autumn Leaves"}},
@@ -20,7 +21,8 @@ const std::vector<PackagedAddon>& PackagedAddons() {
       {"loomwing_armored_mobs.mcaddon", "Armored Mobs",
        {"behavior_packs/Armored Mobs BP", "resource_packs/Armored Mobs RP"}},
       {"loomwing_pastel_sky.mcpack", "Pastel Sky", {"resource_packs/Pastel Sky"}},
-      {"loomwing_friendly_creepers.mcpack", "Friendly Creepers", {"behavior_packs/Friendly Creepers"}},
+      {"loomwing_friendly_creepers.mcaddon", "Friendly Creepers",
+       {"behavior_packs/Friendly Creepers BP", "resource_packs/Friendly Creepers RP"}},
   };
   return addons;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/LocalizedRichText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
 #include "screens/NavigationRecorder.h"
@@ -63,6 +64,37 @@ TEST_F(UniversalMessageTest, TextStaysBetweenShowings) {
   EXPECT_FALSE(popup->ActiveSelf());
   controller->ShowScreenDirectly();
   EXPECT_EQ(view->MessageText()->Text(), "Kept");
+}
+
+// A question: its own caption on the yes button beside a no button; each answer closes the popup
+// first and runs only its own action, once; a plain message afterwards has one button again.
+TEST_F(UniversalMessageTest, AQuestionRunsTheChosenAnswerOnceAfterClosing) {
+  view->noButton = &AddWidget<Platform::UI::Button>("No", *popup, {100, 500});
+  auto& caption = view->yesButton->Object().AddComponent<LocalizedRichText>();
+  view->yesCaption = &caption;
+  struct Case {
+    const char* tap;
+    std::vector<std::string> answers;
+  };
+  for (const auto& c : std::vector<Case>{{"Yes", {"yes"}}, {"No", {"no"}}}) {
+    std::vector<std::string> answers;
+    windows->calls.clear();
+    controller->SetQuestion("Remove it?", "remove_yes", [&] { answers.push_back("yes:" + windows->calls.back()); },
+                            [&] { answers.push_back("no:" + windows->calls.back()); });
+    controller->ShowScreenDirectly();
+    runner.Step();
+    EXPECT_EQ(caption.phraseName, "remove_yes");
+    EXPECT_TRUE(view->NoButton()->Object().ActiveSelf());
+    Tap(std::string(c.tap) == "Yes" ? *view->YesButton() : *view->NoButton());
+    EXPECT_EQ(answers, std::vector<std::string>{c.answers[0] + ":HideUniversalMessage"});
+    controller->ShowScreenDirectly();  // shown again without a new question: no answer is left
+    runner.Step();
+    Tap(*view->YesButton());
+    EXPECT_EQ(answers.size(), 1u);
+  }
+  Show("Done.");
+  EXPECT_EQ(caption.phraseName, UniversalMessageController::kOkPhrase);
+  EXPECT_FALSE(view->NoButton()->Object().ActiveSelf());
 }
 
 TEST_F(UniversalMessageTest, HiddenPopupDoesNotAnswerItsButton) {

@@ -1,6 +1,9 @@
 #pragma once
 // Navigation: the only way screens show and hide each other.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/interfaces/Action.h"
 
@@ -32,6 +35,26 @@ class IWindowsManager {
   virtual void ShowWatchAdPopup(int modId, Action shownCallback) = 0;
   virtual void HideWatchAdPopup() = 0;
   virtual void HidePrevious() = 0;
+
+  // The message popup with a text already translated. A question when onYes is given: its yes
+  // button is captioned with the phrase yesPhrase and runs onYes once the popup has closed, a
+  // second button closes it and runs onNo (when given). The defaults do nothing (for stand-ins
+  // in tests).
+  virtual void ShowUniversalText(const std::string& text) { (void)text; }
+  virtual void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                                     Action onNo = nullptr) {
+    (void)text, (void)yesPhrase, (void)onYes, (void)onNo;
+  }
+  // The list of the game's worlds by name, over the current screen; onChosen gets the index of
+  // the world tapped. Closing it chooses nothing.
+  virtual void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) {
+    (void)worldNames, (void)onChosen;
+  }
+  virtual void HideWorldChoice() {}
+  // The saving popup's progress: bytes written so far of an import's total.
+  virtual void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+    (void)bytesWritten, (void)bytesTotal;
+  }
 };
 
 }  // namespace LoomwingMods::Locator::Interfaces

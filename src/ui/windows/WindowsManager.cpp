@@ -67,14 +67,33 @@ void WindowsManager::HideModSelectionScreen() {
 void WindowsManager::ShowUniversalMessage(const std::string& localizedKey) {
   auto text = Platform::Localization::Localization::Instance().Translate(localizedKey);
   if (!text) throw std::runtime_error("WindowsManager: no phrase named " + localizedKey + " to show");
+  ShowUniversalText(*text);
+}
+
+void WindowsManager::ShowUniversalText(const std::string& text) {
   auto& message = Screen(universalMessageController, "universalMessageController");
-  message.SetMessage(*text);
+  message.SetMessage(text);
+  message.ShowScreenDirectly();
+}
+
+void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                                           Action onNo) {
+  auto& message = Screen(universalMessageController, "universalMessageController");
+  message.SetQuestion(text, yesPhrase, std::move(onYes), std::move(onNo));
   message.ShowScreenDirectly();
 }
 
 void WindowsManager::HideUniversalMessage() {
   Screen(universalMessageController, "universalMessageController").HideScreen(nullptr);
 }
+
+void WindowsManager::ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) {
+  auto& choice = Screen(worldChoiceController, "worldChoiceController");
+  choice.SetWorlds(worldNames, std::move(onChosen));
+  choice.ShowScreenDirectly();
+}
+
+void WindowsManager::HideWorldChoice() { Screen(worldChoiceController, "worldChoiceController").HideScreen(nullptr); }
 
 void WindowsManager::ShowAppDescriptionScreen(int id) {
   if (id < 0) throw std::out_of_range("WindowsManager: description screen id " + std::to_string(id));
@@ -153,8 +172,15 @@ void WindowsManager::HideHelpScreen(bool withAds) {
 
 void WindowsManager::ShowSavingPopup() {
   auto& saving = Screen(savingScreenController, "savingScreenController");
+  saving.HideProgress();
   saving.ShowScreen(true);
   saving.Animate();
+}
+
+// Only while the popup shows: a report that arrives after the outcome changes nothing.
+void WindowsManager::ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+  auto& saving = Screen(savingScreenController, "savingScreenController");
+  if (saving.Object().ActiveInHierarchy()) saving.ShowProgress(bytesWritten, bytesTotal);
 }
 
 void WindowsManager::HideSavingPopup() {

@@ -18,6 +18,7 @@
 #include "ui/screens/SavingScreen/SavingScreenController.h"
 #include "ui/screens/UniversalMessage/UniversalMessageController.h"
 #include "ui/screens/WatchAdScreen/WatchAdScreenController.h"
+#include "ui/screens/WorldChoice/WorldChoiceController.h"
 
 namespace LoomwingMods {
 
@@ -38,6 +39,7 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   Ref<UI::InstallScreen::InstallScreenController> installModScreenController;
   Ref<UI::InstallScreen::InstallScreenResultController> installModResultScreenController;
   Ref<UI::UniversalMessage::UniversalMessageController> universalMessageController;
+  Ref<UI::WorldChoice::WorldChoiceController> worldChoiceController;
 
   void ShowInstallModResultScreen() override;
   void HideInstallModResultScreen() override;
@@ -62,6 +64,12 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void ShowWatchAdPopup(int modId, Action shownCallback) override;
   void HideWatchAdPopup() override;
   void HidePrevious() override;
+  void ShowUniversalText(const std::string& text) override;
+  void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                             Action onNo = nullptr) override;
+  void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) override;
+  void HideWorldChoice() override;
+  void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) override;
 
  protected:
   void OnCreate() override;

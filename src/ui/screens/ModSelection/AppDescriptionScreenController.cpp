@@ -1,12 +1,33 @@
 #include "ui/screens/ModSelection/AppDescriptionScreenController.h"
 
+#include <algorithm>
+
 #include "core/DoWithDelayUtil.h"
+#include "install/MinecraftPlugin.h"
+#include "localization/PhraseText.h"
+#include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
-#include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
+
+namespace {
+
+bool HasAnyOf(const GameWorldEntry& world, const std::vector<std::string>& uuids) {
+  return std::any_of(world.packs.begin(), world.packs.end(), [&](const std::string& uuid) {
+    return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
+  });
+}
+
+MinecraftPlugin& Plugin() {
+  MinecraftPlugin* plugin = MinecraftPlugin::Instance();
+  if (!plugin) throw std::runtime_error("AppDescriptionScreenController: the add-on installer is gone");
+  return *plugin;
+}
+
+}  // namespace
 
 void AppDescriptionScreenController::OnCreate() {
   BaseScreenControllerWithClose::OnCreate();
@@ -14,13 +35,46 @@ void AppDescriptionScreenController::OnCreate() {
 }
 
 void AppDescriptionScreenController::SubscribeListeners() {
-  if (!currentView || !currentView->InstallButton()) return;
-  installListener = currentView->InstallButton()->OnClick().AddListener([this] { OnInstallButtonClick(); });
+  if (!currentView) return;
+  if (auto* install = currentView->InstallButton()) {
+    installListener = install->OnClick().AddListener([this] { OnInstallButtonClick(); });
+  }
+  if (auto* remove = currentView->RemoveButton()) {
+    removeListener = remove->OnClick().AddListener([this] { OnRemoveButtonClick(); });
+  }
+  if (auto* world = currentView->WorldButton()) {
+    worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
+  }
+  addons = &Core::InstalledAddons::Instance();
+  stateListener = addons->OnStateChanged.AddListener([this](int id) {
+    if (currentView && id == currentView->ModId()) ShowState();
+  });
+  ShowState();
 }
 
 void AppDescriptionScreenController::UnSubscribeListeners() {
-  if (!currentView || !currentView->InstallButton()) return;
-  currentView->InstallButton()->OnClick().RemoveListener(installListener);
+  if (!currentView) return;
+  if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
+  if (auto* remove = currentView->RemoveButton()) remove->OnClick().RemoveListener(removeListener);
+  if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
+  if (addons) addons->OnStateChanged.RemoveListener(stateListener);
+}
+
+void AppDescriptionScreenController::ShowState() {
+  if (!currentView || !addons) return;
+  const auto& state = addons->State(currentView->ModId());
+  if (auto* text = currentView->StateText()) ShowAddonState(*text, state);
+  if (auto* caption = currentView->InstallCaption(); caption && caption->phraseName != InstallButtonPhrase(state)) {
+    caption->phraseName = InstallButtonPhrase(state);
+    caption->Refresh();
+  }
+  const bool held = IsInGameFolder(state);
+  if (auto* remove = currentView->RemoveButton()) remove->Object().SetActive(held);
+  if (auto* world = currentView->WorldButton()) world->Object().SetActive(held);
+}
+
+std::string AppDescriptionScreenController::ModName() const {
+  return PhraseText("mod_name_" + std::to_string(Need(currentView).ModId() + 1));
 }
 
 void AppDescriptionScreenController::OnInstallButtonClick() {
@@ -34,6 +88,111 @@ void AppDescriptionScreenController::OnInstallButtonClick() {
 // The id is read again: it is the screen's, whatever it was when the popup opened.
 void AppDescriptionScreenController::OnWatchAdPopupShown() {
   Need(windowsManager).ShowInstallModScreen(Need(currentView).ModId());
+}
+
+// The worlds are read first, so the question can name those that have the add-on on.
+void AppDescriptionScreenController::OnRemoveButtonClick() {
+  Need(soundsManager).PlayClick();
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Plugin().ListWorlds([self](const GameFolderAnswer& worlds) {
+    if (self) self->AskToRemove(worlds);
+  });
+}
+
+// First whether to remove it at all; then, when worlds have it on, whether to take it out of them.
+void AppDescriptionScreenController::AskToRemove(const GameFolderAnswer& worlds) {
+  const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
+  std::string list;
+  for (const auto& world : worlds.worlds) {
+    if (HasAnyOf(world, uuids)) list += (list.empty() ? "" : ", ") + world.name;
+  }
+  std::string question = PhraseText(kRemoveQuestion, {ModName()});
+  if (!list.empty()) question += "\n" + PhraseText(kRemoveWorlds, {list});
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, list] {
+    if (!self) return;
+    if (list.empty()) {
+      self->Remove(uuids, false);
+      return;
+    }
+    self->AskToTakeOutOfWorlds(uuids, list);
+  });
+}
+
+void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Need(windowsManager).ShowUniversalQuestion(
+      PhraseText(kRemoveFromWorlds, {ModName(), worlds}), kRemoveFromWorldsYes,
+      [self, uuids] {
+        if (self) self->Remove(uuids, true);
+      },
+      [self, uuids] {
+        if (self) self->Remove(uuids, false);
+      });
+}
+
+void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool fromWorlds) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Plugin().RemovePacks(std::move(uuids), fromWorlds, [self](const GameFolderAnswer& answer) {
+    if (self) self->OnRemoved(answer);
+  });
+}
+
+void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+    Platform::Log::Warning("add-on not removed: " + answer.reason);
+    Need(windowsManager).ShowUniversalText(PhraseText(kRemoveFailed, {ModName(), answer.reason}));
+  } else {
+    Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
+  }
+  Need(addons.Get()).Refresh();
+}
+
+void AppDescriptionScreenController::OnWorldButtonClick() {
+  Need(soundsManager).PlayClick();
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Plugin().ListWorlds([self](const GameFolderAnswer& worlds) {
+    if (self) self->ChooseWorld(worlds);
+  });
+}
+
+void AppDescriptionScreenController::ChooseWorld(const GameFolderAnswer& answer) {
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+    OnTurnedOn(answer, "");
+    return;
+  }
+  std::vector<std::string> names;
+  for (const auto& world : answer.worlds) names.push_back(world.name);
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Need(windowsManager).ShowWorldChoice(names, [self, worlds = answer.worlds](int index) {
+    if (self && index >= 0 && static_cast<std::size_t>(index) < worlds.size()) {
+      self->TurnOn(worlds[static_cast<std::size_t>(index)]);
+    }
+  });
+}
+
+// By the world's folder: two worlds may share a name.
+void AppDescriptionScreenController::TurnOn(const GameWorldEntry& world) {
+  const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Plugin().EnablePacks(world.folder, uuids, [self, name = world.name](const GameFolderAnswer& answer) {
+    if (self) self->OnTurnedOn(answer, name);
+  });
+}
+
+void AppDescriptionScreenController::OnTurnedOn(const GameFolderAnswer& answer, const std::string& worldName) {
+  switch (answer.outcome) {
+    case GameFolderAnswer::Outcome::Done:
+      Need(windowsManager).ShowUniversalText(PhraseText(kWorldDone, {ModName(), worldName}));
+      break;
+    case GameFolderAnswer::Outcome::Unchanged:
+      Need(windowsManager).ShowUniversalText(PhraseText(kWorldAlready, {ModName(), worldName}));
+      break;
+    case GameFolderAnswer::Outcome::Refused:
+      Platform::Log::Warning("add-on not turned on in a world: " + answer.reason);
+      Need(windowsManager).ShowUniversalText(PhraseText(kWorldFailed, {ModName(), worldName, answer.reason}));
+      break;
+  }
 }
 
 // Always back to the catalogue, not through the page history; the navigation starts on a

@@ -1,7 +1,16 @@
 #pragma once
 // The description screen of one add-on: install leads through the watch-ad popup to the
-// install screen; closing goes through the interstitial step back to the catalogue.
+// install screen; closing goes through the interstitial step back to the catalogue. While the
+// game folder holds the add-on, it can be removed (after a question that names the worlds that
+// have it on, and a second one whether to take it out of them) or turned on in a world chosen
+// from the game's worlds. The plugin is asked off the main thread; every outcome ends in a message.
+#include <string>
+#include <vector>
+
+#include "core/InstalledAddons.h"
+#include "install/GameFolderAnswer.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
 
@@ -9,7 +18,20 @@ namespace LoomwingMods::UI::ModSelectionScreen {
 
 class AppDescriptionScreenController : public BaseScreenControllerWithClose {
  public:
+  static constexpr const char* kRemoveQuestion = "remove_question";
+  static constexpr const char* kRemoveWorlds = "remove_worlds";
+  static constexpr const char* kRemoveYes = "remove_yes";
+  static constexpr const char* kRemoveFromWorlds = "remove_from_worlds";
+  static constexpr const char* kRemoveFromWorldsYes = "remove_from_worlds_yes";
+  static constexpr const char* kRemoveDone = "remove_done";
+  static constexpr const char* kRemoveFailed = "remove_failed";
+  static constexpr const char* kWorldDone = "world_enabled";
+  static constexpr const char* kWorldAlready = "world_already";
+  static constexpr const char* kWorldFailed = "world_failed";
+
   void OnInstallButtonClick();
+  void OnRemoveButtonClick();
+  void OnWorldButtonClick();
   void OnCloseEvent() override;
 
  protected:
@@ -20,9 +42,22 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
  private:
   void OnWatchAdPopupShown();
   void ReturnToCatalogue();
+  void ShowState();
+  std::string ModName() const;
+  void AskToRemove(const GameFolderAnswer& worlds);
+  void AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds);
+  void Remove(std::vector<std::string> uuids, bool fromWorlds);
+  void OnRemoved(const GameFolderAnswer& answer);
+  void ChooseWorld(const GameFolderAnswer& worlds);
+  void TurnOn(const GameWorldEntry& world);
+  void OnTurnedOn(const GameFolderAnswer& answer, const std::string& worldName);
 
   AppDescriptionScreenView* currentView = nullptr;
+  Platform::Ref<Core::InstalledAddons> addons;
   Platform::ListenerId installListener = 0;
+  Platform::ListenerId removeListener = 0;
+  Platform::ListenerId worldListener = 0;
+  Platform::ListenerId stateListener = 0;
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

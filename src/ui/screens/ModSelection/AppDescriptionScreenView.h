@@ -1,6 +1,9 @@
 #pragma once
-// The description screen of one add-on: which add-on it describes and the button that starts
-// its install. The texts and pictures are scene content.
+// The description screen of one add-on: which add-on it describes, the button that starts its
+// install (captioned to fit what is installed), the state line, and the buttons that remove the
+// add-on or turn it on in a world (shown while the game folder holds it). The texts and pictures
+// are scene content.
+#include "localization/LocalizedRichText.h"
 #include "ui/framework/BaseScreenViewWithHeader.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
@@ -10,9 +13,17 @@ class AppDescriptionScreenView : public BaseScreenViewWithClose {
   // Scene settings.
   int modId = 0;
   ButtonRef installButton;
+  Platform::Ref<LocalizedRichText> installCaption;
+  Platform::Ref<LocalizedRichText> stateText;
+  ButtonRef removeButton;
+  ButtonRef worldButton;
 
   int ModId() const { return modId; }
   Platform::UI::Button* InstallButton() const { return installButton.Get(); }
+  LocalizedRichText* InstallCaption() const { return installCaption.Get(); }
+  LocalizedRichText* StateText() const { return stateText.Get(); }
+  Platform::UI::Button* RemoveButton() const { return removeButton.Get(); }
+  Platform::UI::Button* WorldButton() const { return worldButton.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

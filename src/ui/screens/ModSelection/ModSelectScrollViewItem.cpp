@@ -1,6 +1,7 @@
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
 
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ModSelection/AddonStateText.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
 
@@ -10,10 +11,20 @@ void ModSelectScrollViewItem::OnStart() {
   if (descriptionButton) {
     clickListener = descriptionButton->OnClick().AddListener([this] { OnDescriptionButtonClick(); });
   }
+  addons = &Core::InstalledAddons::Instance();
+  stateListener = addons->OnStateChanged.AddListener([this](int id) {
+    if (id == modId) ShowState();
+  });
+  ShowState();
 }
 
 void ModSelectScrollViewItem::OnDestroy() {
   if (descriptionButton) descriptionButton->OnClick().RemoveListener(clickListener);
+  if (addons) addons->OnStateChanged.RemoveListener(stateListener);
+}
+
+void ModSelectScrollViewItem::ShowState() {
+  if (stateText && addons) ShowAddonState(*stateText, addons->State(modId));
 }
 
 void ModSelectScrollViewItem::OnDescriptionButtonClick() {

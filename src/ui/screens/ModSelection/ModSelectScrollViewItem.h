@@ -1,8 +1,11 @@
 #pragma once
-// One entry of the catalogue list: a tap opens the description screen of its add-on. It stays
-// subscribed while the catalogue is hidden, from its first start until it is destroyed.
+// One entry of the catalogue list: a tap opens the description screen of its add-on; its state
+// line follows what the game folder holds of it. It stays subscribed while the catalogue is
+// hidden, from its first start until it is destroyed.
+#include "core/InstalledAddons.h"
 #include "core/interfaces/ISoundsManager.h"
 #include "core/interfaces/IWindowsManager.h"
+#include "localization/LocalizedRichText.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
@@ -15,8 +18,10 @@ class ModSelectScrollViewItem : public Platform::Component {
   // Scene settings.
   int modId = 0;
   Platform::Ref<Platform::UI::Button> descriptionButton;
+  Platform::Ref<LocalizedRichText> stateText;
 
   void OnDescriptionButtonClick();
+  void ShowState();
 
  protected:
   void OnStart() override;
@@ -26,6 +31,8 @@ class ModSelectScrollViewItem : public Platform::Component {
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
   Locator::Interfaces::ISoundsManager* soundsManager = nullptr;
   Platform::ListenerId clickListener = 0;
+  Platform::Ref<Core::InstalledAddons> addons;
+  Platform::ListenerId stateListener = 0;
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

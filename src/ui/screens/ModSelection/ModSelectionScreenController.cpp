@@ -1,10 +1,13 @@
 #include "ui/screens/ModSelection/ModSelectionScreenController.h"
 
+#include "core/InstalledAddons.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
+
+void ModSelectionScreenController::SubscribeListeners() { Core::InstalledAddons::Instance().Refresh(); }
 
 // The navigation waits for a coming frame so that it never runs inside the ads manager's call.
 void ModSelectionScreenController::OnCloseEvent() {

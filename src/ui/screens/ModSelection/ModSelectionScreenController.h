@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of add-ons. Its list entries open the description screens themselves; closing
-// it goes through the interstitial step back to the main menu.
+// it goes through the interstitial step back to the main menu. Each showing asks again what the
+// game folder holds (the game may have imported an add-on meanwhile).
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
@@ -8,6 +9,9 @@ namespace LoomwingMods::UI::ModSelectionScreen {
 class ModSelectionScreenController : public BaseScreenControllerWithClose {
  public:
   void OnCloseEvent() override;
+
+ protected:
+  void SubscribeListeners() override;
 
  private:
   void ReturnToStartMenu();

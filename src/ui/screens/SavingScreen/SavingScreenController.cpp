@@ -14,4 +14,10 @@ void SavingScreenController::Animate() { Need(currentView).AnimateText(); }
 
 void SavingScreenController::StopAnimation() { Need(currentView).StopAnimateText(); }
 
+void SavingScreenController::ShowProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
+  Need(currentView).ShowProgress(bytesWritten, bytesTotal);
+}
+
+void SavingScreenController::HideProgress() { Need(currentView).HideProgress(); }
+
 }  // namespace LoomwingMods::UI::SavingScreen

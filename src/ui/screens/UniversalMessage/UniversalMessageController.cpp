@@ -1,5 +1,6 @@
 #include "ui/screens/UniversalMessage/UniversalMessageController.h"
 
+#include "platform/ui/RectTransform.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ScreenViewCheck.h"
 
@@ -11,25 +12,74 @@ void UniversalMessageController::OnCreate() {
 }
 
 void UniversalMessageController::SetMessage(const std::string& text) {
+  onYes = nullptr;
+  onNo = nullptr;
+  ShowButtons(kOkPhrase, false);
   if (!currentView || !currentView->MessageText()) return;
   currentView->MessageText()->SetText(text);
 }
 
+void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action yes,
+                                             Action no) {
+  SetMessage(text);
+  onYes = std::move(yes);
+  onNo = std::move(no);
+  ShowButtons(yesPhrase, true);
+}
+
+void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo) {
+  if (!currentView) return;
+  if (auto* caption = currentView->YesCaption(); caption && caption->phraseName != yesPhrase) {
+    caption->phraseName = yesPhrase;
+    caption->Refresh();
+  }
+  if (auto* no = currentView->NoButton()) no->Object().SetActive(withNo);
+  // A lone confirming button sits in the middle, beside the declining one on the right.
+  if (auto* yes = currentView->YesButton(); yes && currentView->NoButton()) {
+    if (auto* rect = yes->GetComponent<Platform::UI::RectTransform>()) {
+      if (!yesHome) yesHome = rect->AnchoredPosition();
+      const auto noRect = currentView->NoButton()->GetComponent<Platform::UI::RectTransform>();
+      const float middle = noRect ? (yesHome->x + noRect->AnchoredPosition().x) / 2 : yesHome->x;
+      rect->SetAnchoredPosition({withNo ? yesHome->x : middle, yesHome->y});
+    }
+  }
+}
+
 void UniversalMessageController::SubscribeListeners() {
   BaseScreenController::SubscribeListeners();
-  if (!currentView || !currentView->YesButton()) return;
-  yesListener = currentView->YesButton()->OnClick().AddListener([this] { OnYesButtonClick(); });
+  if (!currentView) return;
+  if (currentView->YesButton()) {
+    yesListener = currentView->YesButton()->OnClick().AddListener([this] { OnYesButtonClick(); });
+  }
+  if (currentView->NoButton()) {
+    noListener = currentView->NoButton()->OnClick().AddListener([this] { OnNoButtonClick(); });
+  }
 }
 
 void UniversalMessageController::UnSubscribeListeners() {
   BaseScreenController::UnSubscribeListeners();
-  if (!currentView || !currentView->YesButton()) return;
-  currentView->YesButton()->OnClick().RemoveListener(yesListener);
+  if (!currentView) return;
+  if (currentView->YesButton()) currentView->YesButton()->OnClick().RemoveListener(yesListener);
+  if (currentView->NoButton()) currentView->NoButton()->OnClick().RemoveListener(noListener);
 }
 
+// The answer runs after the popup is asked to close, so it may open the popup again.
 void UniversalMessageController::OnYesButtonClick() {
   Need(soundsManager).PlayClick();
+  Answer(onYes);
+}
+
+void UniversalMessageController::OnNoButtonClick() {
+  Need(soundsManager).PlayClick();
+  Answer(onNo);
+}
+
+void UniversalMessageController::Answer(Action& chosen) {
+  Action answer = std::move(chosen);
+  onYes = nullptr;
+  onNo = nullptr;
   Need(windowsManager).HideUniversalMessage();
+  if (answer) answer();
 }
 
 }  // namespace LoomwingMods::UI::UniversalMessage

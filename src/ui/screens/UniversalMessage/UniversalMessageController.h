@@ -1,9 +1,14 @@
 #pragma once
 // A general message popup owned by the window manager: shows the text it is given (already
-// translated) and closes itself when the user confirms.
+// translated) and closes itself when the user confirms. Asked as a question, its yes button
+// carries the caption given and runs the answer's action once the popup has closed; the no
+// button closes it and runs its own action, if any.
+#include <optional>
 #include <string>
 
+#include "core/interfaces/Action.h"
 #include "platform/scene/Event.h"
+#include "platform/ui/Vec2.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/UniversalMessage/UniversalMessageView.h"
 
@@ -11,8 +16,13 @@ namespace LoomwingMods::UI::UniversalMessage {
 
 class UniversalMessageController : public BaseScreenController {
  public:
+  static constexpr const char* kOkPhrase = "message_ok";
+
   void SetMessage(const std::string& text);
+  // The next showing is a question; a plain SetMessage afterwards makes it a message again.
+  void SetQuestion(const std::string& text, const std::string& yesPhrase, Action onYes, Action onNo = nullptr);
   void OnYesButtonClick();
+  void OnNoButtonClick();
 
  protected:
   void OnCreate() override;
@@ -20,8 +30,16 @@ class UniversalMessageController : public BaseScreenController {
   void UnSubscribeListeners() override;
 
  private:
+  void ShowButtons(const std::string& yesPhrase, bool withNo);
+  // Closes the popup, then runs the answer chosen (both answers are dropped first).
+  void Answer(Action& chosen);
+
   UniversalMessageView* currentView = nullptr;
+  Action onYes;
+  Action onNo;
+  std::optional<Platform::UI::Vec2> yesHome;
   Platform::ListenerId yesListener = 0;
+  Platform::ListenerId noListener = 0;
 };
 
 }  // namespace LoomwingMods::UI::UniversalMessage

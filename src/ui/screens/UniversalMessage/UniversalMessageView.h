@@ -1,5 +1,7 @@
 #pragma once
-// The message popup's widgets: the text and the confirming button.
+// The message popup's widgets: the text, the confirming button with its caption, and the button
+// that declines a question (hidden for a plain message).
+#include "localization/LocalizedRichText.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
@@ -12,9 +14,13 @@ class UniversalMessageView : public BaseScreenView {
   // Scene settings.
   Platform::Ref<Platform::UI::RichTextLabel> messageText;
   Platform::Ref<Platform::UI::Button> yesButton;
+  Platform::Ref<LocalizedRichText> yesCaption;
+  Platform::Ref<Platform::UI::Button> noButton;
 
   Platform::UI::RichTextLabel* MessageText() const { return messageText.Get(); }
   Platform::UI::Button* YesButton() const { return yesButton.Get(); }
+  LocalizedRichText* YesCaption() const { return yesCaption.Get(); }
+  Platform::UI::Button* NoButton() const { return noButton.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::UniversalMessage

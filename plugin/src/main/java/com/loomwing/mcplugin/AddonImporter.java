@@ -21,8 +21,13 @@ final class AddonImporter {
         this.files = files;
     }
 
-    @SuppressWarnings("try")
     List<InstallStep> importAddon(String path, String saveFileName) throws ImportException {
+        return importAddon(path, saveFileName, null);
+    }
+
+    /** @param progress told how far the unpacking has come, or null */
+    @SuppressWarnings("try")
+    List<InstallStep> importAddon(String path, String saveFileName, ImportProgress.Listener progress) throws ImportException {
         AddonFile addon = AddonFile.check(path);
         AddonFile.checkGameFolder(settings.gameDir);
         try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
@@ -31,14 +36,18 @@ final class AddonImporter {
             if (ImportPlan.allInstalled(planned.steps)) {
                 return planned.steps;
             }
-            return unpackAndCommit(addon, saveFileName, planned.declaredBytes);
+            return unpackAndCommit(addon, saveFileName, planned.declaredBytes, progress);
         }
     }
 
-    private List<InstallStep> unpackAndCommit(AddonFile addon, String saveFileName, long declaredBytes) throws ImportException {
+    private List<InstallStep> unpackAndCommit(AddonFile addon, String saveFileName, long declaredBytes,
+                                              ImportProgress.Listener progress) throws ImportException {
         long needed = Math.min(declaredBytes, settings.limits.maxBytes);
         try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed)) {
             ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
+            if (progress != null) {
+                budget.reportTo(ImportProgress.of(declaredBytes, progress));
+            }
             ArchiveExtractor extractor = new ArchiveExtractor(budget, files);
             AddonFolder root = UnpackedFolder.unpack(addon.path, addon.label, staging, extractor);
             List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth).scanAddon(root, addon.type, addon.label);

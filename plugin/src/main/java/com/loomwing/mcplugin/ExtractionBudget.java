@@ -9,10 +9,16 @@ final class ExtractionBudget {
     private final long addonFileSize;
     private long entries;
     private long bytes;
+    private ImportProgress progress;
 
     ExtractionBudget(ImportLimits limits, long addonFileSize) {
         this.limits = limits;
         this.addonFileSize = Math.max(addonFileSize, 1);
+    }
+
+    /** Tells progress about every byte counted from now on. */
+    void reportTo(ImportProgress progress) {
+        this.progress = progress;
     }
 
     void addEntries(long count) throws ImportException {
@@ -25,6 +31,9 @@ final class ExtractionBudget {
     /** Counts bytes of one entry; the entry's running total and its packed size judge its ratio. */
     void addBytes(long count, long entryWritten, long entryPackedSize, String entryName) throws ImportException {
         bytes += count;
+        if (progress != null) {
+            progress.written(bytes);
+        }
         if (bytes > limits.maxBytes) {
             throw new ImportException("archive too large: it unpacks to more than " + describeBytes(limits.maxBytes));
         }

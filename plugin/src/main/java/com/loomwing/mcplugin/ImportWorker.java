@@ -51,7 +51,8 @@ final class ImportWorker {
         String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
         String key = path == null ? "" : path;
         try {
-            List<InstallStep> steps = new AddonImporter(settings, files).importAddon(path, saveFileName);
+            List<InstallStep> steps = new AddonImporter(settings, files)
+                .importAddon(path, saveFileName, callback == null ? null : callback::onProgress);
             logInstalled(steps);
             reports.put(key, ImportPlan.of(file, settings.gameDir, steps).toJson());
         } catch (ImportException e) {

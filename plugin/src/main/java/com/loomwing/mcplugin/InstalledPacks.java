@@ -4,7 +4,10 @@ import java.io.IOException;
 import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Comparator;
 import java.util.HashMap;
+import java.util.List;
 import java.util.Map;
 
 /** The packs already in one of the game's pack folders, found by the uuids in their manifests. */
@@ -23,14 +26,37 @@ final class InstalledPacks {
     private InstalledPacks() {
     }
 
+    /** A pack folder whose manifest could be read. */
+    static final class Listed {
+        final Path folder;
+        final PackManifest manifest;
+
+        Listed(Path folder, PackManifest manifest) {
+            this.folder = folder;
+            this.manifest = manifest;
+        }
+    }
+
     /**
      * @return uuid to installed pack; when a uuid is installed twice, its highest version. Folders
      *     without a readable manifest are someone else's business and are skipped.
      */
     static Map<String, Installed> scan(Path packFolder) {
         Map<String, Installed> byUuid = new HashMap<>();
+        for (Listed pack : list(packFolder)) {
+            Installed known = byUuid.get(pack.manifest.uuid);
+            if (known == null || pack.manifest.version.compareTo(known.version) > 0) {
+                byUuid.put(pack.manifest.uuid, new Installed(pack.folder, pack.manifest.version));
+            }
+        }
+        return byUuid;
+    }
+
+    /** Every pack in the folder with a readable manifest, in folder-name order. */
+    static List<Listed> list(Path packFolder) {
+        List<Listed> packs = new ArrayList<>();
         if (!Files.isDirectory(packFolder)) {
-            return byUuid;
+            return packs;
         }
         try (DirectoryStream<Path> children = Files.newDirectoryStream(packFolder)) {
             for (Path child : children) {
@@ -39,11 +65,7 @@ final class InstalledPacks {
                     continue;
                 }
                 try {
-                    PackManifest manifest = ManifestReader.read(manifestFile, child.getFileName().toString());
-                    Installed known = byUuid.get(manifest.uuid);
-                    if (known == null || manifest.version.compareTo(known.version) > 0) {
-                        byUuid.put(manifest.uuid, new Installed(child, manifest.version));
-                    }
+                    packs.add(new Listed(child, ManifestReader.read(manifestFile, child.getFileName().toString())));
                 } catch (ImportException unreadable) {
                     // not ours to judge; the game shows such packs as broken
                 }
@@ -51,6 +73,7 @@ final class InstalledPacks {
         } catch (IOException e) {
             PluginLog.warning("could not list " + Messages.shortPath(packFolder) + ": " + Messages.describe(e));
         }
-        return byUuid;
+        packs.sort(Comparator.comparing(pack -> pack.folder.getFileName().toString()));
+        return packs;
     }
 }

@@ -8,4 +8,11 @@ public interface McPluginCallback {
     void onSuccess();
 
     void onError(String errorMessage);
+
+    /**
+     * While an import that takes longer than a moment unpacks: bytes written so far against what
+     * the add-on unpacks to, a few times a second, on the worker thread, before its outcome.
+     */
+    default void onProgress(long bytesWritten, long bytesTotal) {
+    }
 }

@@ -126,6 +126,54 @@ public final class PluginMinecraft {
         }
     }
 
+    /**
+     * The packs installed in the game folder: {"outcome", "gameDir", "packs": [{"kind", "name",
+     * "uuid", "version", "folder"}]}. The kind is "behavior_pack", "resource_pack", "skin_pack" or
+     * "world_template"; the folder is relative to the game folder. Changes nothing.
+     */
+    public static String ListPacks() {
+        return answers().listPacks();
+    }
+
+    /**
+     * The game's worlds, the one played last first: {"outcome", "gameDir", "worlds": [{"folder",
+     * "name", "packs": [uuids turned on]}]}. Changes nothing.
+     */
+    public static String ListWorlds() {
+        return answers().listWorlds();
+    }
+
+    /**
+     * Turns installed packs on in a world, on top of the packs it has on already.
+     *
+     * @param world the world's folder name, or the name the game shows when only one world has it
+     * @param packs uuids or pack folders ("behavior_packs/NAME"), one a line
+     * @return {"outcome": "done" | "unchanged" | "refused", "reason", "world": {"folder", "name"}, "changed": [uuids added]}
+     */
+    public static String EnablePacks(String world, String packs) {
+        return answers().enable(world, packs);
+    }
+
+    /** Takes packs (uuids, one a line) out of a world's lists; answers as {@link #EnablePacks}. */
+    public static String DisablePacks(String world, String uuids) {
+        return answers().disable(world, uuids);
+    }
+
+    /**
+     * Removes installed packs as one change.
+     *
+     * @param packs uuids (every installed copy) or pack folders, one a line
+     * @param alsoFromWorlds also take the packs out of every world that has them on
+     * @return {"outcome": "done" | "refused", "reason", "packs": [removed, as listed], "worlds": [{"folder", "name"}]}
+     */
+    public static String RemovePacks(String packs, boolean alsoFromWorlds) {
+        return answers().remove(packs, alsoFromWorlds);
+    }
+
+    private static GameFolderAnswers answers() {
+        return new GameFolderAnswers(currentSettings(), gameFiles());
+    }
+
     /** Waits until every earlier request has been reported; for tests and orderly shutdown. */
     static boolean awaitIdle(long timeoutMillis) throws InterruptedException {
         return WORKER.awaitIdle(timeoutMillis);

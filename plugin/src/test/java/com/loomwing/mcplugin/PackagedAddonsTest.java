@@ -85,7 +85,7 @@ public class PackagedAddonsTest {
                 Map<String, Object> header = (Map<String, Object>) manifest.get("header");
                 String where = source.toString();
                 assertEquals(where, 2L, manifest.get("format_version"));
-                assertEquals(where, List.of(1L, 0L, 0L), header.get("version"));
+                assertEquals(where, pack.get("version"), versionText((List<Object>) header.get("version")));
                 assertEquals(where, List.of(1L, 20L, 0L), header.get("min_engine_version"));
                 assertEquals(where, pack.get("uuid"), header.get("uuid"));
                 assertEquals(where, pack.get("name"), header.get("name"));
@@ -104,6 +104,60 @@ public class PackagedAddonsTest {
                 List<Map<String, Object>> deps = (List<Map<String, Object>>) bp.get("dependencies");
                 assertNotNull(fileName(addon) + " behavior pack depends on its resource pack", deps);
                 assertEquals(packUuids.get(1), deps.get(0).get("uuid"));
+            }
+        }
+    }
+
+    private static String versionText(List<Object> triple) {
+        return triple.stream().map(String::valueOf).collect(Collectors.joining("."));
+    }
+
+    private static List<Path> jsonFilesUnder(Path folder) throws IOException {
+        if (!Files.isDirectory(folder)) return List.of();
+        try (Stream<Path> files = Files.walk(folder)) {
+            return files.filter(p -> p.toString().endsWith(".json")).sorted().collect(Collectors.toList());
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private static String identifierOf(Path file, String root) throws Exception {
+        Map<String, Object> body = (Map<String, Object>) json(file).get(root);
+        assertNotNull(file + " holds " + root, body);
+        return (String) ((Map<String, Object>) body.get("description")).get("identifier");
+    }
+
+    /** A pack that redefines one of the game's own mobs replaces it with an older copy while it is on. */
+    @Test
+    public void mobsAreOurOwnAndEachHasItsLooksAndSpawnEgg() throws Exception {
+        for (Map<String, Object> addon : catalogue()) {
+            List<Map<String, Object>> packs = packsOf(addon);
+            for (Path entity : jsonFilesUnder(packSource(addon, packs.get(0)).resolve("entities"))) {
+                String identifier = identifierOf(entity, "minecraft:entity");
+                assertTrue(entity + " defines a mob of our own, not " + identifier, identifier.startsWith("loomwing:"));
+                assertEquals(entity.toString(), 2, packs.size());
+                Path resources = packSource(addon, packs.get(1));
+                String name = identifier.substring("loomwing:".length());
+                Path client = resources.resolve("entity").resolve(name + ".entity.json");
+                assertEquals(client.toString(), identifier, identifierOf(client, "minecraft:client_entity"));
+                String clientText = Files.readString(client);
+                assertTrue(client + " gives the mob a spawn egg", clientText.contains("\"spawn_egg\""));
+                assertTrue(client + " uses its own texture", Files.isRegularFile(resources.resolve("textures/entity/" + name + ".png")));
+                String lang = Files.readString(resources.resolve("texts/en_US.lang"));
+                assertTrue(resources + " names " + identifier, lang.contains("entity." + identifier + ".name="));
+            }
+        }
+    }
+
+    @Test
+    public void everyRecipeIsNamedAfterItsFile() throws Exception {
+        for (Map<String, Object> addon : catalogue()) {
+            for (Map<String, Object> pack : packsOf(addon)) {
+                for (Path recipe : jsonFilesUnder(packSource(addon, pack).resolve("recipes"))) {
+                    Map<String, Object> body = json(recipe);
+                    String root = body.keySet().stream().filter(k -> k.startsWith("minecraft:recipe")).findFirst().orElseThrow();
+                    String file = recipe.getFileName().toString().replaceAll("\\.json$", "");
+                    assertEquals(recipe.toString(), "loomwing:" + file, identifierOf(recipe, root));
+                }
             }
         }
     }

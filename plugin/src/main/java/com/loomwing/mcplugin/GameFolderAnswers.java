@@ -1,0 +1,144 @@
+package com.loomwing.mcplugin;
+
+import java.nio.file.Files;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.LinkedHashMap;
+import java.util.LinkedHashSet;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.Set;
+
+/**
+ * What is installed and the changes an app or a player asks for, each answered as one JSON object:
+ * {"outcome": "done" | "unchanged" | "refused", "reason": "..." (refused only), "gameDir": ..., ...}.
+ * Never throws: a refusal is part of the answer.
+ */
+final class GameFolderAnswers {
+    private interface Work {
+        void run(Map<String, Object> answer) throws ImportException;
+    }
+
+    private final PluginSettings settings;
+    private final GameFiles files;
+
+    GameFolderAnswers(PluginSettings settings, GameFiles files) {
+        this.settings = settings;
+        this.files = files;
+    }
+
+    String listPacks() {
+        return answer(answer -> {
+            List<Object> packs = new ArrayList<>();
+            for (InstalledPacks.Listed pack : PackInventory.list(settings.gameDir)) {
+                packs.add(describe(pack));
+            }
+            answer.put("packs", packs);
+        });
+    }
+
+    String listWorlds() {
+        return answer(answer -> {
+            List<Object> worlds = new ArrayList<>();
+            for (GameWorld world : GameWorld.list(settings.gameDir)) {
+                Map<String, Object> entry = describe(world);
+                entry.put("packs", new ArrayList<>(world.enabledUuids()));
+                worlds.add(entry);
+            }
+            answer.put("worlds", worlds);
+        });
+    }
+
+    String enable(String world, String packNames) {
+        return answer(answer -> {
+            WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames));
+            answerSwitch(answer, outcome);
+        });
+    }
+
+    String disable(String world, String uuids) {
+        return answer(answer -> {
+            Set<String> lowered = new LinkedHashSet<>();
+            for (String uuid : lines(uuids)) {
+                lowered.add(uuid.toLowerCase(Locale.ROOT));
+            }
+            answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lowered));
+        });
+    }
+
+    String remove(String packNames, boolean alsoFromWorlds) {
+        return answer(answer -> {
+            AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds);
+            List<Object> packs = new ArrayList<>();
+            for (InstalledPacks.Listed pack : outcome.packs) {
+                packs.add(describe(pack));
+            }
+            List<Object> worlds = new ArrayList<>();
+            for (GameWorld world : outcome.worlds) {
+                worlds.add(describe(world));
+            }
+            answer.put("packs", packs);
+            answer.put("worlds", worlds);
+        });
+    }
+
+    private static void answerSwitch(Map<String, Object> answer, WorldPackSwitch.Outcome outcome) {
+        answer.put("outcome", outcome.changed.isEmpty() ? "unchanged" : "done");
+        answer.put("world", describe(outcome.world));
+        answer.put("changed", new ArrayList<>(outcome.changed));
+    }
+
+    private String answer(Work work) {
+        Map<String, Object> answer = new LinkedHashMap<>();
+        answer.put("outcome", "done");
+        answer.put("gameDir", settings.gameDir.toString());
+        try {
+            if (!Files.isDirectory(settings.gameDir)) {
+                throw new ImportException("the game was not found: " + settings.gameDir + " does not exist");
+            }
+            work.run(answer);
+        } catch (ImportException e) {
+            refuse(answer, e.getMessage());
+        } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
+            refuse(answer, "unexpected error (" + e + "); the game folder was left as it was");
+        }
+        return JsonWriter.write(answer);
+    }
+
+    private static void refuse(Map<String, Object> answer, String reason) {
+        PluginLog.error(reason);
+        String gameDir = (String) answer.get("gameDir");
+        answer.clear();
+        answer.put("outcome", "refused");
+        answer.put("reason", reason);
+        answer.put("gameDir", gameDir);
+    }
+
+    private Map<String, Object> describe(InstalledPacks.Listed pack) {
+        Map<String, Object> entry = new LinkedHashMap<>();
+        entry.put("kind", pack.manifest.kind.name().toLowerCase(Locale.ROOT));
+        entry.put("name", pack.manifest.name);
+        entry.put("uuid", pack.manifest.uuid);
+        entry.put("version", pack.manifest.version.toString());
+        entry.put("folder", PackInventory.relative(settings.gameDir, pack.folder));
+        return entry;
+    }
+
+    private static Map<String, Object> describe(GameWorld world) {
+        Map<String, Object> entry = new LinkedHashMap<>();
+        entry.put("folder", world.folder.getFileName().toString());
+        entry.put("name", world.name);
+        return entry;
+    }
+
+    private static List<String> lines(String text) {
+        List<String> names = new ArrayList<>();
+        for (String line : Arrays.asList((text == null ? "" : text).split("\n"))) {
+            if (!line.isBlank()) {
+                names.add(line.strip());
+            }
+        }
+        return names;
+    }
+}

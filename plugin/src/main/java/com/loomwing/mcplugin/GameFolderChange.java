@@ -1,0 +1,162 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.LinkOption;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+
+/**
+ * A change to the game folder other than an import, all together or not at all: files rewritten
+ * (the previous one kept beside each as NAME.bak) and folders taken away. It follows the same
+ * contract as an import (see {@link CommitJournal}): planned and done under the folder's
+ * {@link GameFolderLock} after recovery, the new files written in a scratch folder inside the game
+ * folder first, then every step a journaled rename. A failure undoes the steps done; a process
+ * killed in the middle is finished or undone at the next start. Folders taken away, and backups
+ * replaced by newer ones, go with the scratch folder once everything has succeeded.
+ */
+final class GameFolderChange {
+    static final String BACKUP_SUFFIX = ".bak";
+
+    /** Plans a change into the given one; it runs under the lock, after recovery. */
+    interface Planner<T> {
+        T plan(GameFolderChange change) throws ImportException;
+    }
+
+    private static final class FileRewrite {
+        final Path file;
+        final byte[] bytes;
+
+        FileRewrite(Path file, String text) {
+            this.file = file;
+            this.bytes = text.getBytes(StandardCharsets.UTF_8);
+        }
+    }
+
+    private final Path gameDir;
+    private final GameFiles files;
+    private final List<FileRewrite> rewrites = new ArrayList<>();
+    private final List<Path> removals = new ArrayList<>();
+
+    private GameFolderChange(Path gameDir, GameFiles files) {
+        this.gameDir = gameDir;
+        this.files = files;
+    }
+
+    /**
+     * Takes the lock, recovers, plans the change and commits it.
+     *
+     * @param what the change in the player's words, for the message when it fails ("could not remove the add-on")
+     * @return what the planner returned
+     */
+    @SuppressWarnings("try")
+    static <T> T run(PluginSettings settings, GameFiles files, String what, Planner<T> planner) throws ImportException {
+        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
+            GameFolderRecovery.run(settings.gameDir, files);
+            GameFolderChange change = new GameFolderChange(settings.gameDir, files);
+            T outcome = planner.plan(change);
+            change.commit(what);
+            return outcome;
+        }
+    }
+
+    void rewrite(Path file, String text) {
+        rewrites.add(new FileRewrite(file, text));
+    }
+
+    void remove(Path folder) {
+        removals.add(folder);
+    }
+
+    private void commit(String what) throws ImportException {
+        if (rewrites.isEmpty() && removals.isEmpty()) {
+            return;
+        }
+        long needed = 0;
+        for (FileRewrite rewrite : rewrites) {
+            needed += rewrite.bytes.length;
+        }
+        StagingArea staging = StagingArea.create(gameDir, files, needed);
+        boolean restored = true;
+        try {
+            List<CommitJournal.Step> steps = plan(staging);
+            CommitJournal journal = beginJournal(steps, what);
+            try {
+                for (CommitJournal.Step step : steps) {
+                    step.apply(files);
+                    journal.done();
+                }
+                journal.finish();
+            } catch (IOException e) {
+                restored = rollBack(journal);
+                throw new ImportException(what + ": " + Messages.describe(e)
+                                          + (restored ? "; the game folder was left as it was"
+                                                      : "; it is put back at the next start"), e);
+            }
+        } finally {
+            if (restored) {
+                staging.close();
+            }
+        }
+    }
+
+    /** Writes the new files into the scratch folder; the steps that put everything in place. */
+    private List<CommitJournal.Step> plan(StagingArea staging) throws ImportException {
+        List<CommitJournal.Step> steps = new ArrayList<>();
+        try {
+            for (FileRewrite rewrite : rewrites) {
+                Path fresh = staging.newPath("new");
+                files.writeDurably(fresh, rewrite.bytes);
+                Path backup = sibling(rewrite.file, BACKUP_SUFFIX);
+                if (Files.exists(rewrite.file, LinkOption.NOFOLLOW_LINKS)) {
+                    if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
+                        steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
+                    }
+                    steps.add(CommitJournal.Step.rename(rewrite.file, backup));
+                }
+                steps.add(CommitJournal.Step.rename(fresh, rewrite.file));
+            }
+        } catch (IOException e) {
+            throw new ImportException("could not change the game folder: cannot write in "
+                                      + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
+                                      + "); the game folder was left as it was", e);
+        }
+        for (Path folder : removals) {
+            steps.add(CommitJournal.Step.rename(folder, staging.newPath("removed")));
+        }
+        return steps;
+    }
+
+    private CommitJournal beginJournal(List<CommitJournal.Step> steps, String what) throws ImportException {
+        try {
+            return CommitJournal.begin(files, gameDir, steps);
+        } catch (IOException e) {
+            try {
+                files.delete(gameDir.resolve(CommitJournal.FILE_NAME + ".new"));
+            } catch (IOException stays) {
+                // recovery removes it at the next start
+            }
+            throw new ImportException(what + ": the game folder " + Messages.shortPath(gameDir) + " is not writable ("
+                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+        }
+    }
+
+    /** @return true when every done step was undone. */
+    private boolean rollBack(CommitJournal journal) {
+        try {
+            journal.rollBack();
+            journal.finish();
+            return true;
+        } catch (IOException e) {
+            PluginLog.error("could not undo part of a failed change: " + Messages.describe(e)
+                            + "; the journal puts it back at the next start");
+            return false;
+        }
+    }
+
+    private static Path sibling(Path file, String suffix) {
+        return file.resolveSibling(file.getFileName() + suffix);
+    }
+}

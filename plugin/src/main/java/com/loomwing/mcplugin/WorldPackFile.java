@@ -1,0 +1,110 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.LinkedHashMap;
+import java.util.List;
+import java.util.Locale;
+import java.util.Map;
+import java.util.Set;
+
+/**
+ * One of a world's lists of the packs it has turned on (world_behavior_packs.json or
+ * world_resource_packs.json): an array of {"pack_id", "version"} entries, the first one on top.
+ * Entries are kept exactly as read, whatever else they hold.
+ */
+final class WorldPackFile {
+    static final String BEHAVIOR = "world_behavior_packs.json";
+    static final String RESOURCE = "world_resource_packs.json";
+
+    final Path file;
+    private final List<Object> entries;
+
+    private WorldPackFile(Path file, List<Object> entries) {
+        this.file = file;
+        this.entries = entries;
+    }
+
+    /** The file of a world that lists packs of this kind; null for kinds a world does not turn on. */
+    static String fileNameFor(ContentKind kind) {
+        switch (kind) {
+            case BEHAVIOR_PACK:
+                return BEHAVIOR;
+            case RESOURCE_PACK:
+                return RESOURCE;
+            default:
+                return null;
+        }
+    }
+
+    /** A missing file is an empty list; anything but an array is refused. */
+    @SuppressWarnings("unchecked")
+    static WorldPackFile read(Path file) throws ImportException {
+        if (!Files.exists(file)) {
+            return new WorldPackFile(file, new ArrayList<>());
+        }
+        Path world = file.getParent();
+        String where = world.getParent().getFileName() + "/" + world.getFileName() + "/" + file.getFileName();
+        try {
+            Object root = JsonReader.parse(new String(Files.readAllBytes(file), StandardCharsets.UTF_8));
+            if (!(root instanceof List)) {
+                throw new ImportException("broken " + where + ": it is not a list of packs; it was left as it was");
+            }
+            return new WorldPackFile(file, new ArrayList<>((List<Object>) root));
+        } catch (JsonException e) {
+            throw new ImportException("broken " + where + ": " + e.getMessage() + "; it was left as it was");
+        } catch (IOException e) {
+            throw new ImportException("cannot read " + where + ": " + Messages.describe(e));
+        }
+    }
+
+    /** The uuids listed, lower case, in file order. */
+    List<String> uuids() {
+        List<String> uuids = new ArrayList<>();
+        for (Object entry : entries) {
+            String uuid = uuidOf(entry);
+            if (uuid != null) {
+                uuids.add(uuid);
+            }
+        }
+        return uuids;
+    }
+
+    boolean lists(String uuid) {
+        return uuids().contains(uuid.toLowerCase(Locale.ROOT));
+    }
+
+    /** Puts the pack on top of the others; false when it is already listed. */
+    boolean addOnTop(String uuid, PackVersion version) {
+        if (lists(uuid)) {
+            return false;
+        }
+        Map<String, Object> entry = new LinkedHashMap<>();
+        entry.put("pack_id", uuid);
+        entry.put("version", List.of(version.major, version.minor, version.patch));
+        entries.add(0, entry);
+        return true;
+    }
+
+    /** Takes out every entry of these uuids; false when none was listed. */
+    boolean removeAll(Set<String> uuids) {
+        return entries.removeIf(entry -> uuids.contains(uuidOf(entry)));
+    }
+
+    String text() {
+        return JsonWriter.write(entries);
+    }
+
+    private static String uuidOf(Object entry) {
+        if (entry instanceof Map) {
+            Object id = ((Map<?, ?>) entry).get("pack_id");
+            if (id instanceof String) {
+                return ((String) id).toLowerCase(Locale.ROOT);
+            }
+        }
+        return null;
+    }
+}

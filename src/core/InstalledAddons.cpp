@@ -1,0 +1,73 @@
+#include "core/InstalledAddons.h"
+
+#include "core/AppCore.h"
+#include "core/LazySceneComponent.h"
+#include "install/MinecraftPlugin.h"
+
+namespace LoomwingMods::Core {
+
+namespace {
+
+bool IsPack(const ImportPlanPiece& piece) { return piece.kind == "behavior_pack" || piece.kind == "resource_pack"; }
+
+}  // namespace
+
+AddonState AddonState::FromPlan(const ImportPlan& plan) {
+  AddonState state;
+  for (const auto& piece : plan.pieces) {
+    if (IsPack(piece)) state.packUuids.push_back(piece.uuid);
+  }
+  if (plan.outcome == ImportPlan::Outcome::Refused) return state;
+  if (plan.outcome == ImportPlan::Outcome::AlreadyInstalled) {
+    state.status = AddonStatus::Installed;
+    state.installedVersion = plan.pieces.empty() ? "" : plan.pieces.front().version;
+    return state;
+  }
+  state.status = AddonStatus::NotInstalled;
+  for (const auto& piece : plan.pieces) {
+    // Some pieces there and others missing is an install to finish: offered as an update too.
+    if (piece.action == "replace" || piece.action == "installed") {
+      state.status = AddonStatus::UpdateAvailable;
+      if (state.installedVersion.empty()) {
+        state.installedVersion = piece.action == "replace" ? piece.installedVersion : piece.version;
+      }
+    }
+  }
+  return state;
+}
+
+InstalledAddons& InstalledAddons::Instance() {
+  EnsureLazyComponent(instance, kObjectName);
+  return *instance.Get();
+}
+
+void InstalledAddons::Refresh() {
+  AppCore* core = AppCore::Instance();
+  MinecraftPlugin* plugin = MinecraftPlugin::Instance();
+  if (core == nullptr || plugin == nullptr) return;
+  const int asked = ++generation;
+  const auto& assets = MinecraftPlugin::Configuration().packagedAssetsFolder;
+  Platform::Ref<InstalledAddons> self(this);
+  for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
+    const auto& mod = core->modDescriptions[static_cast<std::size_t>(id)];
+    const std::string path = (assets / "addons" / mod.modFileName).string();
+    plugin->InspectMod(path, mod.modSaveName, [self, asked, id](const ImportPlan& plan) {
+      if (self && self->generation == asked) self->SetState(id, AddonState::FromPlan(plan));
+    });
+  }
+}
+
+const AddonState& InstalledAddons::State(int id) const {
+  static const AddonState unknown;
+  if (id < 0 || static_cast<std::size_t>(id) >= states.size()) return unknown;
+  return states[static_cast<std::size_t>(id)];
+}
+
+void InstalledAddons::SetState(int id, AddonState state) {
+  if (id < 0) return;
+  if (static_cast<std::size_t>(id) >= states.size()) states.resize(static_cast<std::size_t>(id) + 1);
+  states[static_cast<std::size_t>(id)] = std::move(state);
+  OnStateChanged.Invoke(id);
+}
+
+}  // namespace LoomwingMods::Core

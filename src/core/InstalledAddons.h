@@ -1,0 +1,50 @@
+#pragma once
+// What the game folder holds of each catalogue add-on: not installed, installed (which version)
+// or an older version (an update is available), read through the installer plugin off the main
+// thread. Lives on a scene object of its own ("InstalledAddons"), made on first use. Main thread
+// only: answers arrive through the main-thread dispatcher and raise OnStateChanged(id).
+#include <string>
+#include <vector>
+
+#include "install/ImportPlan.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/Ref.h"
+
+namespace LoomwingMods::Core {
+
+enum class AddonStatus { Unknown, NotInstalled, Installed, UpdateAvailable };
+
+struct AddonState {
+  AddonStatus status = AddonStatus::Unknown;
+  std::string installedVersion;  // Installed and UpdateAvailable
+  std::vector<std::string> packUuids;  // the behavior and resource packs the add-on holds
+
+  // An add-on's state from the plan of importing its packaged file.
+  static AddonState FromPlan(const ImportPlan& plan);
+};
+
+class InstalledAddons : public Platform::Component {
+ public:
+  static constexpr const char* kObjectName = "InstalledAddons";
+
+  static InstalledAddons& Instance();
+
+  Platform::Event<int> OnStateChanged;
+
+  // Asks again about every catalogue add-on (AppCore's catalogue); each answer raises OnStateChanged.
+  void Refresh();
+  // Unknown for an id that has not been answered (or is outside the catalogue).
+  const AddonState& State(int id) const;
+  // Tests and the tour: sets a state as an answer would.
+  void SetState(int id, AddonState state);
+
+ private:
+  std::vector<AddonState> states;
+  // Answers to an older Refresh are dropped when a newer one has started.
+  int generation = 0;
+
+  static inline Platform::Ref<InstalledAddons> instance;
+};
+
+}  // namespace LoomwingMods::Core

@@ -1,0 +1,29 @@
+#pragma once
+// The command-line view and care of what is installed, for desktop players:
+//
+//   loomwing-mods list    [--game-dir DIR]      installed packs: kind, name, version, uuid, folder
+//   loomwing-mods worlds  [--game-dir DIR]      the worlds, played last first, and their packs on
+//   loomwing-mods remove  UUID|FOLDER... [--from-worlds] [--game-dir DIR]
+//   loomwing-mods enable  FILE|UUID|FOLDER... --world NAME [--game-dir DIR]
+//
+// remove takes the named packs (a uuid: every installed copy; a folder as list prints it) out of
+// the game folder, all or nothing; --from-worlds also takes them out of the worlds that have them
+// on. enable turns installed packs on in one world (named as the game shows it, or by its folder)
+// on top of its other packs; an add-on FILE names the packs it holds. The game folder is chosen as
+// for import. Exit codes: 0 done (or nothing to change), 1 refused (the reason is printed) or the
+// plugin could not be started, 2 usage error (usage printed). argv as main received it: argv[1]
+// is the command's name.
+#include <ostream>
+#include <string>
+#include <vector>
+
+int RunListCommand(int argc, char** argv);
+int RunWorldsCommand(int argc, char** argv);
+int RunRemoveCommand(int argc, char** argv);
+int RunEnableCommand(int argc, char** argv);
+
+// The same with the words after the command's name and the output streams given.
+int RunListCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunWorldsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunRemoveCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunEnableCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);

@@ -1,0 +1,15 @@
+#pragma once
+// Asks the installer plugin, synchronously and on the calling thread (any but the main thread in
+// the app), about the game folder or for a change to it. Never throws: a Java failure or an
+// answer that is not one becomes a refusal whose reason says so. The plugin must have been given
+// its settings (Init) first. Pack names are uuids or pack folders ("behavior_packs/NAME").
+#include <string>
+#include <vector>
+
+#include "install/GameFolderAnswer.h"
+
+GameFolderAnswer ListPacksWithPlugin();
+GameFolderAnswer ListWorldsWithPlugin();
+GameFolderAnswer EnablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs);
+GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vector<std::string>& uuids);
+GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds);

@@ -1,0 +1,307 @@
+// What is installed, in the real scene with the real plugin and a game folder of the test's
+// own: the catalogue's badges and the description screen's buttons, removing an add-on after a
+// question, and turning it on in one of the game's worlds.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "core/AppCore.h"
+#include "install/McPluginCallback.h"
+#include "install/MinecraftPlugin.h"
+#include "main/AppSession.h"
+#include "platform/ads/ScriptedPresenter.h"
+#include "platform/localization/Localization.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/scene/FrameRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/TestInput.h"
+#include "support/TempFolder.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using LoomwingMods::App::AppSession;
+using LoomwingMods::App::SessionOptions;
+using LoomwingMods::WindowsManager;
+using Platform::Localization::Localization;
+
+// The packs of three catalogue add-ons, as their manifests name them.
+struct Pack {
+  const char* folder;
+  const char* uuid;
+  const char* module;
+};
+const Pack kWolvesBp{"behavior_packs/Loyal Wolves BP", "6ef49711-7a84-4b52-a12f-4db975ec1bb1", "data"};
+const Pack kWolvesRp{"resource_packs/Loyal Wolves RP", "d835b19b-9433-4040-aa13-a2841c33d5ba", "resources"};
+const Pack kDragonBp{"behavior_packs/Dragon Flight BP", "e320e2e8-c916-42b3-ae90-f40dd060c40d", "data"};
+const Pack kDragonRp{"resource_packs/Dragon Flight RP", "0f220283-4016-499a-b270-5f188aa158bf", "resources"};
+constexpr int kWolves = 1;
+constexpr int kDragons = 2;
+
+class InstalledAddonsInScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A bridge destroyed by an earlier session in this process is not made again otherwise.
+    MinecraftPlugin::ResetForTests();
+    Platform::PreferenceStore::ResetInstanceForTests();
+    Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
+    Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
+  }
+  void Start() {
+    session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
+    auto& scene = session->CreateScene(clock);
+    session->StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
+    session->BuildContent();
+    runner = std::make_unique<Platform::FrameRunner>(scene, clock);
+    runner->RunFor(1.0);
+    windows = scene.FindComponent<WindowsManager>();
+    Localization::Instance().SetCurrentLanguage("English");
+  }
+  void TearDown() override {
+    runner.reset();
+    if (session) session->End();
+    session.reset();
+    MinecraftPlugin::ResetForTests();
+    Platform::PreferenceStore::ResetInstanceForTests();
+    Platform::DataFolder::ClearOverride();
+  }
+
+  void Install(const Pack& pack, const char* version) {
+    const fs::path folder = game.Path() / pack.folder;
+    fs::create_directories(folder);
+    std::ofstream(folder / "manifest.json")
+        << R"({"format_version": 2, "header": {"name": "x", "uuid": ")" << pack.uuid << R"(", "version": [)" << version
+        << R"(]}, "modules": [{"type": ")" << pack.module << R"(", "uuid": "00000000-0000-4000-8000-)"
+        << std::string(pack.uuid).substr(24) << R"(", "version": [1, 0, 0]}]})";
+  }
+  fs::path World(const std::string& folder, const std::string& name, int playedMinutesAgo) {
+    const fs::path world = game.Path() / "minecraftWorlds" / folder;
+    fs::create_directories(world / "db");
+    std::ofstream(world / "levelname.txt") << name;
+    std::ofstream(world / "level.dat") << "level";
+    fs::last_write_time(world / "level.dat", fs::file_time_type::clock::now() - std::chrono::minutes(playedMinutesAgo));
+    return world;
+  }
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Frames until `done`; the plugin answers on threads of its own, in real time.
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      runner->Step();
+      std::this_thread::yield();
+    }
+    return true;
+  }
+  // A screen's object by the names on the way down ("Item3/State"), each found anywhere below the last.
+  Platform::SceneObject* Find(const std::string& screen, const std::string& path) {
+    Platform::SceneObject* object = session->Scene().FindObject(screen);
+    std::size_t start = 0;
+    while (object && start < path.size()) {
+      const std::size_t slash = path.find('/', start);
+      object = object->FindInTree(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+      start = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    return object;
+  }
+  bool Shown(const std::string& screen, const std::string& name = "") {
+    auto* object = name.empty() ? session->Scene().FindObject(screen) : Find(screen, name);
+    return object && object->ActiveInHierarchy();
+  }
+  std::string Text(const std::string& screen, const std::string& name) {
+    auto* object = Find(screen, name);
+    auto* label = object ? object->GetComponentInChildren<Platform::UI::RichTextLabel>() : nullptr;
+    return label ? label->Text() : "<none>";
+  }
+  void Tap(const std::string& screen, const std::string& name) {
+    auto* object = Find(screen, name);
+    ASSERT_TRUE(object && object->ActiveInHierarchy()) << screen << "/" << name << " is not shown";
+    Platform::UI::TestInput::Tap(*object->GetComponent<Platform::UI::Button>());
+    runner->RunFrames(2);
+  }
+  std::string RowState(int id) { return Text("ModSelection", "Item" + std::to_string(id + 1) + "/State"); }
+  static std::string Description(int id) { return "AppDescription" + std::to_string(id + 1); }
+  void OpenDescription(int id) {
+    windows->ShowAppDescriptionScreen(id);
+    runner->RunFor(0.5);
+  }
+
+  Testing::TempFolder data, game;
+  Platform::VirtualClock clock;
+  std::unique_ptr<AppSession> session;
+  std::unique_ptr<Platform::FrameRunner> runner;
+  WindowsManager* windows = nullptr;
+};
+
+TEST_F(InstalledAddonsInScene, RowsAndDescriptionsShowWhatIsInstalledInEitherLanguage) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.1.0
+  Install(kWolvesRp, "1, 0, 0");
+  Start();
+  windows->ShowModSelectionScreen();
+  ASSERT_TRUE(RunUntil([&] { return RowState(kDragons) == "Installed 1.0.0" && RowState(kWolves) == "Update available"; }))
+      << RowState(kDragons) << " / " << RowState(kWolves);
+  EXPECT_EQ(RowState(0), "");
+
+  Localization::Instance().SetCurrentLanguage("Russian");
+  runner->RunFrames(2);
+  EXPECT_EQ(RowState(kDragons), "Установлено 1.0.0");
+  EXPECT_EQ(RowState(kWolves), "Доступно обновление");
+
+  struct Case {
+    int id;
+    std::string caption;
+    bool canRemove;
+  };
+  for (const auto& c : std::vector<Case>{{kDragons, "Переустановить", true}, {kWolves, "Обновить", true}, {0, "Установить", false}}) {
+    OpenDescription(c.id);
+    EXPECT_EQ(Text(Description(c.id), "InstallButton/Caption"), c.caption);
+    EXPECT_EQ(Shown(Description(c.id), "RemoveButton"), c.canRemove) << c.id;
+    EXPECT_EQ(Shown(Description(c.id), "WorldButton"), c.canRemove) << c.id;
+  }
+  Localization::Instance().SetCurrentLanguage("English");
+  runner->RunFrames(2);
+  EXPECT_EQ(Text(Description(0), "InstallButton/Caption"), "Install");
+}
+
+TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds) {
+  const fs::path castle = World("c1", "Castle", 5);
+  World("f1", "Farm", 10);
+  const std::string castleList = std::string(R"([{"pack_id": ")") + kDragonBp.uuid + R"(", "version": [1, 0, 0]}])";
+  Start();
+  // Answered no, answered yes: the packs go either way, the world's list only with a yes.
+  for (const bool takeOut : {false, true}) {
+    Install(kDragonBp, "1, 0, 0");
+    Install(kDragonRp, "1, 0, 0");
+    std::ofstream(castle / "world_behavior_packs.json") << castleList;
+    windows->ShowModSelectionScreen();
+    runner->RunFor(0.5);
+    OpenDescription(kDragons);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+
+    Tap(Description(kDragons), "RemoveButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    const std::string question = Text("Message", "Text");
+    EXPECT_NE(question.find("Remove Dragon Flight from the game?"), std::string::npos) << question;
+    EXPECT_NE(question.find("It is turned on in: Castle."), std::string::npos) << question;
+    EXPECT_EQ(question.find("Farm"), std::string::npos) << question;
+    EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove");
+    Tap("Message", "No");
+    EXPECT_FALSE(Shown("Message"));
+    runner->RunFor(0.5);
+    EXPECT_TRUE(fs::exists(game.Path() / kDragonBp.folder));
+
+    Tap(Description(kDragons), "RemoveButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    Tap("Message", "Ok");
+    ASSERT_TRUE(Shown("Message"));
+    EXPECT_EQ(Text("Message", "Text"),
+              "Also take Dragon Flight out of Castle? Otherwise these worlds keep asking for its packs.");
+    EXPECT_EQ(Text("Message", "Ok/Caption"), "Take out");
+    Tap("Message", takeOut ? "Ok" : "No");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("removed") != std::string::npos; }));
+    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight was removed from the game.");
+    EXPECT_FALSE(Shown("Message", "No"));
+    EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
+    EXPECT_FALSE(fs::exists(game.Path() / kDragonRp.folder));
+    EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid) != std::string::npos, !takeOut);
+    EXPECT_EQ(Read(castle / "level.dat"), "level");
+    EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
+    EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
+    Tap("Message", "Ok");
+  }
+}
+
+TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  struct Case {
+    std::vector<std::pair<std::string, int>> worlds;  // name, played minutes ago
+    std::vector<std::string> listed;
+  };
+  const std::vector<Case> cases{
+      {{}, {}},
+      {{{"Castle", 5}}, {"Castle"}},
+      {{{"Old Farm", 90}, {"Castle", 5}, {"Island", 30}}, {"Castle", "Island", "Old Farm"}},
+  };
+  Start();
+  for (const auto& c : cases) {
+    fs::remove_all(game.Path() / "minecraftWorlds");
+    int folder = 0;
+    for (const auto& [name, ago] : c.worlds) World("w" + std::to_string(++folder), name, ago);
+    OpenDescription(kDragons);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "WorldButton"); }));
+    Tap(Description(kDragons), "WorldButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("WorldChoice"); }));
+    std::vector<std::string> listed;
+    for (int i = 0; i < 6; ++i) {
+      if (Shown("WorldChoice", "World" + std::to_string(i + 1))) listed.push_back(Text("WorldChoice", "World" + std::to_string(i + 1)));
+    }
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(Text("WorldChoice", "Hint"), c.worlds.empty()
+                                               ? "The game has no worlds yet. Create a world in the game, then come back."
+                                               : "Close the world in the game first, then choose it here.");
+    if (c.worlds.empty()) {
+      Tap("WorldChoice", "Close");
+      EXPECT_FALSE(Shown("WorldChoice"));
+      continue;
+    }
+    Tap("WorldChoice", "World1");
+    EXPECT_FALSE(Shown("WorldChoice"));
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight is turned on in Castle. Open the world in the game to play with it.");
+    Tap("Message", "Ok");
+  }
+  const std::string castle = Read(game.Path() / "minecraftWorlds/w2/world_behavior_packs.json");
+  EXPECT_NE(castle.find(kDragonBp.uuid), std::string::npos);
+  EXPECT_NE(Read(game.Path() / "minecraftWorlds/w2/world_resource_packs.json").find(kDragonRp.uuid), std::string::npos);
+}
+
+TEST_F(InstalledAddonsInScene, TheSavingPopupShowsHowMuchOfALargeAddOnIsWritten) {
+  Start();
+  auto* core = LoomwingMods::Core::AppCore::Instance();
+  ASSERT_NE(core, nullptr);
+  // The plugin's reports come on its import thread, as for a large add-on.
+  auto callback = McPluginCallback::Create();
+  callback->OnOperationProgress = [core](std::uint64_t written, std::uint64_t total) { core->SavingProgress(written, total); };
+  windows->ShowInstallModScreen(kDragons);
+  runner->RunFor(0.5);
+  windows->ShowSavingPopup();
+  runner->RunFrames(2);
+  EXPECT_FALSE(Shown("Saving", "Progress"));  // an import quicker than a moment shows none
+
+  std::thread([callback] { callback->onProgress(12u << 20, 40u << 20); }).join();
+  ASSERT_TRUE(RunUntil([&] { return Shown("Saving", "Progress"); }));
+  EXPECT_EQ(Text("Saving", "Written"), "12.0 MB of 40.0 MB written");
+  auto* fill = Find("Saving", "Progress/Fill")->GetComponent<Platform::UI::Image>();
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.3f);
+
+  Localization::Instance().SetCurrentLanguage("Russian");
+  std::thread([callback] { callback->onProgress(30u << 20, 40u << 20); }).join();
+  ASSERT_TRUE(RunUntil([&] { return Text("Saving", "Written") == "Записано 30.0 МБ из 40.0 МБ"; })) << Text("Saving", "Written");
+  EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
+
+  // The outcome closes the popup; a late report changes nothing, and the next import starts without a bar.
+  windows->HideSavingPopup();
+  std::thread([callback] { callback->onProgress(40u << 20, 40u << 20); }).join();
+  runner->RunFrames(3);
+  EXPECT_FALSE(Shown("Saving"));
+  windows->ShowSavingPopup();
+  runner->RunFrames(2);
+  EXPECT_FALSE(Shown("Saving", "Progress"));
+}
+
+}  // namespace
