@@ -5,13 +5,16 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "platform/java/JavaException.h"
+#include "platform/java/JniClasses.h"
 #include "platform/java/JniHost.h"
 #include "platform/java/JniThreadEnv.h"
 #include "platform/java/JniVm.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Check.h"
+#include "platform/scene/MainThreadDispatcher.h"
 
 namespace Platform::Java {
 namespace {
@@ -26,6 +29,9 @@ struct VmState {
   JavaVmOptions options;
   std::vector<std::string> startedClassPath;
   std::optional<JavaException> startFailure;
+  // Background start: whether its thread runs, and what waits for it on the main thread.
+  bool startingInBackground = false;
+  std::vector<std::function<void()>> waiting;
 };
 
 // Never destroyed: Java threads may still call in while the process exits.
@@ -101,6 +107,36 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
   return vmOptions;
 }
 
+void LoadClasses(const std::vector<std::string>& classes) {
+  for (const auto& name : classes) {
+    try {
+      Jni::JniClasses::Find(Jni::JniThreadEnv::Get(), name);
+    } catch (const JavaException& error) {
+      Log::Error("Java bridge: class not loaded ahead: " + name + ": " + error.what());
+    }
+  }
+}
+
+void StartAndLoad(const std::vector<std::string>& classes) {
+  try {
+    JavaVm::Start();
+  } catch (const JavaException&) {
+    return;  // logged by Start; kept for every later call
+  }
+  LoadClasses(classes);
+}
+
+void FinishBackgroundStart() {
+  auto& state = State();
+  std::vector<std::function<void()>> waiting;
+  {
+    std::lock_guard lock(state.mutex);
+    state.startingInBackground = false;
+    waiting.swap(state.waiting);
+  }
+  for (auto& action : waiting) MainThreadDispatcher::Post(std::move(action));
+}
+
 }  // namespace
 
 void JavaVm::Configure(JavaVmOptions options) {
@@ -134,6 +170,28 @@ void JavaVm::Start() {
   state.startedClassPath = std::move(classPath);
   Jni::JniVm::Set(*vm);
   Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath));
+}
+
+void JavaVm::StartInBackground(std::vector<std::string> classes, std::function<void()> whenDone) {
+  auto& state = State();
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.startingInBackground) {
+      state.waiting.push_back(std::move(whenDone));
+      return;
+    }
+    if (IsStarted() || state.startFailure) {
+      MainThreadDispatcher::Post(std::move(whenDone));
+      return;
+    }
+    state.startingInBackground = true;
+    state.waiting.push_back(std::move(whenDone));
+  }
+  // Detached: the VM is never destroyed, and the thread ends once it has started it.
+  std::thread([classes = std::move(classes)] {
+    StartAndLoad(classes);
+    FinishBackgroundStart();
+  }).detach();
 }
 
 bool JavaVm::IsStarted() { return Jni::JniVm::IfRunning() != nullptr; }

@@ -20,6 +20,7 @@
 // Guarantees: thread-safe; the VM is created once and never destroyed (JNI cannot create a
 // second one in the process). If it cannot be started, that and every later Java call throw
 // the same JavaException.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ class JavaVm {
   static void Configure(JavaVmOptions options);
   // Starts the VM if it is not running yet; throws JavaException if it cannot.
   static void Start();
+  // Starts the VM on a thread of its own, so no frame waits for it, then loads `classes` there
+  // (their static initialisers run on that thread). `whenDone` runs on the main thread, through
+  // the main-thread dispatcher, once the VM runs or has failed to start (Start then throws the
+  // failure); a class that cannot be loaded is logged and left to fail again where it is used.
+  // A start already under way is joined, a finished one reported on a coming frame.
+  static void StartInBackground(std::vector<std::string> classes, std::function<void()> whenDone);
   static bool IsStarted();
 
   // The class path the VM runs with, or will start with.
