@@ -57,6 +57,7 @@ class TourRun {
   std::unique_ptr<AppSession> session_;
   std::unique_ptr<Platform::Host::HeadlessHost> host_;
   Platform::VirtualClock clock_;
+  Platform::FrameTimeRecord frameTimes_;
   Platform::Ads::WindowAdPresenter* presenter_ = nullptr;
   std::shared_ptr<Platform::RecordingOpener> opener_ = std::make_shared<Platform::RecordingOpener>();
   int shot_ = 0;
@@ -175,6 +176,7 @@ void TourRun::Run() {
   session_ = std::make_unique<AppSession>(sessionOptions);
   auto& scene = session_->CreateScene(clock_);
   host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_);
+  host_->Runner().RecordFrameTimes(&frameTimes_);
   auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
   presenter_ = presenter.get();
   session_->StartAds(std::move(presenter));
@@ -287,6 +289,7 @@ void TourRun::Run() {
   WaitFor([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
   Shot("main_menu_end");
   result_.finalScreen = ActiveScreen();
+  result_.frameTimes = frameTimes_.Summary();
 
   host_.reset();
   session_->End();
@@ -302,7 +305,8 @@ void WriteSummary(const TourOptions& options, const TourResult& result) {
   for (auto& file : result.openedFiles) out << "  " << file << "\n";
   out << "Installed by the manual install:\n";
   for (auto& folder : result.installedFolders) out << "  " << folder << "\n";
-  out << "Ended on: " << result.finalScreen << "\n\n";
+  out << "Ended on: " << result.finalScreen << "\n";
+  out << "Frame times (real cost of each frame, screenshots aside): " << result.frameTimes << "\n\n";
   out << (result.Ok() ? "Every step did what it should.\n" : "Problems:\n");
   for (auto& failure : result.failures) out << "  " << failure << "\n";
 }
