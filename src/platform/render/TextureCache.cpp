@@ -10,7 +10,7 @@
 namespace Platform::Render {
 namespace {
 
-constexpr std::uint64_t kPixelTextureFrames = 600;
+constexpr std::uint64_t kKeepFrames = 600;
 
 bool IsSafeAssetPath(const std::string& path) {
   std::filesystem::path relative(path);
@@ -43,23 +43,18 @@ bool IsOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot)
-    : renderer_(renderer), assetsRoot_(std::move(assetsRoot)) {}
-
-TextureCache::~TextureCache() {
-  for (auto& [key, entry] : textures_) {
-    if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
-  }
-}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes)
+    : renderer_(renderer),
+      assetsRoot_(std::move(assetsRoot)),
+      textures_(budgetBytes, kKeepFrames, [](LoadedTexture& loaded) {
+        if (loaded.texture) SDL_DestroyTexture(loaded.texture);
+      }) {}
 
 LoadedTexture TextureCache::Get(const UI::Texture& texture) {
-  auto found = textures_.find(texture.Key());
-  if (found == textures_.end()) {
-    Entry entry{Load(texture), !texture.IsAsset(), frame_};
-    found = textures_.emplace(texture.Key(), entry).first;
-  }
-  found->second.lastUsed = frame_;
-  return found->second.loaded;
+  return textures_.Use(textures_.FindOrInsert(texture.Key(), [&] {
+    LoadedTexture loaded = Load(texture);
+    return std::pair{loaded, static_cast<std::size_t>(loaded.width) * static_cast<std::size_t>(loaded.height) * 4u};
+  }));
 }
 
 LoadedTexture TextureCache::Load(const UI::Texture& texture) {
@@ -98,16 +93,8 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture) {
   return loaded;
 }
 
-void TextureCache::Trim(std::uint64_t currentFrame) {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    Entry& entry = it->second;
-    if (entry.fromPixels && currentFrame - entry.lastUsed > kPixelTextureFrames) {
-      if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+void TextureCache::Trim() {
+  textures_.Trim([](const LoadedTexture& loaded) { return loaded.texture == nullptr; });
 }
 
 }  // namespace Platform::Render
