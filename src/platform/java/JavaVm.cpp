@@ -20,9 +20,16 @@ namespace Platform::Java {
 namespace {
 
 constexpr char kClassPathSeparator = ':';
-constexpr const char* kFixedOptions[] = {"-Xrs",         "-Xss1m",
-                                         "-Xmx256m",     "-XX:+UseSerialGC",
-                                         "-Xshare:auto", "-XX:+DisableAttachMechanism"};
+constexpr const char* kFixedOptions[] = {"-Xrs",
+                                         "-Xss1m",
+                                         "-Xmx256m",
+                                         "-Xmn8m",
+                                         "-XX:+UseSerialGC",
+                                         "-XX:TieredStopAtLevel=1",
+                                         "-XX:-UsePerfData",
+                                         "-Xshare:auto",
+                                         "-XX:+DisableAttachMechanism"};
+constexpr const char* kClassArchive = "loomwing-classes.jsa";
 
 struct VmState {
   std::mutex mutex;
@@ -97,6 +104,7 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
                                       const std::vector<std::string>& classPath) {
   std::vector<std::string> vmOptions{"-Djava.class.path=" + JoinClassPath(classPath)};
   vmOptions.insert(vmOptions.end(), std::begin(kFixedOptions), std::end(kFixedOptions));
+  if (auto archive = JavaVm::ClassArchive(); !archive.empty()) vmOptions.push_back("-XX:SharedArchiveFile=" + archive);
   for (const auto& [key, value] : options.properties) {
     if (key.empty() || key.find('=') != std::string::npos || key == "java.class.path") {
       Log::Error("Java bridge: system property skipped, its name is not usable: " + key);
@@ -204,6 +212,14 @@ std::vector<std::string> JavaVm::ClassPath() {
 
 std::string JavaVm::DefaultPluginJar() {
   return FindJar("LOOMWING_PLUGIN_JAR", "loomwing-plugin.jar");
+}
+
+std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptions), std::end(kFixedOptions)}; }
+
+std::string JavaVm::ClassArchive() {
+  const auto folder = ExecutableFolder();
+  return !folder.empty() && IsFile(folder / "plugin" / kClassArchive) ? (folder / "plugin" / kClassArchive).string()
+                                                                       : std::string();
 }
 
 std::string JavaVm::HostJar() {

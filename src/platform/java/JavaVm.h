@@ -9,8 +9,17 @@
 //   -Xss1m                an explicit stack for Java threads the plugin starts, the same on
 //                         every platform
 //   -Xmx256m              a heap cap: the plugin streams archives, it never needs more
+//   -Xmn8m                a small young generation: collected early instead of filling tens
+//                         of megabytes with short-lived buffers first
 //   -XX:+UseSerialGC      one collector thread instead of a pool sized by the CPU count
-//   -Xshare:auto          the JDK's shared class archive when present: faster start, less memory
+//   -XX:TieredStopAtLevel=1
+//                         the quick compiler only: the optimising one costs start time and
+//                         tens of megabytes of its own, and brings a short import nothing
+//   -XX:-UsePerfData      no performance-data file in /tmp, no shared page to keep it in
+//   -Xshare:auto          a shared class archive when present: faster start, less memory.
+//                         The plugin's own (ClassArchive, made by the build) when it is beside
+//                         the program, else the JDK's; one that does not match the class path
+//                         is ignored by the VM.
 //   -XX:+DisableAttachMechanism
 //                         no attach socket: with -Xrs the VM would open one at start, through
 //                         which any local process of the user could load code into ours
@@ -57,6 +66,11 @@ class JavaVm {
   // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar beside the
   // executable, else the one in the build tree.
   static std::string HostJar();
+  // plugin/loomwing-classes.jsa beside the executable, or empty when there is none.
+  static std::string ClassArchive();
+  // The options every VM we create gets, besides the class path and properties (for
+  // measuring against a plain java program started alike).
+  static std::vector<std::string> FixedOptions();
 };
 
 }  // namespace Platform::Java
