@@ -78,9 +78,10 @@ bool WindowHost::WaitForWork(double frameStart) {
     if (SDL_WaitEvent(&event)) HandleEvent(&event);
     return false;
   }
+  const double now = scene_.Clock().Now();
   const auto [due, paced] =
-      FramePacing{options_.maxFramesPerSecond}.After(frameStart, *next, presented_ && window_->PresentsInVsync());
-  const double wait = due - scene_.Clock().Now();
+      FramePacing{options_.maxFramesPerSecond}.After(frameStart, now, *next, presented_ && window_->PresentsInVsync());
+  const double wait = due - now;
   if (wait <= 0) return paced;
   // Whole milliseconds while events may come, then the rest precisely.
   const int milliseconds = static_cast<int>(std::floor(wait * 1000.0));
