@@ -8,6 +8,7 @@
 
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
+#include "main/ScreenPath.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/localization/Localization.h"
@@ -16,7 +17,6 @@
 #include "platform/services/SystemOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TestInput.h"
-#include "platform/ui/Toggle.h"
 
 namespace LoomwingMods::App {
 namespace {
@@ -31,7 +31,6 @@ class TourRun {
   void Run();
 
  private:
-  Platform::SceneObject* Find(const std::string& path) const;
   bool Active(const std::string& path) const;
   void Tap(const std::string& path);
   void TapComponent(const Platform::Component& widget, const std::string& what);
@@ -63,30 +62,7 @@ class TourRun {
   int shot_ = 0;
 };
 
-Platform::SceneObject* TourRun::Find(const std::string& path) const {
-  Platform::SceneObject* object = nullptr;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (object) {
-      object = object->FindInTree(part);
-    } else {
-      // Screens first: their names are the roots of every path.
-      auto* screens = session_->Scene().FindObject("SafeArea");
-      object = screens ? screens->FindChild(part) : nullptr;
-      if (!object) object = session_->Scene().FindObject(part);
-    }
-    if (!object || slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return object;
-}
-
-bool TourRun::Active(const std::string& path) const {
-  auto* object = Find(path);
-  return object && object->ActiveInHierarchy();
-}
+bool TourRun::Active(const std::string& path) const { return ScreenPath::Active(session_->Scene(), path); }
 
 void TourRun::TapComponent(const Platform::Component& widget, const std::string& what) {
   Platform::UI::TestInput::Tap(widget);
@@ -95,14 +71,12 @@ void TourRun::TapComponent(const Platform::Component& widget, const std::string&
 }
 
 void TourRun::Tap(const std::string& path) {
-  auto* object = Find(path);
-  if (!object || !object->ActiveInHierarchy()) {
-    Fail("cannot tap " + path + ": it is not on screen (on screen: " + ActiveScreen() + ")");
+  if (auto problem = ScreenPath::Tap(session_->Scene(), path); !problem.empty()) {
+    Fail(problem + " (on screen: " + ActiveScreen() + ")");
     return;
   }
-  if (auto* button = object->GetComponent<Platform::UI::Button>()) return TapComponent(*button, path);
-  if (auto* toggle = object->GetComponent<Platform::UI::Toggle>()) return TapComponent(*toggle, path);
-  Fail(path + " is neither a button nor a toggle");
+  host_->RunFrames(2);
+  Step("tap " + path);
 }
 
 void TourRun::CloseFullScreenAdIfAny() {
