@@ -151,13 +151,17 @@ void ColdStart(benchmark::State& state, const char* where) {
 void BM_ColdStartHeadless(benchmark::State& state) { ColdStart(state, "headless"); }
 void BM_ColdStartWindow(benchmark::State& state) { ColdStart(state, "window"); }
 
-void BM_WindowJourney(benchmark::State& state) {
+// `vsync` false: SDL is asked for a renderer that presents without waiting for the refresh, so
+// the pacing alone spaces the frames.
+void WindowJourney(benchmark::State& state, bool vsync) {
   auto& scratch = SharedScratch();
+  if (!vsync) setenv("SDL_RENDER_VSYNC", "0", 1);
   std::map<std::string, double> sums;
   double peak = 0;
   for (auto _ : state) {
     Run run = Spawn({LW_PROBE, "journey", scratch.Fresh("data"), scratch.Fresh("game")});
     if (run.exitCode != 0 || !run.values.count("menu_longest_frame_ms")) {
+      unsetenv("SDL_RENDER_VSYNC");
       state.SkipWithError("the journey did not reach the result screen (no display?)");
       return;
     }
@@ -168,8 +172,12 @@ void BM_WindowJourney(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   for (auto& [key, sum] : sums) state.counters[key] = sum / n;
   state.counters["peak_rss_mb"] = peak;
+  unsetenv("SDL_RENDER_VSYNC");
   state.SetLabel("aims: menu_longest_frame_ms <= 25, transition interval 16.7 +- 1 ms, peak_rss_mb <= 120");
 }
+
+void BM_WindowJourney(benchmark::State& state) { WindowJourney(state, true); }
+void BM_WindowJourneyWithoutVsync(benchmark::State& state) { WindowJourney(state, false); }
 
 void BM_LongRunMemory(benchmark::State& state) {
   auto& scratch = SharedScratch();
@@ -281,6 +289,7 @@ void BM_ManyFileImportMemory(benchmark::State& state) {
 BENCHMARK(BM_ColdStartHeadless)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowJourney)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowJourneyWithoutVsync)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongRunMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVersusJavaFloor)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The plugin refuses archives of more than 10,000 files: the largest it takes, and 20,000.

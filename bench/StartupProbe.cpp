@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -141,19 +142,27 @@ int Journey(const SessionOptions& options) {
                                 {"InstallResult", ""}};
   std::size_t next = 0;
   double menuLongest = -1;
+  double menuLongestAt = -1;
+  double afterFirstLongest = 0;  // frames after the first, which draws everything for the first time
   std::optional<double> transitionStart;
   Platform::FrameTimeRecord transition;
   std::string results;
   AfterDraw script([&] {
     const double now = clock.Now();
     if (transitionStart && now - *transitionStart < 0.6) transition.Add(now, now, true);
+    if (menuLongest < 0 && host.FrameTimes().Frames() > 1) {
+      afterFirstLongest = std::max(afterFirstLongest, host.FrameTimes().LastFrame());
+    }
     if (menuLongest < 0 && ScreenPath::Active(scene, "MainMenu") && !ScreenPath::Active(scene, "Loading")) {
       menuLongest = host.FrameTimes().LongestFrame();
+      menuLongestAt = host.FrameTimes().LongestFrameStart();
     }
     if (now > 120) PrintAndEnd("failed_at=" + steps[next].ready + "\n", 1);
     if (CloseTestAd(ads) || next >= steps.size() || !ScreenPath::Active(scene, steps[next].ready)) return;
     if (steps[next].tap.empty()) {
-      PrintAndEnd(Line("menu_longest_frame_ms", menuLongest * 1000) +
+      PrintAndEnd(Line("menu_longest_frame_ms", menuLongest * 1000) + Line("menu_longest_frame_at_s", menuLongestAt) +
+                  Line("menu_longest_after_first_frame_ms", afterFirstLongest * 1000) +
+                  Line("menu_reached_frames", static_cast<double>(host.FrameTimes().Frames())) +
                   Line("transition_interval_p50_ms", transition.IntervalAtMost(0.5) * 1000) +
                   Line("transition_interval_p95_ms", transition.IntervalAtMost(0.95) * 1000) +
                   Line("transition_interval_max_ms", transition.IntervalAtMost(1.0) * 1000) +

@@ -80,8 +80,13 @@ void MinecraftPlugin::WhenReady(std::function<void()> action) {
     return;
   }
   waitingActions.push_back(std::move(action));
-  JavaVm::StartInBackground({LoomwingMods::Install::kPluginClass, LoomwingMods::Install::kCallbackInterface},
-                            [] { RunWaitingActions(); });
+  // The first proxy of the callback interface makes its proxy class, the costliest first use.
+  JavaVm::StartInBackground(
+      [] {
+        JavaVm::Preload(LoomwingMods::Install::kPluginClass);
+        JavaProxy::Create(LoomwingMods::Install::kCallbackInterface, [](const std::string&, const std::vector<std::string>&) {});
+      },
+      [] { RunWaitingActions(); });
 }
 
 void MinecraftPlugin::RunWaitingActions() {

@@ -81,16 +81,33 @@ bool WindowHost::WaitForWork(double frameStart) {
   const double now = scene_.Clock().Now();
   const auto [due, paced] =
       FramePacing{options_.maxFramesPerSecond}.After(frameStart, now, *next, presented_ && window_->PresentsInVsync());
+  if (paced) {
+    // Something animates: events that come meanwhile are taken, the next frame still comes on
+    // its pace (a post from another thread would otherwise start it early).
+    WaitTakingEvents(due);
+    return true;
+  }
   const double wait = due - now;
-  if (wait <= 0) return paced;
-  // Whole milliseconds while events may come, then the rest precisely.
+  if (wait <= 0) return false;
+  // Whole milliseconds while events may come (one starts the next frame at once), then the
+  // rest precisely.
   const int milliseconds = static_cast<int>(std::floor(wait * 1000.0));
   if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds)) {
     HandleEvent(&event);
-    return paced;
+    return false;
   }
   SleepUntil(due);
-  return paced;
+  return false;
+}
+
+void WindowHost::WaitTakingEvents(double due) {
+  SDL_Event event;
+  for (double wait = due - scene_.Clock().Now(); wait > 0 && !quit_; wait = due - scene_.Clock().Now()) {
+    const int milliseconds = static_cast<int>(std::floor(wait * 1000.0));
+    if (milliseconds == 0) break;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(&event);
+  }
+  SleepUntil(due);
 }
 
 void WindowHost::SleepUntil(double due) {

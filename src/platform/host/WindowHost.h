@@ -47,6 +47,7 @@ class WindowHost {
   void HandleEvent(const void* event);
   // Returns true when the next frame follows without an idle wait (something animates).
   bool WaitForWork(double frameStart);
+  void WaitTakingEvents(double due);
   void SleepUntil(double due);
 
   Scene& scene_;

@@ -115,23 +115,17 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
   return vmOptions;
 }
 
-void LoadClasses(const std::vector<std::string>& classes) {
-  for (const auto& name : classes) {
-    try {
-      Jni::JniClasses::Find(Jni::JniThreadEnv::Get(), name);
-    } catch (const JavaException& error) {
-      Log::Error("Java bridge: class not loaded ahead: " + name + ": " + error.what());
-    }
-  }
-}
-
-void StartAndLoad(const std::vector<std::string>& classes) {
+void StartAndWarmUp(const std::function<void()>& warmUp) {
   try {
     JavaVm::Start();
   } catch (const JavaException&) {
     return;  // logged by Start; kept for every later call
   }
-  LoadClasses(classes);
+  try {
+    if (warmUp) warmUp();
+  } catch (const JavaException& error) {
+    Log::Error(std::string("Java bridge: warm-up failed: ") + error.what());
+  }
 }
 
 void FinishBackgroundStart() {
@@ -180,7 +174,7 @@ void JavaVm::Start() {
   Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath));
 }
 
-void JavaVm::StartInBackground(std::vector<std::string> classes, std::function<void()> whenDone) {
+void JavaVm::StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone) {
   auto& state = State();
   {
     std::lock_guard lock(state.mutex);
@@ -196,11 +190,13 @@ void JavaVm::StartInBackground(std::vector<std::string> classes, std::function<v
     state.waiting.push_back(std::move(whenDone));
   }
   // Detached: the VM is never destroyed, and the thread ends once it has started it.
-  std::thread([classes = std::move(classes)] {
-    StartAndLoad(classes);
+  std::thread([warmUp = std::move(warmUp)] {
+    StartAndWarmUp(warmUp);
     FinishBackgroundStart();
   }).detach();
 }
+
+void JavaVm::Preload(const std::string& className) { Jni::JniClasses::Find(Jni::JniThreadEnv::Get(), className); }
 
 bool JavaVm::IsStarted() { return Jni::JniVm::IfRunning() != nullptr; }
 

@@ -50,12 +50,16 @@ class JavaVm {
   static void Configure(JavaVmOptions options);
   // Starts the VM if it is not running yet; throws JavaException if it cannot.
   static void Start();
-  // Starts the VM on a thread of its own, so no frame waits for it, then loads `classes` there
-  // (their static initialisers run on that thread). `whenDone` runs on the main thread, through
-  // the main-thread dispatcher, once the VM runs or has failed to start (Start then throws the
-  // failure); a class that cannot be loaded is logged and left to fail again where it is used.
-  // A start already under way is joined, a finished one reported on a coming frame.
-  static void StartInBackground(std::vector<std::string> classes, std::function<void()> whenDone);
+  // Starts the VM on a thread of its own, so no frame waits for it, then runs `warmUp` there
+  // (first-use work the main thread would otherwise do inside a frame: loading classes,
+  // making a first proxy). `whenDone` runs on the main thread, through the main-thread
+  // dispatcher, once the VM runs or has failed to start (Start then throws the failure). A
+  // JavaException from `warmUp` is logged; the same work fails again where it is really done.
+  // A start already under way is joined (its warm-up stands), a finished one reported on a
+  // coming frame.
+  static void StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone);
+  // Loads a class by binary name, running its static initialiser; throws JavaException.
+  static void Preload(const std::string& className);
   static bool IsStarted();
 
   // The class path the VM runs with, or will start with.

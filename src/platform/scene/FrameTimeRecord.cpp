@@ -62,6 +62,7 @@ void FrameTimeRecord::Add(double start, double end, bool paced) {
     longestStart_ = start;
   }
   previousStart_ = start;
+  last_ = cost;
   ++frames_;
 }
 

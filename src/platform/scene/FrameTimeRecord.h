@@ -23,6 +23,7 @@ class FrameTimeRecord {
   std::uint64_t Intervals() const { return intervals_.count; }
   double LongestFrame() const { return longest_; }
   double LongestFrameStart() const { return longestStart_; }
+  double LastFrame() const { return last_; }
   // The smallest time that `fraction` (0..1) of the frames' costs or intervals do not pass,
   // to the bucket's upper edge; 0 with nothing recorded.
   double FrameCostAtMost(double fraction) const { return costs_.AtMost(fraction); }
@@ -47,6 +48,7 @@ class FrameTimeRecord {
   std::uint64_t frames_ = 0;
   double longest_ = 0;
   double longestStart_ = 0;
+  double last_ = 0;
   double previousStart_ = 0;
 };
 
