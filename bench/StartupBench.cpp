@@ -217,7 +217,8 @@ fs::path MakeAddon(const std::string& name, const std::vector<std::pair<std::str
   const fs::path addon = scratch.root / (name + ".mcpack");
   const fs::path previous = fs::current_path();
   fs::current_path(pack);
-  Spawn({"/usr/bin/zip", "-q", "-r", "-X", addon.string(), "."});
+  // No folder entries: the plugin counts entries against its limit.
+  Spawn({"/usr/bin/zip", "-q", "-r", "-X", "-D", addon.string(), "."});
   fs::current_path(previous);
   fs::remove_all(pack);
   return addon;

@@ -11,7 +11,7 @@
 //        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms)
 //   long-run DATA GAME MINUTES
 //        headless, virtual time, every changed frame drawn: the main menu, languages, the
-//        catalogue and each add-on's description, round and round. Prints the resident memory
+//        catalogue and the first six add-ons' descriptions, the instructions, round and round. Prints the resident memory
 //        after the first minute (rss_first_minute_kb) and at the end (rss_end_kb)
 #include <time.h>
 #include <unistd.h>
@@ -197,10 +197,19 @@ int LongRun(const SessionOptions& options, double minutes) {
     }
   };
   auto tapWhenReady = [&](const std::string& path) {
-    for (int tries = 0; tries < 200 && !ScreenPath::Active(scene, path); ++tries) wait(0.1);
-    ScreenPath::Tap(scene, path);
+    // Some steps wait for real work (the ad simulator's threads): frames run until a real deadline.
+    const Platform::RealClock real;
+    const double start = clock.Now();
+    while (!ScreenPath::Active(scene, path) && (clock.Now() - start < 20 || real.Now() < 30)) {
+      host.RunFrames(1);
+      CloseTestAd(ads);
+    }
+    if (auto problem = ScreenPath::Tap(scene, path); !problem.empty()) {
+      PrintAndEnd("failed=" + problem + " at " + std::to_string(clock.Now()) + " s\n", 1);
+    }
     wait(0.6);
   };
+  host.RunFor(1.0);  // the consent page shows
   tapWhenReady("Consent/Accept");
   tapWhenReady("Loading/Start");
   const char* languages[] = {"ru", "tr", "pt", "es", "id", "en"};
@@ -209,8 +218,9 @@ int LongRun(const SessionOptions& options, double minutes) {
     tapWhenReady("MainMenu/Header/Language");
     tapWhenReady(std::string("MainMenu/LanguageSelector/Choose_") + languages[round % 6]);
     tapWhenReady("MainMenu/Mods");
-    const std::string description = "AppDescription" + std::to_string(round % 8 + 1);
-    tapWhenReady("ModSelection/Item" + std::to_string(round % 8 + 1));
+    // The first six entries: the last two lie below the catalogue's fold.
+    const std::string description = "AppDescription" + std::to_string(round % 6 + 1);
+    tapWhenReady("ModSelection/Item" + std::to_string(round % 6 + 1));
     tapWhenReady(description + "/Header/Close");
     tapWhenReady("ModSelection/Header/Close");
     tapWhenReady("MainMenu/Instructions");
