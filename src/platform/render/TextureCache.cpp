@@ -21,22 +21,30 @@ bool IsSafeAssetPath(const std::string& path) {
   return true;
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->Amask == 0) return true;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
+// Reads the alpha of 32-bit pixels where they are (what image files load as); converts others.
+bool AllAlphaOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat& format = *surface->format;
   bool opaque = true;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) {
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format.Amask) != format.Amask) {
         opaque = false;
         break;
       }
     }
   }
-  SDL_UnlockSurface(argb);
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->Amask == 0) return true;
+  if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) return AllAlphaOpaque(surface);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const bool opaque = AllAlphaOpaque(argb);
   SDL_FreeSurface(argb);
   return opaque;
 }
