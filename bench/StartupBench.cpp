@@ -151,17 +151,31 @@ void ColdStart(benchmark::State& state, const char* where) {
 void BM_ColdStartHeadless(benchmark::State& state) { ColdStart(state, "headless"); }
 void BM_ColdStartWindow(benchmark::State& state) { ColdStart(state, "window"); }
 
-// `vsync` false: SDL is asked for a renderer that presents without waiting for the refresh, so
-// the pacing alone spaces the frames.
-void WindowJourney(benchmark::State& state, bool vsync) {
+// Sets SDL hints through the environment for the probes started while it lives.
+class ScopedHints {
+ public:
+  explicit ScopedHints(std::vector<std::pair<std::string, std::string>> hints) : hints_(std::move(hints)) {
+    for (auto& [name, value] : hints_) setenv(name.c_str(), value.c_str(), 1);
+  }
+  ~ScopedHints() {
+    for (auto& hint : hints_) unsetenv(hint.first.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> hints_;
+};
+
+// `hints`: SDL_RENDER_VSYNC=0 asks for a renderer that presents without waiting for the refresh,
+// so the pacing alone spaces the frames. Under Xvfb the window's renderer is Mesa's software
+// OpenGL, whose LLVM alone holds about 55 MB (the bare SDL2 window peaks near 86 MB).
+void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, std::string>> hints) {
   auto& scratch = SharedScratch();
-  if (!vsync) setenv("SDL_RENDER_VSYNC", "0", 1);
+  const ScopedHints scoped(std::move(hints));
   std::map<std::string, double> sums;
   double peak = 0;
   for (auto _ : state) {
     Run run = Spawn({LW_PROBE, "journey", scratch.Fresh("data"), scratch.Fresh("game")});
     if (run.exitCode != 0 || !run.values.count("menu_longest_frame_ms")) {
-      unsetenv("SDL_RENDER_VSYNC");
       state.SkipWithError("the journey did not reach the result screen (no display?)");
       return;
     }
@@ -172,12 +186,12 @@ void WindowJourney(benchmark::State& state, bool vsync) {
   const double n = static_cast<double>(state.iterations());
   for (auto& [key, sum] : sums) state.counters[key] = sum / n;
   state.counters["peak_rss_mb"] = peak;
-  unsetenv("SDL_RENDER_VSYNC");
   state.SetLabel("aims: menu_longest_frame_ms <= 25, transition interval 16.7 +- 1 ms, peak_rss_mb <= 120");
 }
 
-void BM_WindowJourney(benchmark::State& state) { WindowJourney(state, true); }
-void BM_WindowJourneyWithoutVsync(benchmark::State& state) { WindowJourney(state, false); }
+void BM_WindowJourney(benchmark::State& state) { WindowJourney(state, {}); }
+void BM_WindowJourneyWithoutVsync(benchmark::State& state) { WindowJourney(state, {{"SDL_RENDER_VSYNC", "0"}}); }
+
 
 void BM_LongRunMemory(benchmark::State& state) {
   auto& scratch = SharedScratch();
