@@ -173,6 +173,7 @@ void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, s
   const ScopedHints scoped(std::move(hints));
   std::map<std::string, double> sums;
   double peak = 0;
+  double barePeak = 0;  // the bare SDL2 window's, the display stack's own share
   for (auto _ : state) {
     Run run = Spawn({LW_PROBE, "journey", scratch.Fresh("data"), scratch.Fresh("game")});
     if (run.exitCode != 0 || !run.values.count("menu_longest_frame_ms")) {
@@ -181,11 +182,13 @@ void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, s
     }
     for (auto& [key, value] : run.values) sums[key] += value;
     peak = std::max(peak, run.peakRssMb);
+    barePeak = std::max(barePeak, Spawn({LW_BARE_SDL, "window"}).peakRssMb);
     state.SetIterationTime(run.Ms() / 1000);
   }
   const double n = static_cast<double>(state.iterations());
   for (auto& [key, sum] : sums) state.counters[key] = sum / n;
   state.counters["peak_rss_mb"] = peak;
+  state.counters["bare_sdl_window_peak_rss_mb"] = barePeak;
   state.SetLabel("aims: menu_longest_frame_ms <= 25, transition interval 16.7 +- 1 ms, peak_rss_mb <= 120");
 }
 
