@@ -123,7 +123,8 @@ void StartAndWarmUp(const std::function<void()>& warmUp) {
   }
   try {
     if (warmUp) warmUp();
-  } catch (const JavaException& error) {
+  } catch (const std::exception& error) {
+    // Nothing escapes the thread: the work fails again, and is reported, where it is really done.
     Log::Error(std::string("Java bridge: warm-up failed: ") + error.what());
   }
 }

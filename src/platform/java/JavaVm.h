@@ -53,8 +53,8 @@ class JavaVm {
   // Starts the VM on a thread of its own, so no frame waits for it, then runs `warmUp` there
   // (first-use work the main thread would otherwise do inside a frame: loading classes,
   // making a first proxy). `whenDone` runs on the main thread, through the main-thread
-  // dispatcher, once the VM runs or has failed to start (Start then throws the failure). A
-  // JavaException from `warmUp` is logged; the same work fails again where it is really done.
+  // dispatcher, once the VM runs or has failed to start (Start then throws the failure). An
+  // exception from `warmUp` is logged; the same work fails again where it is really done.
   // A start already under way is joined (its warm-up stands), a finished one reported on a
   // coming frame.
   static void StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone);
