@@ -35,7 +35,11 @@ void AppCore::OnStart() { StartTask(StartRoutine()); }
 Platform::FrameTask AppCore::StartRoutine() {
   windowsManager = ServiceLocatorManager::Instance().Resolve<Locator::Interfaces::IWindowsManager>();
   co_await Platform::WaitSeconds{0.5f};
-  RegisterWithPlugin();
+  // The Java VM starts off the main thread; the registration follows on the frame after it runs.
+  Platform::Ref<AppCore> self(this);
+  MinecraftPlugin::WhenReady([self] {
+    if (self) self->RegisterWithPlugin();
+  });
 }
 
 // The plugin's reports reach these handlers on the main thread, through the dispatcher

@@ -73,13 +73,36 @@ MinecraftPlugin* MinecraftPlugin::Instance() {
     Platform::Scene* scene = Platform::Scene::Current();
     LW_CHECK(scene != nullptr, "MinecraftPlugin::Instance needs a running scene");
     instance = &scene->CreateObject(kObjectName).AddComponent<MinecraftPlugin>();
+    RunWaitingActions();
   }
   return instance.Get();
+}
+
+void MinecraftPlugin::WhenReady(std::function<void()> action) {
+  if (instance) {
+    action();
+    return;
+  }
+  waitingActions.push_back(std::move(action));
+  // The first proxy of the callback interface makes its proxy class, the costliest first use.
+  JavaVm::StartInBackground(
+      [] {
+        JavaVm::Preload(LoomwingMods::Install::kPluginClass);
+        JavaProxy::Create(LoomwingMods::Install::kCallbackInterface, [](const std::string&, const std::vector<std::string>&) {});
+      },
+      [] { RunWaitingActions(); });
+}
+
+void MinecraftPlugin::RunWaitingActions() {
+  std::vector<std::function<void()>> actions;
+  actions.swap(waitingActions);
+  for (auto& action : actions) action();
 }
 
 void MinecraftPlugin::ResetForTests() {
   isDestroying = false;
   instance.Reset();
+  waitingActions.clear();
 }
 
 void MinecraftPlugin::OnCreate() {

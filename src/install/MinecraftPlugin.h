@@ -47,8 +47,15 @@ class MinecraftPlugin : public Platform::Component {
   static const InstallerConfig& Configuration();
   static void SetPackagedAssetsFolder(std::filesystem::path folder);
 
-  // The bridge, made on first read; none once a bridge has been destroyed.
+  // The bridge, made on first read; none once a bridge has been destroyed. Made before the Java VM
+  // is ready, it waits for the VM's start.
   static MinecraftPlugin* Instance();
+  // Runs `action` on the main thread once the bridge can be made without a frame waiting for the
+  // Java VM: the VM is started off the main thread first, and readiness comes through the
+  // main-thread dispatcher (also when the VM failed: Instance then throws its failure). Actions
+  // still waiting when the bridge is made early (an install asked for before the VM was ready)
+  // run as it is made, in the order given, before the caller uses it.
+  static void WhenReady(std::function<void()> action);
   // Tests only: forgets the bridge and that one was destroyed, as in a fresh process.
   static void ResetForTests();
 
@@ -106,6 +113,9 @@ class MinecraftPlugin : public Platform::Component {
   std::shared_ptr<McPluginCallback> lastCallbacks;
   std::optional<std::string> registrationError;
 
+  static void RunWaitingActions();
+
+  static inline std::vector<std::function<void()>> waitingActions;
   static inline bool isDestroying = false;
   static inline Platform::Ref<MinecraftPlugin> instance;
 };

@@ -9,6 +9,7 @@
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
+#include "main/ScreenPath.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/localization/Localization.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
-#include "platform/ui/Toggle.h"
 
 namespace LoomwingMods::App {
 namespace {
@@ -33,7 +33,6 @@ class TourRun {
   void Run();
 
  private:
-  Platform::SceneObject* Find(const std::string& path) const;
   bool Active(const std::string& path) const;
   // The text of the label at path; empty when there is none or it is hidden.
   std::string Text(const std::string& path) const;
@@ -62,35 +61,13 @@ class TourRun {
   std::unique_ptr<AppSession> session_;
   std::unique_ptr<Platform::Host::HeadlessHost> host_;
   Platform::VirtualClock clock_;
+  Platform::FrameTimeRecord frameTimes_;
   Platform::Ads::WindowAdPresenter* presenter_ = nullptr;
   std::shared_ptr<Platform::RecordingOpener> opener_ = std::make_shared<Platform::RecordingOpener>();
   int shot_ = 0;
 };
 
-Platform::SceneObject* TourRun::Find(const std::string& path) const {
-  Platform::SceneObject* object = nullptr;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (object) {
-      object = object->FindInTree(part);
-    } else {
-      // Screens first: their names are the roots of every path.
-      auto* screens = session_->Scene().FindObject("SafeArea");
-      object = screens ? screens->FindChild(part) : nullptr;
-      if (!object) object = session_->Scene().FindObject(part);
-    }
-    if (!object || slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return object;
-}
-
-bool TourRun::Active(const std::string& path) const {
-  auto* object = Find(path);
-  return object && object->ActiveInHierarchy();
-}
+bool TourRun::Active(const std::string& path) const { return ScreenPath::Active(session_->Scene(), path); }
 
 void TourRun::TapComponent(const Platform::Component& widget, const std::string& what) {
   Platform::UI::TestInput::Tap(widget);
@@ -99,14 +76,12 @@ void TourRun::TapComponent(const Platform::Component& widget, const std::string&
 }
 
 void TourRun::Tap(const std::string& path) {
-  auto* object = Find(path);
-  if (!object || !object->ActiveInHierarchy()) {
-    Fail("cannot tap " + path + ": it is not on screen (on screen: " + ActiveScreen() + ")");
+  if (auto problem = ScreenPath::Tap(session_->Scene(), path); !problem.empty()) {
+    Fail(problem + " (on screen: " + ActiveScreen() + ")");
     return;
   }
-  if (auto* button = object->GetComponent<Platform::UI::Button>()) return TapComponent(*button, path);
-  if (auto* toggle = object->GetComponent<Platform::UI::Toggle>()) return TapComponent(*toggle, path);
-  Fail(path + " is neither a button nor a toggle");
+  host_->RunFrames(2);
+  Step("tap " + path);
 }
 
 void TourRun::CloseFullScreenAdIfAny() {
@@ -182,7 +157,7 @@ void TourRun::MakePlayersGame() {
 }
 
 std::string TourRun::Text(const std::string& path) const {
-  Platform::SceneObject* object = Find(path);
+  Platform::SceneObject* object = ScreenPath::Find(session_->Scene(), path);
   auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
   return label && object->ActiveInHierarchy() ? label->Text() : "";
 }
@@ -202,6 +177,7 @@ void TourRun::Run() {
   hostOptions.assetsRoot = session_->AssetsRoot().string();
   host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_, Platform::Host::HeadlessHost::kDefaultWidth,
                                                          Platform::Host::HeadlessHost::kDefaultHeight, hostOptions);
+  host_->Runner().RecordFrameTimes(&frameTimes_);
   auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
   presenter_ = presenter.get();
   session_->StartAds(std::move(presenter));
@@ -339,6 +315,7 @@ void TourRun::Run() {
   WaitFor([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
   Shot("main_menu_end");
   result_.finalScreen = ActiveScreen();
+  result_.frameTimes = frameTimes_.Summary();
 
   host_.reset();
   session_->End();
@@ -354,7 +331,8 @@ void WriteSummary(const TourOptions& options, const TourResult& result) {
   for (auto& file : result.openedFiles) out << "  " << file << "\n";
   out << "Installed by the manual install:\n";
   for (auto& folder : result.installedFolders) out << "  " << folder << "\n";
-  out << "Ended on: " << result.finalScreen << "\n\n";
+  out << "Ended on: " << result.finalScreen << "\n";
+  out << "Frame times (real cost of each frame, screenshots aside): " << result.frameTimes << "\n\n";
   out << (result.Ok() ? "Every step did what it should.\n" : "Problems:\n");
   for (auto& failure : result.failures) out << "  " << failure << "\n";
 }

@@ -25,6 +25,7 @@ struct TourResult {
   std::vector<std::string> installedFolders;  // relative to the com.mojang folder
   std::filesystem::path gameFolder;
   std::string finalScreen;
+  std::string frameTimes;  // the real cost of the journey's frames (FrameTimeRecord::Summary)
   bool Ok() const { return failures.empty(); }
 };
 

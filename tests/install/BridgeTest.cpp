@@ -187,12 +187,43 @@ class AppCoreReports : public BridgeTest {
   LoomwingMods::Core::AppCore* core = nullptr;
 };
 
-TEST_F(AppCoreReports, AppCoreRegistersHalfASecondAfterItsStart) {
+// The registration waits for the VM's readiness on the dispatcher, never inside the frame that
+// asked for it.
+TEST_F(AppCoreReports, AppCoreRegistersHalfASecondAfterItsStartOnceTheVmIsReady) {
   runner.RunFor(0.45);
   EXPECT_EQ(scene->FindObject("AddonInstaller"), nullptr);
-  runner.RunFor(0.1);
+  // The VM runs already in this process: its readiness is posted in the frame that asks.
+  while (!Platform::MainThreadDispatcher::HasPending() && clock.Now() < 1.0) runner.Step();
+  EXPECT_GE(clock.Now(), 0.5);
+  EXPECT_EQ(scene->FindObject("AddonInstaller"), nullptr);
+  runner.Step();
   EXPECT_NE(scene->FindObject("AddonInstaller"), nullptr);
   EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks"));
+}
+
+TEST_F(BridgeTest, WhenReadyRunsOnALaterFrameAndBeforeAnEarlyUseOfTheBridge) {
+  std::vector<std::string> ran;
+  MinecraftPlugin::WhenReady([&] { ran.push_back("first"); });
+  MinecraftPlugin::WhenReady([&] { ran.push_back("second"); });
+  EXPECT_THAT(ran, IsEmpty());
+  // An install asked for before readiness makes the bridge at once: what waited runs first.
+  MinecraftPlugin::Instance();
+  EXPECT_THAT(ran, ElementsAre("first", "second"));
+  // The readiness that comes later runs nothing twice; with a bridge, an action runs at once.
+  runner.RunFrames(3);
+  MinecraftPlugin::WhenReady([&] { ran.push_back("third"); });
+  EXPECT_THAT(ran, ElementsAre("first", "second", "third"));
+}
+
+TEST_F(BridgeTest, WhenReadyActionsRunOnTheMainThreadInTheOrderGiven) {
+  std::vector<std::pair<std::string, bool>> ran;
+  for (const char* name : {"a", "b", "c"}) {
+    MinecraftPlugin::WhenReady([&ran, name] { ran.emplace_back(name, Platform::MainThread::IsCurrent()); });
+  }
+  ASSERT_TRUE(RunFramesUntil([&] { return ran.size() == 3; }));
+  EXPECT_THAT(ran, ElementsAre(std::pair{std::string("a"), true}, std::pair{std::string("b"), true},
+                               std::pair{std::string("c"), true}));
+  EXPECT_EQ(MinecraftPlugin::Instance(), MinecraftPlugin::Instance());
 }
 
 TEST_F(AppCoreReports, SuccessAndErrorBothHideTheSavingPopupOnTheMainThread) {

@@ -141,6 +141,25 @@ TEST_F(HeadlessRendering, TheFocusRingAndTheScrollIndicatorAreDrawnAndGoneOnceDo
   EXPECT_TRUE(Near(At(ringX, button.Center().y), FocusRing::kColor));  // the keyboard focus stays
 }
 
+// A label tweened in size makes a new text texture every draw; the caches stay bounded.
+TEST_F(HeadlessRendering, TexturesOfALabelChangingSizeEveryDrawStayWithinTheBudgets) {
+  host.RunFrames(1);
+  auto& canvas = host.Canvas();
+  auto& transform = sample.cardText->Transform();
+  const Vec2 size = transform.SizeDelta();
+  constexpr std::size_t kBudgets = Platform::Render::TextCache::kBudgetBytes +
+                                   Platform::Render::ShapeCache::kBudgetBytes +
+                                   Platform::Render::TextureCache::kBudgetBytes;
+  std::size_t most = 0;
+  for (int draw = 0; draw < 150; ++draw) {
+    transform.SetSizeDelta({size.x - static_cast<float>(draw) * 2.0f, size.y});
+    canvas.Draw(*fixture.scene);
+    most = std::max(most, canvas.GetRenderer().Stats().cachedBytes);
+  }
+  EXPECT_LE(most, kBudgets);
+  EXPECT_GT(most, Platform::Render::TextCache::kBudgetBytes / 2) << "the looks did fill the text budget";
+}
+
 TEST_F(HeadlessRendering, ATapOnTheLinkWordsFindsTheLinkWithRealFonts) {
   host.RunFrames(1);
   const auto& label = *sample.cardText;

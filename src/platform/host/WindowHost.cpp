@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/host/AssetsRoot.h"
+#include "platform/host/FramePacing.h"
 #include "platform/log/Log.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/TtfTextMeasurer.h"
@@ -23,7 +26,7 @@ WindowHost::WindowHost(Scene& scene, HostOptions options)
     : scene_(scene),
       options_(std::move(options)),
       stage_([this](Scene& s) {
-        if (window_) window_->DrawIfDirty(s);
+        if (window_ && window_->DrawIfDirty(s)) presented_ = true;
       }) {
   MainThread::Check("WindowHost");
   Render::RenderOptions render;
@@ -68,19 +71,48 @@ void WindowHost::HandleEvent(const void* raw) {
   if (!window_->Handle(event, UI::Input::Of(scene_))) Quit(0);
 }
 
-void WindowHost::WaitForWork(double lastFrame) {
+bool WindowHost::WaitForWork(double frameStart) {
   std::optional<double> next = scene_.NextWakeTime();
   SDL_Event event;
   if (!next) {
     if (SDL_WaitEvent(&event)) HandleEvent(&event);
-    return;
+    return false;
   }
-  double interval = options_.maxFramesPerSecond > 0 ? 1.0 / options_.maxFramesPerSecond : 0.0;
-  double due = std::max(*next, lastFrame + interval);
-  double wait = due - scene_.Clock().Now();
-  if (wait <= 0) return;
-  int milliseconds = std::max(1, static_cast<int>(std::ceil(wait * 1000.0)));
-  if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(&event);
+  const double now = scene_.Clock().Now();
+  const auto [due, paced] =
+      FramePacing{options_.maxFramesPerSecond}.After(frameStart, now, *next, presented_ && window_->PresentsInVsync());
+  if (paced) {
+    // Something animates: events that come meanwhile are taken, the next frame still comes on
+    // its pace (a post from another thread would otherwise start it early).
+    WaitTakingEvents(due);
+    return true;
+  }
+  const double wait = due - now;
+  if (wait <= 0) return false;
+  // Whole milliseconds while events may come (one starts the next frame at once), then the
+  // rest precisely.
+  const int milliseconds = static_cast<int>(std::floor(wait * 1000.0));
+  if (milliseconds > 0 && SDL_WaitEventTimeout(&event, milliseconds)) {
+    HandleEvent(&event);
+    return false;
+  }
+  SleepUntil(due);
+  return false;
+}
+
+void WindowHost::WaitTakingEvents(double due) {
+  SDL_Event event;
+  for (double wait = due - scene_.Clock().Now(); wait > 0 && !quit_; wait = due - scene_.Clock().Now()) {
+    const int milliseconds = static_cast<int>(std::floor(wait * 1000.0));
+    if (milliseconds == 0) break;
+    if (SDL_WaitEventTimeout(&event, milliseconds)) HandleEvent(&event);
+  }
+  SleepUntil(due);
+}
+
+void WindowHost::SleepUntil(double due) {
+  const double rest = due - scene_.Clock().Now();
+  if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
 }
 
 int WindowHost::Run() {
@@ -90,14 +122,19 @@ int WindowHost::Run() {
     return 1;
   }
   quit_ = false;
+  bool paced = false;
   while (!quit_) {
     SDL_Event event;
     while (!quit_ && SDL_PollEvent(&event)) HandleEvent(&event);
     if (quit_) break;
+    presented_ = false;
+    const double frameStart = scene_.Clock().Now();
     scene_.RunFrame();
+    frameTimes_.Add(frameStart, scene_.Clock().Now(), paced);
     if (quit_) break;
-    WaitForWork(scene_.Clock().Now());
+    paced = WaitForWork(frameStart);
   }
+  Log::Info("Frame times: " + frameTimes_.Summary());
   return exitCode_;
 }
 

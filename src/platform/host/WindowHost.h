@@ -4,13 +4,17 @@
 // frame (which draws only when the UI changed), then sleep until the next input event, the
 // scene's next wake time (a due frame task, a running tween, pending dispatcher work), or a
 // MainThreadDispatcher post from another thread, whichever comes first. A still screen
-// therefore costs no CPU. While something animates, frames come at most MaxFramesPerSecond.
+// therefore costs no CPU. While something animates, frames start at most MaxFramesPerSecond,
+// paced from each frame's start (so a frame's own cost does not stretch the interval); after
+// a present that waited for the display's refresh (vsync) no further wait is added.
+// Every frame goes into a FrameTimeRecord, logged when Run ends.
 // Closing the window (or Quit) ends Run in order. Main thread only.
 #include <cstdint>
 #include <memory>
 
 #include "platform/host/HostOptions.h"
 #include "platform/host/RenderStage.h"
+#include "platform/scene/FrameTimeRecord.h"
 
 namespace Platform {
 class Scene;
@@ -37,17 +41,23 @@ class WindowHost {
   // Ends Run after the current frame with this exit code.
   void Quit(int exitCode = 0);
   Render::SdlWindow& Window() { return *window_; }
+  const FrameTimeRecord& FrameTimes() const { return frameTimes_; }
 
  private:
   void HandleEvent(const void* event);
-  void WaitForWork(double lastFrame);
+  // Returns true when the next frame follows without an idle wait (something animates).
+  bool WaitForWork(double frameStart);
+  void WaitTakingEvents(double due);
+  void SleepUntil(double due);
 
   Scene& scene_;
   HostOptions options_;
   std::shared_ptr<Render::FontSet> fonts_;
   std::unique_ptr<Render::SdlWindow> window_;
   RenderStage stage_;
+  FrameTimeRecord frameTimes_;
   std::uint32_t wakeupEvent_ = 0;
+  bool presented_ = false;
   bool quit_ = false;
   int exitCode_ = 0;
 };

@@ -5,28 +5,40 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "platform/java/JavaException.h"
+#include "platform/java/JniClasses.h"
 #include "platform/java/JniHost.h"
 #include "platform/java/JniThreadEnv.h"
 #include "platform/java/JniVm.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Check.h"
+#include "platform/scene/MainThreadDispatcher.h"
 
 namespace Platform::Java {
 namespace {
 
 constexpr char kClassPathSeparator = ':';
-constexpr const char* kFixedOptions[] = {"-Xrs",         "-Xss1m",
-                                         "-Xmx256m",     "-XX:+UseSerialGC",
-                                         "-Xshare:auto", "-XX:+DisableAttachMechanism",
-                                         "-XX:-UsePerfData"};
+constexpr const char* kFixedOptions[] = {"-Xrs",
+                                         "-Xss1m",
+                                         "-Xmx256m",
+                                         "-Xmn8m",
+                                         "-XX:+UseSerialGC",
+                                         "-XX:TieredStopAtLevel=1",
+                                         "-XX:-UsePerfData",
+                                         "-Xshare:auto",
+                                         "-XX:+DisableAttachMechanism"};
+constexpr const char* kClassArchive = "loomwing-classes.jsa";
 
 struct VmState {
   std::mutex mutex;
   JavaVmOptions options;
   std::vector<std::string> startedClassPath;
   std::optional<JavaException> startFailure;
+  // Background start: whether its thread runs, and what waits for it on the main thread.
+  bool startingInBackground = false;
+  std::vector<std::function<void()>> waiting;
 };
 
 // Never destroyed: Java threads may still call in while the process exits.
@@ -92,6 +104,7 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
                                       const std::vector<std::string>& classPath) {
   std::vector<std::string> vmOptions{"-Djava.class.path=" + JoinClassPath(classPath)};
   vmOptions.insert(vmOptions.end(), std::begin(kFixedOptions), std::end(kFixedOptions));
+  if (auto archive = JavaVm::ClassArchive(); !archive.empty()) vmOptions.push_back("-XX:SharedArchiveFile=" + archive);
   for (const auto& [key, value] : options.properties) {
     if (key.empty() || key.find('=') != std::string::npos || key == "java.class.path") {
       Log::Error("Java bridge: system property skipped, its name is not usable: " + key);
@@ -100,6 +113,31 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
     vmOptions.push_back("-D" + key + "=" + value);
   }
   return vmOptions;
+}
+
+void StartAndWarmUp(const std::function<void()>& warmUp) {
+  try {
+    JavaVm::Start();
+  } catch (const JavaException&) {
+    return;  // logged by Start; kept for every later call
+  }
+  try {
+    if (warmUp) warmUp();
+  } catch (const std::exception& error) {
+    // Nothing escapes the thread: the work fails again, and is reported, where it is really done.
+    Log::Error(std::string("Java bridge: warm-up failed: ") + error.what());
+  }
+}
+
+void FinishBackgroundStart() {
+  auto& state = State();
+  std::vector<std::function<void()>> waiting;
+  {
+    std::lock_guard lock(state.mutex);
+    state.startingInBackground = false;
+    waiting.swap(state.waiting);
+  }
+  for (auto& action : waiting) MainThreadDispatcher::Post(std::move(action));
 }
 
 }  // namespace
@@ -137,6 +175,30 @@ void JavaVm::Start() {
   Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath));
 }
 
+void JavaVm::StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone) {
+  auto& state = State();
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.startingInBackground) {
+      state.waiting.push_back(std::move(whenDone));
+      return;
+    }
+    if (IsStarted() || state.startFailure) {
+      MainThreadDispatcher::Post(std::move(whenDone));
+      return;
+    }
+    state.startingInBackground = true;
+    state.waiting.push_back(std::move(whenDone));
+  }
+  // Detached: the VM is never destroyed, and the thread ends once it has started it.
+  std::thread([warmUp = std::move(warmUp)] {
+    StartAndWarmUp(warmUp);
+    FinishBackgroundStart();
+  }).detach();
+}
+
+void JavaVm::Preload(const std::string& className) { Jni::JniClasses::Find(Jni::JniThreadEnv::Get(), className); }
+
 bool JavaVm::IsStarted() { return Jni::JniVm::IfRunning() != nullptr; }
 
 std::vector<std::string> JavaVm::ClassPath() {
@@ -147,6 +209,14 @@ std::vector<std::string> JavaVm::ClassPath() {
 
 std::string JavaVm::DefaultPluginJar() {
   return FindJar("LOOMWING_PLUGIN_JAR", "loomwing-plugin.jar");
+}
+
+std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptions), std::end(kFixedOptions)}; }
+
+std::string JavaVm::ClassArchive() {
+  const auto folder = ExecutableFolder();
+  return !folder.empty() && IsFile(folder / "plugin" / kClassArchive) ? (folder / "plugin" / kClassArchive).string()
+                                                                       : std::string();
 }
 
 std::string JavaVm::HostJar() {

@@ -9,8 +9,17 @@
 //   -Xss1m                an explicit stack for Java threads the plugin starts, the same on
 //                         every platform
 //   -Xmx256m              a heap cap: the plugin streams archives, it never needs more
+//   -Xmn8m                a small young generation: collected early instead of filling tens
+//                         of megabytes with short-lived buffers first
 //   -XX:+UseSerialGC      one collector thread instead of a pool sized by the CPU count
-//   -Xshare:auto          the JDK's shared class archive when present: faster start, less memory
+//   -XX:TieredStopAtLevel=1
+//                         the quick compiler only: the optimising one costs start time and
+//                         tens of megabytes of its own, and brings a short import nothing
+//   -XX:-UsePerfData      no performance-data file in /tmp, no shared page to keep it in
+//   -Xshare:auto          a shared class archive when present: faster start, less memory.
+//                         The plugin's own (ClassArchive, made by the build) when it is beside
+//                         the program, else the JDK's; one that does not match the class path
+//                         is ignored by the VM.
 //   -XX:+DisableAttachMechanism
 //                         no attach socket: with -Xrs the VM would open one at start, through
 //                         which any local process of the user could load code into ours
@@ -20,6 +29,7 @@
 // Guarantees: thread-safe; the VM is created once and never destroyed (JNI cannot create a
 // second one in the process). If it cannot be started, that and every later Java call throw
 // the same JavaException.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +50,16 @@ class JavaVm {
   static void Configure(JavaVmOptions options);
   // Starts the VM if it is not running yet; throws JavaException if it cannot.
   static void Start();
+  // Starts the VM on a thread of its own, so no frame waits for it, then runs `warmUp` there
+  // (first-use work the main thread would otherwise do inside a frame: loading classes,
+  // making a first proxy). `whenDone` runs on the main thread, through the main-thread
+  // dispatcher, once the VM runs or has failed to start (Start then throws the failure). An
+  // exception from `warmUp` is logged; the same work fails again where it is really done.
+  // A start already under way is joined (its warm-up stands), a finished one reported on a
+  // coming frame.
+  static void StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone);
+  // Loads a class by binary name, running its static initialiser; throws JavaException.
+  static void Preload(const std::string& className);
   static bool IsStarted();
 
   // The class path the VM runs with, or will start with.
@@ -50,6 +70,11 @@ class JavaVm {
   // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar beside the
   // executable, else the one in the build tree.
   static std::string HostJar();
+  // plugin/loomwing-classes.jsa beside the executable, or empty when there is none.
+  static std::string ClassArchive();
+  // The options every VM we create gets, besides the class path and properties (for
+  // measuring against a plain java program started alike).
+  static std::vector<std::string> FixedOptions();
 };
 
 }  // namespace Platform::Java

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifndef __ANDROID__
+#include "platform/java/JniLibrary.h"
+#endif
+
 namespace Platform::Java::Jni {
 
 #ifdef __ANDROID__
@@ -66,10 +70,12 @@ jobject CallStaticObject(JNIEnv& env, const char* className, const char* method,
 JavaVM* JniHost::ObtainVm(const std::vector<std::string>& options, bool& created,
                           std::string& error) {
   created = false;
+  const JniLibrary* library = JniLibrary::Open(error);
+  if (library == nullptr) return nullptr;
   // Someone else in the process (a host program, a test harness) may have made the one VM.
   JavaVM* existing = nullptr;
   jsize count = 0;
-  if (JNI_GetCreatedJavaVMs(&existing, 1, &count) == JNI_OK && count > 0) return existing;
+  if (library->createdVms(&existing, 1, &count) == JNI_OK && count > 0) return existing;
 
   std::vector<JavaVMOption> vmOptions;
   for (const auto& option : options) {
@@ -83,7 +89,7 @@ JavaVM* JniHost::ObtainVm(const std::vector<std::string>& options, bool& created
 
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  const jint result = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+  const jint result = library->createVm(&vm, reinterpret_cast<void**>(&env), &args);
   if (result != JNI_OK) {
     error = "JNI_CreateJavaVM failed with code " + std::to_string(result);
     return nullptr;

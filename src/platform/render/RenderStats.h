@@ -1,5 +1,6 @@
 #pragma once
 // What the last draw did, for benchmarks and tests.
+#include <cstddef>
 #include <cstdint>
 
 namespace Platform::Render {
@@ -9,6 +10,7 @@ struct RenderStats {
   std::uint64_t framesSkipped = 0;  // frames in which nothing had changed
   int widgetsDrawn = 0;             // in the last drawn frame
   int drawCalls = 0;                // in the last drawn frame
+  std::size_t cachedBytes = 0;      // text, shape and image textures held after the last draw
 };
 
 }  // namespace Platform::Render

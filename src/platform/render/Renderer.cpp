@@ -68,10 +68,11 @@ void Renderer::Draw(Scene& scene) {
   if (!cleared_) Clear();
 
   if (frame % kTrimEvery == 0) {
-    textures_.Trim(frame);
-    shapes_.Trim(frame);
-    texts_.Trim(frame);
+    textures_.Trim();
+    shapes_.Trim();
+    texts_.Trim();
   }
+  stats_.cachedBytes = textures_.Bytes() + shapes_.Bytes() + texts_.Bytes();
 }
 
 void Renderer::Clear() {

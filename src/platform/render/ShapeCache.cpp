@@ -11,8 +11,7 @@
 namespace Platform::Render {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 96u << 20;
-constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::uint64_t kKeepFrames = 600;
 
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -38,24 +37,18 @@ float Coverage(int x, int y, int width, int height, int radius) {
 
 }  // namespace
 
-ShapeCache::~ShapeCache() {
-  for (auto& [key, entry] : shapes_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-}
+ShapeCache::ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes)
+    : renderer_(renderer), shapes_(budgetBytes, kKeepFrames, [](SDL_Texture*& texture) {
+        if (texture) SDL_DestroyTexture(texture);
+      }) {}
 
 SDL_Texture* ShapeCache::Get(int width, int height, int radius, const std::optional<UI::Gradient>& gradient) {
   radius = std::clamp(radius, 0, std::min(width, height) / 2);
   std::string key = std::to_string(width) + "x" + std::to_string(height) + "r" + std::to_string(radius);
   if (gradient) key += "g" + ColorKey(gradient->top) + "/" + ColorKey(gradient->bottom);
-  auto found = shapes_.find(key);
-  if (found == shapes_.end()) {
-    Entry entry{Render(width, height, radius, gradient), static_cast<std::size_t>(width) * height * 4u, frame_};
-    bytes_ += entry.bytes;
-    found = shapes_.emplace(std::move(key), entry).first;
-  }
-  found->second.lastUsed = frame_;
-  return found->second.texture;
+  return shapes_.Use(shapes_.FindOrInsert(key, [&] {
+    return std::pair{Render(width, height, radius, gradient), static_cast<std::size_t>(width) * height * 4u};
+  }));
 }
 
 SDL_Texture* ShapeCache::Corners(int radius) {
@@ -96,19 +89,6 @@ SDL_Texture* ShapeCache::Render(int width, int height, int radius, const std::op
   bool opaque = radius == 0 && top.a >= 1.0f && bottom.a >= 1.0f;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return texture;
-}
-
-void ShapeCache::Trim(std::uint64_t currentFrame) {
-  if (bytes_ <= kBudgetBytes) return;
-  for (auto it = shapes_.begin(); it != shapes_.end() && bytes_ > kBudgetBytes;) {
-    if (currentFrame - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      bytes_ -= it->second.bytes;
-      it = shapes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace Platform::Render

@@ -4,12 +4,11 @@
 // only copied 1:1, which keeps the software renderer on its fast path. Corner discs are white
 // (the image's colour tints them when drawn); gradient shapes hold their colours. A shape is
 // opaque when it has no corners and its gradient no transparency: it is then copied without
-// blending.
+// blending. The textures are held within a byte budget, least recently used first out.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
-
+#include "platform/render/LruCache.h"
 #include "platform/ui/Image.h"
 
 struct SDL_Renderer;
@@ -19,8 +18,9 @@ namespace Platform::Render {
 
 class ShapeCache {
  public:
-  explicit ShapeCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~ShapeCache();
+  static constexpr std::size_t kBudgetBytes = 16u << 20;
+
+  explicit ShapeCache(SDL_Renderer* renderer, std::size_t budgetBytes = kBudgetBytes);
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
@@ -29,24 +29,17 @@ class ShapeCache {
   // A white anti-aliased disc of diameter 2 x radius: its quarters are the corners of every
   // plain rounded rectangle with that radius, whose straight parts are plain fills.
   SDL_Texture* Corners(int radius);
-  std::size_t Size() const { return shapes_.size(); }
-  void MarkFrame(std::uint64_t frame) { frame_ = frame; }
-  // Drops shapes unused for a while once the cache holds more than a few screens' worth.
-  void Trim(std::uint64_t currentFrame);
+  std::size_t Size() const { return shapes_.Size(); }
+  std::size_t Bytes() const { return shapes_.Bytes(); }
+  void MarkFrame(std::uint64_t frame) { shapes_.MarkFrame(frame); }
+  // Drops shapes unused for a while.
+  void Trim() { shapes_.Trim(); }
 
  private:
-  struct Entry {
-    SDL_Texture* texture = nullptr;
-    std::size_t bytes = 0;
-    std::uint64_t lastUsed = 0;
-  };
-
   SDL_Texture* Render(int width, int height, int radius, const std::optional<UI::Gradient>& gradient);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, Entry> shapes_;
-  std::size_t bytes_ = 0;
-  std::uint64_t frame_ = 0;
+  LruCache<SDL_Texture*> shapes_;
 };
 
 }  // namespace Platform::Render

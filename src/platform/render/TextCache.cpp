@@ -55,11 +55,12 @@ void Composite(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
 
 }  // namespace
 
-TextCache::~TextCache() {
-  for (auto& [key, entry] : images_) {
-    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
-  }
-}
+TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, std::size_t budgetBytes)
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      images_(budgetBytes, kKeepFrames, [](TextImage& image) {
+        if (image.texture) SDL_DestroyTexture(image.texture);
+      }) {}
 
 std::string TextCache::KeyOf(const UI::RichTextLabel& label, float scale) {
   UI::Rect box = label.Transform().WorldRect();
@@ -84,20 +85,18 @@ TextImage TextCache::Get(const UI::RichTextLabel& label, float scale) {
                         Byte(c.b);
   std::uint64_t measurer = UI::TextMeasurer::Generation();
   Recent& recent = recent_[&label];
-  bool same = recent.entry && !recent.life.expired() && !recent.life.owner_before(label.LifeToken()) &&
-              !label.LifeToken().owner_before(recent.life) && recent.version == label.Version() &&
-              recent.measurer == measurer && recent.color == color && recent.width == box.w &&
-              recent.height == box.h && recent.scale == scale;
-  if (!same) {
-    std::string key = KeyOf(label, scale);
-    auto found = images_.find(key);
-    if (found == images_.end()) {
-      found = images_.emplace(std::move(key), Entry{Render(label, scale), frame_}).first;
-    }
-    recent = Recent{label.LifeToken(), label.Version(), measurer, color, box.w, box.h, scale, &found->second};
-  }
-  recent.entry->lastUsed = frame_;
-  return recent.entry->image;
+  bool same = recent.evicted == images_.Evicted() && !recent.life.expired() &&
+              !recent.life.owner_before(label.LifeToken()) && !label.LifeToken().owner_before(recent.life) &&
+              recent.version == label.Version() && recent.measurer == measurer && recent.color == color &&
+              recent.width == box.w && recent.height == box.h && recent.scale == scale;
+  if (same) return images_.Use(recent.entry);
+  Images::Handle entry = images_.FindOrInsert(KeyOf(label, scale), [&] {
+    TextImage image = Render(label, scale);
+    return std::pair{image, static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u};
+  });
+  // `recent` may point into recent_ still: evictions only touch images_.
+  recent = Recent{label.LifeToken(), label.Version(), measurer, color, box.w, box.h, scale, entry, images_.Evicted()};
+  return entry->value;
 }
 
 TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
@@ -161,16 +160,9 @@ TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
   return result;
 }
 
-void TextCache::Trim(std::uint64_t currentFrame) {
-  recent_.clear();  // it points into entries that may go now
-  for (auto it = images_.begin(); it != images_.end();) {
-    if (currentFrame - it->second.lastUsed > kKeepFrames) {
-      if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
-      it = images_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+void TextCache::Trim() {
+  recent_.clear();  // also forgets labels that are gone
+  images_.Trim();
 }
 
 }  // namespace Platform::Render

@@ -2,13 +2,16 @@
 // One texture per distinct label look: the label's laid-out pieces rendered with SDL_ttf into
 // a single image, keyed by text, size, style, box (wrap width), alignment, colour and scale.
 // An unchanged label therefore costs one copy per frame and no layout or glyph work; only its
-// alpha (fades) is applied at draw time. Unused textures are dropped after a while.
+// alpha (fades) is applied at draw time. The textures are held within a byte budget, least
+// recently used first out (a label tweened in size makes a new look every frame), and unused
+// ones are dropped after a while.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/render/FontSet.h"
+#include "platform/render/LruCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,22 +33,21 @@ struct TextImage {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts) : renderer_(renderer), fonts_(std::move(fonts)) {}
-  ~TextCache();
+  static constexpr std::size_t kBudgetBytes = 24u << 20;
+
+  TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, std::size_t budgetBytes = kBudgetBytes);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   TextImage Get(const UI::RichTextLabel& label, float scale);
-  std::size_t Size() const { return images_.size(); }
+  std::size_t Size() const { return images_.Size(); }
+  std::size_t Bytes() const { return images_.Bytes(); }
   std::uint64_t RenderedCount() const { return rendered_; }
-  void MarkFrame(std::uint64_t frame) { frame_ = frame; }
-  void Trim(std::uint64_t currentFrame);
+  void MarkFrame(std::uint64_t frame) { images_.MarkFrame(frame); }
+  void Trim();
 
  private:
-  struct Entry {
-    TextImage image;
-    std::uint64_t lastUsed = 0;
-  };
+  using Images = LruCache<TextImage>;
   // What a label looked like when its image was last found, so an unchanged label finds it
   // again without building its key.
   struct Recent {
@@ -54,7 +56,8 @@ class TextCache {
     std::uint64_t measurer = 0;
     std::uint32_t color = 0;
     float width = 0, height = 0, scale = 0;
-    Entry* entry = nullptr;
+    Images::Handle entry;
+    std::uint64_t evicted = 0;  // the cache's eviction count when the handle was taken
   };
 
   static std::string KeyOf(const UI::RichTextLabel& label, float scale);
@@ -62,9 +65,8 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   std::shared_ptr<FontSet> fonts_;
-  std::unordered_map<std::string, Entry> images_;
+  Images images_;
   std::unordered_map<const UI::RichTextLabel*, Recent> recent_;
-  std::uint64_t frame_ = 0;
   std::uint64_t rendered_ = 0;
 };
 

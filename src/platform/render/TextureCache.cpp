@@ -10,7 +10,7 @@
 namespace Platform::Render {
 namespace {
 
-constexpr std::uint64_t kPixelTextureFrames = 600;
+constexpr std::uint64_t kKeepFrames = 600;
 
 bool IsSafeAssetPath(const std::string& path) {
   std::filesystem::path relative(path);
@@ -21,45 +21,48 @@ bool IsSafeAssetPath(const std::string& path) {
   return true;
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->Amask == 0) return true;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
+// Reads the alpha of 32-bit pixels where they are (what image files load as); converts others.
+bool AllAlphaOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat& format = *surface->format;
   bool opaque = true;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) != 0xFF) {
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format.Amask) != format.Amask) {
         opaque = false;
         break;
       }
     }
   }
-  SDL_UnlockSurface(argb);
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+bool IsOpaque(SDL_Surface* surface) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->Amask == 0) return true;
+  if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) return AllAlphaOpaque(surface);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const bool opaque = AllAlphaOpaque(argb);
   SDL_FreeSurface(argb);
   return opaque;
 }
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot)
-    : renderer_(renderer), assetsRoot_(std::move(assetsRoot)) {}
-
-TextureCache::~TextureCache() {
-  for (auto& [key, entry] : textures_) {
-    if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
-  }
-}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes)
+    : renderer_(renderer),
+      assetsRoot_(std::move(assetsRoot)),
+      textures_(budgetBytes, kKeepFrames, [](LoadedTexture& loaded) {
+        if (loaded.texture) SDL_DestroyTexture(loaded.texture);
+      }) {}
 
 LoadedTexture TextureCache::Get(const UI::Texture& texture) {
-  auto found = textures_.find(texture.Key());
-  if (found == textures_.end()) {
-    Entry entry{Load(texture), !texture.IsAsset(), frame_};
-    found = textures_.emplace(texture.Key(), entry).first;
-  }
-  found->second.lastUsed = frame_;
-  return found->second.loaded;
+  return textures_.Use(textures_.FindOrInsert(texture.Key(), [&] {
+    LoadedTexture loaded = Load(texture);
+    return std::pair{loaded, static_cast<std::size_t>(loaded.width) * static_cast<std::size_t>(loaded.height) * 4u};
+  }));
 }
 
 LoadedTexture TextureCache::Load(const UI::Texture& texture) {
@@ -98,16 +101,8 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture) {
   return loaded;
 }
 
-void TextureCache::Trim(std::uint64_t currentFrame) {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    Entry& entry = it->second;
-    if (entry.fromPixels && currentFrame - entry.lastUsed > kPixelTextureFrames) {
-      if (entry.loaded.texture) SDL_DestroyTexture(entry.loaded.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+void TextureCache::Trim() {
+  textures_.Trim([](const LoadedTexture& loaded) { return loaded.texture == nullptr; });
 }
 
 }  // namespace Platform::Render

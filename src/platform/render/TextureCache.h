@@ -1,10 +1,12 @@
 #pragma once
 // GPU (or software) textures of the images that widgets show, made once per image: assets
 // loaded with SDL_image from the assets root, pixel textures copied from memory. A load that
-// fails is logged once and remembered, so it is not retried every frame.
+// fails is logged once and remembered, so it is not retried every frame. The textures are held
+// within a byte budget, least recently used first out, and those unused for a while (the images
+// of screens that are gone) are dropped; an image shown again is loaded again.
 #include <string>
-#include <unordered_map>
 
+#include "platform/render/LruCache.h"
 #include "platform/ui/Texture.h"
 
 struct SDL_Renderer;
@@ -21,31 +23,26 @@ struct LoadedTexture {
 
 class TextureCache {
  public:
-  TextureCache(SDL_Renderer* renderer, std::string assetsRoot);
-  ~TextureCache();
+  static constexpr std::size_t kBudgetBytes = 48u << 20;
+
+  TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes = kBudgetBytes);
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // None (texture null) when the image cannot be loaded.
   LoadedTexture Get(const UI::Texture& texture);
-  std::size_t Size() const { return textures_.size(); }
-  // Drops pixel textures not used since `frame` (assets stay: they are few and reused).
-  void Trim(std::uint64_t currentFrame);
-  void MarkFrame(std::uint64_t frame) { frame_ = frame; }
+  std::size_t Size() const { return textures_.Size(); }
+  std::size_t Bytes() const { return textures_.Bytes(); }
+  // Drops textures unused for a while; failed loads stay remembered.
+  void Trim();
+  void MarkFrame(std::uint64_t frame) { textures_.MarkFrame(frame); }
 
  private:
-  struct Entry {
-    LoadedTexture loaded;
-    bool fromPixels = false;
-    std::uint64_t lastUsed = 0;
-  };
-
   LoadedTexture Load(const UI::Texture& texture);
 
   SDL_Renderer* renderer_;
   std::string assetsRoot_;
-  std::unordered_map<std::string, Entry> textures_;
-  std::uint64_t frame_ = 0;
+  LruCache<LoadedTexture> textures_;
 };
 
 }  // namespace Platform::Render

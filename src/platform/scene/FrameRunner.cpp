@@ -6,7 +6,13 @@ namespace Platform {
 
 void FrameRunner::Step() {
   clock_->Advance(frameSeconds_);
+  if (record_ == nullptr) {
+    scene_->RunFrame();
+    return;
+  }
+  const RealClock real;
   scene_->RunFrame();
+  record_->Add(clock_->Now(), clock_->Now() + real.Now(), false);
 }
 
 void FrameRunner::RunFrames(int count) {

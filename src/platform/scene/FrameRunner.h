@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/scene/Clock.h"
+#include "platform/scene/FrameTimeRecord.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform {
@@ -23,8 +24,12 @@ class FrameRunner {
   // Runs frames until `done` holds; false when `timeoutSeconds` of virtual time ran out.
   bool RunUntil(const std::function<bool()>& done, double timeoutSeconds);
   double FrameSeconds() const { return frameSeconds_; }
+  // Records the real time each frame takes from now on (null: stops); virtual intervals are
+  // not recorded, they are all one step.
+  void RecordFrameTimes(FrameTimeRecord* record) { record_ = record; }
 
  private:
+  FrameTimeRecord* record_ = nullptr;
   Scene* scene_;
   VirtualClock* clock_;
   double frameSeconds_;

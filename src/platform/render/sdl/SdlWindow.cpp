@@ -48,6 +48,8 @@ SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::sh
     Log::Error(std::string("Renderer could not start: ") + SDL_GetError());
     return;
   }
+  SDL_RendererInfo info{};
+  vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SetIcon(options.assetsRoot);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, std::move(options), std::move(fonts));
   UpdateScreenFacts();

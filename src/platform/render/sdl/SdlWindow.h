@@ -48,6 +48,8 @@ class SdlWindow {
   bool Handle(const SDL_Event& event, UI::Input& input);
   // Draws and presents when the UI changed.
   bool DrawIfDirty(Scene& scene);
+  // Whether a present waits for the display's refresh.
+  bool PresentsInVsync() const { return vsync_; }
   Renderer& GetRenderer() { return *renderer_; }
   SDL_Window* Window() const { return window_; }
 
@@ -59,6 +61,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  bool vsync_ = false;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
 };

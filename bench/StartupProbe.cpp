@@ -1,0 +1,246 @@
+// The app side of the start, frame and memory benchmarks (StartupBench.cpp runs it, one fresh
+// process per measurement). It links what the program links and lives beside it, so it loads
+// the same libraries, assets, jars and class archive. Each mode prints "key=value" lines:
+//   first-frame headless|window DATA GAME
+//        the app made as the program makes it; prints the monotonic time of its first drawn
+//        frame (first_frame_ns) and ends at once
+//   journey DATA GAME
+//        in a window, real time: consent, loading, main menu, the catalogue, an add-on, the
+//        watch-ad popup and its test ad, a manual install up to the result screen. Prints the
+//        longest frame from the start to the main menu (menu_longest_frame_ms), and the frame
+//        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms)
+//   long-run DATA GAME MINUTES
+//        headless, virtual time, every changed frame drawn: the main menu, languages, the
+//        catalogue and the first six add-ons' descriptions, the instructions, round and round. Prints the resident memory
+//        after the first minute (rss_first_minute_kb) and at the end (rss_end_kb)
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/AppSession.h"
+#include "main/ScreenPath.h"
+#include "platform/ads/WindowAdPresenter.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/SdlMixerBackend.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/WindowHost.h"
+#include "platform/log/Log.h"
+#include "platform/render/headless/HeadlessCanvas.h"
+#include "platform/render/sdl/SdlWindow.h"
+#include "platform/scene/Clock.h"
+#include "platform/scene/FrameStage.h"
+#include "platform/scene/FrameTimeRecord.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TestInput.h"
+
+namespace {
+
+using LoomwingMods::App::AppSession;
+using LoomwingMods::App::ScreenPath;
+using LoomwingMods::App::SessionOptions;
+
+long long MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+long ResidentKilobytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+[[noreturn]] void PrintAndEnd(const std::string& lines, int code = 0) {
+  std::fputs(lines.c_str(), stdout);
+  std::fflush(stdout);
+  _exit(code);
+}
+
+std::string Line(const std::string& key, double value) { return key + "=" + std::to_string(value) + "\n"; }
+
+// Closes a test ad the way a user would, once its close button shows.
+bool CloseTestAd(Platform::Ads::WindowAdPresenter& presenter) {
+  if (!presenter.FullScreenPanel().ActiveInHierarchy()) return false;
+  if (!presenter.CloseButton().Object().ActiveInHierarchy()) return false;
+  Platform::UI::TestInput::Tap(presenter.CloseButton());
+  return true;
+}
+
+// Runs once per frame after drawing.
+class AfterDraw : public Platform::IFrameStage {
+ public:
+  explicit AfterDraw(std::function<void()> action) : action_(std::move(action)) {}
+  void RunStage(Platform::Scene&) override { action_(); }
+  std::optional<double> NextWakeTime(double now) const override { return now; }
+
+ private:
+  std::function<void()> action_;
+};
+
+int FirstFrameHeadless(const SessionOptions& options) {
+  Platform::VirtualClock clock;
+  AppSession session(options);
+  auto& scene = session.CreateScene(clock);
+  Platform::Host::HeadlessHost host(scene, clock);
+  session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
+  session.BuildContent();
+  host.RunFrames(1);
+  host.Canvas().Draw(scene);
+  PrintAndEnd("first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n");
+}
+
+int FirstFrameWindow(const SessionOptions& options) {
+  Platform::RealClock clock;
+  AppSession session(options);
+  auto& scene = session.CreateScene(clock);
+  Platform::Host::WindowHost host(scene);
+  if (!host.IsOpen()) return 1;
+  Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
+  session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
+  session.BuildContent();
+  AfterDraw first([] { PrintAndEnd("first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"); });
+  scene.AddStage(Platform::FramePhase::Render, first);
+  return host.Run();
+}
+
+// One step of a scripted journey: when `ready` holds, tap `path`.
+struct Step {
+  std::string ready;
+  std::string tap;
+};
+
+int Journey(const SessionOptions& options) {
+  Platform::RealClock clock;
+  AppSession session(options);
+  auto& scene = session.CreateScene(clock);
+  Platform::Host::WindowHost host(scene);
+  if (!host.IsOpen()) return 1;
+  Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
+  auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
+  auto& ads = *presenter;
+  session.StartAds(std::move(presenter));
+  session.BuildContent();
+
+  const std::vector<Step> steps{{"Consent/Accept", "Consent/Accept"},
+                                {"Loading/Start", "Loading/Start"},
+                                {"MainMenu/Mods", "MainMenu/Mods"},
+                                {"ModSelection/Item3", "ModSelection/Item3"},
+                                {"AppDescription3/InstallButton", "AppDescription3/InstallButton"},
+                                {"WatchAd/Yes", "WatchAd/Yes"},
+                                {"Install/Manual", "Install/Manual"},
+                                {"InstallResult", ""}};
+  std::size_t next = 0;
+  double menuLongest = -1;
+  double menuLongestAt = -1;
+  double afterFirstLongest = 0;  // frames after the first, which draws everything for the first time
+  std::optional<double> transitionStart;
+  Platform::FrameTimeRecord transition;
+  std::string results;
+  AfterDraw script([&] {
+    const double now = clock.Now();
+    if (transitionStart && now - *transitionStart < 0.6) transition.Add(now, now, true);
+    if (menuLongest < 0 && host.FrameTimes().Frames() > 1) {
+      afterFirstLongest = std::max(afterFirstLongest, host.FrameTimes().LastFrame());
+    }
+    if (menuLongest < 0 && ScreenPath::Active(scene, "MainMenu") && !ScreenPath::Active(scene, "Loading")) {
+      menuLongest = host.FrameTimes().LongestFrame();
+      menuLongestAt = host.FrameTimes().LongestFrameStart();
+    }
+    if (now > 120) PrintAndEnd("failed_at=" + steps[next].ready + "\n", 1);
+    if (CloseTestAd(ads) || next >= steps.size() || !ScreenPath::Active(scene, steps[next].ready)) return;
+    if (steps[next].tap.empty()) {
+      PrintAndEnd(Line("menu_longest_frame_ms", menuLongest * 1000) + Line("menu_longest_frame_at_s", menuLongestAt) +
+                  Line("menu_longest_after_first_frame_ms", afterFirstLongest * 1000) +
+                  Line("menu_reached_frames", static_cast<double>(host.FrameTimes().Frames())) +
+                  Line("transition_interval_p50_ms", transition.IntervalAtMost(0.5) * 1000) +
+                  Line("transition_interval_p95_ms", transition.IntervalAtMost(0.95) * 1000) +
+                  Line("transition_interval_max_ms", transition.IntervalAtMost(1.0) * 1000) +
+                  Line("transition_intervals", static_cast<double>(transition.Intervals())) +
+                  Line("vsync", host.Window().PresentsInVsync() ? 1 : 0));
+    }
+    if (steps[next].tap == "MainMenu/Mods") transitionStart = now;
+    if (auto problem = ScreenPath::Tap(scene, steps[next].tap); !problem.empty()) PrintAndEnd("failed=" + problem + "\n", 1);
+    ++next;
+  });
+  scene.AddStage(Platform::FramePhase::Render, script);
+  return host.Run();
+}
+
+int LongRun(const SessionOptions& options, double minutes) {
+  Platform::Log::SetConsoleLevel(Platform::Log::Level::Error);
+  Platform::VirtualClock clock;
+  AppSession session(options);
+  auto& scene = session.CreateScene(clock);
+  Platform::Host::HeadlessHost host(scene, clock);
+  auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
+  auto& ads = *presenter;
+  session.StartAds(std::move(presenter));
+  session.BuildContent();
+  host.DrawEachFrame(true);
+
+  auto wait = [&](double seconds) {
+    const double end = clock.Now() + seconds;
+    while (clock.Now() < end) {
+      host.RunFor(0.1);
+      CloseTestAd(ads);
+    }
+  };
+  auto tapWhenReady = [&](const std::string& path) {
+    // Some steps wait for real work (the ad simulator's threads): frames run until a real deadline.
+    const Platform::RealClock real;
+    const double start = clock.Now();
+    while (!ScreenPath::Active(scene, path) && (clock.Now() - start < 20 || real.Now() < 30)) {
+      host.RunFrames(1);
+      CloseTestAd(ads);
+    }
+    if (auto problem = ScreenPath::Tap(scene, path); !problem.empty()) {
+      PrintAndEnd("failed=" + problem + " at " + std::to_string(clock.Now()) + " s\n", 1);
+    }
+    wait(0.6);
+  };
+  host.RunFor(1.0);  // the consent page shows
+  tapWhenReady("Consent/Accept");
+  tapWhenReady("Loading/Start");
+  const char* languages[] = {"ru", "tr", "pt", "es", "id", "en"};
+  long firstMinute = 0;
+  for (int round = 0; clock.Now() < minutes * 60; ++round) {
+    tapWhenReady("MainMenu/Header/Language");
+    tapWhenReady(std::string("MainMenu/LanguageSelector/Choose_") + languages[round % 6]);
+    tapWhenReady("MainMenu/Mods");
+    // The first six entries: the last two lie below the catalogue's fold.
+    const std::string description = "AppDescription" + std::to_string(round % 6 + 1);
+    tapWhenReady("ModSelection/Item" + std::to_string(round % 6 + 1));
+    tapWhenReady(description + "/Header/Close");
+    tapWhenReady("ModSelection/Header/Close");
+    tapWhenReady("MainMenu/Instructions");
+    tapWhenReady("Help/Header/Close");
+    if (firstMinute == 0 && clock.Now() >= 60) firstMinute = ResidentKilobytes();
+  }
+  PrintAndEnd(Line("rss_first_minute_kb", static_cast<double>(firstMinute)) +
+              Line("rss_end_kb", static_cast<double>(ResidentKilobytes())) + Line("virtual_seconds", clock.Now()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto option = [&](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
+  if (option(0) == "first-frame" && option(1) == "headless") return FirstFrameHeadless({LW_ASSETS_DIR, option(2), option(3)});
+  if (option(0) == "first-frame" && option(1) == "window") return FirstFrameWindow({LW_ASSETS_DIR, option(2), option(3)});
+  if (option(0) == "journey") return Journey({LW_ASSETS_DIR, option(1), option(2)});
+  if (option(0) == "long-run") return LongRun({LW_ASSETS_DIR, option(1), option(2)}, std::stod(option(3)));
+  std::fputs("usage: startup_probe first-frame headless|window DATA GAME | journey DATA GAME | long-run DATA GAME MINUTES\n",
+             stderr);
+  return 2;
+}
