@@ -43,7 +43,8 @@ InstalledAddons& InstalledAddons::Instance() {
 
 void InstalledAddons::Refresh() {
   AppCore* core = AppCore::Instance();
-  MinecraftPlugin* plugin = MinecraftPlugin::Instance();
+  // Asking never starts the plugin: the core asks again once it has registered with it.
+  MinecraftPlugin* plugin = MinecraftPlugin::Existing();
   if (core == nullptr || plugin == nullptr) return;
   const int asked = ++generation;
   const auto& assets = MinecraftPlugin::Configuration().packagedAssetsFolder;

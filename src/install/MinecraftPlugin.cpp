@@ -78,6 +78,8 @@ MinecraftPlugin* MinecraftPlugin::Instance() {
   return instance.Get();
 }
 
+MinecraftPlugin* MinecraftPlugin::Existing() { return instance.Get(); }
+
 void MinecraftPlugin::WhenReady(std::function<void()> action) {
   if (instance) {
     action();

@@ -50,6 +50,8 @@ class MinecraftPlugin : public Platform::Component {
   // The bridge, made on first read; none once a bridge has been destroyed. Made before the Java VM
   // is ready, it waits for the VM's start.
   static MinecraftPlugin* Instance();
+  // The bridge when it has been made already, else none; never starts the Java VM.
+  static MinecraftPlugin* Existing();
   // Runs `action` on the main thread once the bridge can be made without a frame waiting for the
   // Java VM: the VM is started off the main thread first, and readiness comes through the
   // main-thread dispatcher (also when the VM failed: Instance then throws its failure). Actions
