@@ -308,7 +308,8 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
 }
 
 void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
-  Screen screen = NewScreen("ModSelection", false);
+  // The list ends above the banner's room, so a banner never covers its last entry.
+  Screen screen = NewScreen("ModSelection", true);
   auto& list = kit_.Fill("List", screen.body->Object(), {24, 24, 24, 24});
   auto& viewport = kit_.Fill("Viewport", list.Object());
   viewport.Object().AddComponent<Platform::UI::RectMask>();
@@ -363,7 +364,8 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
-  auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, true);
+  // No banner on the add-on's own page (its layout still leaves the banner's room free).
+  auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, false);
   view.modId = id;
   view.installButton = &install;
   Button* close = nullptr;

@@ -82,9 +82,11 @@ WindowAdPresenter::WindowAdPresenter(Scene& scene) : scene_(scene) {
   MainThread::Check("WindowAdPresenter");
   Build();
   scene_.AddStage(FramePhase::Tweens, *this);
+  UI::Input::Of(scene_).AddBackKeyTaker(*this);
 }
 
 WindowAdPresenter::~WindowAdPresenter() {
+  UI::Input::Of(scene_).RemoveBackKeyTaker(*this);
   scene_.RemoveStage(*this);
   if (SceneObject* root = root_.Get()) root->DestroyImmediate();
 }
@@ -168,6 +170,12 @@ void WindowAdPresenter::OnClosePressed() {
   if (!state_.CanClose(scene_.Time())) return;
   state_.CloseFullScreen(scene_.Time());
   Refresh();
+}
+
+bool WindowAdPresenter::TakeBackKey() {
+  if (!state_.IsFullScreenShowing()) return false;
+  OnClosePressed();
+  return true;
 }
 
 void WindowAdPresenter::Refresh() {

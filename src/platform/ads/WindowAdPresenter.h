@@ -20,6 +20,8 @@ class Scene;
 class SceneObject;
 }  // namespace Platform
 
+#include "platform/ui/Input.h"
+
 namespace Platform::UI {
 class Button;
 class Canvas;
@@ -29,7 +31,7 @@ class RichTextLabel;
 
 namespace Platform::Ads {
 
-class WindowAdPresenter final : public IAdPresenter, private IFrameStage {
+class WindowAdPresenter final : public IAdPresenter, private IFrameStage, private UI::IBackKeyTaker {
  public:
   static constexpr int kSortOrder = 30000;
   static constexpr const char* kObjectName = "TestAdOverlay";
@@ -69,6 +71,8 @@ class WindowAdPresenter final : public IAdPresenter, private IFrameStage {
   void RefreshFullScreen();
   void RefreshBanners();
 
+  // While a full-screen ad is up the back key is the ad's: it closes the ad once allowed.
+  bool TakeBackKey() override;
   void RunStage(Scene& scene) override;
   std::optional<double> NextWakeTime(double now) const override;
 

@@ -95,8 +95,22 @@ void Input::Handle(const Event& event) {
     case Kind::Move: PointerMove(event.position); break;
     case Kind::Up: PointerUp(event.position); break;
     case Kind::Wheel: Wheel(event.notches); break;
-    case Kind::Back: backKeyDown_ = true; break;
+    case Kind::Back: BackKey(); break;
   }
+}
+
+void Input::AddBackKeyTaker(IBackKeyTaker& taker) { backKeyTakers_.push_back(&taker); }
+
+void Input::RemoveBackKeyTaker(IBackKeyTaker& taker) { std::erase(backKeyTakers_, &taker); }
+
+void Input::BackKey() {
+  std::vector<IBackKeyTaker*> takers(backKeyTakers_.rbegin(), backKeyTakers_.rend());
+  for (IBackKeyTaker* taker : takers) {
+    bool taken = false;
+    Guarded("Back key handler", [&] { taken = taker->TakeBackKey(); });
+    if (taken) return;
+  }
+  backKeyDown_ = true;
 }
 
 SceneObject* Input::HitTest(Vec2 position) const {

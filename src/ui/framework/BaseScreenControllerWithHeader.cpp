@@ -56,6 +56,13 @@ void BaseScreenControllerWithHeader::ShowLanguageSelector() {
 
 void BaseScreenControllerWithHeader::HideLanguageSelector() { SetActive(Need(currentView).LanguageSelector(), false); }
 
+bool BaseScreenControllerWithHeader::CloseLanguageSelector() {
+  auto* selector = currentView ? currentView->LanguageSelector() : nullptr;
+  if (!selector || !selector->ActiveSelf()) return false;
+  selector->SetActive(false);
+  return true;
+}
+
 void BaseScreenControllerWithHeader::ResetImages() {
   auto& v = Need(currentView);
   for (auto* image : {v.RuLangImage(), v.EnLangImage(), v.TkLangImage(), v.PtLangImage(), v.EsLangImage(), v.IdLangImage()}) {

@@ -19,6 +19,8 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
 
   void ShowLanguageSelector();
   void HideLanguageSelector();
+  // Closes the language list when it is open; whether it was.
+  bool CloseLanguageSelector();
   void ResetImages();
   void UpdateLangButton();
   void LangButtonClick(const std::string& language);

@@ -66,8 +66,12 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
+  void OnBackKey();
+  // Whether a popup is up; then the back key acts on it alone.
+  bool BackOnPopup();
   Locator::Interfaces::IAdsManager& Ads();
   Locator::Interfaces::IUIPageController& Pages();
   void CompleteHelpClosing(bool withLog);
