@@ -54,12 +54,17 @@ void AppCore::RegisterWithPlugin() {
 
 // A report before the start task has resolved the windows manager cannot come (the callbacks are
 // handed over after it); a missing one has already been logged by the registry.
+// The result screen tells the plugin's answer: success, or its reason for refusing.
 void AppCore::SavingSucceful() {
-  if (windowsManager) windowsManager->HideSavingPopup();
+  if (!windowsManager) return;
+  windowsManager->ShowInstallOutcome(InstallOutcome::Success(InstallOutcome::Way::Manual));
+  windowsManager->HideSavingPopup();
 }
 
-void AppCore::SavingUnssucceful(const std::string&) {
-  if (windowsManager) windowsManager->HideSavingPopup();
+void AppCore::SavingUnssucceful(const std::string& error) {
+  if (!windowsManager) return;
+  windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, error));
+  windowsManager->HideSavingPopup();
 }
 
 }  // namespace LoomwingMods::Core

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "install/GameFolder.h"
 #include "install/GameFolderSnapshot.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
@@ -71,25 +72,10 @@ std::optional<ImportArguments> Parse(const std::vector<std::string>& words, std:
   return parsed;
 }
 
-fs::path HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) : fs::current_path();
-}
-
-fs::path ExpandHome(const std::string& path) {
-  if (path == "~" || path.starts_with("~/")) return HomeFolder() / path.substr(std::min<std::size_t>(2, path.size()));
-  return path;
-}
-
 // The same choice the plugin makes in Init, so both look at the same folder.
 fs::path ChosenGameFolder(const ImportArguments& arguments, const InstallerConfig& config) {
   if (arguments.gameFolder) return fs::absolute(*arguments.gameFolder).lexically_normal();
-  if (auto setting = config.settings.find("game.dir"); setting != config.settings.end() && !setting->second.empty()) {
-    return fs::absolute(ExpandHome(setting->second)).lexically_normal();
-  }
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const fs::path base = dataHome && *dataHome ? fs::path(dataHome) : HomeFolder() / ".local" / "share";
-  return fs::absolute(base / "mcpelauncher" / "games" / "com.mojang").lexically_normal();
+  return LoomwingMods::Install::GameFolderFor(config);
 }
 
 // The plugin's one report, filled in on this (the main) thread by the dispatcher.

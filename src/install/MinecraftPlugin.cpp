@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "install/GameFolder.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
@@ -72,6 +73,8 @@ MinecraftPlugin* MinecraftPlugin::Instance() {
   }
   return instance.Get();
 }
+
+std::filesystem::path MinecraftPlugin::GameFolder() { return LoomwingMods::Install::GameFolderFor(Configuration()); }
 
 void MinecraftPlugin::ResetForTests() {
   isDestroying = false;

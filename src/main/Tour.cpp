@@ -169,6 +169,8 @@ void TourRun::Run() {
   fs::remove_all(options_.outFolder);
   fs::create_directories(options_.outFolder);
   result_.gameFolder = fs::absolute(options_.outFolder / "com.mojang");
+  // The game has been started once: its folder is there.
+  fs::create_directories(result_.gameFolder);
   Platform::SystemOpener::Set(opener_);
 
   SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};

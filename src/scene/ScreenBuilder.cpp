@@ -394,13 +394,16 @@ void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
 namespace {
 
 // A top bar with a back button and a title, for the install screens (no language selector).
-Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase) {
+Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase,
+               LocalizedRichText** title = nullptr) {
   auto& bar = kit.Object("Header", screen);
   bar.SetAnchors({0, 1}, {1, 1});
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  FitTitle(kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize));
+  auto& label = kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize);
+  FitTitle(label);
+  if (title) *title = label.GetComponent<LocalizedRichText>();
   return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
 }
 
@@ -436,16 +439,34 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
 void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   Screen screen = NewScreen("InstallResult", true);
   auto& body = screen.body->Object();
-  kit_.Picture(kit_.FromTop("Done", body, 60, {240, 240}), "images/icons/check.png").SetColor(Theme::kAccent);
-  kit_.Label(kit_.FromTop("Text", body, 340, {960, 520}), "result_text", Theme::kBodySize);
-  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 900, {880, 165}), "back_to_mods",
+  auto& done = kit_.FromTop("Done", body, 60, {240, 240});
+  kit_.Picture(done, "images/icons/check.png").SetColor(Theme::kAccent);
+  // A failure gets no check mark: a red disc with an exclamation mark instead.
+  auto& failed = kit_.FromTop("Failed", body, 60, {240, 240});
+  kit_.Panel(failed, Theme::kFailure, 120).SetRaycastTarget(false);
+  kit_.Text(kit_.Fill("Mark", failed.Object()), "!", 170).SetBold(true);
+  auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
+  headline.SetBold(true);
+  auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 400}), "result_text", Theme::kBodySize);
+  auto& reason = kit_.Text(kit_.FromTop("Reason", body, 830, {960, 90}), "", 26);
+  reason.SetRichText(false);  // the installer's words as they are
+  reason.SetWrapping(true);
+  reason.SetColor(Theme::kTextSoft);
+  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 940, {880, 165}), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1100, {620, 130}), "rate_us", "images/ui/button_grey.png",
+  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1130, {620, 130}), "rate_us", "images/ui/button_grey.png",
                            "images/icons/star.png");
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
   view.rateUsButton = &rate;
-  view.backButton = &BackBar(kit_, *screen.object, "result_title");
+  view.successIcon = &done.Object();
+  view.failureIcon = &failed.Object();
+  view.headlineText = headline.GetComponent<LocalizedRichText>();
+  view.resultText = text.GetComponent<LocalizedRichText>();
+  view.reasonText = &reason;
+  LocalizedRichText* title = nullptr;
+  view.backButton = &BackBar(kit_, *screen.object, "result_title", &title);
+  view.titleText = title;
   windows.installModResultScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
 }

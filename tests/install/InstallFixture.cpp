@@ -26,6 +26,8 @@ const std::vector<PackagedAddon>& PackagedAddons() {
 }
 
 void InstallFixture::SetUp() {
+  // The game is there, as after its first start; a test of a missing game removes it.
+  std::filesystem::create_directories(GameFolder());
   MinecraftPlugin::ResetForTests();
   MinecraftPlugin::Configure(Config());
   Platform::SystemOpener::Set(opener);

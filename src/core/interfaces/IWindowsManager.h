@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/interfaces/Action.h"
+#include "core/interfaces/InstallOutcome.h"
 
 namespace LoomwingMods::Locator::Interfaces {
 
@@ -32,6 +33,9 @@ class IWindowsManager {
   virtual void ShowWatchAdPopup(int modId, Action shownCallback) = 0;
   virtual void HideWatchAdPopup() = 0;
   virtual void HidePrevious() = 0;
+  // What the install result screen tells, shown now or when it opens. Navigation that knows
+  // no result screen ignores it.
+  virtual void ShowInstallOutcome(const InstallOutcome& outcome) { (void)outcome; }
 };
 
 }  // namespace LoomwingMods::Locator::Interfaces

@@ -174,6 +174,10 @@ void WindowsManager::HideWatchAdPopup() { Screen(watchAdScreenController, "watch
 
 void WindowsManager::HidePrevious() { Pages().Hide(); }
 
+void WindowsManager::ShowInstallOutcome(const InstallOutcome& outcome) {
+  Screen(installModResultScreenController, "installModResultScreenController").ShowOutcome(outcome);
+}
+
 void WindowsManager::OnFrame() {
   if (Platform::UI::Input::Of(GetScene()).BackKeyDown()) OnBackKey();
 }

@@ -62,6 +62,7 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void ShowWatchAdPopup(int modId, Action shownCallback) override;
   void HideWatchAdPopup() override;
   void HidePrevious() override;
+  void ShowInstallOutcome(const InstallOutcome& outcome) override;
 
  protected:
   void OnCreate() override;
