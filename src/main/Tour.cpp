@@ -15,6 +15,7 @@
 #include "platform/services/ReviewDialog.h"
 #include "platform/services/SystemOpener.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
 
@@ -51,6 +52,9 @@ class TourRun {
   }
   std::string ActiveScreen() const;
   std::set<std::string> GameFolders() const;
+  std::string Label(const std::string& path) const;
+  std::string ResultShown() const;
+  bool MakeInstalledVersionNewer();
 
   const TourOptions& options_;
   TourResult& result_;
@@ -153,6 +157,45 @@ std::string TourRun::ActiveScreen() const {
     if (Active("AppDescription" + std::to_string(id))) active += ", AppDescription" + std::to_string(id);
   }
   return active.empty() ? "nothing" : active;
+}
+
+std::string TourRun::Label(const std::string& path) const {
+  auto* object = Find(path);
+  auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
+  return label && object->ActiveInHierarchy() ? label->Text() : std::string();
+}
+
+// The result screen's words, one line: title, headline, text and the installer's reason.
+std::string TourRun::ResultShown() const {
+  std::string shown;
+  for (const char* part : {"InstallResult/Header/Title", "InstallResult/Headline", "InstallResult/Text", "InstallResult/Reason"}) {
+    std::string text = Label(part);
+    if (text.empty()) continue;
+    for (char& c : text) {
+      if (c == '\n') c = ' ';
+    }
+    shown += (shown.empty() ? "" : " | ") + text;
+  }
+  return shown;
+}
+
+// Raises the version in the manifests of the packs the manual install put into the game folder.
+bool TourRun::MakeInstalledVersionNewer() {
+  bool changed = false;
+  for (auto& folder : result_.installedFolders) {
+    fs::path manifest = result_.gameFolder / folder / "manifest.json";
+    std::ifstream in(manifest);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    auto at = text.find("\"version\": [1, 0, 0]");
+    if (at == std::string::npos) continue;
+    text.replace(at, std::string("\"version\": [1, 0, 0]").size(), "\"version\": [1, 2, 0]");
+    std::ofstream(manifest, std::ios::trunc) << text;
+    changed = true;
+  }
+  Expect(changed, "a newer version of the add-on can be put into the game folder");
+  if (changed) Step("put a newer version (1.2.0) of the add-on into the game folder");
+  return changed;
 }
 
 std::set<std::string> TourRun::GameFolders() const {
@@ -265,6 +308,24 @@ void TourRun::Run() {
   }
   Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
 
+  result_.answersShown.push_back("manual install: " + ResultShown());
+
+  // A newer version of a pack already in the game folder: the plugin refuses, and the result
+  // screen says so.
+  Tap("InstallResult/Header/Back");
+  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  if (MakeInstalledVersionNewer()) {
+    Tap("Install/Manual");
+    WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's refusal");
+    Wait(0.5);
+    Shot("result_refused");
+    std::string shown = ResultShown();
+    result_.answersShown.push_back("manual install over a newer version: " + shown);
+    Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
+           "a refused install shows no check mark");
+    Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+  }
+
   Tap("InstallResult/RateUs");
   WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
   Shot("review");
@@ -304,6 +365,8 @@ void WriteSummary(const TourOptions& options, const TourResult& result) {
   for (auto& file : result.openedFiles) out << "  " << file << "\n";
   out << "Installed by the manual install:\n";
   for (auto& folder : result.installedFolders) out << "  " << folder << "\n";
+  out << "The installer's answers as the result screen showed them:\n";
+  for (auto& answer : result.answersShown) out << "  " << answer << "\n";
   out << "Ended on: " << result.finalScreen << "\n\n";
   out << (result.Ok() ? "Every step did what it should.\n" : "Problems:\n");
   for (auto& failure : result.failures) out << "  " << failure << "\n";

@@ -21,6 +21,7 @@ class SceneObject;
 }  // namespace Platform
 
 #include "platform/ui/Input.h"
+#include "platform/ui/Vec2.h"
 
 namespace Platform::UI {
 class Button;
@@ -61,6 +62,8 @@ class WindowAdPresenter final : public IAdPresenter, private IFrameStage, privat
   struct BannerWidgets {
     UI::RectTransform* strip = nullptr;
     UI::RichTextLabel* label = nullptr;
+    // The strip size the label's text was last fitted to.
+    UI::Vec2 fittedFor{-1, -1};
   };
 
   void Build();

@@ -70,6 +70,23 @@ void BaseScreenControllerWithHeader::ResetImages() {
   }
 }
 
+// The list marks the language in use (English for one the list does not offer), as the
+// header's indicator does.
+void BaseScreenControllerWithHeader::MarkCurrentLanguage(Platform::Localization::SystemLanguage language) {
+  using Platform::Localization::SystemLanguage;
+  auto& v = Need(currentView);
+  const std::pair<Platform::SceneObject*, SystemLanguage> marks[] = {
+      {v.ruLangMark.Get(), SystemLanguage::Russian},   {v.tkLangMark.Get(), SystemLanguage::Turkish},
+      {v.ptLangMark.Get(), SystemLanguage::Portuguese}, {v.esLangMark.Get(), SystemLanguage::Spanish},
+      {v.idLangMark.Get(), SystemLanguage::Indonesian}};
+  bool offered = false;
+  for (auto& [mark, markLanguage] : marks) {
+    SetActive(mark, markLanguage == language);
+    offered = offered || markLanguage == language;
+  }
+  SetActive(v.enLangMark.Get(), !offered);
+}
+
 void BaseScreenControllerWithHeader::UpdateLangButton() {
   using Platform::Localization::SystemLanguage;
   auto language =
@@ -84,6 +101,7 @@ void BaseScreenControllerWithHeader::UpdateLangButton() {
     case SystemLanguage::Indonesian: SetActive(v.IdLangImage(), true); break;
     default: SetActive(v.EnLangImage(), true); break;
   }
+  MarkCurrentLanguage(language);
 }
 
 void BaseScreenControllerWithHeader::LangButtonClick(const std::string& language) {

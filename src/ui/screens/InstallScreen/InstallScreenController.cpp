@@ -40,6 +40,10 @@ void InstallScreenController::Init(int id) {
   modId = id;
   std::string phrase = kVersionsPhrasePrefix + std::to_string(id + 1);
   Need(Need(currentView).VersionsText()).SetText(VersionsTextFor(phrase));
+  if (auto* name = currentView->ModNameText()) {
+    name->phraseName = kNamePhrasePrefix + std::to_string(id + 1);
+    name->Refresh();
+  }
 }
 
 // A phrase missing from the current language falls back to its English text, which tells the
