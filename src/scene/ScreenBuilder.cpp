@@ -178,8 +178,12 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
     *buttons[i] = &row.Object().AddComponent<Button>();
     kit_.Picture(kit_.Place("Flag", row.Object(), {20, 24}, {96, 64}),
                  std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {330, 100}), kLanguageChoices[i].endonym, Theme::kBodySize,
-              HorizontalAlignment::Left);
+    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {330, 100}), kLanguageChoices[i].endonym,
+                           Theme::kBodySize, HorizontalAlignment::Left);
+    name.SetWrapping(false);
+    auto& fitter = name.Object().AddComponent<TitleFitter>();
+    fitter.label = &name;
+    fitter.fullSize = Theme::kBodySize;
     auto& mark = kit_.Place("Current", row.Object(), {480, 22}, {68, 68});
     kit_.Picture(mark, "images/icons/check.png").SetColor(Theme::kAccent);
     *marks[i] = &mark.Object();
@@ -198,6 +202,7 @@ RectTransform& ScreenBuilder::PopupPanel(Screen& screen, float height) {
 }
 
 void ScreenBuilder::LinkTable(RichTextLabel& label) {
+  label.SetLinkColor(Theme::kLink);
   auto& links = label.Object().AddComponent<MultipleLinkChecker>();
   using Link = MultipleLinkChecker::LinkDescription;
   using Type = MultipleLinkChecker::Type;
