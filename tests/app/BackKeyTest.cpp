@@ -4,26 +4,13 @@
 // and the banner follows the screen shown.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "install/MinecraftPlugin.h"
-#include "main/AppSession.h"
-#include "platform/ads/ScriptedPresenter.h"
-#include "platform/prefs/DataFolder.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/FrameRunner.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TestInput.h"
-#include "support/TempFolder.h"
+#include "app/AppInScene.h"
 
 namespace {
-
-using LoomwingMods::App::AppSession;
-using LoomwingMods::App::SessionOptions;
 
 const std::vector<std::string> kScreens{"MainMenu", "ModSelection", "AppDescription1", "AppDescription2", "Install",
                                         "InstallResult", "Help", "Privacy", "Loading"};
@@ -33,52 +20,13 @@ bool BannerExpectedOn(const std::string& screen) {
   return screen != "ModSelection" && screen.rfind("AppDescription", 0) != 0;
 }
 
-class BackKey : public ::testing::Test {
+class BackKey : public Testing::AppInScene {
  public:
-  void TearDown() override {
-    runner.reset();
-    if (session) session->End();
-    session.reset();
-    MinecraftPlugin::ResetForTests();
-    Platform::PreferenceStore::ResetInstanceForTests();
-    Platform::DataFolder::ClearOverride();
-  }
-
-  // The app up to its main menu (a later start), or to the consent page of a first run.
+  // The app at its main menu (a later start), or at the consent page of a first run.
   void Start(bool firstRun = false) {
-    Platform::PreferenceStore::ResetInstanceForTests();
-    session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
-    auto& scene = session->CreateScene(clock);
-    auto scripted = std::make_unique<Platform::Ads::ScriptedPresenter>(scene);
-    presenter = scripted.get();
-    session->StartAds(std::move(scripted));
-    session->BuildContent();
-    if (!firstRun) {
-      Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
-      Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
-    }
-    runner = std::make_unique<Platform::FrameRunner>(scene, clock);
-    runner->RunFor(1.0);
-    if (firstRun) return;
-    WaitFor([&] { return Active("Loading/Start"); });
-    Tap("Loading/Start");
+    if (firstRun) return StartApp(true);
+    StartAtTheMainMenu();
     ASSERT_EQ(Shown(), "MainMenu");
-  }
-
-  Platform::SceneObject* Find(const std::string& path) const {
-    Platform::SceneObject* object = nullptr;
-    std::size_t start = 0;
-    while (true) {
-      std::size_t slash = path.find('/', start);
-      std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-      object = object ? object->FindInTree(part) : session->Scene().FindObject("SafeArea")->FindChild(part);
-      if (!object || slash == std::string::npos) return object;
-      start = slash + 1;
-    }
-  }
-  bool Active(const std::string& path) const {
-    auto* object = Find(path);
-    return object && object->ActiveInHierarchy();
   }
 
   // The full screens and popups up now, bottom first.
@@ -104,22 +52,6 @@ class BackKey : public ::testing::Test {
     return screens.empty() ? "no screen" : all;
   }
 
-  // Runs frames until `done`, allowing real time for the installer plugin's own thread.
-  void WaitFor(const std::function<bool()>& done, double virtualSeconds = 30.0) {
-    auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    double end = clock.Now() + virtualSeconds;
-    while (!done()) {
-      ASSERT_FALSE(clock.Now() >= end && std::chrono::steady_clock::now() > realDeadline)
-          << "timed out; up: " << ::testing::PrintToString(Up());
-      runner->RunFrames(1);
-    }
-  }
-  void Tap(const std::string& path) {
-    auto* object = Find(path);
-    ASSERT_TRUE(object && object->ActiveInHierarchy()) << path << " is not on screen; up: " << ::testing::PrintToString(Up());
-    Platform::UI::TestInput::Tap(*object->GetComponent<Platform::UI::Button>());
-    runner->RunFrames(2);
-  }
   // A tap, then time for its interstitial step, delays and animations to end.
   void TapAndSettle(const std::string& path) {
     Tap(path);
@@ -166,11 +98,6 @@ class BackKey : public ::testing::Test {
     Settle();
   }
 
-  Testing::TempFolder data, game;
-  Platform::VirtualClock clock;
-  std::unique_ptr<AppSession> session;
-  std::unique_ptr<Platform::FrameRunner> runner;
-  Platform::Ads::ScriptedPresenter* presenter = nullptr;
 };
 
 struct Way {

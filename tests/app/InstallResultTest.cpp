@@ -4,80 +4,37 @@
 // no check mark.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <memory>
-#include <stdexcept>
+#include <string>
 
+#include "app/AppInScene.h"
 #include "core/AppCore.h"
-#include "install/MinecraftPlugin.h"
-#include "main/AppSession.h"
-#include "platform/ads/ScriptedPresenter.h"
 #include "platform/localization/Localization.h"
-#include "platform/prefs/DataFolder.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/FrameRunner.h"
-#include "platform/services/SystemOpener.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RichTextLabel.h"
-#include "platform/ui/TestInput.h"
 #include "support/ExpectLog.h"
-#include "support/TempFolder.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using LoomwingMods::InstallOutcome;
-using LoomwingMods::App::AppSession;
-using LoomwingMods::App::SessionOptions;
 
-class InstallResult : public ::testing::Test {
+class InstallResult : public Testing::AppInScene {
  protected:
   void SetUp() override { Start(game.Path()); }
   void TearDown() override {
-    runner.reset();
-    if (session) session->End();
-    session.reset();
-    MinecraftPlugin::ResetForTests();
-    Platform::SystemOpener::Set(nullptr);
     Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
-    Platform::PreferenceStore::ResetInstanceForTests();
-    Platform::DataFolder::ClearOverride();
+    AppInScene::TearDown();
   }
 
+  // The app with its install screen open, installing into `gameFolder`.
   void Start(const fs::path& gameFolder) {
-    Platform::PreferenceStore::ResetInstanceForTests();
-    Platform::SystemOpener::Set(opener);
-    session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), gameFolder});
-    auto& scene = session->CreateScene(clock);
-    session->StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
-    session->BuildContent();
-    Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
-    Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
-    runner = std::make_unique<Platform::FrameRunner>(scene, clock);
-    runner->RunFor(1.0);
-    windows = scene.FindComponent<LoomwingMods::WindowsManager>();
+    StartApp(false, gameFolder);
+    windows = session->Scene().FindComponent<LoomwingMods::WindowsManager>();
     windows->ShowInstallModScreen(0);
     runner->RunFor(1.0);
   }
 
-  // A part of the result screen by its path of names below the screen.
-  Platform::SceneObject& Part(const std::string& path) {
-    Platform::SceneObject* object = session->Scene().FindObject("SafeArea")->FindChild("InstallResult");
-    std::size_t start = 0;
-    while (object) {
-      std::size_t slash = path.find('/', start);
-      object = object->FindInTree(path.substr(start, slash == std::string::npos ? slash : slash - start));
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
-    if (!object) throw std::runtime_error("no " + path + " on the result screen");
-    return *object;
-  }
-  std::string Text(const std::string& name) { return Part(name).GetComponent<Platform::UI::RichTextLabel>()->Text(); }
-  bool Shown(const std::string& name) { return Part(name).ActiveInHierarchy(); }
+  std::string Text(const std::string& part) const { return AppInScene::Text("InstallResult/" + part); }
+  bool Shown(const std::string& part) const { return Active("InstallResult/" + part); }
 
   // The plugin's answer to a manual install, as the application core receives it.
   void ManualInstallAnswered(const std::string& error) {
@@ -91,24 +48,7 @@ class InstallResult : public ::testing::Test {
     }
     runner->RunFor(1.0);
   }
-  void WaitFor(const std::function<bool()>& done) {
-    auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), realDeadline);
-      runner->RunFrames(1);
-    }
-  }
-  void Tap(const char* path) {
-    auto* object = session->Scene().FindObject("SafeArea")->FindChild("Install")->FindInTree(path);
-    Platform::UI::TestInput::Tap(*object->GetComponent<Platform::UI::Button>());
-    runner->RunFrames(2);
-  }
 
-  Testing::TempFolder data, game;
-  Platform::VirtualClock clock;
-  std::shared_ptr<Platform::RecordingOpener> opener = std::make_shared<Platform::RecordingOpener>();
-  std::unique_ptr<AppSession> session;
-  std::unique_ptr<Platform::FrameRunner> runner;
   LoomwingMods::WindowsManager* windows = nullptr;
 };
 
@@ -180,8 +120,8 @@ TEST_F(InstallResult, AMissingGameFolderIsNamedAndNotCreated) {
   fs::path missing = game.Path() / "com.mojang";
   Start(missing);
   Testing::ExpectLog expected{Platform::Log::Level::Warning, "the game was not found"};
-  Tap("Manual");
-  WaitFor([&] { return Part("Text").ActiveInHierarchy(); });
+  Tap("Install/Manual");
+  WaitFor([&] { return Shown("Text"); });
   runner->RunFor(1.0);
   EXPECT_TRUE(Shown("Failed"));
   EXPECT_FALSE(Shown("Done"));
@@ -203,7 +143,7 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
     opener->FailFiles("");
     windows->ShowInstallModScreen(0);
     runner->RunFor(1.0);
-    Tap("Auto");
+    Tap("Install/Auto");
     runner->RunFor(1.0);
     EXPECT_TRUE(Shown("Done"));
     EXPECT_EQ(Text("Text"), *localization.Translate("result_text"));
@@ -211,7 +151,7 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
     windows->ShowInstallModScreen(0);
     runner->RunFor(1.0);
     opener->FailFiles("the system opener has no app that opens this file");
-    Tap("Auto");
+    Tap("Install/Auto");
     runner->RunFor(1.0);
     EXPECT_FALSE(Shown("Done"));
     EXPECT_TRUE(Shown("Failed"));
