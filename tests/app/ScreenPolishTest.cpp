@@ -18,9 +18,10 @@ class ScreenPolish : public Testing::AppInScene {
 };
 
 TEST_F(ScreenPolish, TheLoadingHintNoLongerSaysItIsGettingReadyOnceStartShows) {
-  StartApp();
+  StartApp(true);  // the bar waits for the consent page's answer
   ASSERT_FALSE(Active("Loading/Start"));
   EXPECT_EQ(Text("Loading/Hint"), Phrase("loading_hint"));
+  Tap("Consent/Accept");
   WaitFor([&] { return Active("Loading/Start"); });
   EXPECT_EQ(Text("Loading/Hint"), Phrase("loading_hint_ready"));
 }
