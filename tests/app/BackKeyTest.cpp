@@ -152,6 +152,22 @@ TEST_F(BackKey, EveryScreenStepsBackToTheMainMenuThroughScreensTheUserCameFrom) 
        },
        "Install",
        {"AppDescription1", "ModSelection", "MainMenu"}},
+      // Back pressed as the rewarded ad starts: the ad takes it, the description stays beneath.
+      {"install screen after back as the rewarded ad started",
+       [](BackKey& t) {
+         t.TapAndSettle("MainMenu/Mods");
+         t.TapAndSettle("ModSelection/Item1");
+         t.Tap("AppDescription1/InstallButton");
+         t.Tap("WatchAd/Yes");
+         t.PressBack();
+         t.WaitFor([&] {
+           t.CloseAdsAsAUserWould();
+           return t.Active("Install");
+         });
+         t.Settle();
+       },
+       "Install",
+       {"AppDescription1", "ModSelection", "MainMenu"}},
       {"result of the automatic install",
        [](BackKey& t) {
          t.OpenInstallScreen(1);

@@ -4,6 +4,8 @@
 
 #include "app/AppInScene.h"
 #include "platform/localization/Localization.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace {
@@ -68,6 +70,17 @@ TEST_F(ScreenPolish, TheInstallScreenNamesTheAddOnAndBadgesItsAdInTheLanguageSho
     EXPECT_EQ(Text("Install/Name"), c.name);
     EXPECT_EQ(Text("Install/NativeAdPanel/Badge/Text"), c.badge);
   }
+}
+
+// The banner (50 density-independent pixels at the bottom) never covers the catalogue's last
+// entry, whether or not one shows.
+TEST_F(ScreenPolish, TheCatalogueEndsAboveTheBannersPlace) {
+  StartAtTheMainMenu();
+  Tap("MainMenu/Mods");
+  runner->RunFor(1.0);
+  auto* list = Find("ModSelection/List")->GetComponent<Platform::UI::RectTransform>();
+  float bannerPixels = 50.0f * Platform::UI::Screen::Dpi() / 160.0f;
+  EXPECT_GE(list->ScreenRect().y, bannerPixels);
 }
 
 }  // namespace
