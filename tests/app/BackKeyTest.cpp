@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppInScene.h"
+#include "platform/services/ReviewDialog.h"
 
 namespace {
 
@@ -278,6 +279,19 @@ TEST_F(BackKey, WithAPopupUpTheKeyActsOnThePopupAloneAndNeverOnTheScreenBeneath)
     EXPECT_EQ(Shown(), popup.beneath);
     TearDown();
   }
+}
+
+// The store's rating dialog over the result screen: back answers "not now" and nothing else.
+TEST_F(BackKey, TheRatingDialogTakesTheKeyAlone) {
+  Start();
+  OpenInstallScreen(1);
+  TapAndSettle("Install/Auto");
+  Tap("InstallResult/RateUs");
+  WaitFor([&] { return Platform::Review::ReviewDialog::Find(session->Scene()) != nullptr; });
+  PressBack();
+  EXPECT_EQ(Platform::Review::ReviewDialog::Find(session->Scene()), nullptr);
+  EXPECT_EQ(Shown(), "InstallResult");
+  EXPECT_EQ(BackToTheMainMenu(), (std::vector<std::string>{"Install", "AppDescription1", "ModSelection", "MainMenu"}));
 }
 
 TEST_F(BackKey, TheSavingPopupWaitsForTheInstallsAnswer) {

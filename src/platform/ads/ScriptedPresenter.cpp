@@ -12,7 +12,7 @@ ScriptedPresenter::ScriptedPresenter(Scene& scene) : scene_(scene) {
 }
 
 ScriptedPresenter::~ScriptedPresenter() {
-  UI::Input::Of(scene_).RemoveBackKeyTaker(*this);
+  if (auto* input = scene_.FindService<UI::Input>()) input->RemoveBackKeyTaker(*this);
   scene_.RemoveStage(*this);
 }
 

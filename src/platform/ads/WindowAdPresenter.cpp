@@ -99,7 +99,7 @@ WindowAdPresenter::WindowAdPresenter(Scene& scene) : scene_(scene) {
 }
 
 WindowAdPresenter::~WindowAdPresenter() {
-  UI::Input::Of(scene_).RemoveBackKeyTaker(*this);
+  if (auto* input = scene_.FindService<UI::Input>()) input->RemoveBackKeyTaker(*this);
   scene_.RemoveStage(*this);
   if (SceneObject* root = root_.Get()) root->DestroyImmediate();
 }
