@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 
 namespace Testing {
@@ -102,6 +103,8 @@ class AppInScene : public ::testing::Test {
     runner->RunFrames(2);
   }
 
+  // Every start logs the ad unit key record in use at warning level (the key component's line).
+  ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
   TempFolder data, game;
   Platform::VirtualClock clock;
   std::shared_ptr<Platform::RecordingOpener> opener = std::make_shared<Platform::RecordingOpener>();
