@@ -63,19 +63,24 @@ void AppCore::RegisterWithPlugin() {
 
 // A report before the start task has resolved the windows manager cannot come (the callbacks are
 // handed over after it); a missing one has already been logged by the registry.
-// After every install, what the game folder holds is asked again.
+// The result screen tells the plugin's answer: success, or its reason for refusing. After every
+// install, what the game folder holds is asked again.
 void AppCore::SavingSucceful() {
-  if (windowsManager) windowsManager->HideSavingPopup();
   InstalledAddons::Instance().Refresh();
+  if (!windowsManager) return;
+  windowsManager->ShowInstallOutcome(InstallOutcome::Success(InstallOutcome::Way::Manual));
+  windowsManager->HideSavingPopup();
 }
 
 void AppCore::SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
   if (windowsManager) windowsManager->ShowSavingProgress(bytesWritten, bytesTotal);
 }
 
-void AppCore::SavingUnssucceful(const std::string&) {
-  if (windowsManager) windowsManager->HideSavingPopup();
+void AppCore::SavingUnssucceful(const std::string& error) {
   InstalledAddons::Instance().Refresh();
+  if (!windowsManager) return;
+  windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, error));
+  windowsManager->HideSavingPopup();
 }
 
 }  // namespace LoomwingMods::Core

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "install/PluginInspection.h"
+#include "install/GameFolder.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
@@ -24,10 +25,7 @@ InstallerConfig& CurrentConfig() {
 }
 
 void ConfigureJavaVm(const std::vector<std::string>& classPath) {
-  if (!JavaVm::IsStarted()) {
-    JavaVm::Configure(JavaVmOptions{classPath, {}});
-    return;
-  }
+  if (JavaVm::ConfigureIfNotStarted(JavaVmOptions{classPath, {}})) return;
   const auto running = JavaVm::ClassPath();
   for (const auto& entry : classPath) {
     if (std::find(running.begin(), running.end(), entry) == running.end()) {
@@ -100,6 +98,7 @@ void MinecraftPlugin::RunWaitingActions() {
   actions.swap(waitingActions);
   for (auto& action : actions) action();
 }
+std::filesystem::path MinecraftPlugin::GameFolder() { return LoomwingMods::Install::GameFolderFor(Configuration()); }
 
 void MinecraftPlugin::ResetForTests() {
   isDestroying = false;

@@ -69,9 +69,15 @@ class MinecraftPlugin : public Platform::Component {
   bool CheckMcpeInstalled();
   void OpenApp(const std::string& packageName);
 
-  // Automatic install: stage the packaged add-on, then open the staged copy with the system opener.
-  void AddModFromApp(const std::string& modName);
+  // Why an automatic install did not reach the game, on the main thread.
+  using FailureAction = std::function<void(const std::string& reason)>;
+
+  // Automatic install: stage the packaged add-on, then open the staged copy with the system
+  // opener. A staging error or the opener's failure reaches `onFailed` (when given).
+  void AddModFromApp(const std::string& modName, FailureAction onFailed = nullptr);
   // Manual install: stage the packaged add-on, then apply it through the plugin under saveFileName.
+  // A game folder that does not exist is reported through the error action, and nothing is
+  // written: the game is not there to install into.
   void AddModFromAppManually(const std::string& modName, const std::string& saveFileName);
   // What importing the add-on file at path would do, without changing anything. The plugin is
   // asked off the main thread; onPlan runs on the main thread (through the main-thread
@@ -87,6 +93,8 @@ class MinecraftPlugin : public Platform::Component {
   void EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer);
   void DisablePacks(const std::string& world, std::vector<std::string> uuids, GameFolderReply onAnswer);
   void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, GameFolderReply onAnswer);
+  // The game's com.mojang folder the plugin installs into.
+  static std::filesystem::path GameFolder();
   // Applies a staged copy at once, or downloads it from url first; the save name is empty.
   void AddModFromNetwork(const std::string& url, const std::string& modName);
 

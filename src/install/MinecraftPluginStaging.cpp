@@ -47,17 +47,27 @@ bool IsLocalFileUrl(const std::string& url) {
 
 }  // namespace
 
-void MinecraftPlugin::AddModFromApp(const std::string& modName) {
+void MinecraftPlugin::AddModFromApp(const std::string& modName, FailureAction onFailed) {
   try {
     MoveToPersistFolderInternal(modName);
   } catch (const std::exception& error) {
     Platform::Log::Error(std::string("Add-on not staged: ") + error.what());
+    if (onFailed) onFailed(error.what());
     return;
   }
-  Platform::SystemOpener::Current().OpenFile(addonsPath + modName);
+  Platform::SystemOpener::Current().OpenFile(addonsPath + modName, std::move(onFailed));
 }
 
 void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const std::string& saveFileName) {
+  // The same words the plugin refuses with, so the result screen tells it the same way.
+  std::filesystem::path game = GameFolder();
+  std::error_code error;
+  if (!std::filesystem::exists(game, error)) {
+    std::string reason = "the game was not found: " + game.string() + " does not exist";
+    Platform::Log::Warning("Add-on not installed: " + reason);
+    ReportToCallbacks(reason);
+    return;
+  }
   try {
     MoveToPersistFolderInternal(modName);
   } catch (const std::exception& error) {

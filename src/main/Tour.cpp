@@ -34,8 +34,6 @@ class TourRun {
 
  private:
   bool Active(const std::string& path) const;
-  // The text of the label at path; empty when there is none or it is hidden.
-  std::string Text(const std::string& path) const;
   void MakePlayersGame();
   void Tap(const std::string& path);
   void TapComponent(const Platform::Component& widget, const std::string& what);
@@ -55,6 +53,9 @@ class TourRun {
   }
   std::string ActiveScreen() const;
   std::set<std::string> GameFolders() const;
+  std::string Label(const std::string& path) const;
+  std::string ResultShown() const;
+  bool SetInstalledVersion(const std::string& from, const std::string& to);
 
   const TourOptions& options_;
   TourResult& result_;
@@ -135,6 +136,46 @@ std::string TourRun::ActiveScreen() const {
   return active.empty() ? "nothing" : active;
 }
 
+std::string TourRun::Label(const std::string& path) const {
+  auto* object = ScreenPath::Find(session_->Scene(), path);
+  auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
+  return label && object->ActiveInHierarchy() ? label->Text() : std::string();
+}
+
+// The result screen's words, one line: title, headline, text and the installer's reason.
+std::string TourRun::ResultShown() const {
+  std::string shown;
+  for (const char* part : {"InstallResult/Header/Title", "InstallResult/Headline", "InstallResult/Text", "InstallResult/Reason"}) {
+    std::string text = Label(part);
+    if (text.empty()) continue;
+    for (char& c : text) {
+      if (c == '\n') c = ' ';
+    }
+    shown += (shown.empty() ? "" : " | ") + text;
+  }
+  return shown;
+}
+
+// Sets the version in the manifests of the packs the manual install put into the game folder,
+// as a newer release of the add-on installed by other means would.
+bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to) {
+  bool changed = false;
+  for (auto& folder : result_.installedFolders) {
+    fs::path manifest = result_.gameFolder / folder / "manifest.json";
+    std::ifstream in(manifest);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    auto at = text.find("\"version\": " + from);
+    if (at == std::string::npos) continue;
+    text.replace(at, std::string("\"version\": " + from).size(), "\"version\": " + to);
+    std::ofstream(manifest, std::ios::trunc) << text;
+    changed = true;
+  }
+  Expect(changed, "the installed add-on's version can be set to " + to);
+  if (changed) Step("set the installed add-on's version to " + to + " in the game folder");
+  return changed;
+}
+
 std::set<std::string> TourRun::GameFolders() const {
   std::set<std::string> folders;
   for (const char* kind : {"behavior_packs", "resource_packs", "skin_packs", "minecraftWorlds", "world_templates"}) {
@@ -154,12 +195,6 @@ void TourRun::MakePlayersGame() {
     std::ofstream(world / "levelname.txt") << name;
     std::ofstream(world / "level.dat", std::ios::binary) << "level";
   }
-}
-
-std::string TourRun::Text(const std::string& path) const {
-  Platform::SceneObject* object = ScreenPath::Find(session_->Scene(), path);
-  auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
-  return label && object->ActiveInHierarchy() ? label->Text() : "";
 }
 
 void TourRun::Run() {
@@ -276,6 +311,26 @@ void TourRun::Run() {
   }
   Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
 
+  result_.answersShown.push_back("manual install: " + ResultShown());
+
+  // A newer version of a pack already in the game folder: the plugin refuses, and the result
+  // screen says so.
+  Tap("InstallResult/Header/Back");
+  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  if (SetInstalledVersion("[1, 0, 0]", "[1, 2, 0]")) {
+    Tap("Install/Manual");
+    WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's refusal");
+    Wait(0.5);
+    Shot("result_refused");
+    std::string shown = ResultShown();
+    result_.answersShown.push_back("manual install over a newer version: " + shown);
+    Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
+           "a refused install shows no check mark");
+    Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+    // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
+    SetInstalledVersion("[1, 2, 0]", "[1, 0, 0]");
+  }
+
   Tap("InstallResult/RateUs");
   WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
   Shot("review");
@@ -286,7 +341,7 @@ void TourRun::Run() {
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
   const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
-  WaitFor([&] { return !Text(row + "/State").empty(); }, 10.0, "the installed add-on's badge");
+  WaitFor([&] { return !Label(row + "/State").empty(); }, 10.0, "the installed add-on's badge");
   Shot("catalogue_installed");
 
   Tap(row);
@@ -331,6 +386,8 @@ void WriteSummary(const TourOptions& options, const TourResult& result) {
   for (auto& file : result.openedFiles) out << "  " << file << "\n";
   out << "Installed by the manual install:\n";
   for (auto& folder : result.installedFolders) out << "  " << folder << "\n";
+  out << "The installer's answers as the result screen showed them:\n";
+  for (auto& answer : result.answersShown) out << "  " << answer << "\n";
   out << "Ended on: " << result.finalScreen << "\n";
   out << "Frame times (real cost of each frame, screenshots aside): " << result.frameTimes << "\n\n";
   out << (result.Ok() ? "Every step did what it should.\n" : "Problems:\n");

@@ -23,6 +23,7 @@ struct TourResult {
   std::vector<std::string> steps;     // what was done, in order
   std::vector<std::string> openedFiles;
   std::vector<std::string> installedFolders;  // relative to the com.mojang folder
+  std::vector<std::string> answersShown;      // the result screen's words after each manual install
   std::filesystem::path gameFolder;
   std::string finalScreen;
   std::string frameTimes;  // the real cost of the journey's frames (FrameTimeRecord::Summary)

@@ -4,6 +4,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
+#include "scene/BoxFitter.h"
 #include "scene/Theme.h"
 #include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
@@ -171,6 +172,8 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   kit_.Panel(selector, Theme::kSelector, 28);
   Screens::BaseScreenViewWithHeader::ButtonRef* buttons[] = {&view.ruLangBtn, &view.enLangBtn, &view.tkLangBtn,
                                                              &view.ptLangBtn, &view.esLangBtn, &view.idLangBtn};
+  Screens::BaseScreenViewWithHeader::ObjectRef* marks[] = {&view.ruLangMark, &view.enLangMark, &view.tkLangMark,
+                                                           &view.ptLangMark, &view.esLangMark, &view.idLangMark};
   for (int i = 0; i < 6; ++i) {
     auto& row = kit_.Place(std::string("Choose_") + kLanguageChoices[i].code, selector.Object(),
                            {18, 18 + static_cast<float>(5 - i) * 124}, {564, 112});
@@ -178,8 +181,15 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
     *buttons[i] = &row.Object().AddComponent<Button>();
     kit_.Picture(kit_.Place("Flag", row.Object(), {20, 24}, {96, 64}),
                  std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {410, 100}), kLanguageChoices[i].endonym, Theme::kBodySize,
-              HorizontalAlignment::Left);
+    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {330, 100}), kLanguageChoices[i].endonym,
+                           Theme::kBodySize, HorizontalAlignment::Left);
+    name.SetWrapping(false);
+    auto& fitter = name.Object().AddComponent<TitleFitter>();
+    fitter.label = &name;
+    fitter.fullSize = Theme::kBodySize;
+    auto& mark = kit_.Place("Current", row.Object(), {480, 22}, {68, 68});
+    kit_.Picture(mark, "images/icons/check.png").SetColor(Theme::kAccent);
+    *marks[i] = &mark.Object();
   }
   view.languageSelector = &selector.Object();
   selector.Object().SetActive(false);
@@ -195,6 +205,7 @@ RectTransform& ScreenBuilder::PopupPanel(Screen& screen, float height) {
 }
 
 void ScreenBuilder::LinkTable(RichTextLabel& label) {
+  label.SetLinkColor(Theme::kLink);
   auto& links = label.Object().AddComponent<MultipleLinkChecker>();
   using Link = MultipleLinkChecker::LinkDescription;
   using Type = MultipleLinkChecker::Type;
@@ -221,7 +232,8 @@ void ScreenBuilder::BuildLoading() {
   percent.SetBold(true);
   auto& start = kit_.Button(kit_.Centered("Start", body, 270, {640, Theme::kButtonHeight}), "start",
                             "images/ui/button_green.png", "images/icons/play.png");
-  kit_.Label(kit_.Centered("Hint", body, 90, {920, 140}), "loading_hint", Theme::kSmallSize).SetColor(Theme::kTextSoft);
+  auto& hint = kit_.Label(kit_.Centered("Hint", body, 90, {920, 140}), "loading_hint", Theme::kSmallSize);
+  hint.SetColor(Theme::kTextSoft);
 
   auto& view = AddView<Screens::LoadingScreen::LoadingScreenView>(screen, true);
   view.withAnimation = false;
@@ -230,6 +242,7 @@ void ScreenBuilder::BuildLoading() {
   view.startButton = &start;
   view.loomwingImage = &mascot;
   view.loomwingEndPos = 820;
+  view.hintText = hint.GetComponent<LocalizedRichText>();
   screen.object->AddComponent<Screens::LoadingScreen::LoadingScreenController>();
 }
 
@@ -273,6 +286,7 @@ void ScreenBuilder::BuildConsent(WindowsManager& windows) {
   view.mainSubPage = &mainPage.Object();
   view.settingsSubPage = &settingsPage.Object();
   view.settingsTextHeader = &settingsTitle.Object();
+  view.settingsButtonText = settingsButton.Object().FindChild("Caption")->GetComponent<LocalizedRichText>();
   settingsPage.Object().SetActive(false);
   settingsTitle.Object().SetActive(false);
   auto& controller = screen.object->AddComponent<Screens::ConsentScreen::ConsentScreenController>();
@@ -311,7 +325,8 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
 }
 
 void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
-  Screen screen = NewScreen("ModSelection", false);
+  // The list ends above the banner's room, so a banner never covers its last entry.
+  Screen screen = NewScreen("ModSelection", true);
   auto& list = kit_.Fill("List", screen.body->Object(), {24, 24, 24, 24});
   auto& viewport = kit_.Fill("Viewport", list.Object());
   viewport.Object().AddComponent<Platform::UI::RectMask>();
@@ -378,7 +393,8 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
-  auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, true);
+  // No banner on the add-on's own page (its layout still leaves the banner's room free).
+  auto& view = AddView<Screens::ModSelectionScreen::AppDescriptionScreenView>(screen, false);
   view.modId = id;
   view.installButton = &install;
   view.installCaption = install.GetComponentInChildren<LocalizedRichText>();
@@ -411,13 +427,16 @@ void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
 namespace {
 
 // A top bar with a back button and a title, for the install screens (no language selector).
-Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase) {
+Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase,
+               LocalizedRichText** title = nullptr) {
   auto& bar = kit.Object("Header", screen);
   bar.SetAnchors({0, 1}, {1, 1});
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  FitTitle(kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize));
+  auto& label = kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize);
+  FitTitle(label);
+  if (title) *title = label.GetComponent<LocalizedRichText>();
   return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
 }
 
@@ -426,22 +445,32 @@ Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& ti
 void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   Screen screen = NewScreen("Install", true);
   auto& body = screen.body->Object();
-  auto& versions = kit_.Text(kit_.FromTop("Versions", body, 24, {980, 220}), "", 36);
+  // The add-on this screen installs, by name.
+  auto& name = kit_.Label(kit_.FromTop("Name", body, 16, {980, 84}), "mod_name_1", 50);
+  name.SetBold(true);
+  name.SetColor(Theme::kAccent);
+  name.SetWrapping(false);
+  auto& nameFitter = name.Object().AddComponent<TitleFitter>();
+  nameFitter.label = &name;
+  nameFitter.fullSize = 50;
+  auto& versions = kit_.Text(kit_.FromTop("Versions", body, 100, {980, 170}), "", 34);
   versions.SetWrapping(true);
-  auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 270, {900, 160}), "install_auto",
+  auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
-  kit_.Label(kit_.FromTop("AutoHint", body, 440, {940, 100}), "install_auto_hint", Theme::kSmallSize)
+  kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
       .SetColor(Theme::kTextSoft);
-  auto& manual = kit_.Button(kit_.FromTop("Manual", body, 570, {900, 160}), "install_manual",
+  auto& manual = kit_.Button(kit_.FromTop("Manual", body, 536, {900, 150}), "install_manual",
                              "images/ui/button_blue.png", "images/icons/hand.png");
-  kit_.Label(kit_.FromTop("ManualHint", body, 740, {940, 100}), "install_manual_hint", Theme::kSmallSize)
+  kit_.Label(kit_.FromTop("ManualHint", body, 692, {940, 90}), "install_manual_hint", Theme::kSmallSize)
       .SetColor(Theme::kTextSoft);
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 870, {620, 130}), "rate_us", "images/ui/button_grey.png",
+  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 790, {620, 120}), "rate_us", "images/ui/button_grey.png",
                            "images/icons/star.png");
-  BuildNativeAdPanel(body, 24);
+  // Well below the app's own buttons: the ad is set apart by a gap, its own frame and its badge.
+  BuildNativeAdPanel(body, 16);
 
   auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
   view.versionsText = &versions;
+  view.modNameText = name.GetComponent<LocalizedRichText>();
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
   view.rateUsButton = &rate;
@@ -453,16 +482,34 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
 void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   Screen screen = NewScreen("InstallResult", true);
   auto& body = screen.body->Object();
-  kit_.Picture(kit_.FromTop("Done", body, 60, {240, 240}), "images/icons/check.png").SetColor(Theme::kAccent);
-  kit_.Label(kit_.FromTop("Text", body, 340, {960, 520}), "result_text", Theme::kBodySize);
-  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 900, {880, 165}), "back_to_mods",
+  auto& done = kit_.FromTop("Done", body, 60, {240, 240});
+  kit_.Picture(done, "images/icons/check.png").SetColor(Theme::kAccent);
+  // A failure gets no check mark: a red disc with an exclamation mark instead.
+  auto& failed = kit_.FromTop("Failed", body, 60, {240, 240});
+  kit_.Panel(failed, Theme::kFailure, 120).SetRaycastTarget(false);
+  kit_.Text(kit_.Fill("Mark", failed.Object()), "!", 170).SetBold(true);
+  auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
+  headline.SetBold(true);
+  auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 400}), "result_text", Theme::kBodySize);
+  auto& reason = kit_.Text(kit_.FromTop("Reason", body, 830, {960, 90}), "", 26);
+  reason.SetRichText(false);  // the installer's words as they are
+  reason.SetWrapping(true);
+  reason.SetColor(Theme::kTextSoft);
+  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 940, {880, 165}), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1100, {620, 130}), "rate_us", "images/ui/button_grey.png",
+  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1130, {620, 130}), "rate_us", "images/ui/button_grey.png",
                            "images/icons/star.png");
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
   view.rateUsButton = &rate;
-  view.backButton = &BackBar(kit_, *screen.object, "result_title");
+  view.successIcon = &done.Object();
+  view.failureIcon = &failed.Object();
+  view.headlineText = headline.GetComponent<LocalizedRichText>();
+  view.resultText = text.GetComponent<LocalizedRichText>();
+  view.reasonText = &reason;
+  LocalizedRichText* title = nullptr;
+  view.backButton = &BackBar(kit_, *screen.object, "result_title", &title);
+  view.titleText = title;
   windows.installModResultScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
 }
@@ -583,13 +630,24 @@ void ScreenBuilder::BuildSavingResult() {
 void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
   auto& slot = kit_.Centered("NativeAdSlot", parent, y, {990, 420});
   auto& panel = kit_.Fill("NativeAdPanel", slot.Object());
-  kit_.Panel(panel, Theme::kPanelLight, 28);
+  kit_.Panel(panel, Theme::kAdFrame, 28);
+  kit_.Panel(kit_.Fill("Inside", panel.Object(), {4, 4, 4, 4}), Theme::kPanelLight, 24).SetRaycastTarget(false);
   auto& ad = panel.Object();
   auto& icon = kit_.Place("Icon", ad, {22, 290}, {110, 110}).Object().AddComponent<RawImage>();
-  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {760, 64}), "", 40, HorizontalAlignment::Left);
+  // One line each, made smaller to fit rather than clipped or run into the badge.
+  auto fitLine = [&](RichTextLabel& label, float size) {
+    label.SetWrapping(false);
+    auto& fitter = label.Object().AddComponent<TitleFitter>();
+    fitter.label = &label;
+    fitter.fullSize = size;
+    fitter.smallestSize = 20;
+  };
+  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {660, 64}), "", 40, HorizontalAlignment::Left);
   headline.SetBold(true);
+  fitLine(headline, 40);
   auto& store = kit_.Text(kit_.Place("Store", ad, {150, 285}, {300, 48}), "", 30, HorizontalAlignment::Left);
   store.SetColor(Theme::kTextSoft);
+  fitLine(store, 30);
   auto& starsTrack = kit_.Place("StarsTrack", ad, {470, 289}, {200, 40});
   kit_.Picture(starsTrack, "images/ui/stars_empty.png", false).SetAlpha(0.35f);
   auto& stars = kit_.Fill("Stars", starsTrack.Object());
@@ -597,6 +655,9 @@ void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
   starsFill.SetType(Image::Type::Filled);
   auto& bodyText = kit_.Text(kit_.Place("Body", ad, {22, 180}, {946, 96}), "", 30, HorizontalAlignment::Left);
   bodyText.SetWrapping(true);
+  auto& bodyFitter = bodyText.Object().AddComponent<BoxFitter>();
+  bodyFitter.label = &bodyText;
+  bodyFitter.fullSize = 30;
   auto& bigImage = kit_.Place("Image", ad, {22, 22}, {280, 150}).Object().AddComponent<RawImage>();
   auto& buttonBack = kit_.Place("Action", ad, {640, 32}, {328, 124});
   auto& back = kit_.Picture(buttonBack, "images/ui/button_green.png", false);
@@ -604,7 +665,13 @@ void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
   back.SetSliceBorder({16, 16, 16, 16});
   auto& buttonText = kit_.Text(kit_.Fill("Text", buttonBack.Object(), {10, 8, 10, 8}), "", 38);
   buttonText.SetBold(true);
-  kit_.Text(kit_.Place("Badge", ad, {930, 372}, {50, 36}), "Ad", 24).SetColor(Theme::kAccent);
+  fitLine(buttonText, 38);
+  auto& badge = kit_.Place("Badge", ad, {826, 350}, {142, 52});
+  kit_.Panel(badge, Theme::kAccent, 12).SetRaycastTarget(false);
+  auto& badgeText = kit_.Label(kit_.Fill("Text", badge.Object(), {6, 2, 6, 2}), "install_ad_badge", 28);
+  badgeText.SetBold(true);
+  badgeText.SetColor(Theme::kInk);
+  fitLine(badgeText, 28);
 
   auto& manager = slot.Object().AddComponent<Trellis_15::NativeAdsManager>();
   manager.startDelay = settings_.nativeStartDelay;

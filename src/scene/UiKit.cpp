@@ -126,8 +126,9 @@ Button& UiKit::IconButton(RectTransform& where, const std::string& icon) {
 }
 
 Toggle& UiKit::Switch(RectTransform& where, bool on) {
+  // Off, the track shows in its own colour, so the switch reads as a switch on any panel.
   auto& track = where.Object().AddComponent<Image>();
-  track.SetColor(Theme::kPanelLight);
+  track.SetColor(Theme::kSwitchOff);
   track.SetCornerRadius(where.SizeDelta().y / 2);
   // The off knob first, so the 'on' look covers it while on.
   auto& offKnob = Object("OffKnob", where.Object());

@@ -206,4 +206,30 @@ TEST_F(WindowTestAds, BothNetworksBannersStackAndTheOverlayIsDrawnOnTop) {
   EXPECT_TRUE(journal.Texts().empty());
 }
 
+// The test banner and its words stay inside the window however small or dense it is.
+TEST_F(WindowTestAds, TheBannersTextFitsTheWindowAtEverySize) {
+  struct Case {
+    int width, height;
+    float dpi;
+  };
+  const std::vector<Case> cases{{1080, 1920, 480}, {540, 960, 240}, {720, 1280, 480}, {480, 800, 480}, {320, 480, 320}};
+  BannerView banner("banner-unit", AdSize::Banner, AdPosition::Bottom);
+  Script::NextBannerLoad(Outcome::Fill);
+  banner.LoadAd(AdRequest{});
+  runner.Step();
+  auto& strip = presenter.BannerStrip(AdNetwork::Primary);
+  auto* label = strip.Object().FindInTree("PrimaryBannerText")->GetComponent<Platform::UI::RichTextLabel>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
+    Platform::UI::Screen::Set(c.width, c.height, c.dpi);
+    runner.Step();
+    auto rect = strip.ScreenRect();
+    EXPECT_LE(rect.w, c.width + 0.5f);
+    float scale = rect.w / strip.SizeDelta().x;
+    EXPECT_LE(label->PreferredWidth() * scale, rect.w);
+  }
+  banner.Destroy();
+  runner.Step();
+}
+
 }  // namespace

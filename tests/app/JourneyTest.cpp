@@ -41,6 +41,13 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
   EXPECT_TRUE(fs::exists(result.openedFiles[0]));
   EXPECT_EQ(result.finalScreen, "MainMenu");
   EXPECT_TRUE(fs::exists(options.outFolder / "summary.txt"));
+  // The second manual install finds a newer version in the game folder: the plugin refuses,
+  // and the result screen says so in plain words with the plugin's own beneath.
+  ASSERT_EQ(result.answersShown.size(), 2u);
+  EXPECT_NE(result.answersShown[0].find("Installed!"), std::string::npos) << result.answersShown[0];
+  EXPECT_NE(result.answersShown[1].find("A newer version of this add-on is already in the game"), std::string::npos)
+      << result.answersShown[1];
+  EXPECT_NE(result.answersShown[1].find("a newer version (1.2.0) of Dragon Flight"), std::string::npos);
   EXPECT_TRUE(fs::exists(options.outFolder / "01_consent.png"));
 
   // What the run left in the preference store.

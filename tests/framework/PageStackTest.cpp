@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/LogCapture.h"
-#include "platform/ui/TestInput.h"
 #include "support/ScreenFixture.h"
 #include "ui/framework/AnimationPositionElement.h"
 #include "ui/framework/BaseScreen.h"
@@ -32,25 +31,50 @@ class PageStack : public ::testing::Test, public Testing::ScreenFixture {
     for (std::size_t i = 0; i < pages->HistorySize(); ++i) history.push_back(pages->HistoryAt(i));
     return history;
   }
-  std::vector<UIPage*> LastThree() const {
-    auto history = History();
-    return {history.end() - 3, history.end()};
-  }
 };
 
-TEST_F(PageStack, TheHistoryIsCutToItsLastEntryPastItsCapacity) {
-  auto& a = Page("a");
-  auto& b = Page("b");
+TEST_F(PageStack, TheTrailIsCutToItsLastEntryPastItsCapacity) {
+  std::vector<UIPage*> many;
+  for (int i = 0; i < 258; ++i) many.push_back(&Page(("p" + std::to_string(i)).c_str()));
   StartScene();
   UIPageController controller(256);
-  for (int i = 0; i < 257; ++i) controller.Show(i % 2 ? &a : &b);
+  for (int i = 0; i < 257; ++i) controller.Show(many[i]);
   EXPECT_EQ(controller.HistorySize(), 257u);
-  UIPage* last = controller.HistoryAt(256);
-  controller.Show(&a);
+  controller.Show(many[257]);
   ASSERT_EQ(controller.HistorySize(), 2u);
-  EXPECT_EQ(controller.HistoryAt(0), last);
-  EXPECT_EQ(controller.HistoryAt(1), &a);
-  EXPECT_EQ(UIPageController::ActiveNow(), &a);
+  EXPECT_EQ(controller.HistoryAt(0), many[256]);
+  EXPECT_EQ(controller.HistoryAt(1), many[257]);
+  EXPECT_EQ(UIPageController::ActiveNow(), many[257]);
+}
+
+// Returning to a page of the trail cuts it back there, and a closed page leaves it: going back
+// can neither loop between two screens nor reach a screen that was closed.
+TEST_F(PageStack, ReturningCutsTheTrailAndClosingLeavesIt) {
+  auto& main = Page("main", true);
+  auto& list = Page("list");
+  auto& item = Page("item");
+  auto& over = Page("over");
+  StartScene();
+  list.ShowThis(false);
+  item.ShowThis(false);
+  list.ShowThis(false);  // the item's own close returns to the list
+  EXPECT_EQ(History(), (std::vector<UIPage*>{&main, &list}));
+  EXPECT_EQ(list.Previous(), &main);
+  item.Back();  // a late back of the item, which is closed: nothing
+  EXPECT_TRUE(list.Object().ActiveSelf());
+
+  item.ShowThis(false);
+  over.ShowThis(true);
+  item.Close();  // closed under the page laid over it
+  EXPECT_FALSE(item.Object().ActiveSelf());
+  EXPECT_EQ(over.Previous(), &list);
+  over.Back();
+  EXPECT_TRUE(list.Object().ActiveSelf());
+  list.Back();
+  EXPECT_TRUE(main.Object().ActiveSelf());
+  EXPECT_EQ(History(), (std::vector<UIPage*>{&main}));
+  main.Back();  // the first page has nothing before it
+  EXPECT_TRUE(main.Object().ActiveSelf());
 }
 
 TEST_F(PageStack, ShowingLogsThePage) {
@@ -81,8 +105,7 @@ TEST_F(PageStack, BackReturnsOverReplacedAndLaidOverPages) {
   b.Back();
   EXPECT_FALSE(b.Object().ActiveSelf());
   EXPECT_TRUE(a.Object().ActiveSelf());
-  EXPECT_EQ(LastThree(), (std::vector<UIPage*>{&c, &b, &a}));
-  EXPECT_EQ(b.Previous(), &a);  // the chain of predecessors stays as built
+  EXPECT_EQ(History(), (std::vector<UIPage*>{&a}));
 }
 
 TEST_F(PageStack, BackOnAPageThatWasOnlyActivatedDoesNothing) {
@@ -95,27 +118,6 @@ TEST_F(PageStack, BackOnAPageThatWasOnlyActivatedDoesNothing) {
   EXPECT_TRUE(b.Object().ActiveSelf());
   EXPECT_TRUE(a.Object().ActiveSelf());
   EXPECT_EQ(History(), before);
-}
-
-TEST_F(PageStack, EveryActivePageWithTheFlagStepsBackOnOneBackKey) {
-  auto& a = Page("a", true);
-  auto& b = Page("b");
-  auto& c = Page("c");
-  auto& d = Page("d");
-  b.hideIsByEscape = true;
-  d.hideIsByEscape = true;
-  StartScene();
-  b.ShowThis(false);  // over a
-  c.ShowThis(true);   // over b
-  d.ShowThis(true);   // over c
-  Platform::UI::TestInput::PressBack();
-  runner.Step();
-  EXPECT_FALSE(b.Object().ActiveSelf());
-  EXPECT_FALSE(d.Object().ActiveSelf());
-  EXPECT_TRUE(a.Object().ActiveSelf());
-  EXPECT_TRUE(c.Object().ActiveSelf());
-  runner.Step();  // the key went down once
-  EXPECT_TRUE(c.Object().ActiveSelf());
 }
 
 TEST_F(PageStack, AnAnimatedBaseScreenDelaysTheReplacementUntilItsHideEnds) {
@@ -157,17 +159,18 @@ TEST_F(ScreenView, ShownOverKeepsTheScreenBelowAndDirectShowingLeavesTheHistory)
   EXPECT_EQ(UIPageController::ActiveNow(), &main);
 }
 
-TEST_F(ScreenView, GoingBackSetsTheBannerByTheViewsFlag) {
+// The banner follows the screen that ends up shown, going forward and going back.
+TEST_F(ScreenView, TheBannerFollowsTheScreenShown) {
   auto& main = Page("main", true);
-  auto& withBanner = Page("withBanner");
   auto& noBanner = Page("noBanner");
+  auto& withBanner = Page("withBanner");
   noBanner.GetComponent<BaseScreenView>()->withBanner = false;
   StartScene();
+  noBanner.GetComponent<BaseScreenController>()->ShowScreen(false);
   withBanner.GetComponent<BaseScreenController>()->ShowScreen(false);
   withBanner.GetComponent<BaseScreenController>()->GoBack();
-  noBanner.GetComponent<BaseScreenController>()->ShowScreen(false);
   noBanner.GetComponent<BaseScreenController>()->GoBack();
-  EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowBanner", "HideBanner"}));
+  EXPECT_EQ(ads->calls, (std::vector<std::string>{"HideBanner", "ShowBanner", "HideBanner", "ShowBanner"}));
   EXPECT_TRUE(main.Object().ActiveSelf());
 }
 

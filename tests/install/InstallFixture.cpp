@@ -28,7 +28,7 @@ const std::vector<PackagedAddon>& PackagedAddons() {
 }
 
 void InstallFixture::SetUp() {
-  // The game makes its folder; the installer never does.
+  // The game is there, as after its first start; a test of a missing game removes it.
   std::filesystem::create_directories(GameFolder());
   MinecraftPlugin::ResetForTests();
   MinecraftPlugin::Configure(Config());

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/RichTextLabel.h"
+#include "scene/BoxFitter.h"
 #include "scene/ContentHeightFitter.h"
 #include "scene/TitleFitter.h"
 #include "support/UIFixture.h"
 
 namespace {
 
+using LoomwingMods::SceneSetup::BoxFitter;
 using LoomwingMods::SceneSetup::ContentHeightFitter;
 using LoomwingMods::SceneSetup::TitleFitter;
 using Platform::UI::RichTextLabel;
@@ -60,6 +62,28 @@ TEST_F(TextFitting, ScrollContentIsAsTallAsItsText) {
   label.SetText(std::string(400, 'x') + " " + std::string(400, 'y'));
   runner.Step();
   EXPECT_GT(content.SizeDelta().y, oneLine * 2);
+}
+
+// An ad's body text: wrapped lines made smaller until they fit the box's height.
+TEST_F(TextFitting, AWrappedTextShrinksUntilItsLinesFitTheBox) {
+  const struct {
+    std::string text;
+    bool keepsItsSize;
+  } cases[] = {{"A short line.", true}, {std::string(60, 'x') + " " + std::string(60, 'y') + " " + std::string(60, 'z'), false}};
+  for (const auto& c : cases) {
+    auto& rect = Box("Body", {0, 0, 600, 96});
+    auto& label = rect.Object().AddComponent<RichTextLabel>();
+    label.SetWrapping(true);
+    label.SetText(c.text);
+    auto& fitter = rect.Object().AddComponent<BoxFitter>();
+    fitter.label = &label;
+    fitter.fullSize = 30;
+    fitter.smallestSize = 10;
+    scene->Start();
+    runner.Step();
+    EXPECT_EQ(label.FontSize() == 30, c.keepsItsSize) << c.text;
+    EXPECT_LE(label.PreferredHeight(), 96) << c.text;
+  }
 }
 
 }  // namespace

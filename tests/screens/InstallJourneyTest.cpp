@@ -107,7 +107,8 @@ TEST_F(InstallJourney, BackFromTheResultScreenShowsTheInstallScreenAfterEitherIn
       windows->ShowInstallModResultScreen();
       runner.Step();
     }
-    EXPECT_EQ(Active(), (std::vector<bool>{false, false, std::string(way) == "manual", false, true}));
+    // Either way the result screen is shown in place of the install screen.
+    EXPECT_EQ(Active(), (std::vector<bool>{false, false, false, false, true}));
     Tap(*resultView->BackButton());
     runner.RunFor(0.2);
     EXPECT_EQ(Active(), (std::vector<bool>{false, false, true, false, false}));

@@ -87,7 +87,8 @@ TEST_F(InstallResultScreen, BackClicksAndReturnsToTheScreenBelowATenthAfterTheIn
   runner.RunFor(0.07);
   EXPECT_FALSE(result->Object().ActiveSelf());
   EXPECT_TRUE(install->Object().ActiveSelf());
-  EXPECT_EQ(ads->Count("ShowBanner"), 1);  // the view keeps its banner
+  ASSERT_FALSE(ads->calls.empty());
+  EXPECT_EQ(ads->calls.back(), "ShowBanner");  // the banner of the install screen shown now
   EXPECT_TRUE(windows->calls.empty());
 }
 

@@ -96,6 +96,7 @@ class InstallScreenFixture : public Testing::ScreenFixture {
     for (std::string entry; std::getline(classPath, entry, ':');) config.classPath.push_back(entry);
     config.dataFolder = data.Path();
     config.packagedAssetsFolder = assets.Path();
+    config.settings["game.dir"] = game.Path().string();
     return config;
   }
 
@@ -109,7 +110,7 @@ class InstallScreenFixture : public Testing::ScreenFixture {
   std::filesystem::path Staged(const std::string& name) const { return data.Path() / "addons" / name; }
   std::string VersionsText() const { return view->VersionsText()->Text(); }
 
-  Testing::TempFolder assets;
+  Testing::TempFolder assets, game;
   std::shared_ptr<InstallWindows> windows = std::make_shared<InstallWindows>();
   std::shared_ptr<Platform::RecordingOpener> opener = std::make_shared<Platform::RecordingOpener>();
   InstallScreenView* view = nullptr;
@@ -160,7 +161,7 @@ TEST_F(InstallScreenInstalls, TheAutomaticInstallShowsTheResultScreenBeforeStagi
   Open(1);
   Tap(*view->InstallModButton());
 
-  EXPECT_EQ(windows->calls, (std::vector<std::string>{"ShowInstallModResultScreen"}));
+  EXPECT_EQ(windows->calls, (std::vector<std::string>{"ShowInstallOutcome(success)", "ShowInstallModResultScreen"}));
   EXPECT_FALSE(stagedAtResult);
   EXPECT_EQ(openedAtResult, 0u);
   EXPECT_EQ(data.Read("addons/dragons.mcaddon"), "dragons addon");

@@ -126,4 +126,26 @@ TEST_F(RichTextLayout, ATapOnALinkFindsItsIdAndATapElsewhereFindsNone) {
   EXPECT_EQ(label.FindLinkAt({(100 + 20) / 2.0f, (top - 36) / 2.0f}), 1);
 }
 
+// With a link colour, links read as links: that colour and an underline, unless the text
+// colours the link itself; the words around keep the label's look.
+TEST_F(RichTextLayout, LinksTakeTheLinkColourAndAnUnderline) {
+  auto& label = MakeLabel("see <link=\"a\">policy</link> or <link=\"b\"><color=#FF0000>mail</color></link>", 1000);
+  const Platform::UI::Color link{0.5f, 0.8f, 1.0f, 1.0f};
+  label.SetLinkColor(link);
+  std::vector<std::pair<std::string, bool>> underlined;
+  for (const auto& piece : label.Layout().Pieces()) {
+    underlined.emplace_back(piece.text, piece.underline);
+    if (piece.text == "policy") {
+      EXPECT_EQ(piece.color, link);
+    } else if (piece.text == "mail") {
+      EXPECT_EQ(piece.color, (Platform::UI::Color{1, 0, 0, 1}));
+    } else if (piece.link < 0) {
+      EXPECT_FALSE(piece.color.has_value()) << piece.text;
+    }
+  }
+  for (const auto& [text, underline] : underlined) EXPECT_EQ(underline, text == "policy" || text == "mail") << text;
+  label.SetLinkColor(std::nullopt);
+  for (const auto& piece : label.Layout().Pieces()) EXPECT_FALSE(piece.underline) << piece.text;
+}
+
 }  // namespace

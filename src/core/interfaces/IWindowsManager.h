@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/interfaces/Action.h"
+#include "core/interfaces/InstallOutcome.h"
 
 namespace LoomwingMods::Locator::Interfaces {
 
@@ -55,6 +56,9 @@ class IWindowsManager {
   virtual void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
     (void)bytesWritten, (void)bytesTotal;
   }
+  // What the install result screen tells, shown now or when it opens. Navigation that knows
+  // no result screen ignores it.
+  virtual void ShowInstallOutcome(const InstallOutcome& outcome) { (void)outcome; }
 };
 
 }  // namespace LoomwingMods::Locator::Interfaces

@@ -8,9 +8,19 @@ namespace Platform::Ads {
 ScriptedPresenter::ScriptedPresenter(Scene& scene) : scene_(scene) {
   MainThread::Check("ScriptedPresenter");
   scene_.AddStage(FramePhase::Input, *this);
+  UI::Input::Of(scene_).AddBackKeyTaker(*this);
 }
 
-ScriptedPresenter::~ScriptedPresenter() { scene_.RemoveStage(*this); }
+ScriptedPresenter::~ScriptedPresenter() {
+  if (auto* input = scene_.FindService<UI::Input>()) input->RemoveBackKeyTaker(*this);
+  scene_.RemoveStage(*this);
+}
+
+bool ScriptedPresenter::TakeBackKey() {
+  if (!state_.IsFullScreenShowing()) return false;
+  if (state_.CanClose(scene_.Time())) state_.CloseFullScreen(scene_.Time());
+  return true;
+}
 
 void ScriptedPresenter::CloseWhenAllowed(double extraSeconds) {
   rule_ = Rule::WhenAllowed;

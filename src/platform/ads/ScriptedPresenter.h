@@ -10,6 +10,7 @@
 #include "platform/ads/AdPresentationState.h"
 #include "platform/ads/IAdPresenter.h"
 #include "platform/scene/FrameStage.h"
+#include "platform/ui/Input.h"
 
 namespace Platform {
 class Scene;
@@ -17,7 +18,7 @@ class Scene;
 
 namespace Platform::Ads {
 
-class ScriptedPresenter final : public IAdPresenter, private IFrameStage {
+class ScriptedPresenter final : public IAdPresenter, private IFrameStage, private UI::IBackKeyTaker {
  public:
   static constexpr double kDefaultExtraSeconds = 0.5;
 
@@ -57,6 +58,9 @@ class ScriptedPresenter final : public IAdPresenter, private IFrameStage {
  private:
   enum class Rule { WhenAllowed, After, KeepOpen };
 
+  // While a full-screen ad is up the back key is the ad's: it closes the ad once allowed,
+  // as a user's back press would.
+  bool TakeBackKey() override;
   void RunStage(Scene& scene) override;
   std::optional<double> NextWakeTime(double now) const override;
   std::optional<double> CloseTime() const;

@@ -1,5 +1,6 @@
 #include "platform/ads/WindowAdPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,6 +72,18 @@ void SetTextIfChanged(RichTextLabel& label, const std::string& text) {
   if (label.Text() != text) label.SetText(text);
 }
 
+// The banner's label at its usual size (a third of the strip's height), or smaller until its
+// one line fits the strip's width.
+void FitBannerText(RichTextLabel& label, Vec2 strip) {
+  float size = strip.y * 0.32f;
+  float floor = std::max(6.0f, size * 0.4f);
+  if (label.FontSize() != size) label.SetFontSize(size);
+  while (size > floor && label.PreferredWidth() > strip.x * 0.94f) {
+    size -= 1.0f;
+    label.SetFontSize(size);
+  }
+}
+
 std::string CountdownText(double remaining) {
   // Whole seconds left, rounding up; a microsecond over a whole second is rounding of frame times.
   return "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining - 1e-6))) + " s";
@@ -82,9 +95,11 @@ WindowAdPresenter::WindowAdPresenter(Scene& scene) : scene_(scene) {
   MainThread::Check("WindowAdPresenter");
   Build();
   scene_.AddStage(FramePhase::Tweens, *this);
+  UI::Input::Of(scene_).AddBackKeyTaker(*this);
 }
 
 WindowAdPresenter::~WindowAdPresenter() {
+  if (auto* input = scene_.FindService<UI::Input>()) input->RemoveBackKeyTaker(*this);
   scene_.RemoveStage(*this);
   if (SceneObject* root = root_.Get()) root->DestroyImmediate();
 }
@@ -170,6 +185,12 @@ void WindowAdPresenter::OnClosePressed() {
   Refresh();
 }
 
+bool WindowAdPresenter::TakeBackKey() {
+  if (!state_.IsFullScreenShowing()) return false;
+  OnClosePressed();
+  return true;
+}
+
 void WindowAdPresenter::Refresh() {
   RefreshFullScreen();
   RefreshBanners();
@@ -189,15 +210,21 @@ void WindowAdPresenter::RefreshBanners() {
   // Stacked from the bottom of the safe area when both networks show one.
   float unitsPerDp = UI::Screen::Dpi() / kBaseDpi / canvas_->ScaleFactor();
   float bottom = UI::Screen::SafeArea().y / canvas_->ScaleFactor();
+  float windowWidth = static_cast<float>(UI::Screen::Width()) / canvas_->ScaleFactor();
   for (AdNetwork network : {AdNetwork::Primary, AdNetwork::Secondary}) {
     BannerWidgets& widgets = banners_[network];
     auto size = state_.Banner(network);
     SetActiveIfChanged(widgets.strip->Object(), size.has_value());
     if (!size) continue;
     Vec2 units{static_cast<float>(size->width) * unitsPerDp, static_cast<float>(size->height) * unitsPerDp};
+    // Never wider than the window, and its words inside it at any window size.
+    units.x = std::min(units.x, windowWidth);
     if (widgets.strip->SizeDelta() != units) widgets.strip->SetSizeDelta(units);
     if (widgets.strip->AnchoredPosition().y != bottom) widgets.strip->SetAnchoredPosition({0, bottom});
-    if (widgets.label->FontSize() != units.y * 0.32f) widgets.label->SetFontSize(units.y * 0.32f);
+    if (widgets.fittedFor != units) {
+      FitBannerText(*widgets.label, units);
+      widgets.fittedFor = units;
+    }
     bottom += units.y;
   }
 }

@@ -20,6 +20,9 @@ class Scene;
 class SceneObject;
 }  // namespace Platform
 
+#include "platform/ui/Input.h"
+#include "platform/ui/Vec2.h"
+
 namespace Platform::UI {
 class Button;
 class Canvas;
@@ -29,7 +32,7 @@ class RichTextLabel;
 
 namespace Platform::Ads {
 
-class WindowAdPresenter final : public IAdPresenter, private IFrameStage {
+class WindowAdPresenter final : public IAdPresenter, private IFrameStage, private UI::IBackKeyTaker {
  public:
   static constexpr int kSortOrder = 30000;
   static constexpr const char* kObjectName = "TestAdOverlay";
@@ -59,6 +62,8 @@ class WindowAdPresenter final : public IAdPresenter, private IFrameStage {
   struct BannerWidgets {
     UI::RectTransform* strip = nullptr;
     UI::RichTextLabel* label = nullptr;
+    // The strip size the label's text was last fitted to.
+    UI::Vec2 fittedFor{-1, -1};
   };
 
   void Build();
@@ -69,6 +74,8 @@ class WindowAdPresenter final : public IAdPresenter, private IFrameStage {
   void RefreshFullScreen();
   void RefreshBanners();
 
+  // While a full-screen ad is up the back key is the ad's: it closes the ad once allowed.
+  bool TakeBackKey() override;
   void RunStage(Scene& scene) override;
   std::optional<double> NextWakeTime(double now) const override;
 

@@ -151,6 +151,14 @@ void JavaVm::Configure(JavaVmOptions options) {
   state.options = std::move(options);
 }
 
+bool JavaVm::ConfigureIfNotStarted(JavaVmOptions options) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (Jni::JniVm::IfRunning() != nullptr || state.startFailure || state.startingInBackground) return false;
+  state.options = std::move(options);
+  return true;
+}
+
 void JavaVm::Start() {
   if (IsStarted()) return;
   auto& state = State();

@@ -48,6 +48,9 @@ class JavaVm {
   // Before the first Java call only: afterwards the class path is fixed and this is a
   // programmer mistake (a failed check).
   static void Configure(JavaVmOptions options);
+  // Configure when no VM runs, is starting or has failed to start; false (nothing changed)
+  // otherwise. One step, so a start under way on another thread cannot slip in between.
+  static bool ConfigureIfNotStarted(JavaVmOptions options);
   // Starts the VM if it is not running yet; throws JavaException if it cannot.
   static void Start();
   // Starts the VM on a thread of its own, so no frame waits for it, then runs `warmUp` there

@@ -68,6 +68,7 @@ ReviewDialog& ReviewDialog::Open(Scene& scene, std::function<void(ReviewDialogCh
   auto& dialog = root.Object().AddComponent<ReviewDialog>();
   dialog.onClosed_ = std::move(onClosed);
   dialog.Build();
+  UI::Input::Of(scene).AddBackKeyTaker(dialog);
   return dialog;
 }
 
@@ -149,6 +150,7 @@ UI::Button& ReviewDialog::NotNowButton() const { return *notNow_; }
 void ReviewDialog::Close(ReviewDialogChoice choice) {
   if (closed_) return;
   closed_ = true;
+  if (auto* input = GetScene().FindService<UI::Input>()) input->RemoveBackKeyTaker(*this);
   auto onClosed = std::move(onClosed_);
   onClosed_ = nullptr;
   Object().Destroy();
@@ -156,5 +158,10 @@ void ReviewDialog::Close(ReviewDialogChoice choice) {
 }
 
 void ReviewDialog::OnDestroy() { Close({0}); }
+
+bool ReviewDialog::TakeBackKey() {
+  Close({0});
+  return true;
+}
 
 }  // namespace Platform::Review

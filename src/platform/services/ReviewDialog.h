@@ -1,14 +1,16 @@
 #pragma once
 // The simulated store's rating dialog, drawn with the platform widgets on its own top-level
 // canvas above the app: a dimmed backdrop that swallows taps, a panel with a title, five
-// stars and "Not now". A tap on a star or on "Not now" closes it; so does destroying it
-// (as "Not now"). The close callback runs once, in the frame of the tap.
+// stars and "Not now". A tap on a star or on "Not now" closes it; so do the back key and
+// destroying it (as "Not now"), and the app below never sees that back key. The close
+// callback runs once, in the frame of the tap.
 #include <functional>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/services/IReviewDialogPresenter.h"
+#include "platform/ui/Input.h"
 
 namespace Platform {
 class Scene;
@@ -20,7 +22,7 @@ class Button;
 
 namespace Platform::Review {
 
-class ReviewDialog : public Component {
+class ReviewDialog : public Component, private UI::IBackKeyTaker {
  public:
   static constexpr const char* kObjectName = "ReviewDialog";
   static constexpr int kSortOrder = 30000;  // above every canvas of the app
@@ -39,6 +41,7 @@ class ReviewDialog : public Component {
 
  protected:
   void OnDestroy() override;
+  bool TakeBackKey() override;
 
  private:
   void Build();

@@ -1,6 +1,7 @@
 #pragma once
 // The system's file opener, browser and mail app behind one interface: the desktop uses
 // xdg-open (started directly, never through a shell), tests use a recording opener.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,14 @@ namespace Platform {
 
 class ISystemOpener {
  public:
+  // Why a file could not be opened, on the main thread; it may come after OpenFile returned.
+  using FailureCallback = std::function<void(const std::string& reason)>;
+
   virtual ~ISystemOpener() = default;
-  // Opens a file with the app registered for its type (an add-on file: the game).
-  virtual void OpenFile(const std::string& path) = 0;
+  // Opens a file with the app registered for its type (an add-on file: the game). When the
+  // opener cannot, `onFailure` (if given) hears why, once.
+  virtual void OpenFile(const std::string& path, FailureCallback onFailure) = 0;
+  void OpenFile(const std::string& path) { OpenFile(path, nullptr); }
   // Opens a web address in the browser, or a mailto: address in the mail app.
   virtual void OpenUrl(const std::string& url) = 0;
 };
@@ -23,10 +29,13 @@ class SystemOpener {
 };
 
 // Starts `xdg-open TARGET` in the background. Only http, https and mailto addresses and
-// absolute file paths are handed on; anything else is refused with a warning.
+// absolute file paths are handed on; anything else is refused with a warning. A file that
+// xdg-open cannot start for, or that it ends with a failing exit status, is reported to the
+// failure callback on the main thread.
 class DesktopOpener final : public ISystemOpener {
  public:
-  void OpenFile(const std::string& path) override;
+  using ISystemOpener::OpenFile;
+  void OpenFile(const std::string& path, FailureCallback onFailure) override;
   void OpenUrl(const std::string& url) override;
 };
 
@@ -36,7 +45,11 @@ class RecordingOpener final : public ISystemOpener {
     enum class Kind { File, Url } kind;
     std::string target;
   };
-  void OpenFile(const std::string& path) override { opened_.push_back({Opened::Kind::File, path}); }
+  using ISystemOpener::OpenFile;
+  // Records the file; fails it at once when told to (FailFiles).
+  void OpenFile(const std::string& path, FailureCallback onFailure) override;
+  // From now on every file fails with this reason (empty: none fails).
+  void FailFiles(std::string reason) { failFiles_ = std::move(reason); }
   void OpenUrl(const std::string& url) override { opened_.push_back({Opened::Kind::Url, url}); }
   const std::vector<Opened>& OpenedTargets() const { return opened_; }
   std::vector<std::string> Files() const;
@@ -44,6 +57,7 @@ class RecordingOpener final : public ISystemOpener {
 
  private:
   std::vector<Opened> opened_;
+  std::string failFiles_;
 };
 
 }  // namespace Platform

@@ -130,7 +130,7 @@ void Input::Handle(const Event& event) {
     case Kind::TouchMove:
     case Kind::TouchUp: Touch(event); break;
     case Kind::Wheel: Wheel(event.notches); break;
-    case Kind::Back: backKeyDown_ = true; break;
+    case Kind::Back: BackKey(); break;
     case Kind::Key: FocusNavigator::Of(scene_).HandleKey(event.key, event.shift); break;
   }
 }
@@ -149,6 +149,20 @@ void Input::Touch(const Event& event) {
     finger_.reset();
     PointerUp(event.position);
   }
+}
+
+void Input::AddBackKeyTaker(IBackKeyTaker& taker) { backKeyTakers_.push_back(&taker); }
+
+void Input::RemoveBackKeyTaker(IBackKeyTaker& taker) { std::erase(backKeyTakers_, &taker); }
+
+void Input::BackKey() {
+  std::vector<IBackKeyTaker*> takers(backKeyTakers_.rbegin(), backKeyTakers_.rend());
+  for (IBackKeyTaker* taker : takers) {
+    bool taken = false;
+    Guarded("Back key handler", [&] { taken = taker->TakeBackKey(); });
+    if (taken) return;
+  }
+  backKeyDown_ = true;
 }
 
 SceneObject* Input::HitTest(Vec2 position) const {

@@ -37,6 +37,15 @@ namespace Platform::UI {
 
 class ScrollView;
 
+// Something drawn over the whole app that answers the back key itself while it is up (a
+// full-screen ad): the app below then never sees that press.
+class IBackKeyTaker {
+ public:
+  virtual ~IBackKeyTaker() = default;
+  // Whether it took this press (it is up); it acts on the press as it allows.
+  virtual bool TakeBackKey() = 0;
+};
+
 class Input : public SceneService, public IFrameStage {
  public:
   explicit Input(Scene& scene);
@@ -60,8 +69,11 @@ class Input : public SceneService, public IFrameStage {
 
   Vec2 PointerPosition() const { return pointer_; }
   bool IsPointerDown() const { return pointerDown_; }
-  // True only during the frame in which the back key went down.
+  // True only during the frame in which the back key went down, and no taker took it.
   bool BackKeyDown() const { return backKeyDown_; }
+  // Takers are asked newest first; each must be removed before it goes.
+  void AddBackKeyTaker(IBackKeyTaker& taker);
+  void RemoveBackKeyTaker(IBackKeyTaker& taker);
 
   // The topmost object that takes input at a screen position, or none.
   SceneObject* HitTest(Vec2 position) const;
@@ -96,6 +108,7 @@ class Input : public SceneService, public IFrameStage {
   void SetPressedLook(bool pressed);
   void CancelPress();
   void DragBy(float pixels);
+  void BackKey();
 
   Scene& scene_;
   std::vector<Event> queue_;
@@ -107,6 +120,7 @@ class Input : public SceneService, public IFrameStage {
   std::optional<std::int64_t> finger_;
   Ref<SceneObject> pressTarget_;
   Ref<ScrollView> dragTarget_;
+  std::vector<IBackKeyTaker*> backKeyTakers_;
 };
 
 }  // namespace Platform::UI

@@ -50,10 +50,22 @@ void RichTextLabel::SetRichText(bool enabled) {
   richText_ = enabled;
 }
 
+void RichTextLabel::SetLinkColor(std::optional<UI::Color> color) {
+  Restyle("RichTextLabel::SetLinkColor");
+  linkColor_ = color;
+}
+
 const ParsedText& RichTextLabel::Parsed() const {
   if (!parsed_ || parsedVersion_ != version_) {
     parsed_ = richText_ ? RichTextMarkup::Parse(text_, fontSize_, bold_) : RichTextMarkup::Plain(text_, fontSize_, bold_);
     parsedVersion_ = version_;
+    if (linkColor_) {
+      for (auto& run : parsed_->runs) {
+        if (run.link < 0) continue;
+        if (!run.color) run.color = linkColor_;
+        run.underline = true;
+      }
+    }
   }
   return *parsed_;
 }

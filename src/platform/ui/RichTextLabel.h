@@ -37,6 +37,10 @@ class RichTextLabel : public Graphic {
   // Off: markup is shown as it is written.
   bool RichText() const { return richText_; }
   void SetRichText(bool enabled);
+  // Links drawn in this colour and underlined, so they read as links (a colour the text
+  // gives a link itself wins). None: links look like the text around them.
+  const std::optional<UI::Color>& LinkColor() const { return linkColor_; }
+  void SetLinkColor(std::optional<UI::Color> color);
 
   // The text without markup.
   std::string PlainText() const;
@@ -74,6 +78,7 @@ class RichTextLabel : public Graphic {
   bool wrapping_ = true;
   float lineSpacing_ = 1.0f;
   bool richText_ = true;
+  std::optional<UI::Color> linkColor_;
   std::uint64_t version_ = 1;
 
   mutable std::optional<ParsedText> parsed_;

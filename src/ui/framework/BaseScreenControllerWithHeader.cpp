@@ -56,11 +56,35 @@ void BaseScreenControllerWithHeader::ShowLanguageSelector() {
 
 void BaseScreenControllerWithHeader::HideLanguageSelector() { SetActive(Need(currentView).LanguageSelector(), false); }
 
+bool BaseScreenControllerWithHeader::CloseLanguageSelector() {
+  auto* selector = currentView ? currentView->LanguageSelector() : nullptr;
+  if (!selector || !selector->ActiveSelf()) return false;
+  selector->SetActive(false);
+  return true;
+}
+
 void BaseScreenControllerWithHeader::ResetImages() {
   auto& v = Need(currentView);
   for (auto* image : {v.RuLangImage(), v.EnLangImage(), v.TkLangImage(), v.PtLangImage(), v.EsLangImage(), v.IdLangImage()}) {
     SetActive(image, false);
   }
+}
+
+// The list marks the language in use (English for one the list does not offer), as the
+// header's indicator does.
+void BaseScreenControllerWithHeader::MarkCurrentLanguage(Platform::Localization::SystemLanguage language) {
+  using Platform::Localization::SystemLanguage;
+  auto& v = Need(currentView);
+  const std::pair<Platform::SceneObject*, SystemLanguage> marks[] = {
+      {v.ruLangMark.Get(), SystemLanguage::Russian},   {v.tkLangMark.Get(), SystemLanguage::Turkish},
+      {v.ptLangMark.Get(), SystemLanguage::Portuguese}, {v.esLangMark.Get(), SystemLanguage::Spanish},
+      {v.idLangMark.Get(), SystemLanguage::Indonesian}};
+  bool offered = false;
+  for (auto& [mark, markLanguage] : marks) {
+    SetActive(mark, markLanguage == language);
+    offered = offered || markLanguage == language;
+  }
+  SetActive(v.enLangMark.Get(), !offered);
 }
 
 void BaseScreenControllerWithHeader::UpdateLangButton() {
@@ -77,6 +101,7 @@ void BaseScreenControllerWithHeader::UpdateLangButton() {
     case SystemLanguage::Indonesian: SetActive(v.IdLangImage(), true); break;
     default: SetActive(v.EnLangImage(), true); break;
   }
+  MarkCurrentLanguage(language);
 }
 
 void BaseScreenControllerWithHeader::LangButtonClick(const std::string& language) {

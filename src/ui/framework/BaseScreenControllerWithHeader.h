@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/localization/SystemLanguage.h"
 #include "platform/scene/Event.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/framework/BaseScreenViewWithHeader.h"
@@ -19,7 +20,10 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
 
   void ShowLanguageSelector();
   void HideLanguageSelector();
+  // Closes the language list when it is open; whether it was.
+  bool CloseLanguageSelector();
   void ResetImages();
+  void MarkCurrentLanguage(Platform::Localization::SystemLanguage language);
   void UpdateLangButton();
   void LangButtonClick(const std::string& language);
 

@@ -21,7 +21,7 @@ void BaseScreenView::ShowDirectly() { Need(page).Show(); }
 
 void BaseScreenView::Hide(Action onReady) {
   if (!onReady) {
-    Need(page).Hide();
+    Need(page).Close();
     return;
   }
   if (withAnimation) {
@@ -31,15 +31,18 @@ void BaseScreenView::Hide(Action onReady) {
   }
 }
 
-void BaseScreenView::GoBack() {
+// The banner is set by the page that ends up shown (ApplyBanner of its view).
+void BaseScreenView::GoBack() { Need(page).Back(); }
+
+void BaseScreenView::ApplyBanner() {
   // A view that has never been shown has not resolved its services yet.
   if (!adsManager) adsManager = ResolveService<Locator::Interfaces::IAdsManager>();
+  if (!adsManager) return;
   if (withBanner) {
-    Need(adsManager).ShowBanner();
+    adsManager->ShowBanner();
   } else {
-    Need(adsManager).HideBanner();
+    adsManager->HideBanner();
   }
-  Need(page).Back();
 }
 
 void BaseScreenView::StartSequence(bool isReverse, Action onFinish) {

@@ -24,6 +24,8 @@ class BaseScreenView : public Platform::Component {
   void ShowDirectly();
   void Hide(Action onReady);
   void GoBack();
+  // Shows or hides the banner by withBanner: called when this screen becomes the one shown.
+  void ApplyBanner();
 
  protected:
   void OnCreate() override;

@@ -18,6 +18,8 @@ class BaseScreenViewWithHeader : public BaseScreenView {
   ObjectRef languageSelector;
   ObjectRef ruLangImage, enLangImage, tkLangImage, ptLangImage, esLangImage, idLangImage;
   ButtonRef ruLangBtn, enLangBtn, tkLangBtn, ptLangBtn, esLangBtn, idLangBtn;
+  // In the list, the mark of the current language (may be absent), in the buttons' order.
+  ObjectRef ruLangMark, enLangMark, tkLangMark, ptLangMark, esLangMark, idLangMark;
 
   Platform::UI::Button* LanguageBtn() const { return languageBtn.Get(); }
   Platform::SceneObject* LanguageSelector() const { return languageSelector.Get(); }

@@ -1,7 +1,7 @@
 #include "ui/framework/UIPage.h"
 
-#include "platform/ui/Input.h"
 #include "ui/framework/BaseScreen.h"
+#include "ui/framework/BaseScreenView.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/UIPageController.h"
 
@@ -29,10 +29,6 @@ void UIPage::OnStart() {
   }
 }
 
-void UIPage::OnFrame() {
-  if (hideIsByEscape && Platform::UI::Input::Of(GetScene()).BackKeyDown()) Back();
-}
-
 void UIPage::ShowThis(bool withoutHide) {
   UIPage* page = UIPageController::ActiveNow();
   if (withoutHide || !page) {
@@ -48,11 +44,9 @@ void UIPage::ShowThis(bool withoutHide) {
 
 void UIPage::ShowThisInternal(UIPage* page, bool withoutHide) {
   Controller().Show(this);
-  if (page && page != this) {
-    if (!withoutHide) page->Hide();
-    hide = page;
-  }
+  if (page && page != this && !withoutHide) page->Hide();
   Show();
+  if (!withoutHide) FollowBanner();
 }
 
 void UIPage::Show() {
@@ -62,10 +56,20 @@ void UIPage::Show() {
 
 void UIPage::Hide() { Object().SetActive(false); }
 
-void UIPage::Back() {
-  UIPage* previous = hide.Get();
-  if (!previous) return;
+void UIPage::Close() {
   Hide();
+  Controller().Remove(this);
+}
+
+UIPage* UIPage::Previous() { return Controller().Below(this); }
+
+void UIPage::Back() {
+  // Only the current page goes back: a late close of a page the user already left must not
+  // bring anything back.
+  if (UIPageController::ActiveNow() != this) return;
+  UIPage* previous = Previous();
+  if (!previous) return;
+  Close();
   previous->ShowPrevent();
 }
 
@@ -73,6 +77,11 @@ void UIPage::ShowPrevent() {
   Show();
   AnimateShowThis();
   Controller().Show(this);
+  FollowBanner();
+}
+
+void UIPage::FollowBanner() {
+  if (auto* view = GetComponent<BaseScreenView>()) view->ApplyBanner();
 }
 
 void UIPage::ShowActive() {

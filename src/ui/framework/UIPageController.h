@@ -1,6 +1,7 @@
 #pragma once
-// The page history and the class-wide current page. Going back does not pop the history:
-// each page remembers its own predecessor, and the page returned to is appended again.
+// The trail of pages the user went through and the class-wide current page, its last entry.
+// Returning to a page on the trail cuts the trail back to it, and a closed page leaves it, so
+// going back never loops and never reaches a screen that was closed.
 #include <vector>
 
 #include "core/interfaces/IUIPageController.h"
@@ -19,12 +20,17 @@ class UIPageController : public Locator::Interfaces::IUIPageController {
 
   void Show(UIPage* show) override;
   void Hide() override;
+  void Remove(UIPage* page) override;
+  UIPage* Below(const UIPage* page) const override;
 
   std::size_t HistorySize() const { return showed.size(); }
   UIPage* HistoryAt(std::size_t index) const { return showed[index].Get(); }
   std::string ToString() const { return "UIPageController"; }
 
  private:
+  void DropGonePages();
+  void UpdateActiveNow();
+
   static inline Platform::Ref<UIPage> activeNow;
   std::vector<Platform::Ref<UIPage>> showed;
   int maxCountShowed;

@@ -6,7 +6,10 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "platform/ui/Input.h"
+#include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/UIPageController.h"
 
 namespace LoomwingMods {
 namespace {
@@ -42,8 +45,8 @@ void WindowsManager::HideInstallModResultScreen() {
   Screen(installModResultScreenController, "installModResultScreenController").HideScreen(nullptr);
 }
 
+// The banner of a screen shown in place follows its view (UIPage::FollowBanner).
 void WindowsManager::ShowInstallModScreen(int id) {
-  Ads().ShowBanner();
   auto& install = Screen(installModScreenController, "installModScreenController");
   install.Init(id);
   install.ShowScreen(false);
@@ -54,7 +57,6 @@ void WindowsManager::HideInstallModScreen() {
 }
 
 void WindowsManager::ShowModSelectionScreen() {
-  Ads().HideBanner();
   Screen(modSelectionScreemController, "modSelectionScreemController").ShowScreen(false);
 }
 
@@ -102,7 +104,6 @@ void WindowsManager::ShowAppDescriptionScreen(int id) {
   } else {
     Platform::Log::Error("Unknown description screen ID -> " + std::to_string(id));
   }
-  Ads().HideBanner();
 }
 
 void WindowsManager::HideAppDescriptionScreen() {
@@ -140,7 +141,6 @@ void WindowsManager::HidePolicyScreen(bool withCallback) {
 }
 
 void WindowsManager::ShowStartMenu() {
-  Ads().ShowBanner();
   Screen(mainScreenController, "mainScreenController").ShowScreen(false);
 }
 
@@ -187,16 +187,9 @@ void WindowsManager::HideSavingPopup() {
   auto& saving = Screen(savingScreenController, "savingScreenController");
   saving.StopAnimation();
   saving.HideScreen(nullptr);
-  auto& result = Screen(installModResultScreenController, "installModResultScreenController");
-  result.ShowScreen(false);
-  // The saving popup was laid over the install screen and is gone now: going back from the
-  // result screen returns to the install screen below it, as after the automatic install,
-  // not to the hidden popup.
-  UI::UIPage* savingPage = saving.GetPage();
-  UI::UIPage* resultPage = result.GetPage();
-  if (savingPage && resultPage && resultPage->Previous() == savingPage && savingPage->Previous()) {
-    resultPage->RememberPrevious(savingPage->Previous());
-  }
+  // The popup has left the page trail: the result screen replaces the install screen, and
+  // going back from it returns there, as after the automatic install.
+  Screen(installModResultScreenController, "installModResultScreenController").ShowScreen(false);
 }
 
 void WindowsManager::ShowWatchAdPopup(int modId, Action shownCallback) {
@@ -206,5 +199,48 @@ void WindowsManager::ShowWatchAdPopup(int modId, Action shownCallback) {
 void WindowsManager::HideWatchAdPopup() { Screen(watchAdScreenController, "watchAdScreenController").HideScreen(nullptr); }
 
 void WindowsManager::HidePrevious() { Pages().Hide(); }
+
+void WindowsManager::ShowInstallOutcome(const InstallOutcome& outcome) {
+  Screen(installModResultScreenController, "installModResultScreenController").ShowOutcome(outcome);
+}
+
+void WindowsManager::OnFrame() {
+  if (Platform::UI::Input::Of(GetScene()).BackKeyDown()) OnBackKey();
+}
+
+// The one rule of the back key. A full-screen ad takes the key before the app sees it (its
+// presenter decides); a popup that is up takes it alone; otherwise the current screen steps
+// back along the page trail when the scene lets it, which ends at the main menu, the trail's
+// first page.
+void WindowsManager::OnBackKey() {
+  if (BackOnPopup()) return;
+  UI::UIPage* current = UI::UIPageController::ActiveNow();
+  if (!current || !current->Object().ActiveInHierarchy()) return;
+  // An open language list is the screen's own small popup.
+  if (auto* header = current->GetComponent<UI::BaseScreenControllerWithHeader>()) {
+    if (header->CloseLanguageSelector()) return;
+  }
+  if (current->hideIsByEscape) current->Back();
+}
+
+bool WindowsManager::BackOnPopup() {
+  auto up = [](const auto& popup) { return popup && popup->Object().ActiveInHierarchy(); };
+  if (up(universalMessageController)) {
+    HideUniversalMessage();
+    return true;
+  }
+  // The install runs: its result screen comes by itself.
+  if (up(savingScreenController)) return true;
+  if (up(watchAdScreenController)) {
+    HideWatchAdPopup();
+    return true;
+  }
+  // The consent page waits for an answer; back only leaves its settings.
+  if (up(consentScreenController)) {
+    consentScreenController->BackFromSettings();
+    return true;
+  }
+  return false;
+}
 
 }  // namespace LoomwingMods

@@ -70,12 +70,17 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) override;
   void HideWorldChoice() override;
   void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) override;
+  void ShowInstallOutcome(const InstallOutcome& outcome) override;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
+  void OnBackKey();
+  // Whether a popup is up; then the back key acts on it alone.
+  bool BackOnPopup();
   Locator::Interfaces::IAdsManager& Ads();
   Locator::Interfaces::IUIPageController& Pages();
   void CompleteHelpClosing(bool withLog);

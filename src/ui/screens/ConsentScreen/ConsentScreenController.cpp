@@ -52,6 +52,12 @@ void ConsentScreenController::OnSettingsButtonClick() {
   Need(currentView).ShowToggles();
 }
 
+bool ConsentScreenController::BackFromSettings() {
+  if (!currentView || !currentView->IsShowingToggles()) return false;
+  currentView->ShowToggles();
+  return true;
+}
+
 void ConsentScreenController::OnAcceptButtonClick() {
   Need(soundsManager).PlayClick();
   auto& v = Need(currentView);

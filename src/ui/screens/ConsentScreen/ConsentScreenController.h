@@ -23,6 +23,8 @@ class ConsentScreenController : public BaseScreenController {
   // Run after the user has accepted.
   const Action& OnConsentClose() const { return onConsentClose; }
   void SetOnConsentClose(Action callback) { onConsentClose = std::move(callback); }
+  // From the settings sub-page back to the explanatory text; whether the settings were open.
+  bool BackFromSettings();
 
  protected:
   void OnCreate() override;

@@ -21,6 +21,10 @@ void ConsentScreenView::ShowToggles() {
   Platform::Log::Info(kShowTogglesLog);
   bool wasShowing = showToggles;
   showToggles = !showToggles;
+  if (auto* caption = settingsButtonText.Get()) {
+    caption->phraseName = showToggles ? closeSettingsPhrase : openSettingsPhrase;
+    caption->Refresh();
+  }
   if (wasShowing) {
     SetActive(settingsTextHeader, false);
     ShowConsentText();

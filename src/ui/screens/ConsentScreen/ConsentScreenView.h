@@ -1,6 +1,7 @@
 #pragma once
 // The ad consent page's widgets: the explanatory text, a settings sub-page with one toggle
 // per ad network, the two networks' policy links and the accept button.
+#include "localization/LocalizedRichText.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,11 @@ class ConsentScreenView : public BaseScreenView {
   Platform::Ref<Platform::SceneObject> mainSubPage;
   Platform::Ref<Platform::SceneObject> settingsSubPage;
   Platform::Ref<Platform::SceneObject> settingsTextHeader;
+  // The settings button's caption: what the button does now (open the settings, or go back
+  // to the text while they are open).
+  Platform::Ref<LocalizedRichText> settingsButtonText;
+  std::string openSettingsPhrase = "consent_settings";
+  std::string closeSettingsPhrase = "consent_settings_back";
 
   Platform::UI::Toggle* AdmobToggle() const { return admobToggle.Get(); }
   Platform::UI::Toggle* UnityAdsToggle() const { return unityAdsToggle.Get(); }

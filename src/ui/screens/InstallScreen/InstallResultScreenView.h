@@ -1,15 +1,32 @@
 #pragma once
-// The install result screen's widgets: besides rate and back, the way back to the catalogue.
+// The install result screen's widgets: besides rate and back, the way back to the catalogue,
+// and what became of the install: a title, a check mark or a failure mark, a headline shown
+// on failure, the text, and the installer's own technical reason in small print.
+#include "localization/LocalizedRichText.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RichTextLabel.h"
 #include "ui/screens/InstallScreen/InstallScreenViewBase.h"
 
 namespace LoomwingMods::UI::InstallScreen {
 
 class InstallResultScreenView : public InstallScreenViewBase {
  public:
-  // Scene setting.
+  // Scene settings.
   Platform::Ref<Platform::UI::Button> backToModsButton;
+  Platform::Ref<LocalizedRichText> titleText;
+  Platform::Ref<Platform::SceneObject> successIcon;
+  Platform::Ref<Platform::SceneObject> failureIcon;
+  Platform::Ref<LocalizedRichText> headlineText;
+  Platform::Ref<LocalizedRichText> resultText;
+  Platform::Ref<Platform::UI::RichTextLabel> reasonText;
 
   Platform::UI::Button* BackToModsButton() const { return backToModsButton.Get(); }
+  LocalizedRichText* TitleText() const { return titleText.Get(); }
+  Platform::SceneObject* SuccessIcon() const { return successIcon.Get(); }
+  Platform::SceneObject* FailureIcon() const { return failureIcon.Get(); }
+  LocalizedRichText* HeadlineText() const { return headlineText.Get(); }
+  LocalizedRichText* ResultText() const { return resultText.Get(); }
+  Platform::UI::RichTextLabel* ReasonText() const { return reasonText.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -40,6 +40,10 @@ void InstallScreenController::Init(int id) {
   modId = id;
   std::string phrase = kVersionsPhrasePrefix + std::to_string(id + 1);
   Need(Need(currentView).VersionsText()).SetText(VersionsTextFor(phrase));
+  if (auto* name = currentView->ModNameText()) {
+    name->phraseName = kNamePhrasePrefix + std::to_string(id + 1);
+    name->Refresh();
+  }
 }
 
 // A phrase missing from the current language falls back to its English text, which tells the
@@ -59,10 +63,18 @@ std::string InstallScreenController::VersionsTextFor(const std::string& phrase) 
 
 void InstallScreenController::OnInstallAutoButtonClick() {
   Need(soundsManager).PlayClick();
-  // The result screen first, so it is up while the file is staged and handed on.
-  Need(windowsManager).ShowInstallModResultScreen();
+  // The result screen first, so it is up while the file is staged and handed on; when the
+  // file cannot be staged or opened, the screen says so.
+  auto& windows = Need(windowsManager);
+  windows.ShowInstallOutcome(InstallOutcome::Success(InstallOutcome::Way::Automatic));
+  windows.ShowInstallModResultScreen();
   auto entry = Need(Core::AppCore::Instance()).GetModDescription(modId);
-  Need(MinecraftPlugin::Instance()).AddModFromApp(entry.modFileName);
+  Platform::Ref<InstallScreenController> self(this);
+  Need(MinecraftPlugin::Instance()).AddModFromApp(entry.modFileName, [self](const std::string& reason) {
+    if (self && self->windowsManager) {
+      self->windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Automatic, reason));
+    }
+  });
 }
 
 void InstallScreenController::OnInstallManuallyButtonClick() {

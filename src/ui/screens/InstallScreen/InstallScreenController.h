@@ -13,6 +13,7 @@ namespace LoomwingMods::UI::InstallScreen {
 class InstallScreenController : public InstallScreenBaseController {
  public:
   static constexpr const char* kVersionsPhrasePrefix = "versions_";
+  static constexpr const char* kNamePhrasePrefix = "mod_name_";
   // Lets the saving popup appear before the staging blocks the main thread.
   static constexpr float kManualInstallDelay = 0.1f;
 

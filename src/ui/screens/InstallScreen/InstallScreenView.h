@@ -1,5 +1,7 @@
 #pragma once
-// The install screen's widgets: the add-on's versions text and the two ways to install it.
+// The install screen's widgets: the add-on's name and versions text and the two ways to
+// install it.
+#include "localization/LocalizedRichText.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/screens/InstallScreen/InstallScreenViewBase.h"
 
@@ -11,10 +13,13 @@ class InstallScreenView : public InstallScreenViewBase {
   Platform::Ref<Platform::UI::Button> installModButton;
   Platform::Ref<Platform::UI::Button> installModManuallyButton;
   Platform::Ref<Platform::UI::RichTextLabel> versionsText;
+  // The add-on's name (may be absent).
+  Platform::Ref<LocalizedRichText> modNameText;
 
   Platform::UI::Button* InstallModButton() const { return installModButton.Get(); }
   Platform::UI::Button* InstallModManuallyButton() const { return installModManuallyButton.Get(); }
   Platform::UI::RichTextLabel* VersionsText() const { return versionsText.Get(); }
+  LocalizedRichText* ModNameText() const { return modNameText.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -108,6 +108,11 @@ void LoadingScreenController::ShowReady() {
   if (auto* fill = currentView->ProgressFill()) fill->SetFillAmount(1.0f);
   SetMarkerY(currentView->LoomwingEndPos());
   SetActive(currentView->StartButton(), true);
+  // Nothing is being got ready any more.
+  if (auto* hint = currentView->HintText()) {
+    hint->phraseName = currentView->readyHintPhrase;
+    hint->Refresh();
+  }
 }
 
 void LoadingScreenController::SetMarkerY(float y) {

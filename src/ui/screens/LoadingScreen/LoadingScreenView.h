@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "localization/LocalizedRichText.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/framework/BaseScreenView.h"
 
@@ -19,12 +20,16 @@ class LoadingScreenView : public BaseScreenView {
   // The marker's final vertical position, in its parent's layout coordinates.
   float loomwingEndPos = 0.0f;
   Platform::Ref<Platform::UI::RectTransform> loomwingImage;
+  // The hint under the bar, and what it says once the start button shows.
+  Platform::Ref<LocalizedRichText> hintText;
+  std::string readyHintPhrase = "loading_hint_ready";
 
   Platform::UI::Image* ProgressFill() const { return progressFill.Get(); }
   Platform::UI::RichTextLabel* LoadingText() const { return loadingText.Get(); }
   Platform::UI::Button* StartButton() const { return startButton.Get(); }
   float LoomwingEndPos() const { return loomwingEndPos; }
   Platform::UI::RectTransform* LoomwingImage() const { return loomwingImage.Get(); }
+  LocalizedRichText* HintText() const { return hintText.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::LoadingScreen

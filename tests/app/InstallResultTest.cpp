@@ -1,0 +1,163 @@
+// The install result screen in the real scene tells what became of the install: the success
+// text of the way it went with a check mark, or for a refusal or failure the error headline,
+// what went wrong in plain words of the current language and the installer's own reason, with
+// no check mark.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/AppInScene.h"
+#include "core/AppCore.h"
+#include "platform/localization/Localization.h"
+#include "support/ExpectLog.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstallResult : public Testing::AppInScene {
+ protected:
+  void SetUp() override { Start(game.Path()); }
+  void TearDown() override {
+    Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+    AppInScene::TearDown();
+  }
+
+  // The app with its install screen open, installing into `gameFolder`.
+  void Start(const fs::path& gameFolder) {
+    StartApp(false, gameFolder);
+    windows = session->Scene().FindComponent<LoomwingMods::WindowsManager>();
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+  }
+
+  std::string Text(const std::string& part) const { return AppInScene::Text("InstallResult/" + part); }
+  bool Shown(const std::string& part) const { return Active("InstallResult/" + part); }
+
+  // The plugin's answer to a manual install, as the application core receives it.
+  void ManualInstallAnswered(const std::string& error) {
+    windows->ShowSavingPopup();
+    runner->RunFor(0.5);
+    auto* core = LoomwingMods::Core::AppCore::Instance();
+    if (error.empty()) {
+      core->SavingSucceful();
+    } else {
+      core->SavingUnssucceful(error);
+    }
+    runner->RunFor(1.0);
+  }
+
+  LoomwingMods::WindowsManager* windows = nullptr;
+};
+
+struct Case {
+  const char* what;
+  std::string error;  // the plugin's message; empty: success
+  const char* english;
+  const char* russian;
+};
+
+TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInPlainWords) {
+  const Case cases[] = {
+      {"success", "", "in the game's folder now", "уже в папке игры"},
+      {"a newer version", "a newer version (1.2.0) of Glowing Ores is already installed",
+       "A newer version of this add-on is already in the game", "более новая версия"},
+      {"damaged archive", "damaged archive: manifest.json fails its checksum", "file is damaged", "повреждён"},
+      {"broken archive", "broken archive: unexpected end of the central directory", "file is damaged", "повреждён"},
+      {"broken manifest", "broken manifest.json: expected a JSON object", "file is damaged", "повреждён"},
+      {"unsafe archive", "unsafe archive: an entry leaves the folder", "something unsafe or too big", "небезопасное"},
+      {"too large", "archive too large: 5000000000 bytes", "something unsafe or too big", "слишком большое"},
+      {"not an add-on", "not a Minecraft add-on: no manifest.json", "not an add-on the game can use", "не является аддоном"},
+      {"two worlds", "an add-on can hold at most one world", "not an add-on the game can use", "не является аддоном"},
+      {"missing file", "the add-on file does not exist: /tmp/x.mcpack", "could not be read", "Не удалось прочитать"},
+      {"write failed",
+       "could not install the add-on: not enough room in /games; the game folder was left as it was",
+       "could not be written into the game's folder", "Не удалось записать"},
+      {"busy", "the game folder is busy", "busy with another install", "занята другой установкой"},
+      {"game missing", "the game was not found: /home/me/games/com.mojang does not exist",
+       "Minecraft was not found. We looked for the game's folder here:\n/home/me/games/com.mojang",
+       "Minecraft не найден. Мы искали папку игры здесь:\n/home/me/games/com.mojang"},
+      {"unknown", "java.lang.OutOfMemoryError", "Something went wrong", "что-то пошло не так"},
+  };
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const char* language : {"English", "Russian"}) {
+    localization.SetCurrentLanguage(language);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(language) + ": " + c.what);
+      windows->ShowInstallModScreen(0);
+      runner->RunFor(1.0);
+      ManualInstallAnswered(c.error);
+      ASSERT_TRUE(Shown("Text"));
+      bool success = c.error.empty();
+      EXPECT_EQ(Shown("Done"), success);
+      EXPECT_EQ(Shown("Failed"), !success);
+      EXPECT_EQ(Shown("Headline"), !success);
+      EXPECT_EQ(Shown("Reason"), !success);
+      EXPECT_NE(Text("Text").find(std::string(language) == "English" ? c.english : c.russian), std::string::npos)
+          << Text("Text");
+      if (success) {
+        EXPECT_EQ(Text("Title"), std::string(language) == "English" ? "Installed!" : "Установлено!");
+        // A manual install does not send the user to the manual install.
+        EXPECT_EQ(Text("Text").find("manual install"), std::string::npos);
+      } else {
+        EXPECT_EQ(Text("Headline"), *localization.Translate("saving_result_error"));
+        EXPECT_EQ(Text("Reason"), c.error);
+        EXPECT_EQ(Text("Title"), std::string(language) == "English" ? "Not installed" : "Не установлено");
+      }
+      // The screen offers a way back.
+      EXPECT_TRUE(Shown("BackToMods"));
+      EXPECT_TRUE(Shown("Header/Back"));
+    }
+  }
+}
+
+// The real plugin behind the real buttons: a game folder that is not there is named, and not
+// made.
+TEST_F(InstallResult, AMissingGameFolderIsNamedAndNotCreated) {
+  TearDown();
+  fs::path missing = game.Path() / "com.mojang";
+  Start(missing);
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "the game was not found"};
+  Tap("Install/Manual");
+  WaitFor([&] { return Shown("Text"); });
+  runner->RunFor(1.0);
+  EXPECT_TRUE(Shown("Failed"));
+  EXPECT_FALSE(Shown("Done"));
+  EXPECT_NE(Text("Text").find("Minecraft was not found"), std::string::npos);
+  EXPECT_NE(Text("Text").find(missing.string()), std::string::npos);
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFile) {
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"English", "could not open the add-on file with Minecraft"},
+               {"Russian", "не удалось открыть файл аддона"}};
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization.SetCurrentLanguage(c.language);
+    opener->FailFiles("");
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+    Tap("Install/Auto");
+    runner->RunFor(1.0);
+    EXPECT_TRUE(Shown("Done"));
+    EXPECT_EQ(Text("Text"), *localization.Translate("result_text"));
+
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+    opener->FailFiles("the system opener has no app that opens this file");
+    Tap("Install/Auto");
+    runner->RunFor(1.0);
+    EXPECT_FALSE(Shown("Done"));
+    EXPECT_TRUE(Shown("Failed"));
+    EXPECT_NE(Text("Text").find(c.text), std::string::npos) << Text("Text");
+    EXPECT_EQ(Text("Reason"), "the system opener has no app that opens this file");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// What the screens say and mark in the real scene: each text tells what is true at that
+// moment, in the language chosen.
+#include <gtest/gtest.h>
+
+#include "app/AppInScene.h"
+#include "platform/localization/Localization.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace {
+
+class ScreenPolish : public Testing::AppInScene {
+ protected:
+  void TearDown() override {
+    Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+    AppInScene::TearDown();
+  }
+  std::string Phrase(const char* name) { return *Platform::Localization::Localization::Instance().Translate(name); }
+};
+
+TEST_F(ScreenPolish, TheLoadingHintNoLongerSaysItIsGettingReadyOnceStartShows) {
+  StartApp(true);  // the bar waits for the consent page's answer
+  ASSERT_FALSE(Active("Loading/Start"));
+  EXPECT_EQ(Text("Loading/Hint"), Phrase("loading_hint"));
+  Tap("Consent/Accept");
+  WaitFor([&] { return Active("Loading/Start"); });
+  EXPECT_EQ(Text("Loading/Hint"), Phrase("loading_hint_ready"));
+}
+
+TEST_F(ScreenPolish, TheLanguageListMarksTheCurrentLanguage) {
+  StartAtTheMainMenu();
+  Tap("MainMenu/Header/Language");
+  const char* codes[] = {"ru", "en", "tr", "pt", "es", "id"};
+  auto marked = [&] {
+    std::string marks;
+    for (const char* code : codes) {
+      if (Active(std::string("MainMenu/LanguageSelector/Choose_") + code + "/Current")) marks += code;
+    }
+    return marks;
+  };
+  EXPECT_EQ(marked(), "en");
+  Tap("MainMenu/LanguageSelector/Choose_tr");
+  Tap("MainMenu/Header/Language");
+  EXPECT_EQ(marked(), "tr");
+}
+
+TEST_F(ScreenPolish, TheConsentSettingsButtonSaysWhatItDoes) {
+  StartApp(true);
+  EXPECT_EQ(Text("Consent/SettingsButton/Caption"), Phrase("consent_settings"));
+  Tap("Consent/SettingsButton");
+  EXPECT_EQ(Text("Consent/SettingsButton/Caption"), Phrase("consent_settings_back"));
+  Tap("Consent/SettingsButton");
+  EXPECT_EQ(Text("Consent/SettingsButton/Caption"), Phrase("consent_settings"));
+}
+
+TEST_F(ScreenPolish, TheInstallScreenNamesTheAddOnAndBadgesItsAdInTheLanguageShown) {
+  const struct {
+    const char* language;
+    const char* name;
+    const char* badge;
+  } cases[] = {{"English", "Dragon Flight", "Ad"}, {"Russian", "Полёт дракона", "Реклама"}};
+  StartApp();
+  auto* windows = session->Scene().FindComponent<LoomwingMods::WindowsManager>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    Platform::Localization::Localization::Instance().SetCurrentLanguage(c.language);
+    windows->ShowInstallModScreen(2);
+    runner->RunFor(3.0);
+    EXPECT_EQ(Text("Install/Name"), c.name);
+    EXPECT_EQ(Text("Install/NativeAdPanel/Badge/Text"), c.badge);
+  }
+}
+
+// The banner (50 density-independent pixels at the bottom) never covers the catalogue's last
+// entry, whether or not one shows.
+TEST_F(ScreenPolish, TheCatalogueEndsAboveTheBannersPlace) {
+  StartAtTheMainMenu();
+  Tap("MainMenu/Mods");
+  runner->RunFor(1.0);
+  auto* list = Find("ModSelection/List")->GetComponent<Platform::UI::RectTransform>();
+  float bannerPixels = 50.0f * Platform::UI::Screen::Dpi() / 160.0f;
+  EXPECT_GE(list->ScreenRect().y, bannerPixels);
+}
+
+}  // namespace
