@@ -8,6 +8,7 @@
 
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
+#include "main/TourFolder.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/localization/Localization.h"
@@ -26,7 +27,8 @@ namespace fs = std::filesystem;
 // Everything the tour needs while it runs.
 class TourRun {
  public:
-  TourRun(const TourOptions& options, TourResult& result) : options_(options), result_(result) {}
+  TourRun(const TourOptions& options, const TourFolder& folder, TourResult& result)
+      : options_(options), folder_(folder), result_(result) {}
 
   void Run();
 
@@ -53,6 +55,7 @@ class TourRun {
   std::set<std::string> GameFolders() const;
 
   const TourOptions& options_;
+  const TourFolder& folder_;
   TourResult& result_;
   std::unique_ptr<AppSession> session_;
   std::unique_ptr<Platform::Host::HeadlessHost> host_;
@@ -138,7 +141,7 @@ void TourRun::Shot(const std::string& name) {
   if (!options_.screenshots) return;
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d_", ++shot_);
-  auto file = options_.outFolder / (prefix + name + ".png");
+  auto file = folder_.Entry(prefix + name + ".png");
   if (!host_->Screenshot(file.string())) Fail("cannot write " + file.string());
 }
 
@@ -166,12 +169,11 @@ std::set<std::string> TourRun::GameFolders() const {
 }
 
 void TourRun::Run() {
-  fs::remove_all(options_.outFolder);
-  fs::create_directories(options_.outFolder);
-  result_.gameFolder = fs::absolute(options_.outFolder / "com.mojang");
+  result_.gameFolder = folder_.Entry("com.mojang");
+  fs::create_directories(result_.gameFolder);
   Platform::SystemOpener::Set(opener_);
 
-  SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};
+  SessionOptions sessionOptions{options_.assetsRoot, folder_.Entry("data"), result_.gameFolder};
   session_ = std::make_unique<AppSession>(sessionOptions);
   auto& scene = session_->CreateScene(clock_);
   host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_);
@@ -294,8 +296,8 @@ void TourRun::Run() {
   Platform::SystemOpener::Set(nullptr);
 }
 
-void WriteSummary(const TourOptions& options, const TourResult& result) {
-  std::ofstream out(options.outFolder / "summary.txt");
+void WriteSummary(const TourFolder& folder, const TourResult& result) {
+  std::ofstream out(folder.Entry("summary.txt"));
   out << "Loomwing Mods tour\n\n";
   out << "Game folder: " << result.gameFolder.string() << "\n";
   out << "Handed to the system opener (automatic install):\n";
@@ -311,8 +313,15 @@ void WriteSummary(const TourOptions& options, const TourResult& result) {
 
 TourResult RunTour(const TourOptions& options) {
   TourResult result;
-  TourRun(options, result).Run();
-  WriteSummary(options, result);
+  std::string problem;
+  auto folder = TourFolder::Claim(options.outFolder, problem);
+  if (!folder) {
+    result.failures.push_back(problem);
+    result.folderRefused = true;
+    return result;
+  }
+  TourRun(options, *folder, result).Run();
+  WriteSummary(*folder, result);
   return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The headless tour: the whole journey of a first-time user, driven through real taps in
 // virtual time on the real scene, with a screenshot of every step and a summary of what was
-// installed where. It is a demo and an end-to-end test at once.
+// installed where. It is a demo and an end-to-end test at once. In its output folder it
+// writes and clears only what it names (see TourFolder).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct TourResult {
   std::vector<std::string> installedFolders;  // relative to the com.mojang folder
   std::filesystem::path gameFolder;
   std::string finalScreen;
+  // The output folder could not be used (the reason is the one failure); nothing ran.
+  bool folderRefused = false;
   bool Ok() const { return failures.empty(); }
 };
 
