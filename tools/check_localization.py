@@ -17,7 +17,10 @@ import re
 import sys
 from pathlib import Path
 
-LANGUAGES = ["Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"]
+sys.dont_write_bytecode = True  # keep tools/ free of cache folders
+from app_languages import app_languages  # noqa: E402
+
+LANGUAGES = [name for name, _ in app_languages()]
 REFERENCE_LANGUAGE = "English"
 
 BRAND_NAME = "Loomwing Mods"

@@ -1,9 +1,7 @@
 #include "install/ImportCommand.h"
 
 #include <condition_variable>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,76 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using LoomwingMods::Install::GameFolderSnapshot;
-
-constexpr const char* kUsage =
-    "usage: loomwing-mods import FILE [--game-dir DIR]\n"
-    "  Imports a Minecraft add-on (.mcpack, .mcaddon, .mcworld, .mctemplate) into the game's\n"
-    "  data folder (com.mojang) through the app's add-on installer.\n"
-    "  --game-dir DIR  the game's com.mojang folder\n"
-    "                  (default: ~/.local/share/mcpelauncher/games/com.mojang)\n"
-    "Exit status: 0 installed, 1 not installed, 2 usage error.\n";
-
-struct ImportArguments {
-  fs::path file;
-  std::optional<fs::path> gameFolder;
-  bool help = false;
-};
-
-// None on a usage error, with the reason in `problem`.
-std::optional<ImportArguments> Parse(const std::vector<std::string>& words, std::string& problem) {
-  ImportArguments parsed;
-  std::vector<std::string> files;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    if (optionsEnded || word.empty() || word[0] != '-' || word == "-") {
-      files.push_back(word);
-    } else if (word == "--") {
-      optionsEnded = true;
-    } else if (word == "-h" || word == "--help") {
-      parsed.help = true;
-    } else if (word == "--game-dir" && i + 1 < words.size()) {
-      parsed.gameFolder = words[++i];
-    } else if (word.starts_with("--game-dir=")) {
-      parsed.gameFolder = word.substr(std::string("--game-dir=").size());
-    } else {
-      problem = word == "--game-dir" ? "--game-dir needs a folder" : "unknown option " + word;
-      return std::nullopt;
-    }
-  }
-  if (parsed.help) return parsed;
-  if (files.size() != 1 || files[0].empty()) {
-    problem = files.empty() ? "no add-on file given" : "give exactly one add-on file";
-    return std::nullopt;
-  }
-  if (parsed.gameFolder && parsed.gameFolder->empty()) {
-    problem = "--game-dir needs a folder";
-    return std::nullopt;
-  }
-  parsed.file = files[0];
-  return parsed;
-}
-
-fs::path HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) : fs::current_path();
-}
-
-fs::path ExpandHome(const std::string& path) {
-  if (path == "~" || path.starts_with("~/")) return HomeFolder() / path.substr(std::min<std::size_t>(2, path.size()));
-  return path;
-}
-
-// The same choice the plugin makes in Init, so both look at the same folder.
-fs::path ChosenGameFolder(const ImportArguments& arguments, const InstallerConfig& config) {
-  if (arguments.gameFolder) return fs::absolute(*arguments.gameFolder).lexically_normal();
-  if (auto setting = config.settings.find("game.dir"); setting != config.settings.end() && !setting->second.empty()) {
-    return fs::absolute(ExpandHome(setting->second)).lexically_normal();
-  }
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const fs::path base = dataHome && *dataHome ? fs::path(dataHome) : HomeFolder() / ".local" / "share";
-  return fs::absolute(base / "mcpelauncher" / "games" / "com.mojang").lexically_normal();
-}
 
 // The plugin's one report, filled in on this (the main) thread by the dispatcher.
 struct Report {
@@ -149,11 +77,11 @@ void PrintChanges(const std::vector<GameFolderSnapshot::Change>& changes, const 
   }
 }
 
-int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& err, std::chrono::milliseconds timeout) {
-  const fs::path file = fs::absolute(arguments.file).lexically_normal();
+// Imports one file; answers whether it was installed (or already was).
+bool Import(const std::string& given, const CommandInput& input) {
+  const fs::path file = fs::absolute(given).lexically_normal();
   InstallerConfig config = MinecraftPlugin::Configuration();
-  const fs::path gameFolder = ChosenGameFolder(arguments, config);
-  config.settings["game.dir"] = gameFolder.string();
+  config.settings[InstallerConfig::kGameDirSetting] = input.gameFolder.string();
   MinecraftPlugin::Configure(config);
 
   Platform::MainThread::Adopt();
@@ -163,55 +91,35 @@ int Import(const ImportArguments& arguments, std::ostream& out, std::ostream& er
     report->wakeup = true;
     report->posted.notify_all();
   });
-  const auto before = GameFolderSnapshot::Take(gameFolder);
+  const auto before = GameFolderSnapshot::Take(input.gameFolder);
   bool answered = false;
   try {
     ApplyThroughPlugin(file, config.packageId, CallbackInto(report));
-    answered = WaitForReport(*report, timeout);
+    answered = WaitForReport(*report, input.answerTimeout);
   } catch (const std::exception& error) {
     Platform::MainThreadDispatcher::SetWakeup({});
-    err << "Not installed: the add-on installer could not be started (" << error.what() << ")\n";
-    return 1;
+    input.err << "Not installed: " << file.filename().string() << ": the add-on installer could not be started ("
+              << error.what() << ")\n";
+    return false;
   }
   Platform::MainThreadDispatcher::SetWakeup({});
   if (!answered) {
-    err << "Not installed: the add-on installer gave no answer within "
-        << std::chrono::duration<double>(timeout).count() << " s\n";
-    return 1;
+    input.err << "Not installed: " << file.filename().string() << ": the add-on installer gave no answer within "
+              << std::chrono::duration<double>(input.answerTimeout).count() << " s\n";
+    return false;
   }
   if (report->error) {
-    err << "Not installed: " << *report->error << "\n";
-    return 1;
+    input.err << "Not installed: " << file.filename().string() << ": " << *report->error << "\n";
+    return false;
   }
-  PrintChanges(GameFolderSnapshot::Take(gameFolder).ChangesSince(before), file, gameFolder, out);
-  return 0;
+  PrintChanges(GameFolderSnapshot::Take(input.gameFolder).ChangesSince(before), file, input.gameFolder, input.out);
+  return true;
 }
 
 }  // namespace
 
-int RunImportCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                     std::chrono::milliseconds timeout) {
-  std::string problem;
-  const auto parsed = Parse(arguments, problem);
-  if (!parsed) {
-    err << "loomwing-mods import: " << problem << "\n" << kUsage;
-    return 2;
-  }
-  if (parsed->help) {
-    out << kUsage;
-    return 0;
-  }
-  return Import(*parsed, out, err, timeout);
-}
-
-int RunImportCommand(int argc, char** argv) {
-  std::vector<std::string> words(argv + std::min(argc, 1), argv + argc);
-  if (words.empty() || words.front() != "import") {
-    std::cerr << kUsage;
-    return 2;
-  }
-  words.erase(words.begin());
-  // Only warnings and errors of the app's own log: the command's answer is what it prints.
-  Platform::Log::SetConsoleLevel(Platform::Log::Level::Warning);
-  return RunImportCommand(words, std::cout, std::cerr);
+int RunImportCommand(const CommandInput& input) {
+  bool allInstalled = true;
+  for (const auto& file : input.operands) allInstalled = Import(file, input) && allInstalled;
+  return allInstalled ? 0 : 1;
 }

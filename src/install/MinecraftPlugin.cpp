@@ -8,6 +8,7 @@
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/UserFolders.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -51,9 +52,12 @@ class ActivityRelease {
 
 void MinecraftPlugin::Configure(const InstallerConfig& config) {
   CurrentConfig() = config;
+  // The plugin is always told the game folder, so it never decides one of its own.
+  auto& gameDir = CurrentConfig().settings[InstallerConfig::kGameDirSetting];
+  if (gameDir.empty()) gameDir = Platform::UserFolders::Resolve().game.string();
   ConfigureJavaVm(config.classPath);
   const std::filesystem::path filesDir = config.dataFolder.empty() ? Platform::DataFolder::Path() : config.dataFolder;
-  Activity::Configure(config.packageId, filesDir.string(), config.settings);
+  Activity::Configure(config.packageId, filesDir.string(), CurrentConfig().settings);
   // The next activity made answers with these values.
   Activity::Release();
 }

@@ -7,6 +7,7 @@
 #include "platform/ads/Analytics.h"
 #include "platform/ads/BehaviourProfile.h"
 #include "platform/host/AssetsRoot.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -15,12 +16,6 @@
 #include "scene/SceneValidator.h"
 
 namespace LoomwingMods::App {
-
-namespace {
-
-const std::vector<std::string> kLanguages{"Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"};
-
-}  // namespace
 
 AppSession::AppSession(SessionOptions options) { PrepareProcess(options); }
 
@@ -35,7 +30,7 @@ void AppSession::PrepareProcess(const SessionOptions& options) {
   settings_ = SceneSetup::SceneSettings::Load(assetsRoot_ / "scene.json");
 
   auto& localization = Platform::Localization::Localization::Instance();
-  localization.LoadFolder(assetsRoot_ / "localization", kLanguages);
+  localization.LoadFolder(assetsRoot_ / "localization", Platform::Localization::AppLanguageNames());
   localization.RestoreLanguage();
 
   InstallerConfig installer;

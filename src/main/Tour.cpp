@@ -11,6 +11,7 @@
 #include "main/TourFolder.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/services/ReviewDialog.h"
@@ -169,11 +170,13 @@ std::set<std::string> TourRun::GameFolders() const {
 }
 
 void TourRun::Run() {
-  result_.gameFolder = folder_.Entry("com.mojang");
+  result_.gameFolder =
+      options_.gameFolder.empty() ? folder_.Entry("com.mojang") : fs::absolute(options_.gameFolder).lexically_normal();
   fs::create_directories(result_.gameFolder);
   Platform::SystemOpener::Set(opener_);
 
-  SessionOptions sessionOptions{options_.assetsRoot, folder_.Entry("data"), result_.gameFolder};
+  const fs::path dataFolder = options_.dataFolder.empty() ? folder_.Entry("data") : options_.dataFolder;
+  SessionOptions sessionOptions{options_.assetsRoot, dataFolder, result_.gameFolder};
   session_ = std::make_unique<AppSession>(sessionOptions);
   auto& scene = session_->CreateScene(clock_);
   host_ = std::make_unique<Platform::Host::HeadlessHost>(scene, clock_);
@@ -203,22 +206,26 @@ void TourRun::Run() {
 
   Tap("MainMenu/Header/Language");
   Shot("language_selector");
-  const std::pair<const char*, const char*> languages[] = {{"ru", "Russian"},    {"tr", "Turkish"}, {"pt", "Portuguese"},
-                                                           {"es", "Spanish"},    {"id", "Indonesian"}, {"en", "English"}};
-  for (auto [code, name] : languages) {
+  // Every language in turn, English last, then the one the journey continues in.
+  auto choose = [&](const Platform::Localization::AppLanguage& language) {
     if (!Active("MainMenu/LanguageSelector")) Tap("MainMenu/Header/Language");
-    Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
+    const std::string code(language.code);
+    Tap("MainMenu/LanguageSelector/Choose_" + code);
+  };
+  const auto* english = Platform::Localization::FindAppLanguage("English");
+  for (const auto& language : Platform::Localization::kAppLanguages) {
+    if (&language == english) continue;
+    choose(language);
     host_->RunFor(0.2);
-    Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == name,
-           std::string("choosing ") + code + " switches to " + name);
-    Shot(std::string("main_menu_") + code);
+    Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == language.name,
+           "choosing " + std::string(language.code) + " switches to " + std::string(language.name));
+    Shot("main_menu_" + std::string(language.code));
   }
-  if (options_.language != "English") {
-    for (auto [code, name] : languages) {
-      if (options_.language != name) continue;
-      Tap("MainMenu/Header/Language");
-      Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
-    }
+  choose(*english);
+  host_->RunFor(0.2);
+  Shot("main_menu_en");
+  if (const auto* continueIn = Platform::Localization::FindAppLanguage(options_.language); continueIn && continueIn != english) {
+    choose(*continueIn);
   }
 
   Tap("MainMenu/Mods");

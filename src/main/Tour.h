@@ -12,6 +12,9 @@ namespace LoomwingMods::App {
 struct TourOptions {
   std::filesystem::path outFolder = "out/tour";
   std::filesystem::path assetsRoot;  // empty: beside the program
+  // Empty: the tour's own, "data" and "com.mojang" in its output folder.
+  std::filesystem::path dataFolder;
+  std::filesystem::path gameFolder;
   bool screenshots = true;
   // The add-on the tour installs (catalogue id).
   int addonId = 2;
