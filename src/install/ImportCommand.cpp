@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "install/GameFolderSnapshot.h"
+#include "install/ImportPlan.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
 #include "install/PluginNames.h"
+#include "install/PluginStart.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThread.h"
@@ -39,17 +41,14 @@ std::shared_ptr<McPluginCallback> CallbackInto(const std::shared_ptr<Report>& re
   return callback;
 }
 
-void ApplyThroughPlugin(const fs::path& file, const std::string& packageId, const std::shared_ptr<McPluginCallback>& callback) {
+void ApplyThroughPlugin(const fs::path& file, const fs::path& gameFolder, const std::shared_ptr<McPluginCallback>& callback) {
   using namespace Platform::Java;
-  JavaObject activity = Activity::Current();
   JavaObject plugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
-  CallStaticVoid(plugin, "Init", activity);
-  activity.Reset();
-  Activity::Release();
+  const InstallerConfig config = StartPluginFor(gameFolder);
   const JavaObject proxy = callback->ToJava();
   CallStaticVoid(plugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
   CallStaticVoid(plugin, "ApplyMod", file.string(), file.stem().string(),
-                 packageId + LoomwingMods::Install::kProviderSuffix);
+                 config.packageId + LoomwingMods::Install::kProviderSuffix);
 }
 
 // Runs posted actions as they come, until the report has arrived or the time is up.
@@ -80,9 +79,6 @@ void PrintChanges(const std::vector<GameFolderSnapshot::Change>& changes, const 
 // Imports one file; answers whether it was installed (or already was).
 bool Import(const std::string& given, const CommandInput& input) {
   const fs::path file = fs::absolute(given).lexically_normal();
-  InstallerConfig config = MinecraftPlugin::Configuration();
-  config.settings[InstallerConfig::kGameDirSetting] = input.gameFolder.string();
-  MinecraftPlugin::Configure(config);
 
   Platform::MainThread::Adopt();
   auto report = std::make_shared<Report>();
@@ -94,22 +90,22 @@ bool Import(const std::string& given, const CommandInput& input) {
   const auto before = GameFolderSnapshot::Take(input.gameFolder);
   bool answered = false;
   try {
-    ApplyThroughPlugin(file, config.packageId, CallbackInto(report));
+    ApplyThroughPlugin(file, input.gameFolder, CallbackInto(report));
     answered = WaitForReport(*report, input.answerTimeout);
   } catch (const std::exception& error) {
     Platform::MainThreadDispatcher::SetWakeup({});
-    input.err << "Not installed: " << file.filename().string() << ": the add-on installer could not be started ("
+    input.err << "Not installed: " << PrintableText(file.filename().string()) << ": the add-on installer could not be started ("
               << error.what() << ")\n";
     return false;
   }
   Platform::MainThreadDispatcher::SetWakeup({});
   if (!answered) {
-    input.err << "Not installed: " << file.filename().string() << ": the add-on installer gave no answer within "
+    input.err << "Not installed: " << PrintableText(file.filename().string()) << ": the add-on installer gave no answer within "
               << std::chrono::duration<double>(input.answerTimeout).count() << " s\n";
     return false;
   }
   if (report->error) {
-    input.err << "Not installed: " << file.filename().string() << ": " << *report->error << "\n";
+    input.err << "Not installed: " << PrintableText(file.filename().string()) << ": " << PrintableText(*report->error) << "\n";
     return false;
   }
   PrintChanges(GameFolderSnapshot::Take(input.gameFolder).ChangesSince(before), file, input.gameFolder, input.out);

@@ -1,62 +1,55 @@
 #include "install/InspectCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 
-#include "install/MinecraftPlugin.h"
-#include "install/PluginNames.h"
-#include "platform/java/Java.h"
-#include "platform/json/Json.h"
+#include "install/PluginInspection.h"
+#include "install/PluginStart.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The plugin's plan of importing `file` as JSON (see the plugin's InspectMod).
-std::string AskThePlugin(const fs::path& file, const CommandInput& input) {
-  using namespace Platform::Java;
-  InstallerConfig config = MinecraftPlugin::Configuration();
-  config.settings[InstallerConfig::kGameDirSetting] = input.gameFolder.string();
-  MinecraftPlugin::Configure(config);
-  JavaObject activity = Activity::Current();
-  JavaObject plugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
-  CallStaticVoid(plugin, "Init", activity);
-  activity.Reset();
-  Activity::Release();
-  return CallStaticString(plugin, "InspectMod", file.string(), file.stem().string());
+const char* ActionWord(const std::string& action) {
+  if (action == "add") return "  add        ";
+  if (action == "replace") return "  replace    ";
+  return "  installed  ";
 }
 
-void PrintPiece(const Platform::Json::Value& piece, std::ostream& out) {
-  const std::string action = piece["action"].String();
-  const std::string version = piece["version"].String();
-  out << "  " << (action == "add" ? "add      " : action == "replace" ? "replace  " : "installed") << " "
-      << piece["kind"].String() << " \"" << piece["name"].String() << "\"" << (version.empty() ? "" : " " + version);
-  if (action == "replace") out << " (installed: " << piece["installedVersion"].String() << ")";
-  out << " -> " << piece["folder"].String() << "\n";
+std::string KindWords(std::string kind) {
+  std::replace(kind.begin(), kind.end(), '_', ' ');
+  return kind;
+}
+
+void PrintPlan(const ImportPlan& plan, const fs::path& file, const fs::path& gameFolder, std::ostream& out) {
+  const std::string name = PrintableText(file.filename().string());
+  out << (plan.outcome == ImportPlan::Outcome::AlreadyInstalled ? "Already installed: " : "Would install ") << name
+      << " into " << PrintableText(gameFolder.string()) << ":\n";
+  for (const auto& piece : plan.pieces) {
+    out << ActionWord(piece.action) << PrintableText(piece.folder) << "  (" << KindWords(piece.kind) << " "
+        << PrintableText(piece.name);
+    if (!piece.version.empty()) out << " " << piece.version;
+    if (piece.action == "replace") out << ", replacing " << piece.installedVersion;
+    out << ")\n";
+  }
 }
 
 }  // namespace
 
 int RunInspectCommand(const CommandInput& input) {
   const fs::path file = fs::absolute(input.operands.at(0)).lexically_normal();
-  const std::string name = file.filename().string();
-  std::string answer;
   try {
-    answer = AskThePlugin(file, input);
+    StartPluginFor(input.gameFolder);
   } catch (const std::exception& error) {
-    input.err << "Cannot tell: " << name << ": the add-on installer could not answer (" << error.what() << ")\n";
+    input.err << "Not inspected: the add-on installer could not be started (" << PrintableText(error.what()) << ")\n";
     return 1;
   }
-  auto plan = Platform::Json::Document::Parse(answer);
-  const auto root = plan ? plan->Root() : Platform::Json::Value();
-  const std::string outcome = root["outcome"].String();
-  if (outcome != "install" && outcome != "installed") {
-    const std::string reason = outcome == "refused" ? root["reason"].String() : "the add-on installer's answer is not a plan";
-    input.err << "Would not install: " << name << ": " << reason << "\n";
+  const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
+  if (plan.outcome == ImportPlan::Outcome::Refused) {
+    input.err << "Would not install " << PrintableText(file.filename().string()) << ": " << PrintableText(plan.reason)
+              << "\n";
     return 1;
   }
-  input.out << (outcome == "install" ? "Importing " + name + " into " : name + " is already installed in ")
-            << input.gameFolder.string() << (outcome == "install" ? " would:\n" : ":\n");
-  const auto pieces = root["pieces"];
-  for (std::size_t i = 0; i < pieces.Size(); ++i) PrintPiece(pieces.At(i), input.out);
+  PrintPlan(plan, file, input.gameFolder, input.out);
   return 0;
 }

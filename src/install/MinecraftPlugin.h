@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "install/ImportPlan.h"
 #include "install/InstallerConfig.h"
 #include "install/McPluginCallback.h"
 #include "platform/java/JavaObject.h"
@@ -58,6 +59,10 @@ class MinecraftPlugin : public Platform::Component {
   void AddModFromApp(const std::string& modName);
   // Manual install: stage the packaged add-on, then apply it through the plugin under saveFileName.
   void AddModFromAppManually(const std::string& modName, const std::string& saveFileName);
+  // What importing the add-on file at path would do, without changing anything. The plugin is
+  // asked off the main thread; onPlan runs on the main thread (through the main-thread
+  // dispatcher) exactly once, with a refused plan when the plugin fails or answers nonsense.
+  void InspectMod(const std::string& path, const std::string& saveFileName, std::function<void(const ImportPlan&)> onPlan);
   // Applies a staged copy at once, or downloads it from url first; the save name is empty.
   void AddModFromNetwork(const std::string& url, const std::string& modName);
 

@@ -26,6 +26,8 @@ const std::vector<PackagedAddon>& PackagedAddons() {
 }
 
 void InstallFixture::SetUp() {
+  // The game makes its folder; the installer never does.
+  std::filesystem::create_directories(GameFolder());
   MinecraftPlugin::ResetForTests();
   MinecraftPlugin::Configure(Config());
   Platform::SystemOpener::Set(opener);

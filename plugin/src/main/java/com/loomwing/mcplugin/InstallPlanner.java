@@ -69,7 +69,7 @@ final class InstallPlanner {
                                               + " is already installed");
                 }
                 return new InstallStep(content, order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE,
-                                       existing.folder);
+                                       existing.folder, existing.version);
             }
         }
         String base = saveName.isEmpty() ? content.ownName
@@ -77,7 +77,7 @@ final class InstallPlanner {
         Set<String> taken = takenIn(content.kind, kindFolder);
         String name = SafeFolderName.unique(SafeFolderName.sanitize(base), taken);
         taken.add(name.toLowerCase(Locale.ROOT));
-        return new InstallStep(content, InstallStep.Action.ADD, kindFolder.resolve(name));
+        return new InstallStep(content, InstallStep.Action.ADD, kindFolder.resolve(name), null);
     }
 
     private Map<String, InstalledPacks.Installed> installedIn(ContentKind kind, Path kindFolder) {
@@ -96,8 +96,8 @@ final class InstallPlanner {
                     taken.add(child.getFileName().toString().toLowerCase(Locale.ROOT));
                 }
             } catch (IOException e) {
-                throw new ImportException("could not install the add-on: cannot read " + kindFolder + " ("
-                                          + ArchiveExtractor.describe(e) + ")", e);
+                throw new ImportException("could not install the add-on: cannot read " + Messages.shortPath(kindFolder) + " ("
+                                          + Messages.describe(e) + ")", e);
             }
         }
         takenNames.put(kind, taken);

@@ -16,10 +16,13 @@ final class InstallStep {
     final FoundContent content;
     final Action action;
     final Path destination;
+    /** The version in the destination now; null when the step adds a new folder. */
+    final PackVersion installedVersion;
 
-    InstallStep(FoundContent content, Action action, Path destination) {
+    InstallStep(FoundContent content, Action action, Path destination, PackVersion installedVersion) {
         this.content = content;
         this.action = action;
         this.destination = destination;
+        this.installedVersion = installedVersion;
     }
 }

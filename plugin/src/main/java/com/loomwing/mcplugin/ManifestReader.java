@@ -23,7 +23,7 @@ import java.util.regex.Pattern;
  */
 final class ManifestReader {
     static final String FILE_NAME = "manifest.json";
-    private static final int MAX_BYTES = 1 << 20;
+    static final int MAX_BYTES = 1 << 20;
     private static final Pattern UUID_PATTERN =
         Pattern.compile("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
     private static final Pattern VERSION_TEXT = Pattern.compile("(\\d{1,9})\\.(\\d{1,9})\\.(\\d{1,9})([-+].*)?");
@@ -35,6 +35,21 @@ final class ManifestReader {
     static PackManifest read(Path manifestFile, String packLabel) throws ImportException {
         try {
             return interpret(JsonReader.parse(readText(manifestFile)));
+        } catch (JsonException | Problem problem) {
+            throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
+        }
+    }
+
+    /** The manifest of an add-on folder, unpacked or still in its archive. */
+    static PackManifest read(AddonFolder folder, String packLabel) throws ImportException {
+        try {
+            byte[] bytes;
+            try {
+                bytes = folder.read(FILE_NAME, MAX_BYTES + 1);
+            } catch (IOException e) {
+                throw new Problem("cannot be read (" + Messages.describe(e) + ")");
+            }
+            return interpret(JsonReader.parse(decode(bytes)));
         } catch (JsonException | Problem problem) {
             throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
         }
@@ -54,8 +69,12 @@ final class ManifestReader {
         try (InputStream in = Files.newInputStream(file)) {
             bytes = in.readNBytes(MAX_BYTES + 1);
         } catch (IOException e) {
-            throw new Problem("cannot be read (" + e.getMessage() + ")");
+            throw new Problem("cannot be read (" + Messages.describe(e) + ")");
         }
+        return decode(bytes);
+    }
+
+    private static String decode(byte[] bytes) throws Problem {
         if (bytes.length > MAX_BYTES) {
             throw new Problem("larger than 1 MiB");
         }
@@ -88,7 +107,10 @@ final class ManifestReader {
         if (value instanceof Long && (Long) value >= 1 && (Long) value <= 3) {
             return ((Long) value).intValue();
         }
-        throw new Problem("unsupported format_version " + value + " (expected 1, 2 or 3)");
+        String shown = value instanceof Long || value instanceof Double && Double.isFinite((Double) value) ? value.toString()
+            : value instanceof String ? "\"" + Messages.oneLine(Messages.shorten((String) value)) + "\"" : null;
+        throw new Problem(shown == null ? "unsupported format_version (expected 1, 2 or 3)"
+                                        : "unsupported format_version " + shown + " (expected 1, 2 or 3)");
     }
 
     private static String readUuid(Map<String, Object> header, int formatVersion) throws Problem {

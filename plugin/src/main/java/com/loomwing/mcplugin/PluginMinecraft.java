@@ -50,6 +50,21 @@ public final class PluginMinecraft {
         WORKER.submit(currentSettings(), path, saveFileName, callback);
     }
 
+    /**
+     * What importing an add-on file would do, without changing anything: the pieces it holds and
+     * what an import would do with each, or its refusal. Reads the archive's directory and manifests
+     * only; any thread; never throws. The answer is one JSON object (see {@link ImportPlan}).
+     */
+    public static String InspectMod(String path, String saveFileName) {
+        try {
+            return new AddonInspector(currentSettings()).inspect(path, saveFileName).toJson();
+        } catch (RuntimeException | Error e) {
+            return "{\"file\":\"\",\"gameDir\":\"\",\"outcome\":\"refused\",\"reason\":"
+                + ImportPlan.quote("could not install the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")")
+                + ",\"pieces\":[]}";
+        }
+    }
+
     /** The game's package counts as installed when the game is; any other name when it is a program in PATH. */
     public static boolean IsAppInstalled(String packageName) {
         if (packageName == null) {

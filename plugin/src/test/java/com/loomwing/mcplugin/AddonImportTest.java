@@ -182,12 +182,13 @@ public class AddonImportTest {
     }
 
     @Test
-    public void aMissingGameFolderIsCreated() throws Exception {
+    public void aMissingGameFolderIsRefusedNotMade() throws Exception {
         Path fresh = scratch.getRoot().toPath().resolve("new-home/games/com.mojang");
         game.host.with(PluginSettings.GAME_DIR, fresh.toString());
         game.use();
-        game.applyExpectingSuccess(addon("bp.mcpack", behaviorPack("", "1, 0, 0")), "Wolves");
-        assertTrue(Files.isDirectory(fresh.resolve("behavior_packs/Wolves")));
+        RecordingCallback.Report report = game.apply(addon("bp.mcpack", behaviorPack("", "1, 0, 0")), "Wolves");
+        assertEquals("the game was not found: " + fresh + " does not exist", report.error);
+        assertFalse(Files.exists(fresh.getParent().getParent()));
     }
 
     @Test

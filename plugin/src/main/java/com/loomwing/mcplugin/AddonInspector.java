@@ -1,0 +1,42 @@
+package com.loomwing.mcplugin;
+
+import java.util.List;
+
+/**
+ * Answers what importing an add-on would do, reading only the archive's directory and manifests:
+ * nothing is written and nothing is locked. The import uses the same answer to skip unpacking an
+ * add-on that is installed already. Entry contents other than manifests are not read, so a damaged
+ * entry is found by the import, not here.
+ */
+final class AddonInspector {
+    private final PluginSettings settings;
+
+    AddonInspector(PluginSettings settings) {
+        this.settings = settings;
+    }
+
+    /** The plan of importing the file, or its refusal; never throws. */
+    ImportPlan inspect(String path, String saveFileName) {
+        String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
+        try {
+            AddonFile addon = AddonFile.check(path);
+            AddonFile.checkGameFolder(settings.gameDir);
+            return ImportPlan.of(file, settings.gameDir, plan(addon, saveFileName));
+        } catch (ImportException e) {
+            return ImportPlan.refused(file, settings.gameDir, e.getMessage());
+        } catch (RuntimeException | Error e) {
+            return ImportPlan.refused(file, settings.gameDir, "could not install the add-on: unexpected error ("
+                                      + Messages.oneLine(String.valueOf(e)) + ")");
+        }
+    }
+
+    /** The steps an import would take now; the add-on file and the game folder are checked already. */
+    List<InstallStep> plan(AddonFile addon, String saveFileName) throws ImportException {
+        ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
+        try (ArchiveIndex index = ArchiveIndex.ofFile(addon.path, addon.label, budget)) {
+            List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth)
+                .scanAddon(new ArchivedFolder(index, index.root), addon.type, addon.label);
+            return new InstallPlanner(settings.gameDir).plan(contents, saveFileName);
+        }
+    }
+}

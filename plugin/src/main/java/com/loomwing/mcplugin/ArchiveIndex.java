@@ -1,0 +1,178 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.io.InputStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Path;
+import java.util.Enumeration;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+import java.util.TreeMap;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipException;
+import java.util.zip.ZipFile;
+import java.util.zip.ZipInputStream;
+
+/**
+ * The folders and files of an archive, read from its directory (an add-on file) or by streaming it
+ * once (an archive inside one), without writing anything. Small files the scanner reads
+ * (manifest.json, levelname.txt) are kept from the stream; nested archives are streamed again when
+ * opened. Entry names are checked like the extractor checks them, so a plan refuses what the import
+ * would refuse.
+ */
+final class ArchiveIndex implements AutoCloseable {
+    /** Files whose bytes a streamed archive keeps for the scanner. */
+    private static final Set<String> KEPT_FILES = Set.of(ManifestReader.FILE_NAME, ContentScanner.LEVEL_NAME_FILE);
+    private static final int KEPT_MAX_BYTES = ManifestReader.MAX_BYTES + 1;
+
+    /** Opens the archive's bytes from their start. */
+    interface Source {
+        InputStream open() throws IOException;
+    }
+
+    /** One folder: sub folders and files (name to entry name). */
+    static final class Folder {
+        final TreeMap<String, Folder> folders = new TreeMap<>();
+        final TreeMap<String, String> files = new TreeMap<>();
+    }
+
+    final Folder root = new Folder();
+    private final ZipFile zip;
+    private final Source source;
+    private final Map<String, byte[]> kept = new HashMap<>();
+    private final ExtractionBudget budget;
+
+    private ArchiveIndex(ZipFile zip, Source source, ExtractionBudget budget) {
+        this.zip = zip;
+        this.source = source;
+        this.budget = budget;
+    }
+
+    /** The add-on file itself, through its central directory. */
+    static ArchiveIndex ofFile(Path archive, String label, ExtractionBudget budget) throws ImportException {
+        ZipFile zip = null;
+        try {
+            zip = new ZipFile(archive.toFile(), StandardCharsets.UTF_8);
+            ArchiveIndex index = new ArchiveIndex(zip, null, budget);
+            budget.addEntries(zip.size());
+            Set<String> links = ZipCentralDirectory.symlinkNames(archive);
+            Enumeration<? extends ZipEntry> entries = zip.entries();
+            while (entries.hasMoreElements()) {
+                ZipEntry entry = entries.nextElement();
+                if (links.contains(entry.getName())) {
+                    throw new ImportException("unsafe archive: entry is a symbolic link: " + Messages.oneLine(entry.getName()));
+                }
+                index.add(entry);
+            }
+            return index;
+        } catch (ZipException e) {
+            close(zip);
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IOException e) {
+            close(zip);
+            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+        } catch (ImportException | RuntimeException e) {
+            close(zip);
+            throw e;
+        }
+    }
+
+    /** An archive inside another one, streamed once now. */
+    static ArchiveIndex ofStream(Source source, String label, ExtractionBudget budget) throws ImportException {
+        ArchiveIndex index = new ArchiveIndex(null, source, budget);
+        long entries = 0;
+        try (ZipInputStream in = new ZipInputStream(source.open(), StandardCharsets.UTF_8)) {
+            ZipEntry entry;
+            while ((entry = in.getNextEntry()) != null) {
+                budget.addEntries(1);
+                entries++;
+                String leaf = index.add(entry);
+                if (leaf != null && KEPT_FILES.contains(leaf)) {
+                    index.kept.put(entry.getName(), in.readNBytes(KEPT_MAX_BYTES));
+                }
+            }
+        } catch (ZipException e) {
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IOException e) {
+            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+        }
+        if (entries == 0) {
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (no entries)");
+        }
+        return index;
+    }
+
+    /** @return the file's own name, or null for a folder entry. */
+    private String add(ZipEntry entry) throws ImportException {
+        String name = entry.getName();
+        List<String> parts = EntryPath.parts(name);
+        if (parts.isEmpty()) {
+            return null;
+        }
+        boolean folder = entry.isDirectory() || name.endsWith("\\");
+        Folder at = root;
+        int folders = folder ? parts.size() : parts.size() - 1;
+        for (int i = 0; i < folders; i++) {
+            at = at.folders.computeIfAbsent(parts.get(i), k -> new Folder());
+        }
+        if (folder) {
+            return null;
+        }
+        String leaf = parts.get(parts.size() - 1);
+        at.files.put(leaf, name);
+        return leaf;
+    }
+
+    byte[] read(String entryName, int max) throws IOException {
+        if (zip == null) {
+            byte[] bytes = kept.get(entryName);
+            if (bytes == null) {
+                throw new IOException("not kept while streaming");
+            }
+            return bytes.length <= max ? bytes : java.util.Arrays.copyOf(bytes, max);
+        }
+        ZipEntry entry = zip.getEntry(entryName);
+        if (entry == null) {
+            throw new IOException("missing entry");
+        }
+        try (InputStream in = zip.getInputStream(entry)) {
+            return in.readNBytes(max);
+        }
+    }
+
+    /** The archive held in one of this archive's entries. */
+    ArchiveIndex nested(String entryName, String label) throws ImportException {
+        Source inner = zip != null ? () -> zip.getInputStream(zip.getEntry(entryName)) : () -> streamTo(source, entryName);
+        return ofStream(inner, label, budget);
+    }
+
+    private static InputStream streamTo(Source outer, String entryName) throws IOException {
+        ZipInputStream in = new ZipInputStream(outer.open(), StandardCharsets.UTF_8);
+        ZipEntry entry;
+        while ((entry = in.getNextEntry()) != null) {
+            if (entry.getName().equals(entryName)) {
+                return in;
+            }
+        }
+        in.close();
+        throw new IOException("missing entry");
+    }
+
+    @Override
+    public void close() {
+        close(zip);
+    }
+
+    private static void close(ZipFile zip) {
+        if (zip == null) {
+            return;
+        }
+        try {
+            zip.close();
+        } catch (IOException ignored) {
+            // read only: nothing to lose
+        }
+    }
+}

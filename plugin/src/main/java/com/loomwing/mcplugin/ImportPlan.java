@@ -1,0 +1,97 @@
+package com.loomwing.mcplugin;
+
+import java.nio.file.Path;
+import java.util.List;
+import java.util.Locale;
+
+/**
+ * What an import of one add-on file does or would do, as the JSON object the app reads:
+ * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason" (refused only),
+ * "pieces": [{"kind", "name", "uuid", "version", "action": "add" | "replace" | "installed",
+ * "installedVersion" (replace and installed only), "folder" (relative to gameDir)}]}.
+ * The text is plain ASCII: everything else is written as JSON escapes.
+ */
+final class ImportPlan {
+    final String file;
+    final Path gameDir;
+    /** Null unless refused. */
+    final String reason;
+    final List<InstallStep> steps;
+
+    private ImportPlan(String file, Path gameDir, String reason, List<InstallStep> steps) {
+        this.file = file;
+        this.gameDir = gameDir;
+        this.reason = reason;
+        this.steps = steps;
+    }
+
+    static ImportPlan of(String file, Path gameDir, List<InstallStep> steps) {
+        return new ImportPlan(file, gameDir, null, steps);
+    }
+
+    static ImportPlan refused(String file, Path gameDir, String reason) {
+        return new ImportPlan(file, gameDir, reason, List.of());
+    }
+
+    /** True when every piece is installed at its version already. */
+    static boolean allInstalled(List<InstallStep> steps) {
+        return steps.stream().allMatch(step -> step.action == InstallStep.Action.KEEP);
+    }
+
+    String outcome() {
+        return reason != null ? "refused" : allInstalled(steps) ? "installed" : "install";
+    }
+
+    String toJson() {
+        StringBuilder out = new StringBuilder(256);
+        out.append("{\"file\":").append(quote(file))
+            .append(",\"gameDir\":").append(quote(gameDir.toString()))
+            .append(",\"outcome\":").append(quote(outcome()));
+        if (reason != null) {
+            out.append(",\"reason\":").append(quote(reason));
+        }
+        out.append(",\"pieces\":[");
+        for (int i = 0; i < steps.size(); i++) {
+            appendPiece(out.append(i == 0 ? "" : ","), steps.get(i));
+        }
+        return out.append("]}").toString();
+    }
+
+    private void appendPiece(StringBuilder out, InstallStep step) {
+        FoundContent content = step.content;
+        boolean pack = content.manifest != null;
+        out.append("{\"kind\":").append(quote(content.kind.name().toLowerCase(Locale.ROOT)))
+            .append(",\"name\":").append(quote(content.ownName))
+            .append(",\"uuid\":").append(quote(pack ? content.manifest.uuid : ""))
+            .append(",\"version\":").append(quote(pack ? content.manifest.version.toString() : ""))
+            .append(",\"action\":").append(quote(actionName(step.action)));
+        if (step.installedVersion != null) {
+            out.append(",\"installedVersion\":").append(quote(step.installedVersion.toString()));
+        }
+        out.append(",\"folder\":").append(quote(gameDir.relativize(step.destination).toString().replace('\\', '/')))
+            .append('}');
+    }
+
+    private static String actionName(InstallStep.Action action) {
+        switch (action) {
+            case ADD: return "add";
+            case REPLACE: return "replace";
+            default: return "installed";
+        }
+    }
+
+    static String quote(String text) {
+        StringBuilder out = new StringBuilder(text.length() + 2).append('"');
+        for (int i = 0; i < text.length(); i++) {
+            char c = text.charAt(i);
+            if (c == '"' || c == '\\') {
+                out.append('\\').append(c);
+            } else if (c >= 0x20 && c < 0x7f) {
+                out.append(c);
+            } else {
+                out.append(String.format("\\u%04x", (int) c));
+            }
+        }
+        return out.append('"').toString();
+    }
+}

@@ -1,0 +1,68 @@
+#include "install/ImportPlan.h"
+
+#include <cstdio>
+
+#include "platform/json/Json.h"
+
+namespace {
+
+std::optional<ImportPlan::Outcome> OutcomeNamed(const std::string& name) {
+  if (name == "install") return ImportPlan::Outcome::Install;
+  if (name == "installed") return ImportPlan::Outcome::AlreadyInstalled;
+  if (name == "refused") return ImportPlan::Outcome::Refused;
+  return std::nullopt;
+}
+
+ImportPlanPiece PieceFrom(const Platform::Json::Value& value) {
+  return ImportPlanPiece{value["kind"].String(),    value["name"].String(),   value["uuid"].String(),
+                         value["version"].String(), value["action"].String(), value["installedVersion"].String(),
+                         value["folder"].String()};
+}
+
+}  // namespace
+
+std::optional<ImportPlan> ImportPlan::FromJson(std::string_view json) {
+  const auto document = Platform::Json::Document::Parse(json);
+  if (!document || !document->Root().IsObject()) return std::nullopt;
+  const auto root = document->Root();
+  const auto outcome = OutcomeNamed(root["outcome"].String());
+  if (!outcome) return std::nullopt;
+  ImportPlan plan;
+  plan.outcome = *outcome;
+  plan.file = root["file"].String();
+  plan.gameDir = root["gameDir"].String();
+  plan.reason = root["reason"].String();
+  const auto pieces = root["pieces"];
+  for (std::size_t i = 0; i < pieces.Size(); ++i) plan.pieces.push_back(PieceFrom(pieces.At(i)));
+  if (plan.outcome == Outcome::Refused && plan.reason.empty()) plan.reason = "the add-on installer gave no reason";
+  return plan;
+}
+
+ImportPlan ImportPlan::Refusal(std::string file, std::string reason) {
+  ImportPlan plan;
+  plan.file = std::move(file);
+  plan.reason = std::move(reason);
+  return plan;
+}
+
+std::string PrintableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Asks the installer plugin, synchronously and on the calling thread (any thread), what importing
+// an add-on file would do. Never throws: a Java failure or an answer that is not a plan becomes a
+// refused plan whose reason says so. The plugin must have been given its settings (Init) first.
+#include <string>
+
+#include "install/ImportPlan.h"
+
+ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFileName);

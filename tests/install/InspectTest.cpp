@@ -1,0 +1,147 @@
+// The plan of an import: read from the plugin's JSON, asked through the bridge off the main thread,
+// and printed by `loomwing-mods inspect`, with the real plugin. Nothing in the game folder changes.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <sstream>
+#include <thread>
+
+#include "install/ImportCommand.h"
+#include "install/InspectCommand.h"
+#include "install/ImportPlan.h"
+#include "install/InstallFixture.h"
+#include "platform/scene/MainThread.h"
+
+namespace InstallTests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ImportPlanTest, ReadsThePluginsAnswer) {
+  const auto plan = ImportPlan::FromJson(
+      R"({"file":"a.mcaddon","gameDir":"/g","outcome":"install","pieces":[)"
+      R"({"kind":"behavior_pack","name":"A \u00e9","uuid":"u1","version":"1.1.0","action":"replace",)"
+      R"("installedVersion":"1.0.0","folder":"behavior_packs/A BP"},)"
+      R"({"kind":"world","name":"W","uuid":"","version":"","action":"add","folder":"minecraftWorlds/W"}]})");
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->outcome, ImportPlan::Outcome::Install);
+  EXPECT_EQ(plan->gameDir, "/g");
+  ASSERT_EQ(plan->pieces.size(), 2u);
+  EXPECT_EQ(plan->pieces[0].name, "A \xc3\xa9");
+  EXPECT_EQ(plan->pieces[0].installedVersion, "1.0.0");
+  EXPECT_EQ(plan->pieces[1].folder, "minecraftWorlds/W");
+  EXPECT_EQ(plan->pieces[1].installedVersion, "");
+
+  struct Case {
+    std::string json;
+    std::optional<ImportPlan::Outcome> outcome;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {R"({"outcome":"installed","pieces":[]})", ImportPlan::Outcome::AlreadyInstalled, ""},
+      {R"({"outcome":"refused","reason":"broken archive: x","pieces":[]})", ImportPlan::Outcome::Refused,
+       "broken archive: x"},
+      {R"({"outcome":"refused"})", ImportPlan::Outcome::Refused, "the add-on installer gave no reason"},
+      {R"({"outcome":"maybe"})", std::nullopt, ""},
+      {"not json", std::nullopt, ""},
+      {"[]", std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    const auto read = ImportPlan::FromJson(c.json);
+    ASSERT_EQ(read.has_value(), c.outcome.has_value()) << c.json;
+    if (!read) continue;
+    EXPECT_EQ(read->outcome, *c.outcome) << c.json;
+    EXPECT_EQ(read->reason, c.reason) << c.json;
+  }
+}
+
+TEST(ImportPlanTest, PrintableTextEscapesControlCharacters) {
+  EXPECT_EQ(PrintableText("a\nb\tc\x07\x7f d"), "a\\nb\\tc\\x07\\x7f d");
+  EXPECT_EQ(PrintableText("Caf\xc3\xa9"), "Caf\xc3\xa9");
+}
+
+class InspectTest : public InstallFixture {
+ protected:
+  std::string PackagedPath(std::size_t index) const {
+    return std::string(LW_ASSETS_DIR) + "/addons/" + PackagedAddons()[index].modFileName;
+  }
+  // Asks the bridge and runs frames until its answer has come, then a few more to catch a second one.
+  std::vector<ImportPlan> PlansFromBridge(const std::string& path) {
+    std::vector<ImportPlan> plans;
+    auto onMainThread = std::make_shared<std::atomic<bool>>(true);
+    Bridge().InspectMod(path, "", [&plans, onMainThread](const ImportPlan& plan) {
+      if (!Platform::MainThread::IsCurrent()) *onMainThread = false;
+      plans.push_back(plan);
+    });
+    EXPECT_TRUE(RunFramesUntil([&] { return !plans.empty(); }));
+    for (int frame = 0; frame < 3; ++frame) runner.Step();
+    EXPECT_TRUE(*onMainThread);
+    return plans;
+  }
+};
+
+TEST_F(InspectTest, TheBridgeDeliversOnePlanOnTheMainThread) {
+  const auto plans = PlansFromBridge(PackagedPath(2));
+  ASSERT_EQ(plans.size(), 1u);
+  EXPECT_EQ(plans[0].outcome, ImportPlan::Outcome::Install);
+  std::vector<std::string> folders;
+  for (const auto& piece : plans[0].pieces) folders.push_back(piece.action + " " + piece.folder);
+  EXPECT_THAT(folders, ElementsAre("add behavior_packs/Dragon Flight BP", "add resource_packs/Dragon Flight RP"));
+  EXPECT_TRUE(std::filesystem::is_empty(GameFolder()));
+
+  const auto missing = PlansFromBridge((game.Path() / "absent.mcpack").string());
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing[0].outcome, ImportPlan::Outcome::Refused);
+  EXPECT_THAT(missing[0].reason, HasSubstr("the add-on file does not exist"));
+}
+
+class InspectCommandTest : public InstallFixture {
+ protected:
+  struct Result {
+    int code;
+    std::string out;
+    std::string err;
+  };
+  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunInspectCommand(
+        CommandInput{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err});
+    return {code, out.str(), err.str()};
+  }
+  std::string PackagedPath(std::size_t index) const {
+    return std::string(LW_ASSETS_DIR) + "/addons/" + PackagedAddons()[index].modFileName;
+  }
+};
+
+TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
+  auto fresh = Inspect(PackagedPath(2));
+  EXPECT_EQ(fresh.code, 0) << fresh.err;
+  EXPECT_THAT(fresh.out, HasSubstr("Would install loomwing_dragon_flight.mcaddon into " + GameFolder().string()));
+  EXPECT_THAT(fresh.out, HasSubstr("  add        behavior_packs/loomwing_dragon_flight BP  (behavior pack "));
+  EXPECT_TRUE(std::filesystem::is_empty(GameFolder()));
+
+  std::ostringstream ignored;
+  ASSERT_EQ(RunImportCommand(CommandInput{{PackagedPath(2)}, GameFolder(), game.Path() / "data", ignored, ignored,
+                                          std::chrono::seconds(30)}),
+            0);
+  auto installed = Inspect(PackagedPath(2));
+  EXPECT_EQ(installed.code, 0);
+  EXPECT_THAT(installed.out, HasSubstr("Already installed: loomwing_dragon_flight.mcaddon"));
+  EXPECT_THAT(installed.out, HasSubstr("  installed  resource_packs/loomwing_dragon_flight RP"));
+
+  game.Write("broken.mcpack", "plain text");
+  auto refused = Inspect((game.Path() / "broken.mcpack").string());
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_THAT(refused.err, HasSubstr("Would not install broken.mcpack: broken archive: broken.mcpack"));
+
+  const auto noGame = game.Path() / "nowhere" / "com.mojang";
+  auto missingGame = Inspect(PackagedPath(0), noGame);
+  EXPECT_EQ(missingGame.code, 1);
+  EXPECT_THAT(missingGame.err, HasSubstr("the game was not found: " + noGame.string() + " does not exist"));
+  EXPECT_FALSE(std::filesystem::exists(noGame.parent_path()));
+}
+
+}  // namespace
+}  // namespace InstallTests
