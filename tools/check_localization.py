@@ -34,14 +34,14 @@ BUTTONS = [
     "close", "back", "ok", "language", "start", "consent_settings", "consent_accept",
     "menu_mods", "menu_instructions", "menu_policy", "menu_sound", "install",
     "watch_ad_yes", "watch_ad_no", "install_auto", "install_manual", "rate_us",
-    "back_to_mods", "help_policy", "privacy_accept", "message_ok",
+    "back_to_mods", "help_policy", "privacy_accept", "message_ok", "cancel",
 ]
 # Full-width link rows under the consent toggles: wider than a button.
 LINK_BUTTONS = ["consent_primary_policy", "consent_secondary_policy"]
 TITLES = [
     "app_name", "loading_title", "consent_title", "consent_settings_title", "menu_title",
     "mods_title", "description_title", "watch_ad_title", "saving", "install_title",
-    "result_title", "help_title", "privacy_title",
+    "result_title", "help_title", "privacy_title", "addon_file_title",
 ] + [f"mod_name_{n}" for n in range(1, MOD_COUNT + 1)]
 CAPTIONS = [f"mod_caption_{n}" for n in range(1, MOD_COUNT + 1)]
 ONE_LINERS = [

@@ -30,6 +30,8 @@ class AppCore : public SingletonBase<AppCore> {
   const ModDescription& GetModDescription(int id) const;
   void SavingSucceful();
   void SavingUnssucceful(const std::string& error);
+  // Makes this core the receiver of the plugin's reports again (after a screen that took them).
+  void RegisterWithPlugin();
 
  protected:
   void OnCreate() override;
@@ -37,7 +39,6 @@ class AppCore : public SingletonBase<AppCore> {
 
  private:
   Platform::FrameTask StartRoutine();
-  void RegisterWithPlugin();
 
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
 };

@@ -112,6 +112,15 @@ void MinecraftPlugin::CallAddModNative(const std::string& modName, const std::st
   CallStaticVoid(minecraftPlugin, "ApplyMod", addonsPath + modName, saveFileName, authority);
 }
 
+void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& saveFileName) {
+  const std::string authority = CurrentConfig().packageId + LoomwingMods::Install::kProviderSuffix;
+  try {
+    CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
+  } catch (const JavaException& error) {
+    ReportToCallbacks(error.what());
+  }
+}
+
 bool MinecraftPlugin::CheckAppInstalled(const std::string& packageName) {
   return CallStaticBool(minecraftPlugin, "IsAppInstalled", packageName);
 }

@@ -63,6 +63,9 @@ class MinecraftPlugin : public Platform::Component {
   // asked off the main thread; onPlan runs on the main thread (through the main-thread
   // dispatcher) exactly once, with a refused plan when the plugin fails or answers nonsense.
   void InspectMod(const std::string& path, const std::string& saveFileName, std::function<void(const ImportPlan&)> onPlan);
+  // Applies an add-on file of the user's (one opened with the app) as it is, under saveFileName;
+  // the report comes through the callbacks, a call the plugin never got too.
+  void ApplyFile(const std::string& path, const std::string& saveFileName);
   // Applies a staged copy at once, or downloads it from url first; the save name is empty.
   void AddModFromNetwork(const std::string& url, const std::string& modName);
 

@@ -14,10 +14,11 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "scene/LoomwingScene.h"
 #include "scene/SceneValidator.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::App {
 
-AppSession::AppSession(SessionOptions options) { PrepareProcess(options); }
+AppSession::AppSession(SessionOptions options) : addonFile_(options.addonFile) { PrepareProcess(options); }
 
 AppSession::~AppSession() { End(); }
 
@@ -35,7 +36,7 @@ void AppSession::PrepareProcess(const SessionOptions& options) {
 
   InstallerConfig installer;
   installer.packagedAssetsFolder = assetsRoot_;
-  if (!options.gameFolder.empty()) installer.settings["game.dir"] = options.gameFolder.string();
+  if (!options.gameFolder.empty()) installer.settings[InstallerConfig::kGameDirSetting] = options.gameFolder.string();
   MinecraftPlugin::Configure(installer);
 }
 
@@ -61,6 +62,9 @@ void AppSession::StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter
 void AppSession::BuildContent() {
   SceneSetup::BuildScene(*scene_, settings_);
   problems_ = SceneSetup::SceneValidator::Check(*scene_, settings_, assetsRoot_);
+  if (!addonFile_.empty()) {
+    if (auto* windows = scene_->FindComponent<WindowsManager>()) windows->OpenAddonFileAfterStart(addonFile_);
+  }
 }
 
 void AppSession::End() {

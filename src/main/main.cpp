@@ -27,7 +27,7 @@ using Mode = ProgramRequest::Mode;
 
 SessionOptions SessionFor(const ProgramRequest& request) {
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
-  return SessionOptions{{}, folders.data, folders.game};
+  return SessionOptions{{}, folders.data, folders.game, request.file};
 }
 
 int RunTourMode(const ProgramRequest& request) {

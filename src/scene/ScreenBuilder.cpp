@@ -8,6 +8,8 @@
 #include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
 #include "ui/framework/AnimationPositionElement.h"
+#include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
+#include "ui/screens/AddonFileScreen/AddonFileScreenView.h"
 #include "ui/screens/ConsentScreen/ConsentScreenController.h"
 #include "ui/screens/ConsentScreen/ConsentScreenView.h"
 #include "ui/screens/HelpScreen/HelpScreenController.h"
@@ -78,6 +80,7 @@ void ScreenBuilder::BuildAll(WindowsManager& windows) {
   for (int id = 0; id < static_cast<int>(settings_.catalogue.size()); ++id) BuildDescription(windows, id);
   BuildInstall(windows);
   BuildInstallResult(windows);
+  BuildAddonFile(windows);
   BuildHelp(windows);
   BuildPrivacy(windows);
   BuildLoading();
@@ -86,6 +89,7 @@ void ScreenBuilder::BuildAll(WindowsManager& windows) {
   BuildSaving(windows);
   BuildMessage(windows);
   BuildSavingResult();
+  windows.addonFileScreenController->savingPopup = windows.savingScreenController;
 }
 
 ScreenBuilder::Screen ScreenBuilder::NewScreen(const std::string& name, bool withBanner, bool popup) {
@@ -446,6 +450,32 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   view.backButton = &BackBar(kit_, *screen.object, "result_title");
   windows.installModResultScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
+}
+
+void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
+  Screen screen = NewScreen("AddonFile", true);
+  auto& body = screen.body->Object();
+  kit_.Picture(kit_.FromTop("Icon", body, 30, {150, 150}), "images/icons/download.png").SetColor(Theme::kAccent);
+  auto& name = kit_.Text(kit_.FromTop("Name", body, 200, {980, 120}), "", Theme::kTitleSize);
+  name.SetBold(true);
+  name.SetWrapping(true);
+  auto& pieces = kit_.Text(kit_.FromTop("Pieces", body, 340, {960, 400}), "", 36, HorizontalAlignment::Left);
+  pieces.SetWrapping(true);
+  auto& plan = kit_.Text(kit_.FromTop("Plan", body, 760, {960, 280}), "", Theme::kBodySize);
+  plan.SetWrapping(true);
+  plan.SetColor(Theme::kTextSoft);
+  auto& install = kit_.Button(kit_.FromTop("Install", body, 1060, {900, 160}), "install", "images/ui/button_green.png",
+                              "images/icons/download.png");
+  auto& cancel = kit_.Button(kit_.FromTop("Cancel", body, 1260, {620, 130}), "cancel", "images/ui/button_grey.png");
+  auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
+  view.nameText = &name;
+  view.piecesText = &pieces;
+  view.planText = &plan;
+  view.installButton = &install;
+  view.cancelButton = &cancel;
+  view.backButton = &BackBar(kit_, *screen.object, "addon_file_title");
+  windows.addonFileScreenController =
+      &screen.object->AddComponent<Screens::AddonFileScreen::AddonFileScreenController>();
 }
 
 void ScreenBuilder::BuildSaving(WindowsManager& windows) {
