@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "main/TourFolder.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TestInput.h"
 #include "platform/ui/Toggle.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::App {
 namespace {
@@ -54,6 +56,8 @@ class TourRun {
   }
   std::string ActiveScreen() const;
   std::set<std::string> GameFolders() const;
+  // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
+  void OpenAnAddonFile();
 
   const TourOptions& options_;
   const TourFolder& folder_;
@@ -147,8 +151,8 @@ void TourRun::Shot(const std::string& name) {
 }
 
 std::string TourRun::ActiveScreen() const {
-  static const char* screens[] = {"Consent", "Loading", "MainMenu", "ModSelection", "WatchAd", "Saving", "Install",
-                                  "InstallResult", "Help", "Privacy", "Message"};
+  static const char* screens[] = {"Consent", "Loading",       "MainMenu", "ModSelection", "WatchAd", "Saving",
+                                  "Install", "InstallResult", "Help",     "Privacy",      "Message", "AddonFile"};
   std::string active;
   for (const char* name : screens) {
     if (Active(name)) active += (active.empty() ? "" : ", ") + std::string(name);
@@ -167,6 +171,30 @@ std::set<std::string> TourRun::GameFolders() const {
     for (auto& entry : fs::directory_iterator(folder)) folders.insert(std::string(kind) + "/" + entry.path().filename().string());
   }
   return folders;
+}
+
+void TourRun::OpenAnAddonFile() {
+  auto* windows = session_->Scene().FindComponent<WindowsManager>();
+  auto* core = Core::AppCore::Instance();
+  if (!windows || !core) return Fail("no window manager or core to open an add-on file with");
+  const auto file = session_->AssetsRoot() / "addons" / core->GetModDescription(0).modFileName;
+  auto& screen = *windows->addonFileScreenController.Get();
+  using State = UI::AddonFileScreen::AddonFileScreenController::State;
+  windows->ShowAddonFileScreen(file);
+  Step("open " + file.filename().string() + " with the app");
+  WaitFor([&] { return screen.CurrentState() == State::Planned; }, 10.0, "the plan of the opened add-on file");
+  Wait(0.5);
+  Shot("addon_file");
+  const auto before = GameFolders();
+  Tap("AddonFile/Install");
+  WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
+  Wait(0.5);
+  Shot("addon_file_installed");
+  for (auto& folder : GameFolders()) {
+    if (!before.count(folder)) result_.installedFolders.push_back(folder);
+  }
+  Tap("AddonFile/Cancel");
+  WaitFor([&] { return Active("MainMenu") && !Active("AddonFile"); }, 20.0, "the main menu after the add-on file");
 }
 
 void TourRun::Run() {
@@ -294,6 +322,7 @@ void TourRun::Run() {
   Shot("privacy");
   Tap("Privacy/Accept");
   WaitFor([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
+  OpenAnAddonFile();
   Shot("main_menu_end");
   result_.finalScreen = ActiveScreen();
 
