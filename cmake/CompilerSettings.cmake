@@ -17,17 +17,6 @@ elseif(LW_SANITIZER STREQUAL "thread")
   add_link_options(-fsanitize=thread)
 endif()
 
-# Adds every direct sub-folder of DIR that has a CMakeLists.txt.
-function(lw_add_subdirectories dir)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
-      add_subdirectory(${dir}/${child})
-    endif()
-  endforeach()
-endfunction()
-
 # lw_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable run by CTest.
 function(lw_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})

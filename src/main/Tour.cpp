@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 
 #include "core/AppCore.h"
+#include "install/GameFolderSnapshot.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "main/TourFolder.h"
@@ -55,7 +55,9 @@ class TourRun {
     if (!condition) Fail(text);
   }
   std::string ActiveScreen() const;
-  std::set<std::string> GameFolders() const;
+  Install::GameFolderSnapshot GameFolders() const;
+  // Adds what appeared in the game folder since `before` to what the tour installed.
+  void NoteInstalledSince(const Install::GameFolderSnapshot& before);
   // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
   void OpenAnAddonFile();
 
@@ -163,14 +165,10 @@ std::string TourRun::ActiveScreen() const {
   return active.empty() ? "nothing" : active;
 }
 
-std::set<std::string> TourRun::GameFolders() const {
-  std::set<std::string> folders;
-  for (const char* kind : {"behavior_packs", "resource_packs", "skin_packs", "minecraftWorlds", "world_templates"}) {
-    fs::path folder = result_.gameFolder / kind;
-    if (!fs::is_directory(folder)) continue;
-    for (auto& entry : fs::directory_iterator(folder)) folders.insert(std::string(kind) + "/" + entry.path().filename().string());
-  }
-  return folders;
+Install::GameFolderSnapshot TourRun::GameFolders() const { return Install::GameFolderSnapshot::Take(result_.gameFolder); }
+
+void TourRun::NoteInstalledSince(const Install::GameFolderSnapshot& before) {
+  for (const auto& change : GameFolders().ChangesSince(before)) result_.installedFolders.push_back(change.folder);
 }
 
 void TourRun::OpenAnAddonFile() {
@@ -190,9 +188,7 @@ void TourRun::OpenAnAddonFile() {
   WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
   Wait(0.5);
   Shot("addon_file_installed");
-  for (auto& folder : GameFolders()) {
-    if (!before.count(folder)) result_.installedFolders.push_back(folder);
-  }
+  NoteInstalledSince(before);
   Tap("AddonFile/Cancel");
   WaitFor([&] { return Active("MainMenu") && !Active("AddonFile"); }, 20.0, "the main menu after the add-on file");
 }
@@ -295,9 +291,7 @@ void TourRun::Run() {
   Shot("saving");
   WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's report");
   Shot("result_after_manual");
-  for (auto& folder : GameFolders()) {
-    if (!before.count(folder)) result_.installedFolders.push_back(folder);
-  }
+  NoteInstalledSince(before);
   Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
 
   Tap("InstallResult/RateUs");
