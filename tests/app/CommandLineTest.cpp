@@ -117,6 +117,41 @@ TEST(CommandLine, AWindowWithoutADisplaySaysSoAndFails) {
   }
 }
 
+struct LogLevelCase {
+  const char* name;
+  const char* environment;
+  std::vector<std::string> flags;
+  bool infoShown;
+  const char* alsoSays;  // "" for nothing more
+};
+
+std::ostream& operator<<(std::ostream& out, const LogLevelCase& c) { return out << c.name; }
+
+class LogLevelTest : public testing::TestWithParam<LogLevelCase> {};
+
+TEST_P(LogLevelTest, FlagsBeatTheEnvironmentWhichBeatsTheMode) {
+  const auto& c = GetParam();
+  Testing::TempFolder folder;
+  std::vector<std::string> words{"--headless", "0.2", "--data-dir", "data", "--game-dir", "game"};
+  words.insert(words.end(), c.flags.begin(), c.flags.end());
+  const auto run = RunProgram(folder, words, c.environment);
+  EXPECT_EQ(run.code, 0) << run.err;
+  const std::string log = run.out + run.err;
+  EXPECT_EQ(log.find("[info]") != std::string::npos, c.infoShown) << log;
+  if (*c.alsoSays) {
+    EXPECT_THAT(log, HasSubstr(c.alsoSays));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogLevelTest,
+    testing::Values(LogLevelCase{"ModeDefault", "env -u SPDLOG_LEVEL", {}, true, ""},
+                    LogLevelCase{"Quiet", "env -u SPDLOG_LEVEL", {"--quiet"}, false, ""},
+                    LogLevelCase{"EnvironmentWarn", "SPDLOG_LEVEL=warn", {}, false, ""},
+                    LogLevelCase{"VerboseBeatsEnvironment", "SPDLOG_LEVEL=error", {"-v"}, true, ""},
+                    LogLevelCase{"EnvironmentNotALevel", "SPDLOG_LEVEL=loud", {}, true, "SPDLOG_LEVEL=loud is not a log level"}),
+    [](const testing::TestParamInfo<LogLevelCase>& info) { return info.param.name; });
+
 struct Request {
   const char* name;
   std::vector<std::string> words;
