@@ -326,8 +326,8 @@ void TourRun::Run() {
   Platform::SystemOpener::Set(nullptr);
 }
 
-void WriteSummary(const TourFolder& folder, const TourResult& result) {
-  std::ofstream out(folder.Entry("summary.txt"));
+void WriteSummary(const TourFolder& tourFolder, const TourResult& result) {
+  std::ofstream out(tourFolder.Entry("summary.txt"));
   out << "Loomwing Mods tour\n\n";
   out << "Game folder: " << result.gameFolder.string() << "\n";
   out << "Handed to the system opener (automatic install):\n";

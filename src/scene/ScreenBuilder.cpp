@@ -322,12 +322,12 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
   constexpr float kItemHeight = 250.0f;
   constexpr float kGap = 24.0f;
   int count = static_cast<int>(settings_.catalogue.size());
-  content.SetSizeDelta({0, count * (kItemHeight + kGap) + kGap});
+  content.SetSizeDelta({0, static_cast<float>(count) * (kItemHeight + kGap) + kGap});
   for (int id = 0; id < count; ++id) {
     auto& item = kit_.Object("Item" + Number(id), content.Object());
     item.SetAnchors({0, 1}, {1, 1});
     item.SetPivot({0.5f, 1});
-    item.SetAnchoredPosition({0, -(kGap + id * (kItemHeight + kGap))});
+    item.SetAnchoredPosition({0, -(kGap + static_cast<float>(id) * (kItemHeight + kGap))});
     item.SetSizeDelta({-16, kItemHeight});
     kit_.Panel(item, Theme::kPanel, 30);
     auto& button = item.Object().AddComponent<Button>();
