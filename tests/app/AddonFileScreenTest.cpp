@@ -6,24 +6,15 @@
 #include <functional>
 #include <memory>
 
-#include "install/MinecraftPlugin.h"
-#include "main/AppSession.h"
-#include "platform/ads/ScriptedPresenter.h"
-#include "platform/prefs/DataFolder.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/FrameRunner.h"
+#include "app/AppInScene.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
-#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 #include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
-#include "ui/windows/WindowsManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using LoomwingMods::App::AppSession;
-using LoomwingMods::App::SessionOptions;
 using LoomwingMods::UI::AddonFileScreen::AddonFileScreenController;
 using LoomwingMods::UI::AddonFileScreen::AddonFileScreenView;
 using testing::HasSubstr;
@@ -31,35 +22,14 @@ using State = AddonFileScreenController::State;
 
 const fs::path kDragonFlight = fs::path(LW_ASSETS_DIR) / "addons" / "loomwing_dragon_flight.mcaddon";
 
-class AddonFileScreenTest : public ::testing::Test {
+class AddonFileScreenTest : public AppInScene {
  protected:
   void SetUp() override {
-    fs::create_directories(GameFolder());
-    MinecraftPlugin::ResetForTests();
-    Platform::PreferenceStore::ResetInstanceForTests();
-    session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), GameFolder()});
-    auto& scene = session->CreateScene(clock);
-    session->StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
-    session->BuildContent();
-    // A later start: no consent page in the way.
-    Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
-    Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
-    runner = std::make_unique<Platform::FrameRunner>(scene, clock);
-    runner->RunFor(1.0);
-    windows = scene.FindComponent<LoomwingMods::WindowsManager>();
+    AppInScene::SetUp();
     screen = windows->addonFileScreenController.Get();
     view = screen->Object().GetComponent<AddonFileScreenView>();
   }
-  void TearDown() override {
-    runner.reset();
-    session->End();
-    session.reset();
-    MinecraftPlugin::ResetForTests();  // a later test's scene makes its own bridge
-    Platform::PreferenceStore::ResetInstanceForTests();
-    Platform::DataFolder::ClearOverride();
-  }
-  fs::path GameFolder() const { return game.Path() / "com.mojang"; }
-  bool Active(const char* name) { return session->Scene().FindObject(name)->ActiveInHierarchy(); }
+  fs::path GameFolder() const { return game.Path(); }
   std::string Text(Platform::UI::RichTextLabel* label) { return label ? label->Text() : "(no label)"; }
   // Frames until `done`; the plugin answers from its own thread, so real time bounds the wait.
   bool RunUntil(const std::function<bool()>& done) {
@@ -80,11 +50,7 @@ class AddonFileScreenTest : public ::testing::Test {
     runner->RunFrames(2);
   }
 
-  Testing::TempFolder data, game;
-  Platform::VirtualClock clock;
-  std::unique_ptr<AppSession> session;
-  std::unique_ptr<Platform::FrameRunner> runner;
-  LoomwingMods::WindowsManager* windows = nullptr;
+  Testing::TempFolder files;  // the user's own add-on files
   AddonFileScreenController* screen = nullptr;
   AddonFileScreenView* view = nullptr;
 };
@@ -114,8 +80,8 @@ TEST_F(AddonFileScreenTest, ShowsThePlanInstallsAndShowsTheAnswer) {
 }
 
 TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyAndOffersNoInstall) {
-  game.Write("broken.mcpack", "plain text");
-  OpenOverTheMainMenu(game.Path() / "broken.mcpack");
+  files.Write("broken.mcpack", "plain text");
+  OpenOverTheMainMenu(files.Path() / "broken.mcpack");
   EXPECT_THAT(Text(view->PlanText()), HasSubstr("This file cannot be installed:\nbroken archive"));
   EXPECT_FALSE(view->InstallButton()->Object().ActiveInHierarchy());
 
@@ -150,8 +116,8 @@ TEST_F(AddonFileScreenTest, APlanForAScreenCancelledMeanwhileIsDropped) {
   EXPECT_TRUE(Active("MainMenu"));
   EXPECT_FALSE(Active("AddonFile"));
 
-  game.Write("broken.mcpack", "plain text");
-  windows->ShowAddonFileScreen(game.Path() / "broken.mcpack");
+  files.Write("broken.mcpack", "plain text");
+  windows->ShowAddonFileScreen(files.Path() / "broken.mcpack");
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Planned; }));
   runner->RunFrames(10);
   EXPECT_THAT(Text(view->PlanText()), HasSubstr("broken archive")) << "the first file's plan never shows";
