@@ -97,13 +97,19 @@ void AddonFileScreenController::OnInstallClick() {
   if (!plugin) return OnAnswer("the add-on installer is not available");
   Platform::Ref<AddonFileScreenController> self(this);
   const int thisOpening = opening;
-  plugin->SetCallbacks(
-      [self, thisOpening] {
-        if (self && self->opening == thisOpening) self->OnAnswer(std::nullopt);
-      },
-      [self, thisOpening](const std::string& error) {
-        if (self && self->opening == thisOpening) self->OnAnswer(error);
-      });
+  try {
+    plugin->SetCallbacks(
+        [self, thisOpening] {
+          if (self && self->opening == thisOpening) self->OnAnswer(std::nullopt);
+        },
+        [self, thisOpening](const std::string& error) {
+          if (self && self->opening == thisOpening) self->OnAnswer(error);
+        });
+  } catch (const std::exception& error) {
+    // The plugin could not be reached at all: say so here rather than leave the popup up.
+    Platform::Log::Error(std::string("AddonFile: the add-on installer cannot be reached: ") + error.what());
+    return OnAnswer(error.what());
+  }
   plugin->ApplyFile(file.string(), file.stem().string());
 }
 
