@@ -2,7 +2,10 @@
 //   staging (the old staged copy deleted, the packaged file copied beside it and renamed into
 //   place) against deleting and `cp` of the same file; aim: at most 1.3 times as long;
 //   importing it through the installer plugin (ApplyMod until its report reaches the main
-//   thread) against `unzip` of the same archive; aim: at most 1.5 times as long.
+//   thread) against `unzip` of the same archive; aim: at most 1.5 times as long;
+//   importing an add-on of 20,000 small files (the size of the game's own resource pack) against
+//   `unzip` of it, aim: at most 1.0 times as long; and importing it again once installed against
+//   that fresh import, aim: at most 0.3 times as long (the manifests answer, nothing is unpacked).
 // The add-on is a valid resource pack of about 64 MB of incompressible content, made once in a
 // temporary folder. Both sides of a pair run in the same iteration, so they see the same disk and
 // page cache. Counters: the mean milliseconds of each side and their ratio.
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "install/MinecraftPlugin.h"
+#include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/scene/Clock.h"
@@ -39,6 +43,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kAddonName = "loomwing_bench_64mb.mcpack";
+constexpr const char* kManyFilesName = "loomwing_bench_20k.mcpack";
+constexpr std::size_t kManyFiles = 20000;
 constexpr std::size_t kBlobCount = 8;
 constexpr std::size_t kBlobBytes = 8 * 1024 * 1024;
 
@@ -118,7 +124,30 @@ struct Workspace {
     RunProgram({"zip", "-q", "-r", "-X", Packaged().string(), "."});
     fs::current_path(previous);
     fs::remove_all(pack);
+    MakeManyFilesAddon();
   }
+
+  // Small textures and JSON files in a few hundred folders, deflated as zip does by default.
+  void MakeManyFilesAddon() const {
+    const fs::path pack = root / "many";
+    fs::create_directories(pack);
+    std::ofstream(pack / "manifest.json") << kManifest;
+    std::mt19937_64 random(7);
+    for (std::size_t i = 0; i < kManyFiles; ++i) {
+      const fs::path folder = pack / "textures" / ("set_" + std::to_string(i % 400));
+      if (i < 400) fs::create_directories(folder);
+      std::ofstream file(folder / ("tile_" + std::to_string(i) + (i % 3 == 0 ? ".json" : ".png")), std::ios::binary);
+      std::string body(200 + random() % 1800, ' ');
+      for (std::size_t at = 0; at < body.size(); at += 1 + random() % 7) body[at] = static_cast<char>('a' + random() % 26);
+      file << body;
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(pack);
+    RunProgram({"zip", "-q", "-r", "-X", ManyFiles().string(), "."});
+    fs::current_path(previous);
+    fs::remove_all(pack);
+  }
+  fs::path ManyFiles() const { return root / kManyFilesName; }
 };
 
 // One scene with the bridge, configured on the workspace, and a way to wait for the plugin's report.
@@ -248,8 +277,64 @@ void BM_ImportVersusUnzip(benchmark::State& state) {
   state.SetLabel("aim: ratio <= 1.5");
 }
 
+// Fresh import against unzip, then the same import again once installed against the fresh one.
+void BM_ManyFilesImportAndReimport(benchmark::State& state) {
+  Workspace& workspace = SharedWorkspace();
+  Installer& installer = SharedInstaller();
+  const fs::path unzipped = workspace.root / "unzip-many";
+  bool reported = false;
+  std::string error;
+  installer.Bridge().SetCallbacks([&] { reported = true; },
+                                  [&](const std::string& message) {
+                                    reported = true;
+                                    error = message;
+                                  });
+  Platform::Java::JavaObject plugin = Platform::Java::JavaObject::New("com.loomwing.mcplugin.PluginMinecraft");
+  auto importOnce = [&] {
+    reported = false;
+    const auto start = Clock::now();
+    Platform::Java::CallStaticVoid(plugin, "ApplyMod", workspace.ManyFiles().string(), std::string("Many"),
+                                   std::string("com.loomwing.mods.provider"));
+    if (!installer.WaitFor([&] { return reported; }) || !error.empty()) {
+      throw std::runtime_error("the import failed: " + error);
+    }
+    return Clock::now() - start;
+  };
+  double fresh = 0;
+  double unzip = 0;
+  double again = 0;
+  try {
+    for (auto _ : state) {
+      fs::remove_all(workspace.game / "resource_packs");
+      const auto imported = importOnce();
+      const auto reimported = importOnce();
+
+      fs::remove_all(unzipped);
+      const auto start = Clock::now();
+      RunProgram({"unzip", "-q", "-o", workspace.ManyFiles().string(), "-d", unzipped.string()});
+      const auto extracted = Clock::now() - start;
+
+      fresh += Milliseconds(imported);
+      again += Milliseconds(reimported);
+      unzip += Milliseconds(extracted);
+      state.SetIterationTime(std::chrono::duration<double>(imported).count());
+    }
+  } catch (const std::exception& failure) {
+    state.SkipWithError(failure.what());
+    return;
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["import_ms"] = fresh / iterations;
+  state.counters["unzip_ms"] = unzip / iterations;
+  state.counters["reimport_ms"] = again / iterations;
+  state.counters["import_vs_unzip"] = fresh / unzip;
+  state.counters["reimport_vs_import"] = again / fresh;
+  state.SetLabel("aim: import_vs_unzip <= 1.0, reimport_vs_import <= 0.3");
+}
+
 }  // namespace
 
+BENCHMARK(BM_ManyFilesImportAndReimport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StagingVersusCp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVersusUnzip)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,10 +6,10 @@
 #include <mutex>
 #include <optional>
 
-#include "install/GameFolderSnapshot.h"
 #include "install/ImportPlan.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
+#include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "install/PluginStart.h"
 #include "platform/java/Java.h"
@@ -20,7 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using LoomwingMods::Install::GameFolderSnapshot;
 
 // The plugin's one report, filled in on this (the main) thread by the dispatcher.
 struct Report {
@@ -63,16 +62,20 @@ bool WaitForReport(Report& report, std::chrono::milliseconds timeout) {
   }
 }
 
-void PrintChanges(const std::vector<GameFolderSnapshot::Change>& changes, const fs::path& file,
-                  const fs::path& gameFolder, std::ostream& out) {
-  if (changes.empty()) {
-    out << "Already installed: " << file.filename().string() << " changed nothing in " << gameFolder.string() << "\n";
+// What this import itself changed, as the plugin reports it; a concurrent import's folders never appear here.
+void PrintChanges(const ImportPlan& report, const fs::path& file, const fs::path& gameFolder, std::ostream& out) {
+  std::vector<const ImportPlanPiece*> changed;
+  for (const auto& piece : report.pieces) {
+    if (piece.action == "add" || piece.action == "replace") changed.push_back(&piece);
+  }
+  const std::string name = PrintableText(file.filename().string());
+  if (changed.empty()) {
+    out << "Already installed: " << name << " changed nothing in " << PrintableText(gameFolder.string()) << "\n";
     return;
   }
-  out << "Installed " << file.filename().string() << " into " << gameFolder.string() << ":\n";
-  for (const auto& change : changes) {
-    out << (change.kind == GameFolderSnapshot::Change::Kind::Added ? "  added     " : "  replaced  ")
-        << change.folder << "\n";
+  out << "Installed " << name << " into " << PrintableText(gameFolder.string()) << ":\n";
+  for (const auto* piece : changed) {
+    out << (piece->action == "add" ? "  added     " : "  replaced  ") << PrintableText(piece->folder) << "\n";
   }
 }
 
@@ -87,7 +90,6 @@ bool Import(const std::string& given, const CommandInput& input) {
     report->wakeup = true;
     report->posted.notify_all();
   });
-  const auto before = GameFolderSnapshot::Take(input.gameFolder);
   bool answered = false;
   try {
     ApplyThroughPlugin(file, input.gameFolder, CallbackInto(report));
@@ -95,7 +97,7 @@ bool Import(const std::string& given, const CommandInput& input) {
   } catch (const std::exception& error) {
     Platform::MainThreadDispatcher::SetWakeup({});
     input.err << "Not installed: " << PrintableText(file.filename().string()) << ": the add-on installer could not be started ("
-              << error.what() << ")\n";
+              << PrintableText(error.what()) << ")\n";
     return false;
   }
   Platform::MainThreadDispatcher::SetWakeup({});
@@ -108,7 +110,19 @@ bool Import(const std::string& given, const CommandInput& input) {
     input.err << "Not installed: " << PrintableText(file.filename().string()) << ": " << PrintableText(*report->error) << "\n";
     return false;
   }
-  PrintChanges(GameFolderSnapshot::Take(input.gameFolder).ChangesSince(before), file, input.gameFolder, input.out);
+  std::optional<ImportPlan> pluginReport;
+  try {
+    pluginReport = ImportPlan::FromJson(
+        Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "ImportReport", file.string()));
+  } catch (const std::exception&) {
+    // an older plugin without its own report: the import itself succeeded
+  }
+  if (!pluginReport) {
+    input.out << "Installed " << PrintableText(file.filename().string()) << " into "
+              << PrintableText(input.gameFolder.string()) << " (the add-on installer did not say which folders)\n";
+    return true;
+  }
+  PrintChanges(*pluginReport, file, input.gameFolder, input.out);
   return true;
 }
 

@@ -19,7 +19,8 @@ struct InstallerConfig {
   // The packaged assets folder; its "addons" folder holds the add-on files to stage.
   std::filesystem::path packagedAssetsFolder;
   // The plugin's settings, read in its Init: "game.dir" (when empty, Configure sets the folder
-  // Platform::UserFolders decides), "launcher.command", "import.maxEntries",
-  // "import.maxBytes", "import.maxRatio", "import.maxDepth" (see plugin/README.md).
+  // Platform::UserFolders decides), "launcher.command", "import.maxEntries", "import.maxBytes",
+  // "import.maxRatio", "import.ratioFrom", "import.maxDepth", "import.lockWaitMillis" (see
+  // plugin/README.md).
   std::map<std::string, std::string> settings;
 };

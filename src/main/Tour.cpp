@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "core/AppCore.h"
-#include "install/GameFolderSnapshot.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "main/TourFolder.h"
@@ -55,9 +55,9 @@ class TourRun {
     if (!condition) Fail(text);
   }
   std::string ActiveScreen() const;
-  Install::GameFolderSnapshot GameFolders() const;
+  std::set<std::string> GameFolders() const;
   // Adds what appeared in the game folder since `before` to what the tour installed.
-  void NoteInstalledSince(const Install::GameFolderSnapshot& before);
+  void NoteInstalledSince(const std::set<std::string>& before);
   // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
   void OpenAnAddonFile();
 
@@ -165,10 +165,20 @@ std::string TourRun::ActiveScreen() const {
   return active.empty() ? "nothing" : active;
 }
 
-Install::GameFolderSnapshot TourRun::GameFolders() const { return Install::GameFolderSnapshot::Take(result_.gameFolder); }
+std::set<std::string> TourRun::GameFolders() const {
+  std::set<std::string> folders;
+  for (const char* kind : {"behavior_packs", "resource_packs", "skin_packs", "minecraftWorlds", "world_templates"}) {
+    fs::path folder = result_.gameFolder / kind;
+    if (!fs::is_directory(folder)) continue;
+    for (auto& entry : fs::directory_iterator(folder)) folders.insert(std::string(kind) + "/" + entry.path().filename().string());
+  }
+  return folders;
+}
 
-void TourRun::NoteInstalledSince(const Install::GameFolderSnapshot& before) {
-  for (const auto& change : GameFolders().ChangesSince(before)) result_.installedFolders.push_back(change.folder);
+void TourRun::NoteInstalledSince(const std::set<std::string>& before) {
+  for (const auto& folder : GameFolders()) {
+    if (!before.count(folder)) result_.installedFolders.push_back(folder);
+  }
 }
 
 void TourRun::OpenAnAddonFile() {
@@ -196,6 +206,7 @@ void TourRun::OpenAnAddonFile() {
 void TourRun::Run() {
   result_.gameFolder =
       options_.gameFolder.empty() ? folder_.Entry("com.mojang") : fs::absolute(options_.gameFolder).lexically_normal();
+  // The tour plays a player whose game is installed: the game, not the installer, makes its folder.
   fs::create_directories(result_.gameFolder);
   Platform::SystemOpener::Set(opener_);
 

@@ -57,6 +57,35 @@ TEST_F(BridgeTest, InstanceMakesOneAddonInstallerThatInitsThePluginOnce) {
   EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods"));
 }
 
+TEST_F(BridgeTest, InspectModAnswersEveryRequestOnceOnTheMainThreadEvenWhenThePluginFails) {
+  struct Case {
+    std::string file;
+    ImportPlan::Outcome outcome;
+    std::string reason;
+  };
+  const std::vector<Case> cases{
+      {"/addons/a.mcpack", ImportPlan::Outcome::Install, ""},
+      {"/addons/nonsense.mcpack", ImportPlan::Outcome::Refused,
+       "could not install the add-on: the add-on installer gave an answer that is not a plan"},
+      {"/addons/throws.mcpack", ImportPlan::Outcome::Refused, "could not install the add-on: the add-on installer failed ("},
+  };
+  for (const auto& c : cases) {
+    std::vector<ImportPlan> plans;
+    bool onMainThread = true;
+    Bridge().InspectMod(c.file, "Save", [&](const ImportPlan& plan) {
+      onMainThread = onMainThread && Platform::MainThread::IsCurrent();
+      plans.push_back(plan);
+    });
+    ASSERT_TRUE(RunFramesUntil([&] { return !plans.empty(); })) << c.file;
+    for (int frame = 0; frame < 3; ++frame) runner.Step();
+    ASSERT_EQ(plans.size(), 1u) << c.file;
+    EXPECT_TRUE(onMainThread) << c.file;
+    EXPECT_EQ(plans[0].outcome, c.outcome) << c.file;
+    EXPECT_THAT(plans[0].reason, testing::StartsWith(c.reason)) << c.file;
+  }
+  EXPECT_THAT(RecordedPluginCalls(), testing::Contains("InspectMod|/addons/throws.mcpack|Save"));
+}
+
 TEST_F(BridgeTest, ABridgePlacedByOtherMeansIsNotTheInstance) {
   auto& placed = Create("Elsewhere").AddComponent<MinecraftPlugin>();
   MinecraftPlugin* bridge = MinecraftPlugin::Instance();

@@ -20,7 +20,8 @@ namespace {
 constexpr char kClassPathSeparator = ':';
 constexpr const char* kFixedOptions[] = {"-Xrs",         "-Xss1m",
                                          "-Xmx256m",     "-XX:+UseSerialGC",
-                                         "-Xshare:auto", "-XX:+DisableAttachMechanism"};
+                                         "-Xshare:auto", "-XX:+DisableAttachMechanism",
+                                         "-XX:-UsePerfData"};
 
 struct VmState {
   std::mutex mutex;

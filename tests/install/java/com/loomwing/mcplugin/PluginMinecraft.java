@@ -32,6 +32,18 @@ public final class PluginMinecraft {
     record("ApplyMod|" + path + "|" + saveFileName + "|" + authority);
   }
 
+  /** A plan for most files; an answer that is no plan, or a throw, for files named so. */
+  public static String InspectMod(String path, String saveFileName) {
+    record("InspectMod|" + path + "|" + saveFileName);
+    if (path.endsWith("throws.mcpack")) {
+      throw new IllegalStateException("the stand-in was told to fail");
+    }
+    if (path.endsWith("nonsense.mcpack")) {
+      return "not a plan";
+    }
+    return "{\"file\":\"a.mcpack\",\"gameDir\":\"/g\",\"outcome\":\"install\",\"pieces\":[]}";
+  }
+
   public static boolean IsAppInstalled(String packageName) {
     record("IsAppInstalled|" + packageName);
     return packageName.equals("org.example.installed");

@@ -3,32 +3,47 @@ package com.loomwing.mcplugin;
 import java.util.List;
 
 /**
- * Imports one add-on file into the game's data folder: read its manifests first and stop there when
- * everything is installed already; else unpack into a staging area, find and check every piece,
- * plan where each goes, then move them all into place. Any refusal leaves the game folder
- * untouched and is reported as an {@link ImportException} whose message the player reads.
+ * Imports one add-on file into the game's data folder, whole or not at all.
+ *
+ * <p>Under the game folder's lock, after putting right what an earlier import left behind: read
+ * the manifests first and stop there when everything is installed already; else unpack into a
+ * scratch folder inside the game folder (checked entry by entry), find and check every piece, plan
+ * where each goes, then rename them all into place under a journal. Any refusal or failure leaves
+ * the game folder as it was and is reported as an {@link ImportException} whose message the player
+ * reads.
  */
 final class AddonImporter {
     private final PluginSettings settings;
+    private final GameFiles files;
 
-    AddonImporter(PluginSettings settings) {
+    AddonImporter(PluginSettings settings, GameFiles files) {
         this.settings = settings;
+        this.files = files;
     }
 
+    @SuppressWarnings("try")
     List<InstallStep> importAddon(String path, String saveFileName) throws ImportException {
         AddonFile addon = AddonFile.check(path);
         AddonFile.checkGameFolder(settings.gameDir);
-        List<InstallStep> planned = new AddonInspector(settings).plan(addon, saveFileName);
-        if (ImportPlan.allInstalled(planned)) {
-            return planned;
+        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
+            GameFolderRecovery.run(settings.gameDir, files);
+            AddonInspector.Inspection planned = new AddonInspector(settings).plan(addon, saveFileName);
+            if (ImportPlan.allInstalled(planned.steps)) {
+                return planned.steps;
+            }
+            return unpackAndCommit(addon, saveFileName, planned.declaredBytes);
         }
-        try (StagingArea staging = StagingArea.create(settings)) {
+    }
+
+    private List<InstallStep> unpackAndCommit(AddonFile addon, String saveFileName, long declaredBytes) throws ImportException {
+        long needed = Math.min(declaredBytes, settings.limits.maxBytes);
+        try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed)) {
             ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
-            ArchiveExtractor extractor = new ArchiveExtractor(budget);
+            ArchiveExtractor extractor = new ArchiveExtractor(budget, files);
             AddonFolder root = UnpackedFolder.unpack(addon.path, addon.label, staging, extractor);
             List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth).scanAddon(root, addon.type, addon.label);
             List<InstallStep> steps = new InstallPlanner(settings.gameDir).plan(contents, saveFileName);
-            new FolderTransaction(settings.gameDir, staging).commit(steps);
+            new FolderTransaction(files, settings.gameDir, staging).commit(steps);
             return steps;
         }
     }

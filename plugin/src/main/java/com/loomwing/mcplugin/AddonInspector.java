@@ -21,7 +21,7 @@ final class AddonInspector {
         try {
             AddonFile addon = AddonFile.check(path);
             AddonFile.checkGameFolder(settings.gameDir);
-            return ImportPlan.of(file, settings.gameDir, plan(addon, saveFileName));
+            return ImportPlan.of(file, settings.gameDir, plan(addon, saveFileName).steps);
         } catch (ImportException e) {
             return ImportPlan.refused(file, settings.gameDir, e.getMessage());
         } catch (RuntimeException | Error e) {
@@ -30,13 +30,24 @@ final class AddonInspector {
         }
     }
 
-    /** The steps an import would take now; the add-on file and the game folder are checked already. */
-    List<InstallStep> plan(AddonFile addon, String saveFileName) throws ImportException {
+    /** The steps an import would take now, and what the add-on file says it unpacks to. */
+    static final class Inspection {
+        final List<InstallStep> steps;
+        final long declaredBytes;
+
+        Inspection(List<InstallStep> steps, long declaredBytes) {
+            this.steps = steps;
+            this.declaredBytes = declaredBytes;
+        }
+    }
+
+    /** The add-on file and the game folder are checked already. */
+    Inspection plan(AddonFile addon, String saveFileName) throws ImportException {
         ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
         try (ArchiveIndex index = ArchiveIndex.ofFile(addon.path, addon.label, budget)) {
             List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth)
                 .scanAddon(new ArchivedFolder(index, index.root), addon.type, addon.label);
-            return new InstallPlanner(settings.gameDir).plan(contents, saveFileName);
+            return new Inspection(new InstallPlanner(settings.gameDir).plan(contents, saveFileName), index.declaredBytes);
         }
     }
 }

@@ -39,6 +39,8 @@ final class ArchiveIndex implements AutoCloseable {
     }
 
     final Folder root = new Folder();
+    /** What the entries say they unpack to, over this archive's own entries. */
+    long declaredBytes;
     private final ZipFile zip;
     private final Source source;
     private final Map<String, byte[]> kept = new HashMap<>();
@@ -65,6 +67,7 @@ final class ArchiveIndex implements AutoCloseable {
                     throw new ImportException("unsafe archive: entry is a symbolic link: " + Messages.oneLine(entry.getName()));
                 }
                 index.add(entry);
+                index.declaredBytes += Math.max(entry.getSize(), 0);
             }
             return index;
         } catch (ZipException e) {

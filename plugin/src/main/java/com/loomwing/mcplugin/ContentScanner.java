@@ -3,7 +3,9 @@ package com.loomwing.mcplugin;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Set;
 
 /**
  * Finds the packs, templates and worlds in an add-on the way the game does.
@@ -57,10 +59,10 @@ final class ContentScanner {
             found.add(world(folder, label));
             return;
         }
-        List<String> names = new ArrayList<>(folder.folderNames());
+        Set<String> folders = new HashSet<>(folder.folderNames());
+        List<String> names = new ArrayList<>(folders);
         names.addAll(folder.fileNames());
         names.sort(null);
-        List<String> folders = folder.folderNames();
         for (String name : names) {
             String childLabel = label + "/" + name;
             if (folders.contains(name)) {

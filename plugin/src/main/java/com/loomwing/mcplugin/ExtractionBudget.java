@@ -5,9 +5,6 @@ package com.loomwing.mcplugin;
  * limits. Bytes are counted as they are written, so sizes that an archive claims do not matter.
  */
 final class ExtractionBudget {
-    /** Below this many bytes an entry's ratio is not judged: tiny files of zeros compress absurdly well. */
-    static final long RATIO_GRACE_BYTES = 1L << 20;
-
     final ImportLimits limits;
     private final long addonFileSize;
     private long entries;
@@ -31,14 +28,25 @@ final class ExtractionBudget {
         if (bytes > limits.maxBytes) {
             throw new ImportException("archive too large: it unpacks to more than " + describeBytes(limits.maxBytes));
         }
-        if (entryWritten > RATIO_GRACE_BYTES && (double) entryWritten / Math.max(entryPackedSize, 1) > limits.maxRatio) {
-            throw new ImportException("archive too large: " + entryName + " unpacks to more than "
+        if (entryWritten > limits.ratioFrom && (double) entryWritten / Math.max(entryPackedSize, 1) > limits.maxRatio) {
+            throw new ImportException("archive too large: " + Messages.oneLine(entryName) + " unpacks to more than "
                                       + limits.maxRatio + " times its packed size");
         }
-        if (bytes > RATIO_GRACE_BYTES && (double) bytes / addonFileSize > limits.maxRatio) {
+        if (bytes > limits.ratioFrom && (double) bytes / addonFileSize > limits.maxRatio) {
             throw new ImportException("archive too large: it unpacks to more than " + limits.maxRatio
                                       + " times its size");
         }
+    }
+
+    /** A size for people: "3.2 GiB", "512 MiB", "12 KiB". */
+    static String describeSize(long count) {
+        if (count >= 1L << 30) {
+            return String.format(java.util.Locale.ROOT, "%.1f GiB", count / (double) (1L << 30));
+        }
+        if (count >= 1L << 20) {
+            return (count >> 20) + " MiB";
+        }
+        return count >= 1L << 10 ? (count >> 10) + " KiB" : count + " bytes";
     }
 
     static String describeBytes(long count) {

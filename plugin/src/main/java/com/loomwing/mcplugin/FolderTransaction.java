@@ -1,87 +1,133 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
+import java.nio.file.FileStore;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.ArrayDeque;
-import java.util.Deque;
+import java.util.ArrayList;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Set;
 
 /**
- * Moves the planned pieces into the game folder all together or not at all.
+ * Moves the planned pieces into the game folder all together or not at all, by renames only,
+ * under a {@link CommitJournal}.
  *
- * <p>A new piece is renamed into place; an upgrade moves the old folder aside into the staging area,
- * moves the new one in, and leaves the old one to be deleted with the staging area. When any move
- * fails, every move done so far is undone in reverse order and folders this import created are
- * removed, so the game folder is left as it was.
+ * <p>A new piece is renamed into place (its kind's folder made first when missing); an upgrade
+ * renames the old folder aside into the scratch folder, then the new one in; the old one goes with
+ * the scratch folder. When a step fails, the done steps are undone in reverse order; when the undo
+ * fails too, or the process dies, the journal finishes or undoes the change at the next start.
  */
 final class FolderTransaction {
-    /** One completed change and how to take it back. */
-    private interface Undo {
-        void run() throws IOException;
-    }
-
+    private final GameFiles files;
     private final Path gameDir;
     private final StagingArea staging;
-    private final Deque<Undo> undos = new ArrayDeque<>();
 
-    FolderTransaction(Path gameDir, StagingArea staging) {
+    FolderTransaction(GameFiles files, Path gameDir, StagingArea staging) {
+        this.files = files;
         this.gameDir = gameDir;
         this.staging = staging;
     }
 
     void commit(List<InstallStep> steps) throws ImportException {
-        Path current = gameDir;
+        List<CommitJournal.Step> journalSteps = new ArrayList<>();
+        List<InstallStep> stepOf = new ArrayList<>();
+        Set<Path> madeFolders = new HashSet<>();
+        for (InstallStep step : steps) {
+            Path kindFolder = step.destination.getParent();
+            switch (step.action) {
+                case ADD:
+                    if (!Files.isDirectory(kindFolder) && madeFolders.add(kindFolder)) {
+                        add(journalSteps, stepOf, CommitJournal.Step.makeFolder(kindFolder), step);
+                    }
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step);
+                    break;
+                case REPLACE:
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.destination, staging.newPath("replaced")), step);
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step);
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (!journalSteps.isEmpty()) {
+            checkOneFileSystem(steps);
+            run(journalSteps, stepOf);
+        }
+    }
+
+    /** Renames cannot cross file systems: a pack folder mounted elsewhere is refused before anything moves. */
+    private void checkOneFileSystem(List<InstallStep> steps) throws ImportException {
         try {
+            FileStore scratch = Files.getFileStore(staging.root);
             for (InstallStep step : steps) {
-                current = step.destination;
-                apply(step);
+                Path kindFolder = step.destination.getParent();
+                if (step.action != InstallStep.Action.KEEP && Files.isDirectory(kindFolder)
+                    && !Files.getFileStore(kindFolder).equals(scratch)) {
+                    throw new ImportException("could not install the add-on: " + relative(kindFolder)
+                                              + " is on another file system than the game folder; the game folder was left as it was");
+                }
             }
         } catch (IOException e) {
-            rollBack();
-            throw new ImportException("could not install the add-on: cannot write " + current + " ("
-                                      + ArchiveExtractor.describe(e) + "); the game folder was left as it was", e);
+            // Not knowable here: a rename across file systems still fails cleanly and is undone.
         }
     }
 
-    private void apply(InstallStep step) throws IOException {
-        switch (step.action) {
-            case ADD:
-                ensureFolder(gameDir);
-                ensureFolder(step.destination.getParent());
-                moveIn(step.content.root, step.destination);
-                break;
-            case REPLACE:
-                Path aside = staging.newPath("replaced");
-                FileTrees.move(step.destination, aside);
-                undos.push(() -> FileTrees.move(aside, step.destination));
-                moveIn(step.content.root, step.destination);
-                break;
-            default:
-                break;
+    private static void add(List<CommitJournal.Step> journalSteps, List<InstallStep> stepOf, CommitJournal.Step journalStep,
+                            InstallStep step) {
+        journalSteps.add(journalStep);
+        stepOf.add(step);
+    }
+
+    private void run(List<CommitJournal.Step> journalSteps, List<InstallStep> stepOf) throws ImportException {
+        CommitJournal journal;
+        try {
+            journal = CommitJournal.begin(files, gameDir, journalSteps);
+        } catch (IOException e) {
+            discardJournal();
+            throw new ImportException("could not install the add-on: cannot write in " + Messages.shortPath(gameDir) + " ("
+                                      + Messages.describe(e) + "); the game folder was left as it was", e);
         }
-    }
-
-    private void moveIn(Path source, Path destination) throws IOException {
-        FileTrees.move(source, destination);
-        undos.push(() -> FileTrees.move(destination, staging.newPath("undone")));
-    }
-
-    private void ensureFolder(Path folder) throws IOException {
-        if (Files.isDirectory(folder)) {
-            return;
-        }
-        Files.createDirectory(folder);
-        undos.push(() -> Files.deleteIfExists(folder));
-    }
-
-    private void rollBack() {
-        while (!undos.isEmpty()) {
-            try {
-                undos.pop().run();
-            } catch (IOException e) {
-                PluginLog.error("could not undo part of a failed import: " + ArchiveExtractor.describe(e));
+        try {
+            for (CommitJournal.Step step : journalSteps) {
+                step.apply(files);
+                journal.done();
             }
+        } catch (IOException e) {
+            String failed = relative(stepOf.get(Math.min(journal.doneCount(), stepOf.size() - 1)).destination);
+            undo(journal, failed, e);
+            throw new ImportException("could not install the add-on: cannot write " + failed + " ("
+                                      + Messages.describe(e) + "); the game folder was left as it was", e);
         }
+        try {
+            journal.finish();
+        } catch (IOException e) {
+            PluginLog.warning("the add-on is installed but its journal stays until the next start: " + Messages.describe(e));
+        }
+    }
+
+    private void undo(CommitJournal journal, String failed, IOException cause) throws ImportException {
+        try {
+            journal.rollBack();
+            journal.finish();
+        } catch (IOException undoFailure) {
+            PluginLog.error("could not undo part of a failed import: " + Messages.describe(undoFailure));
+            throw new ImportException("could not install the add-on: cannot write " + failed + " ("
+                                      + Messages.describe(cause) + "); the game folder is put back at the next start",
+                                      cause);
+        }
+    }
+
+    private void discardJournal() {
+        try {
+            files.delete(gameDir.resolve(CommitJournal.FILE_NAME + ".new"));
+            files.delete(gameDir.resolve(CommitJournal.FILE_NAME));
+        } catch (IOException e) {
+            PluginLog.warning("could not remove an unused journal: " + Messages.describe(e));
+        }
+    }
+
+    private String relative(Path path) {
+        return Messages.oneLine(Messages.shorten(gameDir.relativize(path).toString()));
     }
 }

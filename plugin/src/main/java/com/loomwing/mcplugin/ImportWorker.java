@@ -1,6 +1,8 @@
 package com.loomwing.mcplugin;
 
 import java.util.List;
+import java.util.Map;
+import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ExecutionException;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
@@ -21,8 +23,15 @@ final class ImportWorker {
         return thread;
     });
 
-    void submit(PluginSettings settings, String path, String saveFileName, McPluginCallback callback) {
-        executor.execute(() -> run(settings, path, saveFileName, callback));
+    /** The report of the last finished import of each add-on path (see {@link PluginMinecraft#ImportReport}). */
+    private final Map<String, String> reports = new ConcurrentHashMap<>();
+
+    void submit(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
+        executor.execute(() -> run(settings, files, path, saveFileName, callback));
+    }
+
+    String reportOf(String path) {
+        return reports.get(path == null ? "" : path);
     }
 
     /** Waits until every request submitted before this call has been reported. */
@@ -37,23 +46,30 @@ final class ImportWorker {
         }
     }
 
-    private static void run(PluginSettings settings, String path, String saveFileName, McPluginCallback callback) {
+    private void run(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
         String error = null;
+        String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
+        String key = path == null ? "" : path;
         try {
-            List<InstallStep> steps = new AddonImporter(settings).importAddon(path, saveFileName);
+            List<InstallStep> steps = new AddonImporter(settings, files).importAddon(path, saveFileName);
             logInstalled(steps);
+            reports.put(key, ImportPlan.of(file, settings.gameDir, steps).toJson());
         } catch (ImportException e) {
             error = e.getMessage();
-        } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
-            error = "could not install the add-on: unexpected error (" + e + ")";
+        } catch (Throwable e) {
+            // Every request is reported, whatever went wrong in it.
+            error = "could not install the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")";
+        }
+        if (error != null) {
+            reports.put(key, ImportPlan.refused(file, settings.gameDir, error).toJson());
         }
         report(callback, path, error);
     }
 
     private static void logInstalled(List<InstallStep> steps) {
         for (InstallStep step : steps) {
-            String what = step.content.describe();
-            String where = step.destination.getParent().getFileName() + "/" + step.destination.getFileName();
+            String what = Messages.oneLine(step.content.describe());
+            String where = Messages.oneLine(step.destination.getParent().getFileName() + "/" + step.destination.getFileName());
             switch (step.action) {
                 case ADD:
                     PluginLog.info("installed " + what + " into " + where);
@@ -70,7 +86,7 @@ final class ImportWorker {
     private static void report(McPluginCallback callback, String path, String error) {
         if (callback == null) {
             if (error == null) {
-                PluginLog.info("add-on imported: " + path);
+                PluginLog.info("add-on imported: " + Messages.oneLine(path));
             } else {
                 PluginLog.error("add-on not imported: " + error);
             }
@@ -85,8 +101,8 @@ final class ImportWorker {
             } else {
                 callback.onError(error);
             }
-        } catch (RuntimeException | Error e) {
-            PluginLog.error("the import callback failed: " + e);
+        } catch (Throwable e) {
+            PluginLog.error("the import callback failed: " + Messages.oneLine(String.valueOf(e)));
         }
     }
 }

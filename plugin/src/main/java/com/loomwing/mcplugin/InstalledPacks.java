@@ -49,7 +49,7 @@ final class InstalledPacks {
                 }
             }
         } catch (IOException e) {
-            PluginLog.warning("could not list " + packFolder + ": " + ArchiveExtractor.describe(e));
+            PluginLog.warning("could not list " + Messages.shortPath(packFolder) + ": " + Messages.describe(e));
         }
         return byUuid;
     }

@@ -1,6 +1,12 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.AtomicMoveNotSupportedException;
+import java.nio.file.DirectoryNotEmptyException;
+import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.FileSystemException;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 
 /** Keeps what the player reads to one short line: long paths shortened, control characters shown as escapes. */
@@ -13,10 +19,32 @@ final class Messages {
 
     /** The reason of a failed file operation, without the (possibly huge) paths the JDK adds to it. */
     static String describe(IOException e) {
-        String reason = e instanceof java.nio.file.FileSystemException
-            ? ((java.nio.file.FileSystemException) e).getReason() : null;
-        String message = reason != null ? reason : e.getMessage();
+        if (e instanceof FileSystemException) {
+            String reason = ((FileSystemException) e).getReason();
+            return reason != null ? oneLine(shorten(reason)) : kindOf((FileSystemException) e);
+        }
+        String message = e.getMessage();
         return message == null ? e.getClass().getSimpleName() : oneLine(shorten(message));
+    }
+
+    /** The JDK gives these without a reason, only the path. */
+    private static String kindOf(FileSystemException e) {
+        if (e instanceof AccessDeniedException) {
+            return "permission denied";
+        }
+        if (e instanceof NoSuchFileException) {
+            return "no such file or folder";
+        }
+        if (e instanceof FileAlreadyExistsException) {
+            return "it exists already";
+        }
+        if (e instanceof DirectoryNotEmptyException) {
+            return "the folder is not empty";
+        }
+        if (e instanceof AtomicMoveNotSupportedException) {
+            return "on another file system";
+        }
+        return e.getClass().getSimpleName();
     }
 
     static String shortPath(Path path) {

@@ -2,6 +2,7 @@ package com.loomwing.mcplugin;
 
 import java.io.IOException;
 import java.nio.file.Files;
+import java.nio.file.Path;
 
 /**
  * The add-on installer: imports .mcpack, .mcaddon, .mcworld and .mctemplate files into the game's
@@ -10,7 +11,9 @@ import java.nio.file.Files;
  * <p>Guarantees: {@link #ApplyMod} returns at once; the import runs on the plugin's one worker
  * thread, requests in the order they were made, and each request ends in exactly one
  * {@code onSuccess()} or {@code onError(message)} on that thread, to the callback registered when
- * the request was made. A refused import leaves the game folder as it was.
+ * the request was made, whatever happens in it. An import is whole or nothing: a refused or failed
+ * import leaves the game folder as it was, and one cut short by a crash is finished or undone at the
+ * next start (see plugin/README.md). The plugin never makes the game folder.
  */
 public final class PluginMinecraft {
     /** The game's package ids, which this plugin answers for. */
@@ -19,6 +22,7 @@ public final class PluginMinecraft {
     private static final ImportWorker WORKER = new ImportWorker();
     private static volatile PluginSettings settings;
     private static volatile McPluginCallback callback;
+    private static volatile GameFiles files = GameFiles.REAL;
 
     public PluginMinecraft() {
     }
@@ -30,7 +34,22 @@ public final class PluginMinecraft {
      */
     public static void Init(Object activity) {
         settings = PluginSettings.from(activity);
-        PluginLog.info("game folder: " + settings.gameDir);
+        PluginLog.info("game folder: " + Messages.shortPath(settings.gameDir));
+        recover(settings.gameDir);
+    }
+
+    /** Puts right what an import cut short left behind; an import running elsewhere does it itself. */
+    private static void recover(Path gameDir) {
+        if (!Files.isDirectory(gameDir) || !GameFolderRecovery.needed(gameDir)) {
+            return;
+        }
+        try (GameFolderLock lock = GameFolderLock.tryAcquire(gameDir)) {
+            if (lock != null) {
+                GameFolderRecovery.run(gameDir, files);
+            }
+        } catch (ImportException e) {
+            // logged by the recovery; the next import tries again and reports it
+        }
     }
 
     /** The callback for the requests that follow; null to only log their outcome. */
@@ -47,7 +66,16 @@ public final class PluginMinecraft {
      *     through it, the desktop import reads the file directly and does not use it
      */
     public static void ApplyMod(String path, String saveFileName, String authority) {
-        WORKER.submit(currentSettings(), path, saveFileName, callback);
+        WORKER.submit(currentSettings(), files, path, saveFileName, callback);
+    }
+
+    /**
+     * What the last finished import of this path did, in the form of {@link #InspectMod}'s answer:
+     * the pieces it added or replaced, or the ones already installed; its refusal. Null before the
+     * first import of the path has ended. Lets a caller name only what its own import changed.
+     */
+    public static String ImportReport(String path) {
+        return WORKER.reportOf(path);
     }
 
     /**
@@ -101,6 +129,16 @@ public final class PluginMinecraft {
     /** Waits until every earlier request has been reported; for tests and orderly shutdown. */
     static boolean awaitIdle(long timeoutMillis) throws InterruptedException {
         return WORKER.awaitIdle(timeoutMillis);
+    }
+
+    /** The file operations every change to the game folder goes through (the tests' seam). */
+    static GameFiles gameFiles() {
+        return files;
+    }
+
+    /** Tests: the file operations every import and recovery makes from now on. */
+    static void useFiles(GameFiles gameFiles) {
+        files = gameFiles;
     }
 
     private static PluginSettings currentSettings() {

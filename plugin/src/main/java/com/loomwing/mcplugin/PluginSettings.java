@@ -14,7 +14,10 @@ import java.nio.file.Paths;
  * <li>"game.dir": the game's data folder (com.mojang); default
  *     $XDG_DATA_HOME/mcpelauncher/games/com.mojang, with ~/.local/share for an unset XDG_DATA_HOME;</li>
  * <li>"launcher.command": the command that starts the game (default "mcpelauncher-client");</li>
- * <li>"import.maxEntries", "import.maxBytes", "import.maxRatio", "import.maxDepth": see {@link ImportLimits}.</li>
+ * <li>"import.maxEntries", "import.maxBytes", "import.maxRatio", "import.ratioFrom", "import.maxDepth":
+ *     see {@link ImportLimits};</li>
+ * <li>"import.lockWaitMillis": how long an import waits for another one in the same game folder
+ *     before it says the folder is busy (default 30000).</li>
  * </ul>
  */
 final class PluginSettings {
@@ -24,19 +27,21 @@ final class PluginSettings {
     static final String MAX_BYTES = "import.maxBytes";
     static final String MAX_RATIO = "import.maxRatio";
     static final String MAX_DEPTH = "import.maxDepth";
+    static final String RATIO_FROM = "import.ratioFrom";
+    static final String LOCK_WAIT_MILLIS = "import.lockWaitMillis";
+    static final long DEFAULT_LOCK_WAIT_MILLIS = 30_000;
     static final String DEFAULT_LAUNCHER_COMMAND = "mcpelauncher-client";
 
     final Path gameDir;
     final String launcherCommand;
     final ImportLimits limits;
-    /** The host's private files folder, or null; used for scratch space when nothing better is writable. */
-    final Path filesDir;
+    final long lockWaitMillis;
 
-    private PluginSettings(Path gameDir, String launcherCommand, ImportLimits limits, Path filesDir) {
+    private PluginSettings(Path gameDir, String launcherCommand, ImportLimits limits, long lockWaitMillis) {
         this.gameDir = gameDir;
         this.launcherCommand = launcherCommand;
         this.limits = limits;
-        this.filesDir = filesDir;
+        this.lockWaitMillis = lockWaitMillis;
     }
 
     /** @param activity a {@link HostActivity}, another object with getFilesDir(), or null. */
@@ -48,10 +53,9 @@ final class PluginSettings {
             positive(host, MAX_ENTRIES, ImportLimits.DEFAULT_MAX_ENTRIES),
             positive(host, MAX_BYTES, ImportLimits.DEFAULT_MAX_BYTES),
             positive(host, MAX_RATIO, ImportLimits.DEFAULT_MAX_RATIO),
+            positive(host, RATIO_FROM, ImportLimits.DEFAULT_RATIO_FROM),
             positive(host, MAX_DEPTH, ImportLimits.DEFAULT_MAX_DEPTH));
-        String filesDir = host == null ? null : host.getFilesDir();
-        return new PluginSettings(gameDir, launcher, limits,
-                                  filesDir == null || filesDir.isEmpty() ? null : Paths.get(filesDir));
+        return new PluginSettings(gameDir, launcher, limits, positive(host, LOCK_WAIT_MILLIS, DEFAULT_LOCK_WAIT_MILLIS));
     }
 
     private static String lookup(HostActivity host, String key, String fallback) {

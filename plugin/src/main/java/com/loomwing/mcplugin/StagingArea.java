@@ -1,49 +1,67 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
+import java.nio.file.DirectoryStream;
+import java.nio.file.FileStore;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.security.SecureRandom;
 
 /**
- * A private scratch folder for one import, beside the game's data folder so that finished packs
- * move into the game folder by a rename. Removed with everything in it when the import ends.
+ * A private scratch folder for one import, hidden inside the game folder itself (the game ignores
+ * folders it does not know), so that every move into place is a rename on one file system. Removed
+ * with everything in it when the import ends; one left by a killed import is removed at the next
+ * start (see {@link GameFolderRecovery}).
  */
 final class StagingArea implements AutoCloseable {
     static final String PREFIX = ".loomwing-import-";
+    private static final SecureRandom RANDOM = new SecureRandom();
 
     final Path root;
+    private final GameFiles files;
     private int counter;
 
-    private StagingArea(Path root) {
+    private StagingArea(Path root, GameFiles files) {
         this.root = root;
+        this.files = files;
     }
 
-    /** Beside the game folder when possible, else in the host's files folder, else in the system's temp folder. */
-    static StagingArea create(PluginSettings settings) throws ImportException {
-        IOException firstFailure = null;
-        for (Path parent : new Path[] {settings.gameDir.getParent(), settings.filesDir}) {
-            if (parent == null) {
-                continue;
-            }
-            try {
-                Files.createDirectories(parent);
-                return new StagingArea(Files.createTempDirectory(parent, PREFIX));
-            } catch (IOException e) {
-                firstFailure = firstFailure == null ? e : firstFailure;
-            }
-        }
+    /**
+     * Makes the scratch folder, or refuses before anything is written when the game folder's file
+     * system has no room for {@code neededBytes} or the folder is not writable.
+     */
+    static StagingArea create(Path gameDir, GameFiles files, long neededBytes) throws ImportException {
+        checkRoom(gameDir, neededBytes);
+        Path root = gameDir.resolve(PREFIX + Long.toHexString(RANDOM.nextLong() & Long.MAX_VALUE));
         try {
-            return new StagingArea(Files.createTempDirectory(PREFIX.substring(1)));
+            files.createFolder(root);
         } catch (IOException e) {
-            IOException reason = firstFailure == null ? e : firstFailure;
-            throw new ImportException("could not install the add-on: no room to unpack it ("
-                                      + ArchiveExtractor.describe(reason) + ")", reason);
+            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
+                                      + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
+        }
+        return new StagingArea(root, files);
+    }
+
+    private static void checkRoom(Path gameDir, long neededBytes) throws ImportException {
+        long free;
+        try {
+            FileStore store = Files.getFileStore(gameDir);
+            free = store.getUsableSpace();
+        } catch (IOException e) {
+            return;
+        }
+        if (free < neededBytes) {
+            throw new ImportException("could not install the add-on: not enough room in " + Messages.shortPath(gameDir)
+                                      + " (it needs " + ExtractionBudget.describeSize(neededBytes) + ", "
+                                      + ExtractionBudget.describeSize(free) + " are free); the game folder was left as it was");
         }
     }
 
     /** A new empty folder. */
     Path newFolder(String hint) throws IOException {
-        return Files.createDirectory(newPath(hint));
+        Path folder = newPath(hint);
+        files.createFolder(folder);
+        return folder;
     }
 
     /** A fresh path inside the area that does not exist yet. */
@@ -54,9 +72,29 @@ final class StagingArea implements AutoCloseable {
     @Override
     public void close() {
         try {
-            FileTrees.delete(root);
+            FileTrees.delete(root, files);
         } catch (IOException e) {
-            PluginLog.warning("could not remove the scratch folder " + root + ": " + ArchiveExtractor.describe(e));
+            PluginLog.warning("could not remove the scratch folder " + Messages.shortPath(root) + ": " + Messages.describe(e)
+                              + "; it is removed at the next start");
         }
+    }
+
+    /** Removes the scratch folders of imports that ended without removing theirs. Only under the folder's lock. */
+    static int removeStale(Path gameDir, GameFiles files) {
+        int removed = 0;
+        try (DirectoryStream<Path> children = Files.newDirectoryStream(gameDir, PREFIX + "*")) {
+            for (Path child : children) {
+                try {
+                    FileTrees.delete(child, files);
+                    removed++;
+                } catch (IOException e) {
+                    PluginLog.warning("could not remove the scratch folder " + Messages.shortPath(child) + ": "
+                                      + Messages.describe(e));
+                }
+            }
+        } catch (IOException e) {
+            PluginLog.warning("could not look for scratch folders in " + Messages.shortPath(gameDir) + ": " + Messages.describe(e));
+        }
+        return removed;
     }
 }

@@ -107,17 +107,6 @@ public class AppQueriesTest {
     }
 
     @Test
-    public void anActivityThatIsNotOursGivesItsFilesFolder() {
-        Object androidLike = new Object() {
-            @SuppressWarnings("unused")
-            public java.io.File getFilesDir() {
-                return new java.io.File("/data/user/0/com.loomwing.mods/files");
-            }
-        };
-        assertEquals(Path.of("/data/user/0/com.loomwing.mods/files"), PluginSettings.from(androidLike).filesDir);
-    }
-
-    @Test
     public void theDesktopHostCarriesSettings() {
         DesktopHostActivity host = new DesktopHostActivity("com.loomwing.mods", "/home/player/.local/share/loomwing-mods");
         host.setSetting(PluginSettings.GAME_DIR, "/srv/games/com.mojang");
@@ -125,7 +114,6 @@ public class AppQueriesTest {
         PluginSettings settings = PluginSettings.from(host);
         assertEquals(Path.of("/srv/games/com.mojang"), settings.gameDir);
         assertEquals(5, settings.limits.maxDepth);
-        assertEquals(Path.of("/home/player/.local/share/loomwing-mods"), settings.filesDir);
         host.setSetting(PluginSettings.MAX_DEPTH, null);
         assertEquals(ImportLimits.DEFAULT_MAX_DEPTH, PluginSettings.from(host).limits.maxDepth);
     }

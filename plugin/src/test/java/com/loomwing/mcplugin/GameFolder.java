@@ -68,21 +68,25 @@ final class GameFolder {
         }
     }
 
-    /** Every path in the game folder with a digest of each file's bytes. */
+    /** Every path in the game folder with a digest of each file's bytes; the (empty) lock file left out. */
     SortedMap<String, String> snapshot() throws IOException {
         SortedMap<String, String> entries = new TreeMap<>();
         try (Stream<Path> paths = Files.walk(gameDir)) {
             for (Path path : (Iterable<Path>) paths::iterator) {
                 String key = gameDir.relativize(path).toString();
+                if (key.equals(GameFolderLock.FILE_NAME)) {
+                    continue;
+                }
                 entries.put(key, Files.isDirectory(path) ? "folder" : digest(path));
             }
         }
         return entries;
     }
 
-    /** The import's scratch folders are gone from beside the game folder and from the files folder. */
+    /** No scratch folder or journal is left in the game folder, beside it, or in the files folder. */
     void assertNoScratchLeft() throws IOException {
-        for (Path folder : new Path[] {parent, filesDir}) {
+        assertTrue("a journal was left", !Files.exists(gameDir.resolve(CommitJournal.FILE_NAME)));
+        for (Path folder : new Path[] {gameDir, parent, filesDir}) {
             try (Stream<Path> children = Files.list(folder)) {
                 List<String> left = children.map(p -> p.getFileName().toString())
                     .filter(n -> n.startsWith(StagingArea.PREFIX)).collect(Collectors.toList());

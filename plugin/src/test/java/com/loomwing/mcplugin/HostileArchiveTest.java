@@ -50,15 +50,22 @@ public class HostileArchiveTest {
                 .manifest("", GOOD_MANIFEST).symlink("textures", "/etc"),
              "unsafe archive: entry is a symbolic link: textures"},
             {"zip bomb", "bomb.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
-                .manifest("", GOOD_MANIFEST).zeros("textures/huge.png", 64L << 20),
+                .manifest("", GOOD_MANIFEST).zeros("textures/huge.png", 80L << 20),
              "archive too large: textures/huge.png unpacks to more than 200 times its packed size"},
+            {"many entries that are small bombs together", "bombs.mcpack", (Callable<ZipBuilder>) () -> {
+                ZipBuilder zip = new ZipBuilder().manifest("", GOOD_MANIFEST);
+                for (int i = 0; i < 12; i++) {
+                    zip.zeros("textures/part" + i + ".png", 8L << 20);
+                }
+                return zip;
+            }, "archive too large: it unpacks to more than 200 times its size"},
             {"too many entries", "many.mcpack", (Callable<ZipBuilder>) () -> {
                 ZipBuilder zip = new ZipBuilder().manifest("", GOOD_MANIFEST);
                 for (int i = 0; i < ImportLimits.DEFAULT_MAX_ENTRIES; i++) {
                     zip.file("f/" + i, "");
                 }
                 return zip;
-            }, "archive too large: it holds more than 10000 files"},
+            }, "archive too large: it holds more than 100000 files"},
             {"no manifest", "textures.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("textures/blocks/stone.png", new byte[] {1}),
              "not a Minecraft add-on: no manifest.json found"},

@@ -161,6 +161,71 @@ final class ZipBuilder {
         throw new IllegalStateException("entry not found: " + name);
     }
 
+    /** What a damaged archive can get wrong about one entry, in its local and central headers alike. */
+    enum Lie { CRC, SIZE_LARGER, SIZE_SMALLER }
+
+    /** Changes what both headers of the entry say about it; its data stays as it is. */
+    static void lie(byte[] zip, String name, Lie lie) {
+        byte[] wanted = name.getBytes(StandardCharsets.UTF_8);
+        int changed = 0;
+        for (int at = 0; at + 46 <= zip.length; at++) {
+            int signature = readInt(zip, at);
+            int nameAt = signature == 0x04034b50 ? at + 30 : signature == 0x02014b50 ? at + 46 : -1;
+            if (nameAt < 0) {
+                continue;
+            }
+            int nameLengthAt = signature == 0x04034b50 ? at + 26 : at + 28;
+            int nameLength = (zip[nameLengthAt] & 0xff) | (zip[nameLengthAt + 1] & 0xff) << 8;
+            if (nameLength != wanted.length || !matches(zip, nameAt, wanted)) {
+                continue;
+            }
+            int crcAt = signature == 0x04034b50 ? at + 14 : at + 16;
+            int sizeAt = crcAt + 8;
+            switch (lie) {
+                case CRC:
+                    writeInt(zip, crcAt, readInt(zip, crcAt) ^ 0x00010000);
+                    break;
+                case SIZE_LARGER:
+                    writeInt(zip, sizeAt, readInt(zip, sizeAt) + 7);
+                    break;
+                default:
+                    writeInt(zip, sizeAt, readInt(zip, sizeAt) - 7);
+            }
+            changed++;
+        }
+        if (changed == 0) {
+            throw new IllegalStateException("entry not found: " + name);
+        }
+    }
+
+    /** {offset, length} of the entry's packed data. */
+    static int[] dataRange(byte[] zip, String name) {
+        byte[] wanted = name.getBytes(StandardCharsets.UTF_8);
+        for (int at = 0; at + 30 <= zip.length; at++) {
+            if (readInt(zip, at) != 0x04034b50) {
+                continue;
+            }
+            int nameLength = (zip[at + 26] & 0xff) | (zip[at + 27] & 0xff) << 8;
+            int extraLength = (zip[at + 28] & 0xff) | (zip[at + 29] & 0xff) << 8;
+            if (nameLength == wanted.length && matches(zip, at + 30, wanted)) {
+                int start = at + 30 + nameLength + extraLength;
+                int next = start;
+                while (next + 4 <= zip.length && readInt(zip, next) != 0x04034b50 && readInt(zip, next) != 0x02014b50
+                       && readInt(zip, next) != 0x08074b50) {
+                    next++;
+                }
+                return new int[] {start, next - start};
+            }
+        }
+        throw new IllegalStateException("entry not found: " + name);
+    }
+
+    private static void writeInt(byte[] bytes, int at, int value) {
+        for (int i = 0; i < 4; i++) {
+            bytes[at + i] = (byte) (value >>> (8 * i));
+        }
+    }
+
     private static boolean matches(byte[] zip, int offset, byte[] wanted) {
         for (int i = 0; i < wanted.length; i++) {
             if (zip[offset + i] != wanted[i]) {

@@ -1,0 +1,106 @@
+package com.loomwing.mcplugin;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertTrue;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.Random;
+import java.util.SortedMap;
+import org.junit.Rule;
+import org.junit.Test;
+import org.junit.rules.TemporaryFolder;
+
+/** An archive whose entries do not match their directory is refused whole, with the game folder as it was. */
+public class DamagedArchiveTest {
+    private static final String TEXTURE = "RP/textures/stone.png";
+
+    @Rule
+    public TemporaryFolder scratch = new TemporaryFolder();
+
+    private int runs;
+
+    private static byte[] texture() {
+        byte[] texture = new byte[4096];
+        new Random(11).nextBytes(texture);
+        for (int i = 0; i < texture.length; i += 3) {
+            texture[i] = 0;
+        }
+        return texture;
+    }
+
+    private static byte[] goodAddon() throws Exception {
+        byte[] texture = texture();
+        return new ZipBuilder()
+            .manifest("BP/", Manifests.behavior("Test Behavior", "1, 0, 0"))
+            .manifest("RP/", Manifests.resources("Test Resources", "1, 0, 0"))
+            .file(TEXTURE, texture).bytes();
+    }
+
+    /** The report of one import and the game folder before and after it. */
+    private static final class Outcome {
+        RecordingCallback.Report report;
+        SortedMap<String, String> before;
+        SortedMap<String, String> after;
+        byte[] installedTexture;
+    }
+
+    /** Imports the bytes into a fresh game folder holding one earlier pack. */
+    private Outcome importInto(byte[] addon) throws Exception {
+        Outcome outcome = new Outcome();
+        Path root = scratch.newFolder("run" + (++runs)).toPath();
+        GameFolder game = new GameFolder(root);
+        game.applyExpectingSuccess(new ZipBuilder().manifest("", Manifests.pack("Earlier", "11111111-2222-4333-8444-555555555555",
+                                                                               "1, 0, 0", "resources"))
+                                       .writeTo(root.resolve("earlier.mcpack")), "Earlier");
+        outcome.before = game.snapshot();
+        Path file = root.resolve("damaged.mcaddon");
+        Files.write(file, addon);
+        outcome.report = game.apply(file, "Damaged");
+        Path installed = game.folder(ContentKind.RESOURCE_PACK).resolve("Damaged RP").resolve("textures/stone.png");
+        outcome.installedTexture = Files.isRegularFile(installed) ? Files.readAllBytes(installed) : null;
+        outcome.after = game.snapshot();
+        game.assertNoScratchLeft();
+        return outcome;
+    }
+
+    @Test
+    public void directoryLiesAreRefused() throws Exception {
+        Object[][] cases = {
+            {ZipBuilder.Lie.CRC, "damaged archive: " + TEXTURE + " fails its checksum"},
+            {ZipBuilder.Lie.SIZE_LARGER, "damaged archive: " + TEXTURE},
+            {ZipBuilder.Lie.SIZE_SMALLER, "damaged archive: " + TEXTURE},
+        };
+        for (Object[] c : cases) {
+            byte[] addon = goodAddon();
+            ZipBuilder.lie(addon, TEXTURE, (ZipBuilder.Lie) c[0]);
+            Outcome outcome = importInto(addon);
+            RecordingCallback.Report report = outcome.report;
+            assertTrue(c[0] + ": " + report, !report.succeeded() && report.error.startsWith((String) c[1]));
+            assertEquals(c[0].toString(), outcome.before, outcome.after);
+        }
+    }
+
+    /** A flip in the padding bits after the last deflate block changes nothing: then the texture installs intact. */
+    @Test
+    public void everyFlippedByteOfAnEntrysDataIsCaughtOrHarmless() throws Exception {
+        byte[] good = goodAddon();
+        int[] range = ZipBuilder.dataRange(good, TEXTURE);
+        // Every byte of a short stretch at the start, the middle and the end of the packed data.
+        for (int base : new int[] {range[0], range[0] + range[1] / 2, range[0] + range[1] - 8}) {
+            for (int at = base; at < base + 8; at++) {
+                byte[] addon = good.clone();
+                addon[at] ^= 0x20;
+                Outcome outcome = importInto(addon);
+                RecordingCallback.Report report = outcome.report;
+                if (report.succeeded()) {
+                    assertTrue("byte " + at + " installed a changed texture", Arrays.equals(texture(), outcome.installedTexture));
+                    continue;
+                }
+                assertTrue("byte " + at + ": " + report, report.error.startsWith("damaged archive: " + TEXTURE));
+                assertEquals("byte " + at, outcome.before, outcome.after);
+            }
+        }
+    }
+}
