@@ -1,6 +1,9 @@
 # Warnings, runtime checks and sanitizers shared by every target of the project.
 add_library(lw_settings INTERFACE)
 target_compile_options(lw_settings INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# Shadowed names and lossy conversions: the program's code is held to these; test programs (set
+# LW_TEST_PROGRAM, see lw_add_test), whose GoogleTest macros our parameter names shadow, are not.
+target_compile_options(lw_settings INTERFACE $<$<NOT:$<BOOL:$<TARGET_PROPERTY:LW_TEST_PROGRAM>>>:-Wshadow;-Wconversion>)
 if(LW_WERROR)
   target_compile_options(lw_settings INTERFACE -Werror)
 endif()
@@ -17,21 +20,11 @@ elseif(LW_SANITIZER STREQUAL "thread")
   add_link_options(-fsanitize=thread)
 endif()
 
-# Adds every direct sub-folder of DIR that has a CMakeLists.txt.
-function(lw_add_subdirectories dir)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
-      add_subdirectory(${dir}/${child})
-    endif()
-  endforeach()
-endfunction()
-
 # lw_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable run by CTest.
 function(lw_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES LW_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE ${T_LIBS} lw_test_support GTest::gtest GTest::gmock lw_settings)
   add_test(NAME ${name} COMMAND ${name})
   if(T_LABELS)

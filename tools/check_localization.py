@@ -17,7 +17,10 @@ import re
 import sys
 from pathlib import Path
 
-LANGUAGES = ["Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"]
+sys.dont_write_bytecode = True  # keep tools/ free of cache folders
+from app_languages import app_languages  # noqa: E402
+
+LANGUAGES = [name for name, _ in app_languages()]
 REFERENCE_LANGUAGE = "English"
 
 BRAND_NAME = "Loomwing Mods"
@@ -31,7 +34,7 @@ BUTTONS = [
     "close", "back", "ok", "language", "start", "consent_settings", "consent_accept",
     "menu_mods", "menu_instructions", "menu_policy", "menu_sound", "install",
     "watch_ad_yes", "watch_ad_no", "install_auto", "install_manual", "rate_us",
-    "back_to_mods", "help_policy", "privacy_accept", "message_ok", "message_no",
+    "back_to_mods", "help_policy", "privacy_accept", "message_ok", "message_no", "cancel",
     "addon_update", "addon_reinstall", "remove_button", "remove_yes", "worlds_close",
     "remove_from_worlds_yes",
 ]
@@ -40,7 +43,7 @@ LINK_BUTTONS = ["consent_primary_policy", "consent_secondary_policy"]
 TITLES = [
     "app_name", "loading_title", "consent_title", "consent_settings_title", "menu_title",
     "mods_title", "description_title", "watch_ad_title", "saving", "install_title",
-    "result_title", "help_title", "privacy_title", "worlds_title",
+    "result_title", "help_title", "privacy_title", "worlds_title", "addon_file_title",
 ] + [f"mod_name_{n}" for n in range(1, MOD_COUNT + 1)]
 CAPTIONS = [f"mod_caption_{n}" for n in range(1, MOD_COUNT + 1)]
 ONE_LINERS = [

@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # keep tools/ free of cache folders
 
+from app_languages import app_languages  # noqa: E402
 from art import brand, flags, icons, scenes, ui  # noqa: E402
 from art.canvas import Canvas  # noqa: E402
 from art.png import decode_size, encode  # noqa: E402
@@ -36,8 +37,7 @@ def _scene_outputs():
     return out
 
 
-_LANGUAGES = {"ru": "Russian", "en": "English", "tr": "Turkish", "pt": "Portuguese",
-              "es": "Spanish", "id": "Indonesian"}
+_LANGUAGES = {code: name for name, code in app_languages()}
 
 _ICON_NOTES = {
     "sound_on": "sound on (speaker with waves)", "sound_off": "sound off (speaker with a cross)",

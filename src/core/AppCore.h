@@ -32,6 +32,8 @@ class AppCore : public SingletonBase<AppCore> {
   void SavingSucceful();
   void SavingUnssucceful(const std::string& error);
   void SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal);
+  // Makes this core the receiver of the plugin's reports again (after a screen that took them).
+  void RegisterWithPlugin();
 
  protected:
   void OnCreate() override;
@@ -39,7 +41,6 @@ class AppCore : public SingletonBase<AppCore> {
 
  private:
   Platform::FrameTask StartRoutine();
-  void RegisterWithPlugin();
 
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/prefs/UserFolders.h"
+
 namespace LoomwingMods::Install {
 namespace {
 
@@ -22,12 +24,11 @@ fs::path ExpandHome(const std::string& path) {
 }  // namespace
 
 fs::path GameFolderFor(const InstallerConfig& config) {
-  if (auto setting = config.settings.find("game.dir"); setting != config.settings.end() && !setting->second.empty()) {
+  if (auto setting = config.settings.find(InstallerConfig::kGameDirSetting);
+      setting != config.settings.end() && !setting->second.empty()) {
     return fs::absolute(ExpandHome(setting->second)).lexically_normal();
   }
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const fs::path base = dataHome && *dataHome ? fs::path(dataHome) : HomeFolder() / ".local" / "share";
-  return fs::absolute(base / "mcpelauncher" / "games" / "com.mojang").lexically_normal();
+  return Platform::UserFolders::Resolve().game;
 }
 
 }  // namespace LoomwingMods::Install

@@ -1,8 +1,7 @@
 #pragma once
 // Where the installer plugin looks for the game: the configured "game.dir" setting (a leading
-// ~ is the home folder), else the Linux launcher's folder,
-// $XDG_DATA_HOME/mcpelauncher/games/com.mojang (~/.local/share/... when XDG_DATA_HOME is unset).
-// The same choice the plugin makes in its Init, so the app and the plugin look at one folder.
+// ~ is the home folder), else the user's game folder as Platform::UserFolders decides it. The
+// same folder the plugin is handed, so the app and the plugin look at one folder.
 #include <filesystem>
 
 #include "install/InstallerConfig.h"

@@ -11,19 +11,11 @@
 // on. enable turns installed packs on in one world (named as the game shows it, or by its folder)
 // on top of its other packs; an add-on FILE names the packs it holds. The game folder is chosen as
 // for import. Exit codes: 0 done (or nothing to change), 1 refused (the reason is printed) or the
-// plugin could not be started, 2 usage error (usage printed). argv as main received it: argv[1]
-// is the command's name.
-#include <ostream>
-#include <string>
-#include <vector>
+// plugin could not be started (usage errors are the command line's). Each takes the command
+// line's checked words (see CommandInput.h).
+#include "install/CommandInput.h"
 
-int RunListCommand(int argc, char** argv);
-int RunWorldsCommand(int argc, char** argv);
-int RunRemoveCommand(int argc, char** argv);
-int RunEnableCommand(int argc, char** argv);
-
-// The same with the words after the command's name and the output streams given.
-int RunListCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-int RunWorldsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-int RunRemoveCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-int RunEnableCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunListCommand(const CommandInput& input);
+int RunWorldsCommand(const CommandInput& input);
+int RunRemoveCommand(const CommandInput& input);
+int RunEnableCommand(const CommandInput& input);

@@ -7,6 +7,8 @@
 #include <vector>
 
 struct InstallerConfig {
+  static constexpr const char* kGameDirSetting = "game.dir";
+
   // The app's package identifier; the content-provider authority is this + ".provider".
   std::string packageId = "com.loomwing.mods";
   // Java class path entries after the bridge's own jar. Empty: the plugin jar found beside the
@@ -16,8 +18,9 @@ struct InstallerConfig {
   std::filesystem::path dataFolder;
   // The packaged assets folder; its "addons" folder holds the add-on files to stage.
   std::filesystem::path packagedAssetsFolder;
-  // The plugin's settings, read in its Init: "game.dir", "launcher.command", "import.maxEntries",
-  // "import.maxBytes", "import.maxRatio", "import.ratioFrom", "import.maxDepth",
-  // "import.lockWaitMillis" (see plugin/README.md).
+  // The plugin's settings, read in its Init: "game.dir" (when empty, Configure sets the folder
+  // Platform::UserFolders decides), "launcher.command", "import.maxEntries", "import.maxBytes",
+  // "import.maxRatio", "import.ratioFrom", "import.maxDepth", "import.lockWaitMillis" (see
+  // plugin/README.md).
   std::map<std::string, std::string> settings;
 };

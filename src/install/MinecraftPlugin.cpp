@@ -12,6 +12,7 @@
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/UserFolders.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Scene.h"
 
@@ -53,9 +54,12 @@ class ActivityRelease {
 
 void MinecraftPlugin::Configure(const InstallerConfig& config) {
   CurrentConfig() = config;
+  // The plugin is always told the game folder, so it never decides one of its own.
+  auto& gameDir = CurrentConfig().settings[InstallerConfig::kGameDirSetting];
+  if (gameDir.empty()) gameDir = Platform::UserFolders::Resolve().game.string();
   ConfigureJavaVm(config.classPath);
   const std::filesystem::path filesDir = config.dataFolder.empty() ? Platform::DataFolder::Path() : config.dataFolder;
-  Activity::Configure(config.packageId, filesDir.string(), config.settings);
+  Activity::Configure(config.packageId, filesDir.string(), CurrentConfig().settings);
   // The next activity made answers with these values.
   Activity::Release();
 }
@@ -142,6 +146,15 @@ void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, Mc
 void MinecraftPlugin::CallAddModNative(const std::string& modName, const std::string& saveFileName) {
   const std::string authority = CurrentConfig().packageId + LoomwingMods::Install::kProviderSuffix;
   CallStaticVoid(minecraftPlugin, "ApplyMod", addonsPath + modName, saveFileName, authority);
+}
+
+void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& saveFileName) {
+  const std::string authority = CurrentConfig().packageId + LoomwingMods::Install::kProviderSuffix;
+  try {
+    CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
+  } catch (const JavaException& error) {
+    ReportToCallbacks(error.what());
+  }
 }
 
 bool MinecraftPlugin::CheckAppInstalled(const std::string& packageName) {

@@ -95,6 +95,9 @@ class MinecraftPlugin : public Platform::Component {
   void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, GameFolderReply onAnswer);
   // The game's com.mojang folder the plugin installs into.
   static std::filesystem::path GameFolder();
+  // Applies an add-on file of the user's (one opened with the app) as it is, under saveFileName;
+  // the report comes through the callbacks, a call the plugin never got too.
+  void ApplyFile(const std::string& path, const std::string& saveFileName);
   // Applies a staged copy at once, or downloads it from url first; the save name is empty.
   void AddModFromNetwork(const std::string& url, const std::string& modName);
 

@@ -70,9 +70,9 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   }
   try {
     MoveToPersistFolderInternal(modName);
-  } catch (const std::exception& error) {
-    Platform::Log::Error(std::string("Add-on not staged: ") + error.what());
-    ReportToCallbacks(error.what());
+  } catch (const std::exception& failure) {
+    Platform::Log::Error(std::string("Add-on not staged: ") + failure.what());
+    ReportToCallbacks(failure.what());
     return;
   }
   if (registrationError) {
@@ -83,10 +83,10 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   }
   try {
     CallAddModNative(modName, saveFileName);
-  } catch (const std::exception& error) {
+  } catch (const std::exception& failure) {
     // The plugin never got the request (a Java error, no Java VM), so no report would come:
     // close the popup ourselves.
-    ReportToCallbacks(error.what());
+    ReportToCallbacks(failure.what());
     throw;
   }
 }

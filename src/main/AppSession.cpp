@@ -7,22 +7,18 @@
 #include "platform/ads/Analytics.h"
 #include "platform/ads/BehaviourProfile.h"
 #include "platform/host/AssetsRoot.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "scene/LoomwingScene.h"
 #include "scene/SceneValidator.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::App {
 
-namespace {
-
-const std::vector<std::string> kLanguages{"Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"};
-
-}  // namespace
-
-AppSession::AppSession(SessionOptions options) { PrepareProcess(options); }
+AppSession::AppSession(SessionOptions options) : addonFile_(options.addonFile) { PrepareProcess(options); }
 
 AppSession::~AppSession() { End(); }
 
@@ -35,12 +31,12 @@ void AppSession::PrepareProcess(const SessionOptions& options) {
   settings_ = SceneSetup::SceneSettings::Load(assetsRoot_ / "scene.json");
 
   auto& localization = Platform::Localization::Localization::Instance();
-  localization.LoadFolder(assetsRoot_ / "localization", kLanguages);
+  localization.LoadFolder(assetsRoot_ / "localization", Platform::Localization::AppLanguageNames());
   localization.RestoreLanguage();
 
   InstallerConfig installer;
   installer.packagedAssetsFolder = assetsRoot_;
-  if (!options.gameFolder.empty()) installer.settings["game.dir"] = options.gameFolder.string();
+  if (!options.gameFolder.empty()) installer.settings[InstallerConfig::kGameDirSetting] = options.gameFolder.string();
   MinecraftPlugin::Configure(installer);
 }
 
@@ -66,6 +62,9 @@ void AppSession::StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter
 void AppSession::BuildContent() {
   SceneSetup::BuildScene(*scene_, settings_);
   problems_ = SceneSetup::SceneValidator::Check(*scene_, settings_, assetsRoot_);
+  if (!addonFile_.empty()) {
+    if (auto* windows = scene_->FindComponent<WindowsManager>()) windows->OpenAddonFileAfterStart(addonFile_);
+  }
 }
 
 void AppSession::End() {

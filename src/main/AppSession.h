@@ -20,7 +20,8 @@ namespace LoomwingMods::App {
 struct SessionOptions {
   std::filesystem::path assetsRoot;  // empty: beside the program (or $LOOMWING_ASSETS)
   std::filesystem::path dataFolder;  // empty: the usual persistent data folder
-  std::filesystem::path gameFolder;  // empty: the plugin's default com.mojang folder
+  std::filesystem::path gameFolder;  // empty: the folder Platform::UserFolders decides
+  std::filesystem::path addonFile;   // an add-on file to open once the start is over; empty: none
 };
 
 class AppSession {
@@ -47,6 +48,8 @@ class AppSession {
 
  private:
   void PrepareProcess(const SessionOptions& options);
+
+  std::filesystem::path addonFile_;
 
   std::filesystem::path assetsRoot_;
   SceneSetup::SceneSettings settings_;

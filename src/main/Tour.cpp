@@ -10,8 +10,10 @@
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "main/ScreenPath.h"
+#include "main/TourFolder.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/host/HeadlessHost.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/services/ReviewDialog.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::App {
 namespace {
@@ -28,7 +31,8 @@ namespace fs = std::filesystem;
 // Everything the tour needs while it runs.
 class TourRun {
  public:
-  TourRun(const TourOptions& options, TourResult& result) : options_(options), result_(result) {}
+  TourRun(const TourOptions& options, const TourFolder& folder, TourResult& result)
+      : options_(options), folder_(folder), result_(result) {}
 
   void Run();
 
@@ -56,8 +60,13 @@ class TourRun {
   std::string Label(const std::string& path) const;
   std::string ResultShown() const;
   bool SetInstalledVersion(const std::string& from, const std::string& to);
+  // Adds what appeared in the game folder since `before` to what the tour installed.
+  void NoteInstalledSince(const std::set<std::string>& before);
+  // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
+  void OpenAnAddonFile();
 
   const TourOptions& options_;
+  const TourFolder& folder_;
   TourResult& result_;
   std::unique_ptr<AppSession> session_;
   std::unique_ptr<Platform::Host::HeadlessHost> host_;
@@ -119,13 +128,13 @@ void TourRun::Shot(const std::string& name) {
   if (!options_.screenshots) return;
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%02d_", ++shot_);
-  auto file = options_.outFolder / (prefix + name + ".png");
+  auto file = folder_.Entry(prefix + name + ".png");
   if (!host_->Screenshot(file.string())) Fail("cannot write " + file.string());
 }
 
 std::string TourRun::ActiveScreen() const {
-  static const char* screens[] = {"Consent", "Loading", "MainMenu", "ModSelection", "WatchAd", "Saving", "Install",
-                                  "InstallResult", "Help", "Privacy", "Message"};
+  static const char* screens[] = {"Consent", "Loading",       "MainMenu", "ModSelection", "WatchAd", "Saving",
+                                  "Install", "InstallResult", "Help",     "Privacy",      "Message", "AddonFile"};
   std::string active;
   for (const char* name : screens) {
     if (Active(name)) active += (active.empty() ? "" : ", ") + std::string(name);
@@ -197,14 +206,48 @@ void TourRun::MakePlayersGame() {
   }
 }
 
+void TourRun::NoteInstalledSince(const std::set<std::string>& before) {
+  for (const auto& folder : GameFolders()) {
+    if (!before.count(folder)) result_.installedFolders.push_back(folder);
+  }
+}
+
+void TourRun::OpenAnAddonFile() {
+  auto* windows = session_->Scene().FindComponent<WindowsManager>();
+  auto* core = Core::AppCore::Instance();
+  if (!windows || !core) return Fail("no window manager or core to open an add-on file with");
+  const auto file = session_->AssetsRoot() / "addons" / core->GetModDescription(0).modFileName;
+  auto& screen = *windows->addonFileScreenController.Get();
+  using State = UI::AddonFileScreen::AddonFileScreenController::State;
+  windows->ShowAddonFileScreen(file);
+  Step("open " + file.filename().string() + " with the app");
+  WaitFor([&] { return screen.CurrentState() == State::Planned; }, 10.0, "the plan of the opened add-on file");
+  Wait(0.5);
+  Shot("addon_file");
+  const auto before = GameFolders();
+  Tap("AddonFile/Install");
+  WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
+  Wait(0.5);
+  Shot("addon_file_installed");
+  NoteInstalledSince(before);
+  Tap("AddonFile/Cancel");
+  WaitFor([&] { return Active("MainMenu") && !Active("AddonFile"); }, 20.0, "the main menu after the add-on file");
+}
+
 void TourRun::Run() {
-  fs::remove_all(options_.outFolder);
-  fs::create_directories(options_.outFolder);
-  result_.gameFolder = fs::absolute(options_.outFolder / "com.mojang");
-  MakePlayersGame();
+  result_.gameFolder =
+      options_.gameFolder.empty() ? folder_.Entry("com.mojang") : fs::absolute(options_.gameFolder).lexically_normal();
+  // The tour plays a player whose game is installed: the game, not the installer, makes its
+  // folder. In its own folder it also plays two worlds; a folder of the user's keeps its own.
+  if (options_.gameFolder.empty()) {
+    MakePlayersGame();
+  } else {
+    fs::create_directories(result_.gameFolder);
+  }
   Platform::SystemOpener::Set(opener_);
 
-  SessionOptions sessionOptions{options_.assetsRoot, fs::absolute(options_.outFolder / "data"), result_.gameFolder};
+  const fs::path dataFolder = options_.dataFolder.empty() ? folder_.Entry("data") : options_.dataFolder;
+  SessionOptions sessionOptions{options_.assetsRoot, dataFolder, result_.gameFolder};
   session_ = std::make_unique<AppSession>(sessionOptions);
   auto& scene = session_->CreateScene(clock_);
   // The pictures come from the same assets folder as the scene.
@@ -239,22 +282,26 @@ void TourRun::Run() {
 
   Tap("MainMenu/Header/Language");
   Shot("language_selector");
-  const std::pair<const char*, const char*> languages[] = {{"ru", "Russian"},    {"tr", "Turkish"}, {"pt", "Portuguese"},
-                                                           {"es", "Spanish"},    {"id", "Indonesian"}, {"en", "English"}};
-  for (auto [code, name] : languages) {
+  // Every language in turn, English last, then the one the journey continues in.
+  auto choose = [&](const Platform::Localization::AppLanguage& language) {
     if (!Active("MainMenu/LanguageSelector")) Tap("MainMenu/Header/Language");
-    Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
+    const std::string code(language.code);
+    Tap("MainMenu/LanguageSelector/Choose_" + code);
+  };
+  const auto* english = Platform::Localization::FindAppLanguage("English");
+  for (const auto& language : Platform::Localization::kAppLanguages) {
+    if (&language == english) continue;
+    choose(language);
     host_->RunFor(0.2);
-    Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == name,
-           std::string("choosing ") + code + " switches to " + name);
-    Shot(std::string("main_menu_") + code);
+    Expect(Platform::Localization::Localization::Instance().CurrentLanguage() == language.name,
+           "choosing " + std::string(language.code) + " switches to " + std::string(language.name));
+    Shot("main_menu_" + std::string(language.code));
   }
-  if (options_.language != "English") {
-    for (auto [code, name] : languages) {
-      if (options_.language != name) continue;
-      Tap("MainMenu/Header/Language");
-      Tap(std::string("MainMenu/LanguageSelector/Choose_") + code);
-    }
+  choose(*english);
+  host_->RunFor(0.2);
+  Shot("main_menu_en");
+  if (const auto* continueIn = Platform::Localization::FindAppLanguage(options_.language); continueIn && continueIn != english) {
+    choose(*continueIn);
   }
 
   Tap("MainMenu/Mods");
@@ -306,9 +353,7 @@ void TourRun::Run() {
   }
   WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's report");
   Shot("result_after_manual");
-  for (auto& folder : GameFolders()) {
-    if (!before.count(folder)) result_.installedFolders.push_back(folder);
-  }
+  NoteInstalledSince(before);
   Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
 
   result_.answersShown.push_back("manual install: " + ResultShown());
@@ -346,13 +391,16 @@ void TourRun::Run() {
 
   Tap(row);
   WaitFor([&] { return Active(description + "/WorldButton"); }, 10.0, "the description of the installed add-on");
-  Tap(description + "/WorldButton");
-  WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds");
-  Shot("worlds");
-  Tap("WorldChoice/Panel/World1");
-  WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
-  Shot("world_enabled");
-  Tap("Message/Panel/Ok");
+  // Turning the add-on on changes a world's pack list: only in the worlds the tour made itself.
+  if (options_.gameFolder.empty()) {
+    Tap(description + "/WorldButton");
+    WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds");
+    Shot("worlds");
+    Tap("WorldChoice/Panel/World1");
+    WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
+    Shot("world_enabled");
+    Tap("Message/Panel/Ok");
+  }
   Tap(description + "/Header/Close");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
   Tap("ModSelection/Header/Close");
@@ -368,6 +416,7 @@ void TourRun::Run() {
   Shot("privacy");
   Tap("Privacy/Accept");
   WaitFor([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
+  OpenAnAddonFile();
   Shot("main_menu_end");
   result_.finalScreen = ActiveScreen();
   result_.frameTimes = frameTimes_.Summary();
@@ -378,8 +427,8 @@ void TourRun::Run() {
   Platform::SystemOpener::Set(nullptr);
 }
 
-void WriteSummary(const TourOptions& options, const TourResult& result) {
-  std::ofstream out(options.outFolder / "summary.txt");
+void WriteSummary(const TourFolder& tourFolder, const TourResult& result) {
+  std::ofstream out(tourFolder.Entry("summary.txt"));
   out << "Loomwing Mods tour\n\n";
   out << "Game folder: " << result.gameFolder.string() << "\n";
   out << "Handed to the system opener (automatic install):\n";
@@ -398,8 +447,15 @@ void WriteSummary(const TourOptions& options, const TourResult& result) {
 
 TourResult RunTour(const TourOptions& options) {
   TourResult result;
-  TourRun(options, result).Run();
-  WriteSummary(options, result);
+  std::string problem;
+  auto folder = TourFolder::Claim(options.outFolder, problem);
+  if (!folder) {
+    result.failures.push_back(problem);
+    result.folderRefused = true;
+    return result;
+  }
+  TourRun(options, *folder, result).Run();
+  WriteSummary(*folder, result);
   return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The headless tour: the whole journey of a first-time user, driven through real taps in
 // virtual time on the real scene, with a screenshot of every step and a summary of what was
-// installed where. It is a demo and an end-to-end test at once.
+// installed where. It is a demo and an end-to-end test at once. In its output folder it
+// writes and clears only what it names (see TourFolder).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace LoomwingMods::App {
 struct TourOptions {
   std::filesystem::path outFolder = "out/tour";
   std::filesystem::path assetsRoot;  // empty: beside the program
+  // Empty: the tour's own, "data" and "com.mojang" in its output folder.
+  std::filesystem::path dataFolder;
+  std::filesystem::path gameFolder;
   bool screenshots = true;
   // The add-on the tour installs (catalogue id).
   int addonId = 2;
@@ -27,6 +31,8 @@ struct TourResult {
   std::filesystem::path gameFolder;
   std::string finalScreen;
   std::string frameTimes;  // the real cost of the journey's frames (FrameTimeRecord::Summary)
+  // The output folder could not be used (the reason is the one failure); nothing ran.
+  bool folderRefused = false;
   bool Ok() const { return failures.empty(); }
 };
 

@@ -1,23 +1,12 @@
-// loomwing-mods: the app in a phone-shaped window, the headless tour, or the command-line
-// import for desktop players.
-//
-//   loomwing-mods                       the window (the tour when there is no display)
-//   loomwing-mods --tour [--out DIR] [--language NAME]
-//                                       the whole journey headless, screenshots in DIR
-//   loomwing-mods --headless [SECONDS]  start the scene headless and print the log
-//   loomwing-mods --sample              the platform's widgets on one small screen, in a window
-//   loomwing-mods import FILE [--game-dir DIR]
-//   loomwing-mods inspect FILE [--game-dir DIR]
-//   loomwing-mods list | worlds | remove UUID|FOLDER... | enable FILE|UUID... --world NAME
-// Common options: --data-dir DIR (persistent data), --game-dir DIR (the game's com.mojang).
-#include <cstring>
+// loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
+// tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
+// parser is main/CommandLine.
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "install/GameFolderCommands.h"
-#include "install/ImportCommand.h"
 #include "main/AppSession.h"
+#include "main/CommandLine.h"
 #include "main/Tour.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/audio/AudioBackend.h"
@@ -27,66 +16,32 @@
 #include "platform/host/SampleScene.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
+#include "platform/prefs/UserFolders.h"
 #include "platform/scene/Clock.h"
 
 namespace {
 
 using namespace LoomwingMods::App;
+using Mode = ProgramRequest::Mode;
 
-struct Arguments {
-  enum class Mode { Auto, Window, Tour, Headless, Sample } mode = Mode::Auto;
-  double headlessSeconds = 8.0;
-  SessionOptions session;
-  std::filesystem::path tourOut = "out/tour";
-  std::string tourLanguage = "English";
-  bool ok = true;
-};
-
-void PrintUsage() {
-  std::cout << "usage: loomwing-mods [--window | --tour [--out DIR] [--language NAME] | --headless [SECONDS] | --sample]\n"
-               "                     [--data-dir DIR] [--game-dir DIR]\n"
-               "       loomwing-mods import FILE [--game-dir DIR]\n"
-               "       loomwing-mods inspect FILE [--game-dir DIR]\n"
-               "       loomwing-mods list | worlds [--game-dir DIR]\n"
-               "       loomwing-mods remove UUID|FOLDER... [--from-worlds] [--game-dir DIR]\n"
-               "       loomwing-mods enable FILE|UUID|FOLDER... --world NAME [--game-dir DIR]\n";
+SessionOptions SessionFor(const ProgramRequest& request) {
+  const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
+  return SessionOptions{{}, folders.data, folders.game, request.file};
 }
 
-Arguments Parse(int argc, char** argv) {
-  Arguments args;
-  for (int i = 1; i < argc; ++i) {
-    std::string word = argv[i];
-    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : (args.ok = false, std::string()); };
-    if (word == "--window") {
-      args.mode = Arguments::Mode::Window;
-    } else if (word == "--sample") {
-      args.mode = Arguments::Mode::Sample;
-    } else if (word == "--tour") {
-      args.mode = Arguments::Mode::Tour;
-    } else if (word == "--headless") {
-      args.mode = Arguments::Mode::Headless;
-      if (i + 1 < argc && argv[i + 1][0] != '-') args.headlessSeconds = std::stod(argv[++i]);
-    } else if (word == "--language") {
-      args.tourLanguage = next();
-    } else if (word == "--out") {
-      args.tourOut = next();
-    } else if (word == "--data-dir") {
-      args.session.dataFolder = next();
-    } else if (word == "--game-dir") {
-      args.session.gameFolder = next();
-    } else {
-      args.ok = false;
-    }
-  }
-  return args;
-}
-
-int RunTourMode(const Arguments& args) {
+int RunTourMode(const ProgramRequest& request) {
   TourOptions options;
-  options.outFolder = args.tourOut;
-  options.assetsRoot = args.session.assetsRoot;
-  options.language = args.tourLanguage;
+  options.outFolder = request.tourOut;
+  options.language = request.language;
+  // Only folders given on purpose: the tour's own live in its output folder.
+  options.dataFolder = request.dataFolder;
+  options.gameFolder = request.gameFolder;
   TourResult result = RunTour(options);
+  if (result.folderRefused) {
+    std::cerr << "loomwing-mods: --out: " << result.failures.front() << "\n";
+    return 2;
+  }
   std::cout << "Tour: " << result.steps.size() << " steps, screenshots and summary in " << options.outFolder.string()
             << "\n";
   for (auto& folder : result.installedFolders) std::cout << "  installed " << folder << " in " << result.gameFolder.string() << "\n";
@@ -94,14 +49,14 @@ int RunTourMode(const Arguments& args) {
   return result.Ok() ? 0 : 1;
 }
 
-int RunHeadless(const Arguments& args) {
+int RunHeadless(const ProgramRequest& request) {
   Platform::VirtualClock clock;
-  AppSession session(args.session);
+  AppSession session(SessionFor(request));
   auto& scene = session.CreateScene(clock);
   Platform::Host::HeadlessHost host(scene, clock);
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
   session.BuildContent();
-  host.RunFor(args.headlessSeconds);
+  host.RunFor(request.headlessSeconds);
   return 0;
 }
 
@@ -115,17 +70,17 @@ int RunSample() {
   return host.Run();
 }
 
-int RunWindow(const Arguments& args) {
+int RunWindow(const ProgramRequest& request) {
   Platform::RealClock clock;
-  AppSession session(args.session);
+  AppSession session(SessionFor(request));
   auto& scene = session.CreateScene(clock);
   int exitCode = 0;
   {
     Platform::Host::WindowHost host(scene);
     if (!host.IsOpen()) {
-      std::cout << "No window could be opened; running the tour instead.\n";
+      std::cerr << "loomwing-mods: no window could be opened\n";
       session.End();
-      return RunTourMode(args);
+      return 1;
     }
     Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
     session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
@@ -137,34 +92,43 @@ int RunWindow(const Arguments& args) {
   return exitCode;
 }
 
+int RunSubcommand(const ProgramRequest& request) {
+  const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
+  Platform::DataFolder::SetOverride(folders.data);
+  CommandInput input{request.operands, folders.game, folders.data, std::cout, std::cerr};
+  input.world = request.world;
+  input.fromWorlds = request.fromWorlds;
+  return request.subcommand->run(input);
+}
+
+bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "import") == 0) return RunImportCommand(argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "inspect") == 0) return RunInspectCommand(argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "list") == 0) return RunListCommand(argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "worlds") == 0) return RunWorldsCommand(argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "remove") == 0) return RunRemoveCommand(argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "enable") == 0) return RunEnableCommand(argc, argv);
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    PrintUsage();
-    return 0;
+  auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+  if (!parsed.request) return parsed.exitCode;
+  const ProgramRequest& request = *parsed.request;
+  // A subcommand's answer is what it prints; its log shows only what went wrong.
+  CommandLine::ApplyLogLevel(request, request.mode == Mode::Subcommand ? Platform::Log::Level::Warning
+                                                                       : Platform::Log::Level::Info);
+  if (IsWindowMode(request.mode) && !Platform::Host::DisplayAvailable()) {
+    std::cerr << "loomwing-mods: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
+                 "--tour and --headless need none\n";
+    return 1;
   }
-  Arguments args = Parse(argc, argv);
-  if (!args.ok) {
-    PrintUsage();
-    return 2;
-  }
-  switch (args.mode) {
-    case Arguments::Mode::Tour: return RunTourMode(args);
-    case Arguments::Mode::Headless: return RunHeadless(args);
-    case Arguments::Mode::Window: return RunWindow(args);
-    case Arguments::Mode::Sample: return RunSample();
-    case Arguments::Mode::Auto:
-      if (Platform::Host::DisplayAvailable()) return RunWindow(args);
-      std::cout << "No display found; running the headless tour instead (screenshots in " << args.tourOut.string()
+  switch (request.mode) {
+    case Mode::Tour: return RunTourMode(request);
+    case Mode::Headless: return RunHeadless(request);
+    case Mode::Window: return RunWindow(request);
+    case Mode::OpenFile: return RunWindow(request);
+    case Mode::Sample: return RunSample();
+    case Mode::Subcommand: return RunSubcommand(request);
+    case Mode::Auto:
+      if (Platform::Host::DisplayAvailable()) return RunWindow(request);
+      std::cout << "No display found; running the headless tour instead (screenshots in " << request.tourOut.string()
                 << ").\n";
-      return RunTourMode(args);
+      return RunTourMode(request);
   }
   return 0;
 }

@@ -9,6 +9,8 @@
 #include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
 #include "ui/framework/AnimationPositionElement.h"
+#include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
+#include "ui/screens/AddonFileScreen/AddonFileScreenView.h"
 #include "ui/screens/ConsentScreen/ConsentScreenController.h"
 #include "ui/screens/ConsentScreen/ConsentScreenView.h"
 #include "ui/screens/HelpScreen/HelpScreenController.h"
@@ -81,6 +83,7 @@ void ScreenBuilder::BuildAll(WindowsManager& windows) {
   for (int id = 0; id < static_cast<int>(settings_.catalogue.size()); ++id) BuildDescription(windows, id);
   BuildInstall(windows);
   BuildInstallResult(windows);
+  BuildAddonFile(windows);
   BuildHelp(windows);
   BuildPrivacy(windows);
   BuildLoading();
@@ -90,6 +93,7 @@ void ScreenBuilder::BuildAll(WindowsManager& windows) {
   BuildWorldChoice(windows);
   BuildMessage(windows);
   BuildSavingResult();
+  windows.addonFileScreenController->savingPopup = windows.savingScreenController;
 }
 
 ScreenBuilder::Screen ScreenBuilder::NewScreen(const std::string& name, bool withBanner, bool popup) {
@@ -336,12 +340,12 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
   constexpr float kItemHeight = 250.0f;
   constexpr float kGap = 24.0f;
   int count = static_cast<int>(settings_.catalogue.size());
-  content.SetSizeDelta({0, count * (kItemHeight + kGap) + kGap});
+  content.SetSizeDelta({0, static_cast<float>(count) * (kItemHeight + kGap) + kGap});
   for (int id = 0; id < count; ++id) {
     auto& item = kit_.Object("Item" + Number(id), content.Object());
     item.SetAnchors({0, 1}, {1, 1});
     item.SetPivot({0.5f, 1});
-    item.SetAnchoredPosition({0, -(kGap + id * (kItemHeight + kGap))});
+    item.SetAnchoredPosition({0, -(kGap + static_cast<float>(id) * (kItemHeight + kGap))});
     item.SetSizeDelta({-16, kItemHeight});
     kit_.Panel(item, Theme::kPanel, 30);
     auto& button = item.Object().AddComponent<Button>();
@@ -514,6 +518,32 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
 }
 
+void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
+  Screen screen = NewScreen("AddonFile", true);
+  auto& body = screen.body->Object();
+  kit_.Picture(kit_.FromTop("Icon", body, 30, {150, 150}), "images/icons/download.png").SetColor(Theme::kAccent);
+  auto& name = kit_.Text(kit_.FromTop("Name", body, 200, {980, 120}), "", Theme::kTitleSize);
+  name.SetBold(true);
+  name.SetWrapping(true);
+  auto& pieces = kit_.Text(kit_.FromTop("Pieces", body, 340, {960, 400}), "", 36, HorizontalAlignment::Left);
+  pieces.SetWrapping(true);
+  auto& plan = kit_.Text(kit_.FromTop("Plan", body, 760, {960, 280}), "", Theme::kBodySize);
+  plan.SetWrapping(true);
+  plan.SetColor(Theme::kTextSoft);
+  auto& install = kit_.Button(kit_.FromTop("Install", body, 1060, {900, 160}), "install", "images/ui/button_green.png",
+                              "images/icons/download.png");
+  auto& cancel = kit_.Button(kit_.FromTop("Cancel", body, 1260, {620, 130}), "cancel", "images/ui/button_grey.png");
+  auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
+  view.nameText = &name;
+  view.piecesText = &pieces;
+  view.planText = &plan;
+  view.installButton = &install;
+  view.cancelButton = &cancel;
+  view.backButton = &BackBar(kit_, *screen.object, "addon_file_title");
+  windows.addonFileScreenController =
+      &screen.object->AddComponent<Screens::AddonFileScreen::AddonFileScreenController>();
+}
+
 void ScreenBuilder::BuildSaving(WindowsManager& windows) {
   Screen screen = NewScreen("Saving", true, true);
   auto& panel = PopupPanel(screen, 660);
@@ -601,7 +631,7 @@ void ScreenBuilder::BuildWorldChoice(WindowsManager& windows) {
   hint.SetColor(Theme::kTextSoft);
   auto& view = AddView<Screens::WorldChoice::WorldChoiceView>(screen, true);
   for (int i = 0; i < kWorldButtons; ++i) {
-    auto& where = kit_.FromTop("World" + Number(i), panel.Object(), 360 + i * 150.0f, {860, 130});
+    auto& where = kit_.FromTop("World" + Number(i), panel.Object(), 360 + static_cast<float>(i) * 150.0f, {860, 130});
     kit_.Panel(where, Theme::kPanelLight, 24);
     auto& button = where.Object().AddComponent<Button>();
     auto& name = kit_.Text(kit_.Fill("Name", where.Object(), {30, 8, 30, 8}), "", Theme::kBodySize,

@@ -47,6 +47,7 @@ class ScreenBuilder {
   void BuildWatchAd(WindowsManager& windows);
   void BuildInstall(WindowsManager& windows);
   void BuildInstallResult(WindowsManager& windows);
+  void BuildAddonFile(WindowsManager& windows);
   void BuildSaving(WindowsManager& windows);
   void BuildHelp(WindowsManager& windows);
   void BuildPrivacy(WindowsManager& windows);

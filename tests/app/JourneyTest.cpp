@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "main/Tour.h"
+#include "main/TourFolder.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/ExpectLog.h"
@@ -30,6 +31,12 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
   options.outFolder = out.Path() / "tour";
   options.assetsRoot = LW_ASSETS_DIR;
   options.addonId = 2;  // Dragon Flight: a behavior pack and a resource pack
+  // The folder of an earlier tour, where the user has since put a file of their own.
+  std::string problem;
+  auto earlier = LoomwingMods::App::TourFolder::Claim(options.outFolder, problem);
+  ASSERT_TRUE(earlier) << problem;
+  fs::create_directories(earlier->Entry("com.mojang") / "behavior_packs" / "Old Pack");
+  out.Write("tour/my notes.txt", "mine");
   auto result = RunTour(options);
 
   for (auto& failure : result.failures) ADD_FAILURE() << failure;
@@ -49,6 +56,8 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
       << result.answersShown[1];
   EXPECT_NE(result.answersShown[1].find("a newer version (1.2.0) of Dragon Flight"), std::string::npos);
   EXPECT_TRUE(fs::exists(options.outFolder / "01_consent.png"));
+  EXPECT_EQ(out.Read("tour/my notes.txt"), "mine");
+  EXPECT_FALSE(fs::exists(result.gameFolder / "behavior_packs" / "Old Pack")) << "what the earlier tour made is cleared";
 
   // What the run left in the preference store.
   Platform::PreferenceStore prefs(options.outFolder / "data" / Platform::PreferenceStore::kFileName);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/LaterStartScene.h"
 #include "main/AppSession.h"
 #include "platform/ads/ScriptedPresenter.h"
 #include "platform/log/LogCapture.h"
@@ -24,39 +25,7 @@ using LoomwingMods::App::AppSession;
 using LoomwingMods::App::SessionOptions;
 using LoomwingMods::WindowsManager;
 
-class WindowsManagerInScene : public ::testing::Test {
- protected:
-  // Every run of the app logs the ad unit record it uses.
-  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
-
-  void SetUp() override {
-    Platform::PreferenceStore::ResetInstanceForTests();
-    session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
-    auto& scene = session->CreateScene(clock);
-    session->StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
-    session->BuildContent();
-    // A later start: no consent page in the way.
-    Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
-    Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
-    runner = std::make_unique<Platform::FrameRunner>(scene, clock);
-    runner->RunFor(0.5);
-    windows = scene.FindComponent<WindowsManager>();
-  }
-  void TearDown() override {
-    runner.reset();
-    session->End();
-    session.reset();
-    Platform::PreferenceStore::ResetInstanceForTests();
-    Platform::DataFolder::ClearOverride();
-  }
-  bool Active(const char* name) { return session->Scene().FindObject(name)->ActiveInHierarchy(); }
-
-  Testing::TempFolder data, game;
-  Platform::VirtualClock clock;
-  std::unique_ptr<AppSession> session;
-  std::unique_ptr<Platform::FrameRunner> runner;
-  WindowsManager* windows = nullptr;
-};
+using WindowsManagerInScene = LaterStartScene;
 
 TEST_F(WindowsManagerInScene, AnUnknownDescriptionIdIsLoggedAndShowsNothing) {
   Testing::ExpectLog expected{Platform::Log::Level::Error, "Unknown description screen ID -> 8"};

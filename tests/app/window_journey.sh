@@ -5,11 +5,20 @@
 # checks where the list went by what a tap at one spot opens. Waits are bounded polls of the
 # program's own log (the program runs in real time).
 # Exits 0 when the catalogue page was reached and scrolled both ways.
+#
+# With an add-on FILE (third argument) the program is started as "Open with" starts it,
+# `loomwing-mods FILE`: after the start the file's screen shows its plan; Install puts it into
+# the game folder, and Cancel returns to the main menu. Exits 0 when all of that happened.
 program="$1"
 work="$2"
-rm -rf "$work" && mkdir -p "$work"
+file="${3:-}"
+rm -rf "$work" && mkdir -p "$work/com.mojang"
 log="$work/log.txt"
-"$program" --window --data-dir "$work/data" --game-dir "$work/com.mojang" >"$log" 2>&1 &
+if [ -n "$file" ]; then
+  "$program" "$file" --data-dir "$work/data" --game-dir "$work/com.mojang" >"$log" 2>&1 &
+else
+  "$program" --window --data-dir "$work/data" --game-dir "$work/com.mojang" >"$log" 2>&1 &
+fi
 pid=$!
 finish() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit "$1"; }
 
@@ -51,6 +60,29 @@ while ! menu_shown && [ $tries -lt 120 ]; do
   tries=$((tries + 1))
 done
 menu_shown || { echo "no main menu" >&2; cat "$log" >&2; finish 5; }
+screenshot() { if command -v import >/dev/null 2>&1; then import -window root "$work/$1.png" 2>/dev/null; fi; }
+
+if [ -n "$file" ]; then
+  wait_for "Page -> AddonFile" 50 || { echo "no add-on file screen" >&2; cat "$log" >&2; finish 7; }
+  sleep 0.5
+  screenshot addon_file
+  tries=0
+  while ! grep -q "AddonFile: installed\|AddonFile: not installed" "$log" && [ $tries -lt 40 ]; do
+    click 540 610     # Install
+    sleep 0.25
+    tries=$((tries + 1))
+  done
+  grep -q "AddonFile: installed" "$log" || { echo "the add-on was not installed" >&2; cat "$log" >&2; finish 8; }
+  ls "$work/com.mojang"/*_packs/*/manifest.json >/dev/null 2>&1 || { echo "nothing in the game folder" >&2; finish 9; }
+  tries=0
+  while [ "$(grep -c "Page -> MainMenu" "$log")" -lt 3 ] && [ $tries -lt 40 ]; do
+    click 540 425     # Cancel
+    sleep 0.25
+    tries=$((tries + 1))
+  done
+  [ "$(grep -c "Page -> MainMenu" "$log")" -ge 3 ] || { echo "Cancel did not return to the main menu" >&2; cat "$log" >&2; finish 10; }
+  finish 0
+fi
 
 tries=0
 while ! grep -q "Page -> ModSelection" "$log" && [ $tries -lt 40 ]; do
@@ -60,7 +92,7 @@ while ! grep -q "Page -> ModSelection" "$log" && [ $tries -lt 40 ]; do
 done
 grep -q "Page -> ModSelection" "$log" || { echo "no catalogue" >&2; cat "$log" >&2; finish 6; }
 sleep 0.5
-if command -v import >/dev/null 2>&1; then import -window root "$work/catalogue.png" 2>/dev/null; fi
+screenshot catalogue
 
 # window_y Y: layout units (from the bottom) to window pixels (from the top).
 window_y() { echo $(( (1920 - $1) * HEIGHT / 1920 )); }

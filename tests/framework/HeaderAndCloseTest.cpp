@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DoWithDelayUtil.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "support/ScreenFixture.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
@@ -15,7 +16,7 @@ class HeaderAndClose : public ::testing::Test, public Testing::ScreenFixture {
  protected:
   void SetUp() override {
     Localization::ResetForTests();
-    for (auto* language : {"Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"}) {
+    for (const auto& language : Platform::Localization::AppLanguageNames()) {
       Localization::Instance().SetPhrases(language, {});
     }
   }

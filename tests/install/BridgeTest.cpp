@@ -10,6 +10,7 @@
 #include "install/SavingPopupWatcher.h"
 #include "platform/java/Java.h"
 #include "platform/log/LogCapture.h"
+#include "platform/prefs/UserFolders.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "support/ExpectLog.h"
@@ -278,8 +279,9 @@ TEST_F(BridgeTest, TheImportCommandAppliesTheAbsolutePathUnderTheFilesStemAndGiv
   std::ostringstream out;
   std::ostringstream err;
   // The stand-in never reports: the command waits out its (here short) time-out.
-  const int code = RunImportCommand({"castle.v2.mcworld", "--game-dir", "com.mojang"}, out, err,
-                                    std::chrono::milliseconds(100));
+  const auto folders = Platform::UserFolders::Resolve("data", "com.mojang");
+  const int code = RunImportCommand(
+      CommandInput{{"castle.v2.mcworld"}, folders.game, folders.data, out, err, std::chrono::milliseconds(100)});
   std::filesystem::current_path(previous);
 
   EXPECT_EQ(code, 1);

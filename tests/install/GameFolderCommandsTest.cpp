@@ -62,20 +62,30 @@ class GameFolderCommandsTest : public InstallFixture {
     std::string out;
     std::string err;
   };
-  using Command = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+  using Command = int (*)(const CommandInput&);
 
-  Result Run(Command command, std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--game-dir", GameFolder().string()});
+  // The words after the command's name, as the command line hands them over.
+  Result Run(Command command, const std::vector<std::string>& words, fs::path gameFolder = {}) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = command(arguments, out, err);
+    CommandInput input{{}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i] == "--world" && i + 1 < words.size()) {
+        input.world = words[++i];
+      } else if (words[i] == "--from-worlds") {
+        input.fromWorlds = true;
+      } else {
+        input.operands.push_back(words[i]);
+      }
+    }
+    const int code = command(input);
     return {code, out.str(), err.str()};
   }
   std::string Wolves() const { return std::string(LW_ASSETS_DIR) + "/addons/loomwing_loyal_wolves.mcaddon"; }
   void ImportWolves() {
     std::ostringstream ignored;
-    ASSERT_EQ(RunImportCommand({Wolves(), "--game-dir", GameFolder().string()}, ignored, ignored,
-                               std::chrono::seconds(30)), 0);
+    ASSERT_EQ(RunImportCommand(CommandInput{{Wolves()}, GameFolder(), game.Path() / "data", ignored, ignored,
+                                            std::chrono::seconds(30)}), 0);
   }
   fs::path World(const std::string& folder, const std::string& name) {
     const fs::path world = GameFolder() / "minecraftWorlds" / folder;
@@ -119,7 +129,8 @@ TEST_F(GameFolderCommandsTest, ListEnableAndRemoveAnAddOn) {
   EXPECT_TRUE(fs::is_empty(GameFolder() / "resource_packs"));
 }
 
-TEST_F(GameFolderCommandsTest, RefusalsExitWithOneAndUsageErrorsWithTwo) {
+// Usage errors (exit 2) are the command line's: see its table of bad input.
+TEST_F(GameFolderCommandsTest, RefusalsExitWithOne) {
   fs::create_directories(GameFolder());
   World("c1", "Castle");
   struct Case {
@@ -132,10 +143,6 @@ TEST_F(GameFolderCommandsTest, RefusalsExitWithOneAndUsageErrorsWithTwo) {
       {RunRemoveCommand, {kWolvesBp}, 1, std::string("Not removed: no installed pack is ") + kWolvesBp},
       {RunEnableCommand, {Wolves(), "--world", "Castle"}, 1, "Loyal Wolves BP 1.1.0 is not installed; import"},
       {RunEnableCommand, {kWolvesBp, "--world", "Nowhere"}, 1, "Not turned on: no world is named Nowhere"},
-      {RunEnableCommand, {kWolvesBp}, 2, "--world NAME is missing"},
-      {RunRemoveCommand, {}, 2, "name at least one pack"},
-      {RunListCommand, {"extra"}, 2, "unexpected extra"},
-      {RunWorldsCommand, {"--world", "x"}, 2, "unknown option --world"},
   };
   for (const auto& c : cases) {
     const auto result = Run(c.command, c.arguments);
@@ -143,9 +150,9 @@ TEST_F(GameFolderCommandsTest, RefusalsExitWithOneAndUsageErrorsWithTwo) {
     EXPECT_THAT(result.err, HasSubstr(c.err));
   }
   const auto noGame = game.Path() / "nowhere";
-  std::ostringstream out, err;
-  EXPECT_EQ(RunListCommand({"--game-dir", noGame.string()}, out, err), 1);
-  EXPECT_THAT(err.str(), HasSubstr("the game was not found: "));
+  const auto missing = Run(RunListCommand, {}, noGame);
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_THAT(missing.err, HasSubstr("the game was not found: "));
 }
 
 TEST_F(GameFolderCommandsTest, TheBridgeAnswersOnceOnTheMainThread) {

@@ -1,4 +1,5 @@
-// The command-line import: `loomwing-mods import FILE [--game-dir DIR]`, with the real plugin.
+// The command-line import: `loomwing-mods import FILE... [--game-dir DIR]`, with the real plugin.
+// (Its words are checked by the program's command line; see tests/app/CommandLineTest.cpp.)
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -20,10 +21,11 @@ class ImportCommandTest : public InstallFixture {
     std::string err;
   };
   // The time-out bounds a lost report; an import takes well under a second.
-  Result Run(const std::vector<std::string>& arguments) {
+  Result Run(const std::vector<std::string>& files) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunImportCommand(arguments, out, err, std::chrono::seconds(30));
+    const int code = RunImportCommand(CommandInput{files, GameFolder(), GameFolder().parent_path() / "data", out, err,
+                                                   std::chrono::seconds(30)});
     return {code, out.str(), err.str()};
   }
   std::string PackagedPath(std::size_t index) const {
@@ -32,7 +34,7 @@ class ImportCommandTest : public InstallFixture {
 };
 
 TEST_F(ImportCommandTest, ImportsAnAddonAndSaysWhereItWent) {
-  auto first = Run({PackagedPath(2), "--game-dir", GameFolder().string()});
+  auto first = Run({PackagedPath(2)});
   EXPECT_EQ(first.code, 0) << first.err;
   EXPECT_THAT(first.out, HasSubstr("Installed loomwing_dragon_flight.mcaddon into " + GameFolder().string()));
   // Named after the file's stem, the save name the command passes.
@@ -40,7 +42,7 @@ TEST_F(ImportCommandTest, ImportsAnAddonAndSaysWhereItWent) {
   EXPECT_THAT(first.out, HasSubstr("added     resource_packs/loomwing_dragon_flight RP"));
   EXPECT_TRUE(std::filesystem::is_regular_file(GameFolder() / "behavior_packs" / "loomwing_dragon_flight BP" / "manifest.json"));
 
-  auto again = Run({"--game-dir=" + GameFolder().string(), PackagedPath(2)});
+  auto again = Run({PackagedPath(2)});
   EXPECT_EQ(again.code, 0) << again.err;
   EXPECT_THAT(again.out, HasSubstr("Already installed"));
 }
@@ -48,7 +50,7 @@ TEST_F(ImportCommandTest, ImportsAnAddonAndSaysWhereItWent) {
 TEST_F(ImportCommandTest, ARelativePathIsMadeAbsolute) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(std::string(LW_ASSETS_DIR) + "/addons");
-  auto result = Run({PackagedAddons()[0].modFileName, "--game-dir", GameFolder().string()});
+  auto result = Run({PackagedAddons()[0].modFileName});
   std::filesystem::current_path(previous);
   EXPECT_EQ(result.code, 0) << result.err;
   EXPECT_THAT(result.out, HasSubstr("added     resource_packs/loomwing_glowing_ores"));
@@ -61,11 +63,11 @@ TEST_F(ImportCommandTest, ARefusalPrintsThePluginsMessageAndChangesNothing) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {(game.Path() / "broken.mcpack").string(), "Not installed: broken archive: broken.mcpack is not a valid zip file"},
-      {(game.Path() / "missing.mcpack").string(), "Not installed: the add-on file does not exist"},
+      {(game.Path() / "broken.mcpack").string(), "Not installed: broken.mcpack: broken archive: broken.mcpack is not a valid zip file"},
+      {(game.Path() / "missing.mcpack").string(), "Not installed: missing.mcpack: the add-on file does not exist"},
   };
   for (const auto& c : cases) {
-    auto result = Run({c.file, "--game-dir", GameFolder().string()});
+    auto result = Run({c.file});
     EXPECT_EQ(result.code, 1) << c.file;
     EXPECT_THAT(result.err, HasSubstr(c.message));
     EXPECT_THAT(result.out, IsEmpty());
@@ -74,26 +76,13 @@ TEST_F(ImportCommandTest, ARefusalPrintsThePluginsMessageAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(GameFolder() / "resource_packs"));
 }
 
-TEST_F(ImportCommandTest, UsageErrorsPrintTheUsage) {
-  const std::vector<std::vector<std::string>> cases{
-      {}, {"a.mcpack", "b.mcpack"}, {"--bogus", "a.mcpack"}, {"a.mcpack", "--game-dir"}, {"a.mcpack", "--game-dir="}};
-  for (const auto& arguments : cases) {
-    auto result = Run(arguments);
-    EXPECT_EQ(result.code, 2) << testing::PrintToString(arguments);
-    EXPECT_THAT(result.err, HasSubstr("usage: loomwing-mods import FILE [--game-dir DIR]"));
-  }
-  auto help = Run({"--help"});
-  EXPECT_EQ(help.code, 0);
-  EXPECT_THAT(help.out, HasSubstr("usage: loomwing-mods import FILE"));
-}
-
-TEST_F(ImportCommandTest, TheProgramsArgumentsStartWithTheCommand) {
-  std::string program = "loomwing-mods";
-  std::string other = "export";
-  char* argv[] = {program.data(), other.data(), nullptr};
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(RunImportCommand(2, argv), 2);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("usage:"));
+TEST_F(ImportCommandTest, SeveralFilesAreEachTriedAndReported) {
+  game.Write("broken.mcpack", "plain text");
+  auto result = Run({PackagedPath(0), (game.Path() / "broken.mcpack").string(), PackagedPath(2)});
+  EXPECT_EQ(result.code, 1) << "one file was not installed";
+  EXPECT_THAT(result.err, HasSubstr("Not installed: broken.mcpack: broken archive"));
+  EXPECT_THAT(result.out, HasSubstr("Installed " + PackagedAddons()[0].modFileName));
+  EXPECT_THAT(result.out, HasSubstr("Installed loomwing_dragon_flight.mcaddon"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "install/ImportCommand.h"
+#include "install/InspectCommand.h"
 #include "install/ImportPlan.h"
 #include "install/InstallFixture.h"
 #include "platform/scene/MainThread.h"
@@ -102,10 +103,11 @@ class InspectCommandTest : public InstallFixture {
     std::string out;
     std::string err;
   };
-  Result Inspect(const std::vector<std::string>& arguments) {
+  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunInspectCommand(arguments, out, err);
+    const int code = RunInspectCommand(
+        CommandInput{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err});
     return {code, out.str(), err.str()};
   }
   std::string PackagedPath(std::size_t index) const {
@@ -114,33 +116,31 @@ class InspectCommandTest : public InstallFixture {
 };
 
 TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
-  auto fresh = Inspect({PackagedPath(2), "--game-dir", GameFolder().string()});
+  auto fresh = Inspect(PackagedPath(2));
   EXPECT_EQ(fresh.code, 0) << fresh.err;
   EXPECT_THAT(fresh.out, HasSubstr("Would install loomwing_dragon_flight.mcaddon into " + GameFolder().string()));
   EXPECT_THAT(fresh.out, HasSubstr("  add        behavior_packs/loomwing_dragon_flight BP  (behavior pack "));
   EXPECT_TRUE(std::filesystem::is_empty(GameFolder()));
 
   std::ostringstream ignored;
-  ASSERT_EQ(RunImportCommand({PackagedPath(2), "--game-dir", GameFolder().string()}, ignored, ignored,
-                             std::chrono::seconds(30)), 0);
-  auto installed = Inspect({PackagedPath(2), "--game-dir", GameFolder().string()});
+  ASSERT_EQ(RunImportCommand(CommandInput{{PackagedPath(2)}, GameFolder(), game.Path() / "data", ignored, ignored,
+                                          std::chrono::seconds(30)}),
+            0);
+  auto installed = Inspect(PackagedPath(2));
   EXPECT_EQ(installed.code, 0);
   EXPECT_THAT(installed.out, HasSubstr("Already installed: loomwing_dragon_flight.mcaddon"));
   EXPECT_THAT(installed.out, HasSubstr("  installed  resource_packs/loomwing_dragon_flight RP"));
 
   game.Write("broken.mcpack", "plain text");
-  auto refused = Inspect({(game.Path() / "broken.mcpack").string(), "--game-dir", GameFolder().string()});
+  auto refused = Inspect((game.Path() / "broken.mcpack").string());
   EXPECT_EQ(refused.code, 1);
-  EXPECT_THAT(refused.out, HasSubstr("Would not install broken.mcpack: broken archive: broken.mcpack"));
+  EXPECT_THAT(refused.err, HasSubstr("Would not install broken.mcpack: broken archive: broken.mcpack"));
 
   const auto noGame = game.Path() / "nowhere" / "com.mojang";
-  auto missingGame = Inspect({PackagedPath(0), "--game-dir", noGame.string()});
+  auto missingGame = Inspect(PackagedPath(0), noGame);
   EXPECT_EQ(missingGame.code, 1);
-  EXPECT_THAT(missingGame.out, HasSubstr("the game was not found: " + noGame.string() + " does not exist"));
+  EXPECT_THAT(missingGame.err, HasSubstr("the game was not found: " + noGame.string() + " does not exist"));
   EXPECT_FALSE(std::filesystem::exists(noGame.parent_path()));
-
-  EXPECT_EQ(Inspect({}).code, 2);
-  EXPECT_THAT(Inspect({"a", "b"}).err, HasSubstr("usage: loomwing-mods inspect FILE [--game-dir DIR]"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using Platform::Localization::Localization;
 
-const std::vector<std::string> kLanguages{"Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"};
+const std::vector<std::string> kLanguages = Platform::Localization::AppLanguageNames();
 
 // Empty when `text` is well-formed: only known tags, properly nested, and braces only as
 // {N} placeholders.

@@ -33,21 +33,10 @@ constexpr Color kBanner{0.96f, 0.62f, 0.04f, 1.0f};
 // Density-independent pixels are 1/160 inch.
 constexpr float kBaseDpi = 160.0f;
 
-// A child placed by its anchor point, pivot, offset and size (layout units, y up).
-RectTransform& Place(Scene& scene, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
-                     Vec2 size) {
-  RectTransform& rect = UI::CreateUIObject(scene, name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(pivot);
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return rect;
-}
+constexpr auto Place = UI::PlaceUIObject;
 
 RichTextLabel& AddLabel(SceneObject& object, float fontSize, Color color, bool bold) {
-  auto& label = object.AddComponent<RichTextLabel>();
-  label.SetFontSize(fontSize);
-  label.SetColor(color);
+  auto& label = UI::AddTextLabel(object, "", fontSize, color);
   label.SetBold(bold);
   label.SetRichText(false);  // ad texts are shown as they are
   label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);

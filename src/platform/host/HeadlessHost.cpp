@@ -1,8 +1,6 @@
 #include "platform/host/HeadlessHost.h"
 
-#include "platform/host/AssetsRoot.h"
-#include "platform/render/FontSet.h"
-#include "platform/render/TtfTextMeasurer.h"
+#include "platform/host/HostDrawing.h"
 #include "platform/render/headless/HeadlessCanvas.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Screen.h"
@@ -12,14 +10,10 @@ namespace Platform::Host {
 
 HeadlessHost::HeadlessHost(Scene& scene, VirtualClock& clock, int width, int height, HostOptions options)
     : scene_(scene), runner_(scene, clock), stage_([this](Scene& s) { canvas_->DrawIfDirty(s); }) {
-  Render::RenderOptions render;
-  render.assetsRoot = AssetsRoot::Resolve(options.assetsRoot);
-  render.fontDirectory = options.fontDirectory;
-  render.clearColor = options.clearColor;
-  fonts_ = std::make_shared<Render::FontSet>(render.fontDirectory);
-  UI::TextMeasurer::Set(std::make_shared<Render::TtfTextMeasurer>(fonts_));
+  auto drawing = HostDrawing::Prepare(options);
+  fonts_ = drawing.fonts;
   UI::Screen::Set(width, height, kDefaultDpi);
-  canvas_ = std::make_unique<Render::HeadlessCanvas>(width, height, render, fonts_);
+  canvas_ = std::make_unique<Render::HeadlessCanvas>(width, height, drawing.render, fonts_);
 }
 
 HeadlessHost::~HeadlessHost() {

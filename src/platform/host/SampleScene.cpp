@@ -16,12 +16,7 @@ Color Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::White())
 namespace {
 
 RectTransform& Place(Platform::Scene& scene, const char* name, Rect rect, Platform::SceneObject& parent) {
-  auto& transform = CreateUIObject(scene, name, &parent);
-  transform.SetAnchors({0, 0}, {0, 0});
-  transform.SetPivot({0, 0});
-  transform.SetAnchoredPosition({rect.x, rect.y});
-  transform.SetSizeDelta({rect.w, rect.h});
-  return transform;
+  return PlaceUIObject(scene, name, parent, {0, 0}, {0, 0}, {rect.x, rect.y}, {rect.w, rect.h});
 }
 
 Image& Panel(Platform::SceneObject& object, const char* color, float radius) {
@@ -35,11 +30,7 @@ RichTextLabel& Label(Platform::Scene& scene, Platform::SceneObject& parent, cons
                      Color color) {
   auto& transform = CreateUIObject(scene, "Text", &parent);
   transform.Stretch();
-  auto& label = transform.Object().AddComponent<RichTextLabel>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetColor(color);
-  return label;
+  return AddTextLabel(transform.Object(), text, size, color);
 }
 
 std::shared_ptr<const Texture> Checkerboard() {

@@ -7,11 +7,10 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/host/AssetsRoot.h"
 #include "platform/host/FramePacing.h"
+#include "platform/host/HostDrawing.h"
 #include "platform/log/Log.h"
 #include "platform/render/FontSet.h"
-#include "platform/render/TtfTextMeasurer.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
@@ -29,14 +28,10 @@ WindowHost::WindowHost(Scene& scene, HostOptions options)
         if (window_ && window_->DrawIfDirty(s)) presented_ = true;
       }) {
   MainThread::Check("WindowHost");
-  Render::RenderOptions render;
-  render.assetsRoot = AssetsRoot::Resolve(options_.assetsRoot);
-  render.fontDirectory = options_.fontDirectory;
-  render.clearColor = options_.clearColor;
-  fonts_ = std::make_shared<Render::FontSet>(render.fontDirectory);
-  UI::TextMeasurer::Set(std::make_shared<Render::TtfTextMeasurer>(fonts_));
+  auto drawing = HostDrawing::Prepare(options_);
+  fonts_ = drawing.fonts;
   Render::WindowOptions window{options_.title, options_.windowWidth, options_.windowHeight};
-  window_ = std::make_unique<Render::SdlWindow>(window, render, fonts_);
+  window_ = std::make_unique<Render::SdlWindow>(window, drawing.render, fonts_);
   if (!window_->IsValid()) return;
   scene_.AddStage(FramePhase::Render, stage_);
   wakeupEvent_ = SDL_RegisterEvents(1);

@@ -1,6 +1,5 @@
 #include "platform/java/Activity.h"
 
-#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -8,24 +7,17 @@
 #include "platform/java/JniLocalFrame.h"
 #include "platform/java/JniObjects.h"
 #include "platform/java/JniThreadEnv.h"
+#include "platform/prefs/DataFolder.h"
 
 namespace Platform::Java {
 namespace {
 
 constexpr const char* kDesktopActivityClass = "com.loomwing.host.DesktopActivity";
 
-std::string DesktopDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    return std::string(xdg) + "/loomwing-mods";
-  }
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/.local/share/loomwing-mods";
-}
-
 struct ActivityState {
   std::mutex mutex;
   std::string packageId = Activity::kDefaultPackageId;
-  std::string filesDir = DesktopDataFolder();
+  std::string filesDir = Platform::DataFolder::Path().string();
   std::map<std::string, std::string> settings;
   JavaObject current;
 };

@@ -18,8 +18,7 @@ class Activity {
   static constexpr const char* kDefaultPackageId = "com.loomwing.mods";
 
   // The desktop activity's answers, used when it is next made. Unconfigured: the default
-  // package identifier, the desktop data folder ($XDG_DATA_HOME/loomwing-mods, else
-  // ~/.local/share/loomwing-mods) and no settings. Not used on Android.
+  // package identifier, the persistent data folder (Platform::DataFolder) and no settings. Not used on Android.
   static void Configure(std::string packageId, std::string filesDir,
                         std::map<std::string, std::string> settings);
   // Throws JavaException when there is no VM or the host jar is missing.

@@ -13,6 +13,7 @@
 #include "platform/java/JniThreadEnv.h"
 #include "platform/java/JniVm.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/ProgramFiles.h"
 #include "platform/scene/Check.h"
 #include "platform/scene/MainThreadDispatcher.h"
 
@@ -52,18 +53,12 @@ bool IsFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : executable.parent_path();
-}
-
-// $variable if it names a file, else <executable folder>/plugin/<fileName> if that exists.
+// $variable if it names a file, else plugin/<fileName> among the program's files if that exists.
 std::string FindJar(const char* variable, const char* fileName) {
   if (const char* fromEnv = std::getenv(variable); fromEnv && *fromEnv && IsFile(fromEnv)) {
     return fromEnv;
   }
-  const auto folder = ExecutableFolder();
+  const auto folder = ProgramFiles::Folder();
   if (!folder.empty() && IsFile(folder / "plugin" / fileName)) {
     return (folder / "plugin" / fileName).string();
   }
@@ -222,7 +217,7 @@ std::string JavaVm::DefaultPluginJar() {
 std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptions), std::end(kFixedOptions)}; }
 
 std::string JavaVm::ClassArchive() {
-  const auto folder = ExecutableFolder();
+  const auto folder = ProgramFiles::Folder();
   return !folder.empty() && IsFile(folder / "plugin" / kClassArchive) ? (folder / "plugin" / kClassArchive).string()
                                                                        : std::string();
 }

@@ -67,11 +67,11 @@ class JavaVm {
 
   // The class path the VM runs with, or will start with.
   static std::vector<std::string> ClassPath();
-  // The plugin jar: $LOOMWING_PLUGIN_JAR, else plugin/loomwing-plugin.jar beside the
-  // executable; empty when neither names an existing file.
+  // The plugin jar: $LOOMWING_PLUGIN_JAR, else plugin/loomwing-plugin.jar among the
+  // program's files (Platform::ProgramFiles); empty when neither names an existing file.
   static std::string DefaultPluginJar();
-  // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar beside the
-  // executable, else the one in the build tree.
+  // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar among the
+  // program's files, else the one in the build tree.
   static std::string HostJar();
   // plugin/loomwing-classes.jsa beside the executable, or empty when there is none.
   static std::string ClassArchive();

@@ -1,5 +1,7 @@
 #include "platform/localization/Localization.h"
 
+#include "platform/localization/AppLanguages.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -18,12 +20,9 @@ std::unique_ptr<Localization>& Shared() {
   return instance;
 }
 
-// Two-letter language codes of the languages we know, by English name.
-const std::map<std::string, std::string>& CodeToName() {
-  static const std::map<std::string, std::string> codes{
-      {"ru", "Russian"}, {"en", "English"}, {"tr", "Turkish"}, {"pt", "Portuguese"}, {"es", "Spanish"},
-      {"id", "Indonesian"}, {"in", "Indonesian"}};
-  return codes;
+// The language a system locale's two-letter code names ("in" is Java's old code for Indonesian).
+const AppLanguage* LanguageOfCode(const std::string& code) {
+  return FindAppLanguage(code == "in" ? "id" : code);
 }
 
 std::optional<std::map<std::string, std::string>> ReadPhrases(const std::filesystem::path& file, std::string& error) {
@@ -123,10 +122,10 @@ std::optional<std::string> Localization::SystemLanguage(const std::vector<std::s
     if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return std::nullopt;
     std::string code = locale.substr(0, 2);
     for (auto& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto it = CodeToName().find(code);
-    if (it == CodeToName().end()) return std::nullopt;
+    const AppLanguage* known = code.size() == 2 ? LanguageOfCode(code) : nullptr;
+    if (!known) return std::nullopt;
     for (const auto& language : languages) {
-      if (language == it->second) return language;
+      if (language == known->name) return language;
     }
     return std::nullopt;
   }

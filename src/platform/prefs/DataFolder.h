@@ -1,7 +1,7 @@
 #pragma once
 // The app's persistent data folder: where the preference store and staged add-ons live.
-// Resolution order: the override set by SetOverride (tests), the environment variable
-// LOOMWING_DATA_DIR, $XDG_DATA_HOME/loomwing-mods, ~/.local/share/loomwing-mods.
+// The override set by SetOverride (the command line's --data-dir, tests), else the folder
+// UserFolders decides.
 // Guarantees: thread-safe; Path() never creates anything on disk (whoever writes there creates it).
 #include <filesystem>
 

@@ -36,7 +36,7 @@ void FrameTimeRecord::Histogram::Add(double seconds) {
 
 double FrameTimeRecord::Histogram::AtMost(double fraction) const {
   if (count == 0) return 0;
-  const auto needed = static_cast<std::uint64_t>(std::ceil(std::clamp(fraction, 0.0, 1.0) * count));
+  const auto needed = static_cast<std::uint64_t>(std::ceil(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(count)));
   std::uint64_t seen = 0;
   for (int i = 0; i < kBuckets; ++i) {
     seen += buckets[static_cast<std::size_t>(i)];

@@ -36,18 +36,11 @@ constexpr float kStarGap = 24.0f;
 // A rectangle centred on a point of its parent given as fractions (anchor), offset in units.
 UI::RectTransform& Place(Scene& scene, const char* name, SceneObject& parent, UI::Vec2 anchor, UI::Vec2 offset,
                          UI::Vec2 size) {
-  auto& rect = UI::CreateUIObject(scene, name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetAnchoredPosition(offset);
-  rect.SetSizeDelta(size);
-  return rect;
+  return UI::PlaceUIObject(scene, name, parent, anchor, {0.5f, 0.5f}, offset, size);
 }
 
 UI::RichTextLabel& AddLabel(SceneObject& object, std::string text, float size, Color color) {
-  auto& label = object.AddComponent<UI::RichTextLabel>();
-  label.SetText(std::move(text));
-  label.SetFontSize(size);
-  label.SetColor(color);
+  auto& label = UI::AddTextLabel(object, std::move(text), size, color);
   label.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
   label.SetRaycastTarget(false);  // taps go to the button or panel below
   return label;

@@ -3,6 +3,7 @@
 #include "core/DoWithDelayUtil.h"
 #include "core/ExtensionMethods.h"
 #include "core/Utils.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
@@ -23,9 +24,15 @@ void BaseScreenControllerWithHeader::OnCreate() {
 
 std::vector<std::pair<Platform::UI::Button*, std::string>> BaseScreenControllerWithHeader::LanguageButtons() const {
   if (!currentView) return {};
-  return {{currentView->RuLangBtn(), "Russian"},    {currentView->EnLangBtn(), "English"},
-          {currentView->TkLangBtn(), "Turkish"},    {currentView->PtLangBtn(), "Portuguese"},
-          {currentView->EsLangBtn(), "Spanish"},    {currentView->IdLangBtn(), "Indonesian"}};
+  // The selector's buttons, in the order of the app's languages.
+  Platform::UI::Button* const buttons[] = {currentView->RuLangBtn(), currentView->EnLangBtn(), currentView->TkLangBtn(),
+                                           currentView->PtLangBtn(), currentView->EsLangBtn(), currentView->IdLangBtn()};
+  static_assert(std::size(buttons) == Platform::Localization::kAppLanguages.size());
+  std::vector<std::pair<Platform::UI::Button*, std::string>> named;
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    named.emplace_back(buttons[i], std::string(Platform::Localization::kAppLanguages[i].name));
+  }
+  return named;
 }
 
 void BaseScreenControllerWithHeader::Enabled() {

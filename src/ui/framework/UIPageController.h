@@ -13,7 +13,7 @@ class UIPage;
 
 class UIPageController : public Locator::Interfaces::IUIPageController {
  public:
-  explicit UIPageController(int maxCountShowed) : maxCountShowed(maxCountShowed) {}
+  explicit UIPageController(int maxCount) : maxCountShowed(maxCount) {}
 
   // The page most recently shown, or none.
   static UIPage* ActiveNow() { return activeNow.Get(); }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -142,6 +143,18 @@ void WindowsManager::HidePolicyScreen(bool withCallback) {
 
 void WindowsManager::ShowStartMenu() {
   Screen(mainScreenController, "mainScreenController").ShowScreen(false);
+  if (pendingAddonFile.empty()) return;
+  // On a coming frame, once the main menu is the page it is shown over.
+  Platform::Ref<WindowsManager> self(this);
+  Platform::MainThreadDispatcher::Post([self, file = std::exchange(pendingAddonFile, {})] {
+    if (self) self->ShowAddonFileScreen(file);
+  });
+}
+
+void WindowsManager::OpenAddonFileAfterStart(std::filesystem::path file) { pendingAddonFile = std::move(file); }
+
+void WindowsManager::ShowAddonFileScreen(const std::filesystem::path& file) {
+  Screen(addonFileScreenController, "addonFileScreenController").Open(file);
 }
 
 void WindowsManager::HideStartMenu() { Screen(mainScreenController, "mainScreenController").HideScreen(nullptr); }

@@ -2,6 +2,7 @@
 // The only object that knows every screen: each operation names a screen and decides how it
 // is shown (over the current one or in its place, with or without a history entry), whether
 // the banner shows, and for two closings, that an interstitial is offered first.
+#include <filesystem>
 #include <vector>
 
 #include "core/interfaces/IAdsManager.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/framework/BaseScreenController.h"
+#include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
 #include "ui/screens/ConsentScreen/ConsentScreenController.h"
 #include "ui/screens/InstallScreen/InstallScreenController.h"
 #include "ui/screens/InstallScreen/InstallScreenResultController.h"
@@ -40,6 +42,13 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   Ref<UI::InstallScreen::InstallScreenResultController> installModResultScreenController;
   Ref<UI::UniversalMessage::UniversalMessageController> universalMessageController;
   Ref<UI::WorldChoice::WorldChoiceController> worldChoiceController;
+  Ref<UI::AddonFileScreen::AddonFileScreenController> addonFileScreenController;
+
+  // An add-on file the program was asked to open: its screen opens over the main menu as soon as
+  // the start is over (loading done, consent given).
+  void OpenAddonFileAfterStart(std::filesystem::path file);
+  // The add-on file's screen, over the current one.
+  void ShowAddonFileScreen(const std::filesystem::path& file);
 
   void ShowInstallModResultScreen() override;
   void HideInstallModResultScreen() override;
@@ -89,6 +98,7 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   Action onPolicyScreenClose;
   Locator::Interfaces::IAdsManager* adsManager = nullptr;
   Locator::Interfaces::IUIPageController* pageController = nullptr;
+  std::filesystem::path pendingAddonFile;
 };
 
 }  // namespace LoomwingMods

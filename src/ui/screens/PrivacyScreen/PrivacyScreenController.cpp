@@ -26,9 +26,9 @@ void PrivacyScreenController::Disabled() {
 }
 
 void PrivacyScreenController::OnLanguageChangedEvent() {
-  Platform::Ref<PrivacyScreenView> view(currentView);
-  DoWithDelayUtil::DoWithDelay(kLayoutDelay, [view] {
-    if (view) view->UpdateLayout();
+  Platform::Ref<PrivacyScreenView> privacyView(currentView);
+  DoWithDelayUtil::DoWithDelay(kLayoutDelay, [privacyView] {
+    if (privacyView) privacyView->UpdateLayout();
   });
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// What the program hands each of its subcommands (`import`, `inspect`, ...) once the one command
+// line parser has checked the words: the subcommand's operands, the folders decided once for
+// the whole run, and where to write. A subcommand is `int Run...Command(const CommandInput&)`
+// answering its exit status: 0 done, 1 not done (the reason is on `err`); usage errors never
+// reach it.
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct CommandInput {
+  std::vector<std::string> operands;  // files or names, as the user wrote them
+  std::filesystem::path gameFolder;   // absolute: the game's com.mojang
+  std::filesystem::path dataFolder;   // absolute: the app's persistent data
+  std::ostream& out;
+  std::ostream& err;
+  // How long to wait for the installer plugin's answer to one request.
+  std::chrono::milliseconds answerTimeout = std::chrono::seconds(120);
+  std::string world;        // --world NAME, for the commands that take it
+  bool fromWorlds = false;  // --from-worlds, for the commands that take it
+};

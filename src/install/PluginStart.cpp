@@ -1,0 +1,17 @@
+#include "install/PluginStart.h"
+
+#include "install/MinecraftPlugin.h"
+#include "install/PluginNames.h"
+#include "platform/java/Java.h"
+
+InstallerConfig StartPluginFor(const std::filesystem::path& gameFolder) {
+  using namespace Platform::Java;
+  InstallerConfig config = MinecraftPlugin::Configuration();
+  config.settings[InstallerConfig::kGameDirSetting] = gameFolder.string();
+  MinecraftPlugin::Configure(config);
+  JavaObject activity = Activity::Current();
+  CallStaticVoid(LoomwingMods::Install::kPluginClass, "Init", activity);
+  activity.Reset();
+  Activity::Release();
+  return config;
+}

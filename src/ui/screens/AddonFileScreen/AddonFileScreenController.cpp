@@ -1,0 +1,179 @@
+#include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
+
+#include "core/AppCore.h"
+#include "install/MinecraftPlugin.h"
+#include "platform/localization/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Ref.h"
+#include "ui/framework/ServiceAccess.h"
+#include "ui/screens/ScreenViewCheck.h"
+
+namespace LoomwingMods::UI::AddonFileScreen {
+namespace {
+
+std::string Phrase(const std::string& name) {
+  return Platform::Localization::Localization::Instance().Translate(name).value_or(name);
+}
+
+void SetText(Platform::UI::RichTextLabel* label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+// The plugin's own words may hold markup characters; shown as they are.
+std::string Plain(const std::string& text) {
+  std::string plain;
+  for (char c : text) {
+    if (c == '<') {
+      plain += "\xE2\x80\xB9";  // a look-alike, so no tag is read into a file's name
+    } else {
+      plain += c;
+    }
+  }
+  return plain;
+}
+
+}  // namespace
+
+void AddonFileScreenController::OnCreate() {
+  BaseScreenController::OnCreate();
+  currentView = ReportWrongView(ViewAs<AddonFileScreenView>(), *this);
+}
+
+void AddonFileScreenController::SubscribeListeners() {
+  if (!currentView) return;
+  if (auto* install = currentView->InstallButton()) {
+    installListener = install->OnClick().AddListener([this] { OnInstallClick(); });
+  }
+  if (auto* cancel = currentView->CancelButton()) cancelListener = cancel->OnClick().AddListener([this] { OnCancelClick(); });
+  if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnCancelClick(); });
+  languageListener = Platform::Localization::Localization::Instance().LanguageChanged().AddListener([this] { Render(); });
+  Render();
+}
+
+void AddonFileScreenController::UnSubscribeListeners() {
+  if (!currentView) return;
+  if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
+  if (auto* cancel = currentView->CancelButton()) cancel->OnClick().RemoveListener(cancelListener);
+  if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
+  Platform::Localization::Localization::Instance().LanguageChanged().RemoveListener(languageListener);
+}
+
+void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
+  file = std::filesystem::absolute(addonFile).lexically_normal();
+  plan = ImportPlan::Refusal(file.filename().string(), "");
+  failure.reset();
+  state = State::Reading;
+  const int thisOpening = ++opening;
+  ShowScreen(false);
+  Render();
+  Platform::Log::Info("AddonFile: asking what importing " + file.string() + " would do");
+  auto* plugin = MinecraftPlugin::Instance();
+  if (!plugin) {
+    Platform::Log::Error("AddonFile: no add-on installer to ask about " + file.string());
+    return OnPlan(ImportPlan::Refusal(file.filename().string(), "the add-on installer is not available"));
+  }
+  Platform::Ref<AddonFileScreenController> self(this);
+  plugin->InspectMod(file.string(), file.stem().string(), [self, thisOpening](const ImportPlan& answer) {
+    if (self && self->opening == thisOpening) self->OnPlan(answer);
+  });
+}
+
+void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
+  plan = answer;
+  state = State::Planned;
+  if (plan.outcome == ImportPlan::Outcome::Refused) Platform::Log::Info("AddonFile: it would be refused: " + plan.reason);
+  Render();
+}
+
+void AddonFileScreenController::OnInstallClick() {
+  if (state != State::Planned || plan.outcome != ImportPlan::Outcome::Install) return;
+  Need(soundsManager).PlayClick();
+  state = State::Installing;
+  Render();
+  auto& saving = Need(savingPopup.Get());
+  saving.ShowScreen(true);
+  saving.Animate();
+  auto* plugin = MinecraftPlugin::Instance();
+  if (!plugin) return OnAnswer("the add-on installer is not available");
+  Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
+  try {
+    plugin->SetCallbacks(
+        [self, thisOpening] {
+          if (self && self->opening == thisOpening) self->OnAnswer(std::nullopt);
+        },
+        [self, thisOpening](const std::string& error) {
+          if (self && self->opening == thisOpening) self->OnAnswer(error);
+        });
+  } catch (const std::exception& error) {
+    // The plugin could not be reached at all: say so here rather than leave the popup up.
+    Platform::Log::Error(std::string("AddonFile: the add-on installer cannot be reached: ") + error.what());
+    return OnAnswer(error.what());
+  }
+  plugin->ApplyFile(file.string(), file.stem().string());
+}
+
+void AddonFileScreenController::OnAnswer(std::optional<std::string> error) {
+  // The catalogue's installs report to the core again.
+  if (auto* core = Core::AppCore::Instance()) core->RegisterWithPlugin();
+  if (auto* saving = savingPopup.Get()) {
+    saving->StopAnimation();
+    saving->HideScreen(nullptr);
+  }
+  failure = std::move(error);
+  state = State::Answered;
+  if (failure) {
+    Platform::Log::Info("AddonFile: not installed: " + *failure);
+  } else {
+    Platform::Log::Info("AddonFile: installed " + file.filename().string());
+  }
+  Render();
+}
+
+void AddonFileScreenController::OnCancelClick() {
+  if (state == State::Installing) return;  // the saving popup covers the screen meanwhile
+  Need(soundsManager).PlayClick();
+  ++opening;  // a plan still on its way is for a screen no longer shown
+  GoBack();
+}
+
+std::string AddonFileScreenController::PlanWords() const {
+  switch (state) {
+    case State::Reading: return Phrase("addon_file_reading");
+    case State::Installing: return Phrase("saving");
+    case State::Answered:
+      return failure ? Phrase("addon_file_failed") + "\n" + Plain(*failure) : Phrase("addon_file_done");
+    case State::Planned: break;
+  }
+  switch (plan.outcome) {
+    case ImportPlan::Outcome::Install: return Phrase("addon_file_will_install");
+    case ImportPlan::Outcome::AlreadyInstalled: return Phrase("addon_file_already_installed");
+    case ImportPlan::Outcome::Refused: break;
+  }
+  return Phrase("addon_file_refused") + "\n" + Plain(plan.reason);
+}
+
+std::string AddonFileScreenController::PieceLines() const {
+  std::string lines;
+  for (const auto& piece : plan.pieces) {
+    if (!lines.empty()) lines += "\n";
+    lines += "<b>" + Phrase("addon_piece_" + piece.kind) + "</b>  " + Plain(piece.name);
+    if (!piece.version.empty()) lines += " " + Plain(piece.version);
+    lines += ": " + Phrase("addon_action_" + piece.action);
+    if (piece.action == "replace" && !piece.installedVersion.empty()) lines += " (" + Plain(piece.installedVersion) + ")";
+  }
+  return lines;
+}
+
+void AddonFileScreenController::Render() {
+  if (!currentView) return;
+  SetText(currentView->NameText(), Plain(file.filename().string()));
+  SetText(currentView->PiecesText(), PieceLines());
+  SetText(currentView->PlanText(), PlanWords());
+  if (auto* install = currentView->InstallButton()) {
+    install->Object().SetActive(state != State::Answered && plan.outcome == ImportPlan::Outcome::Install);
+    install->SetInteractable(state == State::Planned);
+  }
+}
+
+}  // namespace LoomwingMods::UI::AddonFileScreen

@@ -1,0 +1,60 @@
+#pragma once
+// The screen an add-on file opens on (`loomwing-mods FILE`, the desktop's "Open with"): it asks
+// the installer plugin what importing the file would do and shows the file's name, its pieces
+// and that plan. Install imports the file through the plugin behind the saving popup and then
+// shows the plugin's answer here, success or failure; Install is offered only while the plan
+// says something would be installed. Cancel, the bar's back button and the back key return to
+// the screen it was opened over (the main menu).
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "install/ImportPlan.h"
+#include "platform/scene/Ref.h"
+#include "ui/framework/BaseScreenController.h"
+#include "ui/screens/AddonFileScreen/AddonFileScreenView.h"
+#include "ui/screens/SavingScreen/SavingScreenController.h"
+
+namespace LoomwingMods::UI::AddonFileScreen {
+
+class AddonFileScreenController : public BaseScreenController {
+ public:
+  enum class State { Reading, Planned, Installing, Answered };
+
+  // Scene setting: the popup shown while the plugin imports.
+  Platform::Ref<SavingScreen::SavingScreenController> savingPopup;
+
+  // Shows the screen over the current one and asks for the plan of importing `file`.
+  void Open(const std::filesystem::path& file);
+
+  State CurrentState() const { return state; }
+
+ protected:
+  void OnCreate() override;
+  void SubscribeListeners() override;
+  void UnSubscribeListeners() override;
+
+ private:
+  void OnPlan(const ImportPlan& answer);
+  void OnInstallClick();
+  void OnCancelClick();
+  void OnAnswer(std::optional<std::string> error);
+  // Fills every text from the state, in the current language.
+  void Render();
+  std::string PlanWords() const;
+  std::string PieceLines() const;
+
+  AddonFileScreenView* currentView = nullptr;
+  std::filesystem::path file;
+  ImportPlan plan;
+  std::optional<std::string> failure;  // the plugin's message, once it refused the import
+  State state = State::Reading;
+  // A plan or answer that arrives for an earlier opening is dropped.
+  int opening = 0;
+  Platform::ListenerId installListener = 0;
+  Platform::ListenerId cancelListener = 0;
+  Platform::ListenerId backListener = 0;
+  Platform::ListenerId languageListener = 0;
+};
+
+}  // namespace LoomwingMods::UI::AddonFileScreen

@@ -1,0 +1,210 @@
+// The program's command line, run for real: what each bad input answers, and what good ones ask for.
+#include "main/CommandLine.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+using LoomwingMods::App::CommandLine;
+using LoomwingMods::App::ProgramRequest;
+using testing::HasSubstr;
+
+struct ProgramRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built program in `folder` with these words (test constants, quoted for the shell).
+ProgramRun RunProgram(const Testing::TempFolder& folder, const std::vector<std::string>& words,
+                      const std::string& environment = "") {
+  std::string command = "cd '" + folder.Path().string() + "' && " + environment + " '" LW_PROGRAM "'";
+  for (const auto& word : words) command += " '" + word + "'";
+  command += " >stdout.txt 2>stderr.txt </dev/null";
+  const int status = std::system(command.c_str());
+  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("stdout.txt"), folder.Read("stderr.txt")};
+  std::filesystem::remove(folder / "stdout.txt");
+  std::filesystem::remove(folder / "stderr.txt");
+  return run;
+}
+
+struct BadInput {
+  const char* name;
+  std::vector<std::string> words;
+  const char* says;  // part of the one line on standard error
+};
+
+std::ostream& operator<<(std::ostream& out, const BadInput& c) { return out << c.name; }
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, ExitsWithTwoAndOneLineOnStandardError) {
+  Testing::TempFolder folder;
+  folder.Write("holiday.png", "photo");
+  std::filesystem::create_directories(folder / "mine");
+  folder.Write("mine/notes.txt", "mine");
+  const auto run = RunProgram(folder, GetParam().words);
+  EXPECT_EQ(run.code, 2) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_THAT(run.err, HasSubstr(GetParam().says));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(folder.Read("mine/notes.txt"), "mine") << "a refused run touches nothing of the user's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputTest,
+    testing::Values(BadInput{"UnknownOption", {"--bogus"}, "--bogus"},
+                    BadInput{"SecondsNotANumber", {"--headless", "abc"}, "'abc' is not a number of seconds"},
+                    BadInput{"SecondsNegative", {"--headless", "-1"}, "--headless"},
+                    BadInput{"SecondsTooMany", {"--headless", "1e9"}, "is not between"},
+                    BadInput{"UnknownLanguage", {"--tour", "--language", "Klingon"}, "'Klingon' is not one of"},
+                    BadInput{"MissingValue", {"--tour", "--out"}, "--out"},
+                    BadInput{"EmptyFolder", {"--data-dir", ""}, "empty folder name"},
+                    BadInput{"TwoModes", {"--window", "--tour"}, "choose one"},
+                    BadInput{"FileWithTour", {"dragon.mcaddon", "--tour"}, "does not go with --tour"},
+                    BadInput{"TwoFiles", {"a.mcaddon", "b.mcaddon"}, "b.mcaddon"},
+                    BadInput{"VerboseAndQuiet", {"--verbose", "--quiet"}, "choose one"},
+                    BadInput{"ImportWithoutFile", {"import"}, "loomwing-mods import: FILE is required"},
+                    BadInput{"ImportUnknownOption", {"import", "a.mcpack", "--bogus"}, "--bogus"},
+                    BadInput{"InspectTwoFiles", {"inspect", "a.mcpack", "b.mcpack"}, "loomwing-mods inspect"},
+                    BadInput{"EnableWithoutWorld", {"enable", "some-uuid"}, "--world is required"},
+                    BadInput{"RemoveWithoutPack", {"remove"}, "UUID|FOLDER is required"},
+                    BadInput{"ListWithAnOperand", {"list", "extra"}, "extra"},
+                    BadInput{"WorldsWithAWorld", {"worlds", "--world", "x"}, "--world"},
+                    BadInput{"ModeBeforeCommand", {"--tour", "import", "a.mcpack"}, "a command of its own"},
+                    BadInput{"TourIntoAFolderOfTheUsers", {"--tour", "--out", "mine"}, "holds files the tour did not write"},
+                    BadInput{"TourIntoAFile", {"--tour", "--out", "holiday.png"}, "is not a folder"}),
+    [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+struct GoodInput {
+  const char* name;
+  std::vector<std::string> words;
+  const char* prints;
+};
+
+std::ostream& operator<<(std::ostream& out, const GoodInput& c) { return out << c.name; }
+
+class HelpAndVersionTest : public testing::TestWithParam<GoodInput> {};
+
+TEST_P(HelpAndVersionTest, PrintOnStandardOutputAndExitWithZero) {
+  Testing::TempFolder folder;
+  const auto run = RunProgram(folder, GetParam().words);
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(GetParam().prints));
+  EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HelpAndVersionTest,
+    testing::Values(GoodInput{"Help", {"--help"}, "Usage: loomwing-mods [OPTIONS] [FILE] [SUBCOMMAND]"},
+                    GoodInput{"ShortHelpAfterAMode", {"--tour", "--out", "x", "-h"}, "--game-dir DIR"},
+                    GoodInput{"HelpOfACommand", {"import", "a.mcpack", "--help"}, "Usage: loomwing-mods import"},
+                    GoodInput{"HelpListsEveryCommand", {"-h"}, "inspect"},
+                    GoodInput{"Version", {"--version"}, "loomwing-mods 0.1.0\n"}),
+    [](const testing::TestParamInfo<GoodInput>& info) { return info.param.name; });
+
+TEST(CommandLine, AWindowWithoutADisplaySaysSoAndFails) {
+  Testing::TempFolder folder;
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"--window"}, {"--sample"}, {"a.mcaddon"}}) {
+    const auto run = RunProgram(folder, words, "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_EQ(run.code, 1) << words[0];
+    EXPECT_THAT(run.err, HasSubstr("no display")) << words[0];
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+struct LogLevelCase {
+  const char* name;
+  const char* environment;
+  std::vector<std::string> flags;
+  bool infoShown;
+  const char* alsoSays;  // "" for nothing more
+};
+
+std::ostream& operator<<(std::ostream& out, const LogLevelCase& c) { return out << c.name; }
+
+class LogLevelTest : public testing::TestWithParam<LogLevelCase> {};
+
+TEST_P(LogLevelTest, FlagsBeatTheEnvironmentWhichBeatsTheMode) {
+  const auto& c = GetParam();
+  Testing::TempFolder folder;
+  std::vector<std::string> words{"--headless", "0.2", "--data-dir", "data", "--game-dir", "game"};
+  words.insert(words.end(), c.flags.begin(), c.flags.end());
+  const auto run = RunProgram(folder, words, c.environment);
+  EXPECT_EQ(run.code, 0) << run.err;
+  const std::string log = run.out + run.err;
+  EXPECT_EQ(log.find("[info]") != std::string::npos, c.infoShown) << log;
+  if (*c.alsoSays) {
+    EXPECT_THAT(log, HasSubstr(c.alsoSays));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogLevelTest,
+    testing::Values(LogLevelCase{"ModeDefault", "env -u SPDLOG_LEVEL", {}, true, ""},
+                    LogLevelCase{"Quiet", "env -u SPDLOG_LEVEL", {"--quiet"}, false, ""},
+                    LogLevelCase{"EnvironmentWarn", "SPDLOG_LEVEL=warn", {}, false, ""},
+                    LogLevelCase{"VerboseBeatsEnvironment", "SPDLOG_LEVEL=error", {"-v"}, true, ""},
+                    LogLevelCase{"EnvironmentNotALevel", "SPDLOG_LEVEL=loud", {}, true, "SPDLOG_LEVEL=loud is not a log level"}),
+    [](const testing::TestParamInfo<LogLevelCase>& info) { return info.param.name; });
+
+struct Request {
+  const char* name;
+  std::vector<std::string> words;
+  ProgramRequest::Mode mode;
+  std::vector<std::string> operands;
+  std::string dataFolder, gameFolder, language;
+};
+
+std::ostream& operator<<(std::ostream& out, const Request& c) { return out << c.name; }
+
+class RequestTest : public testing::TestWithParam<Request> {};
+
+TEST_P(RequestTest, EveryModeTakesTheFolders) {
+  const auto& c = GetParam();
+  std::ostringstream out, err;
+  auto outcome = CommandLine::Parse(c.words, out, err);
+  ASSERT_TRUE(outcome.request) << err.str();
+  EXPECT_EQ(outcome.request->mode, c.mode);
+  EXPECT_EQ(outcome.request->operands, c.operands);
+  EXPECT_EQ(outcome.request->dataFolder, c.dataFolder);
+  EXPECT_EQ(outcome.request->gameFolder, c.gameFolder);
+  EXPECT_EQ(outcome.request->language, c.language);
+}
+
+using Mode = ProgramRequest::Mode;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequestTest,
+    testing::Values(
+        Request{"ImportSeveralFilesFoldersAfter", {"import", "a.mcpack", "b.mcworld", "--game-dir", "g", "--data-dir", "d"},
+                Mode::Subcommand, {"a.mcpack", "b.mcworld"}, "d", "g", "English"},
+        Request{"FoldersBeforeTheCommand", {"--data-dir=d", "--game-dir", "g", "inspect", "a.mcaddon"},
+                Mode::Subcommand, {"a.mcaddon"}, "d", "g", "English"},
+        Request{"TourWithFoldersAndACode", {"--tour", "--language", "ru", "--game-dir", "g", "--data-dir", "d"},
+                Mode::Tour, {}, "d", "g", "Russian"},
+        Request{"HeadlessWithoutSeconds", {"--headless", "--data-dir", "d"}, Mode::Headless, {}, "d", "", "English"},
+        Request{"OpenAFile", {"dragon.mcaddon", "--game-dir", "g"}, Mode::OpenFile, {}, "", "g", "English"},
+        Request{"Nothing", {}, Mode::Auto, {}, "", "", "English"}),
+    [](const testing::TestParamInfo<Request>& info) { return info.param.name; });
+
+TEST(CommandLine, EachCommandRunsItsOwnFunction) {
+  std::ostringstream out, err;
+  for (const auto& subcommand : CommandLine::Subcommands()) {
+    std::vector<std::string> words{subcommand.name};
+    if (subcommand.maxOperands != 0) words.push_back("a.mcpack");
+    if (subcommand.takesWorld) words.insert(words.end(), {"--world", "Castle"});
+    auto outcome = CommandLine::Parse(words, out, err);
+    ASSERT_TRUE(outcome.request) << subcommand.name << ": " << err.str();
+    EXPECT_EQ(outcome.request->subcommand, &subcommand);
+  }
+}
+
+}  // namespace

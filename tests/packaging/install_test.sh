@@ -1,0 +1,75 @@
+#!/bin/sh
+# Installs the build into a temporary DESTDIR and uses it as a player would: runs the installed
+# program from there (--version, inspect, import into a temporary game folder, the headless
+# tour), validates the desktop entry, and asks the MIME database of a temporary HOME and
+# XDG_DATA_HOME whether an .mcaddon is recognised and the app offered for it (and not made the
+# default). Usage: install_test.sh BUILD_DIR WORK_DIR
+set -u
+build="$1"
+work="$2"
+fail() { echo "install test: $*" >&2; exit 1; }
+for tool in desktop-file-validate update-mime-database update-desktop-database xdg-mime gio; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (run scripts/bootstrap)"
+done
+rm -rf "$work" && mkdir -p "$work/home" || fail "cannot make $work"
+root="$work/root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+
+program="$root/usr/bin/loomwing-mods"
+share="$root/usr/share"
+addon="$share/loomwing-mods/assets/addons/loomwing_dragon_flight.mcaddon"
+[ -x "$program" ] || fail "no program in bin/"
+[ -f "$addon" ] || fail "no add-ons under share/loomwing-mods/assets/addons"
+# Nothing may point into the build tree: the installed program finds its own files.
+export HOME="$work/home" LOOMWING_ASSETS= LOOMWING_PLUGIN_JAR= LOOMWING_HOST_JAR= LOOMWING_DATA_DIR=
+unset LOOMWING_ASSETS LOOMWING_PLUGIN_JAR LOOMWING_HOST_JAR LOOMWING_DATA_DIR
+
+version=$("$program" --version) || fail "--version failed"
+case "$version" in "loomwing-mods "*) ;; *) fail "--version printed: $version" ;; esac
+
+game="$work/com.mojang"
+mkdir -p "$game"
+"$program" inspect "$addon" --game-dir "$game" --data-dir "$work/data" >"$work/inspect.txt" 2>&1 ||
+  { cat "$work/inspect.txt" >&2; fail "inspect failed"; }
+grep -q "add        behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt" || { cat "$work/inspect.txt" >&2; fail "inspect showed no plan"; }
+"$program" import "$addon" --game-dir "$game" --data-dir "$work/data" --verbose >"$work/import.txt" 2>&1 ||
+  { cat "$work/import.txt" >&2; fail "import failed"; }
+[ -f "$game/behavior_packs/loomwing_dragon_flight BP/manifest.json" ] || { cat "$work/import.txt" >&2; fail "import put nothing into the game folder"; }
+grep -q "class path: $share/loomwing-mods/plugin/loomwing-host.jar:$share/loomwing-mods/plugin/loomwing-plugin.jar" "$work/import.txt" ||
+  { cat "$work/import.txt" >&2; fail "the installed program did not run its own jars"; }
+
+"$program" --tour --out "$work/tour" >"$work/tour.txt" 2>&1 || { tail -20 "$work/tour.txt" >&2; fail "the tour failed"; }
+[ -f "$work/tour/summary.txt" ] || fail "the tour wrote no summary"
+grep -q "Assets: $share/loomwing-mods/assets" "$work/tour.txt" || fail "the installed program did not use its own assets"
+
+desktop="$share/applications/com.loomwing.mods.desktop"
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+[ -f "$share/icons/hicolor/256x256/apps/com.loomwing.mods.png" ] || fail "no icon"
+
+# The installed share folder as the user's own data home; the game's launcher, installed on the
+# system, is the default handler of .mcaddon files, as the user's settings say.
+system="$work/system"
+mkdir -p "$system/applications" "$work/home/.config" "$work/bin"
+printf '[Desktop Entry]\nType=Application\nName=Game launcher\nExec=game-launcher %%f\nMimeType=application/x-mcaddon;\n' \
+  >"$system/applications/game-launcher.desktop"
+printf '[Default Applications]\napplication/x-mcaddon=game-launcher.desktop\n' >"$work/home/.config/mimeapps.list"
+printf '#!/bin/sh\n' >"$work/bin/game-launcher" && chmod +x "$work/bin/game-launcher"
+export XDG_DATA_HOME="$share" XDG_DATA_DIRS="$system:/usr/share" XDG_CONFIG_HOME="$work/home/.config" XDG_CURRENT_DESKTOP=
+export PATH="$root/usr/bin:$work/bin:$PATH"
+[ -z "$(find "$root" -name mimeapps.list)" ] || fail "the installation sets default handlers (mimeapps.list)"
+update-mime-database "$share/mime" || fail "update-mime-database failed"
+update-desktop-database "$share/applications" || fail "update-desktop-database failed"
+update-desktop-database "$system/applications" || fail "update-desktop-database failed"
+cp "$addon" "$work/Dragon.mcaddon"
+type=$(xdg-mime query filetype "$work/Dragon.mcaddon")
+[ "$type" = "application/x-mcaddon" ] || fail "an .mcaddon is recognised as '$type'"
+gio mime application/x-mcaddon >"$work/handlers.txt" 2>&1
+sed -n '/Registered applications/,/Recommended/p' "$work/handlers.txt" | grep -q "com.loomwing.mods.desktop" ||
+  { cat "$work/handlers.txt" >&2; fail "the app is not offered for .mcaddon"; }
+default=$(xdg-mime query default application/x-mcaddon)
+[ "$default" = "game-launcher.desktop" ] || fail "the default handler of .mcaddon became '$default'"
+for type in application/x-mcpack application/x-mcworld application/x-mctemplate; do
+  grep -q "\"$type\"" "$share/mime/packages/com.loomwing.mods.xml" || fail "$type is not declared"
+  grep -q "$type" "$share/applications/mimeinfo.cache" || fail "the app is not offered for $type"
+done
+echo "installed, ran, and offered for .mcaddon"
