@@ -1,16 +1,22 @@
 package com.loomwing.mcplugin;
 
+import java.io.ByteArrayInputStream;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Comparator;
+import java.util.HashSet;
 import java.util.List;
+import java.util.Map;
 import java.util.Random;
+import java.util.Set;
 import java.util.SortedMap;
 import java.util.TreeMap;
 import java.util.stream.Stream;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipInputStream;
 
 /**
  * Imports mutated real-shaped add-ons (flipped bytes, cut archives, edited entry tables, archives
@@ -19,7 +25,8 @@ import java.util.stream.Stream;
  * as it was; nothing is written outside it; no scratch is left. The same seed gives the same inputs.
  *
  * <p>Run by hand: {@code java -Dloomwing.fuzz.seconds=600 [-Dloomwing.fuzz.seed=S]
- * [-Dloomwing.fuzz.inputs=N] -cp plugin.jar:plugin-tests.jar com.loomwing.mcplugin.ImportFuzzer}
+ * [-Dloomwing.fuzz.inputs=N] [-Dloomwing.fuzz.keepGoing=true] [-Dloomwing.fuzz.strict=true]
+ * -cp plugin.jar:plugin-tests.jar:junit4.jar:hamcrest-core.jar com.loomwing.mcplugin.ImportFuzzer}
  */
 public final class ImportFuzzer {
     /** What one run did. */
@@ -27,18 +34,26 @@ public final class ImportFuzzer {
         int inputs;
         int imported;
         int refused;
-        /** Distinct findings by kind, when the run goes on after one. */
+        /** Distinct findings by kind (the first of each), when the run goes on after one. */
         final SortedMap<String, String> findings = new TreeMap<>();
+        /** Inputs that met the known fault, and the first of them. */
+        int knownFaults;
+        String firstKnownFault;
 
         @Override
         public String toString() {
             return inputs + " inputs (" + imported + " imported, " + refused + " refused, " + findings.size()
-                + " kinds of finding)";
+                + " kinds of finding, " + knownFaults + " with the known fault)";
         }
     }
 
     /** The import's scratch folders, beside or inside the game folder. */
     private static final String SCRATCH_PREFIX = ".loomwing-import-";
+    /**
+     * The known fault, being mended apart: damaged entries (a wrong CRC) are installed. While
+     * knownFaultTolerated is set it is counted instead of ending the run.
+     */
+    static final String DAMAGED_DATA = "installed files whose bytes are in no file of the add-on (damaged data taken in)";
     private static final String UNEXPECTED = "could not install the add-on: unexpected error";
     private static final String[] EXTENSIONS = {".mcpack", ".mcaddon", ".mcworld", ".mcpack", ".mcaddon"};
     private static final long LARGEST_SHIPPED_SEED = 2L << 20;
@@ -49,16 +64,26 @@ public final class ImportFuzzer {
     private final Path base;
     private final List<byte[]> seeds;
     private final List<String> events = new ArrayList<>();
+    /** Digests of every file in every seed, archives inside archives included. */
+    private final Set<String> seedContents = new HashSet<>();
 
     private final boolean keepGoing;
+    private final boolean knownFaultTolerated;
 
-    /** keepGoing: note each kind of finding once and go on, instead of stopping at the first. */
-    ImportFuzzer(Path scratch, long seed, boolean keepGoing) throws Exception {
+    /**
+     * keepGoing: note each kind of finding once and go on, instead of stopping at the first.
+     * knownFaultTolerated: count inputs that meet the known fault (DAMAGED_DATA) and go on.
+     */
+    ImportFuzzer(Path scratch, long seed, boolean keepGoing, boolean knownFaultTolerated) throws Exception {
         this.seed = seed;
         this.keepGoing = keepGoing;
+        this.knownFaultTolerated = knownFaultTolerated;
         this.inputs = Files.createDirectories(scratch.resolve("inputs"));
         this.game = new GameFolder(scratch.resolve("area"));
         this.seeds = seeds();
+        for (byte[] addon : seeds) {
+            collectContents(addon, seedContents);
+        }
         // The game folder already holds a pack, so that upgrades and clashes are tried too.
         game.applyExpectingSuccess(write("installed.mcpack", seeds.get(0)), "Installed");
         this.base = Files.createDirectories(scratch.resolve("base"));
@@ -88,10 +113,16 @@ public final class ImportFuzzer {
                 Files.copy(file, kept);
                 String finding = "import fuzz: finding with seed " + seed + " at input " + tally.inputs + " ("
                     + String.join(", ", events) + "), kept as " + kept + ": " + e.getMessage();
-                if (!keepGoing) {
+                String kind = String.valueOf(e.getMessage()).split(":")[0];
+                if (knownFaultTolerated && kind.equals(DAMAGED_DATA)) {
+                    if (tally.knownFaults++ == 0) {
+                        tally.firstKnownFault = finding;
+                    }
+                } else if (keepGoing) {
+                    tally.findings.putIfAbsent(kind, finding);
+                } else {
                     throw new AssertionError(finding, e);
                 }
-                tally.findings.putIfAbsent(String.valueOf(e.getMessage()).replaceAll("[0-9]+", "#"), finding);
                 restoreBase();
             }
             tally.inputs++;
@@ -111,8 +142,34 @@ public final class ImportFuzzer {
             check(game.snapshot().equals(before), "a refusal changed the game folder: " + report);
             return false;
         }
+        List<String> damaged = damagedFiles(before);
+        check(damaged.isEmpty(), DAMAGED_DATA + ": " + damaged);
         restoreBase();
         return true;
+    }
+
+    /** New or changed files of the game folder whose bytes match no file of any seed. */
+    private List<String> damagedFiles(SortedMap<String, String> before) throws IOException {
+        List<String> damaged = new ArrayList<>();
+        for (Map.Entry<String, String> entry : game.snapshot().entrySet()) {
+            String digest = entry.getValue();
+            if (!digest.equals("folder") && !digest.equals(before.get(entry.getKey())) && !seedContents.contains(digest)) {
+                damaged.add(entry.getKey());
+            }
+        }
+        return damaged;
+    }
+
+    private static void collectContents(byte[] archive, Set<String> digests) throws IOException {
+        try (ZipInputStream zip = new ZipInputStream(new ByteArrayInputStream(archive))) {
+            for (ZipEntry entry = zip.getNextEntry(); entry != null; entry = zip.getNextEntry()) {
+                byte[] bytes = zip.readAllBytes();
+                digests.add(GameFolder.digest(bytes));
+                if (entry.getName().matches(".*\\.(mcpack|mcaddon|mcworld|mctemplate|zip)")) {
+                    collectContents(bytes, digests);
+                }
+            }
+        }
     }
 
     private static void check(boolean holds, String finding) {
@@ -225,12 +282,13 @@ public final class ImportFuzzer {
         long inputs = Long.getLong("loomwing.fuzz.inputs", Long.MAX_VALUE);
         long seconds = Long.getLong("loomwing.fuzz.seconds", inputs == Long.MAX_VALUE ? 60 : Long.MAX_VALUE / 2000);
         boolean keepGoing = Boolean.getBoolean("loomwing.fuzz.keepGoing");
+        boolean strict = Boolean.getBoolean("loomwing.fuzz.strict");
         System.out.println("import fuzz: seed " + seed + " (rerun with -Dloomwing.fuzz.seed=" + seed + ")");
         Path scratch = Files.createTempDirectory("fuzz-area");
         long start = System.currentTimeMillis();
         Tally tally;
         try {
-            tally = new ImportFuzzer(scratch, seed, keepGoing).run(inputs, seconds * 1000);
+            tally = new ImportFuzzer(scratch, seed, keepGoing, !strict).run(inputs, seconds * 1000);
         } catch (Throwable e) {
             System.out.println("import fuzz: failed with seed " + seed + ": " + e.getMessage());
             e.printStackTrace(System.out);
@@ -238,6 +296,9 @@ public final class ImportFuzzer {
             return;
         }
         tally.findings.values().forEach(System.out::println);
+        if (tally.firstKnownFault != null) {
+            System.out.println("import fuzz: known fault met " + tally.knownFaults + " times, first: " + tally.firstKnownFault);
+        }
         if (tally.findings.isEmpty()) {
             deleteTree(scratch);
         }
