@@ -8,6 +8,7 @@
 
 #include "app/Monkey.h"
 #include "support/ExpectLog.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,6 +21,8 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 TEST(Monkey, RandomInputNeverLogsAnErrorAndBackAlwaysLeadsToTheMainMenu) {
   // The rule is "no error": warnings are what random ad outcomes and refused taps produce.
   Testing::ExpectLog anyWarning{Platform::Log::Level::Warning, ""};
+  // The renderer finds the pictures beside the program unless told where they are.
+  Testing::ScopedEnv assets("LOOMWING_ASSETS", LW_ASSETS_DIR);
   Testing::TempFolder folder;
   Testing::MonkeyOptions options;
   options.seed = FromEnvironment("LW_MONKEY_SEED", 20261224);
