@@ -1,6 +1,7 @@
 #include "scene/SceneSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,24 @@
 #include "platform/log/Log.h"
 
 namespace LoomwingMods::SceneSetup {
+namespace {
+
+// Timers and tweens take these as they stand: a time must be finite and not negative (an
+// infinite delay would keep a screen waiting forever), a distance finite. A bad one keeps its
+// default.
+float ReadNumber(const Platform::Json::Value& value, float fallback, const char* name, bool isTime) {
+  const float number = value.Float(fallback);
+  if (std::isfinite(number) && (!isTime || number >= 0)) return number;
+  Platform::Log::Warning(std::string("Scene settings: ") + name + " " + value.Dump() + " is not a usable " +
+                         (isTime ? "time" : "distance") + "; using " + std::to_string(fallback));
+  return fallback;
+}
+
+float ReadTime(const Platform::Json::Value& value, float fallback, const char* name) {
+  return ReadNumber(value, fallback, name, true);
+}
+
+}  // namespace
 
 SceneSettings SceneSettings::FromJsonText(const std::string& text) {
   SceneSettings settings;
@@ -26,13 +45,13 @@ SceneSettings SceneSettings::FromJsonText(const std::string& text) {
                                   entry["thumbnail"].String()});
   }
   auto ads = root["ads"];
-  settings.popupDelay = ads["popupDelay"].Float(settings.popupDelay);
+  settings.popupDelay = ReadTime(ads["popupDelay"], settings.popupDelay, "ads.popupDelay");
   settings.unityAdsId = ads["unityAdsId"].String();
   settings.unityAdsTestMode = ads["unityAdsTestMode"].Bool(settings.unityAdsTestMode);
   settings.configUrl = ads["configUrl"].String();
   settings.keysRefreshEnabled = ads["keysRefreshEnabled"].Bool(settings.keysRefreshEnabled);
   settings.defaultAppKeys.ReadJsonOver(ads["defaultAppKeys"].Dump());
-  settings.nativeStartDelay = ads["nativeStartDelay"].Float(settings.nativeStartDelay);
+  settings.nativeStartDelay = ReadTime(ads["nativeStartDelay"], settings.nativeStartDelay, "ads.nativeStartDelay");
   if (root["adBehaviour"].IsObject()) settings.adBehaviourJson = root["adBehaviour"].Dump();
   auto urls = root["urls"];
   settings.policyPage = urls["policyPage"].String();
@@ -44,13 +63,14 @@ SceneSettings SceneSettings::FromJsonText(const std::string& text) {
   settings.secondaryToggleOn = root["consent"]["secondaryToggleOn"].Bool(settings.secondaryToggleOn);
   settings.pushAppId = root["push"]["appId"].String();
   settings.savingPhrase = root["saving"]["phrase"].String(settings.savingPhrase);
-  settings.savingDelay = root["saving"]["delay"].Float(settings.savingDelay);
+  settings.savingDelay = ReadTime(root["saving"]["delay"], settings.savingDelay, "saving.delay");
   auto backPages = root["pages"]["backKeyStepsBack"];
   for (std::size_t i = 0; i < backPages.Size(); ++i) settings.backKeyPages.push_back(backPages.At(i).String());
   auto animation = root["animation"];
   settings.withAnimation = animation["withAnimation"].Bool(settings.withAnimation);
-  settings.slideDistance = animation["slideDistance"].Float(settings.slideDistance);
-  settings.animationDuration = animation["duration"].Float(settings.animationDuration);
+  settings.slideDistance =
+      ReadNumber(animation["slideDistance"], settings.slideDistance, "animation.slideDistance", false);
+  settings.animationDuration = ReadTime(animation["duration"], settings.animationDuration, "animation.duration");
   return settings;
 }
 

@@ -30,6 +30,11 @@ TEST(RichTextMarkupParse, TagsBecomeStyledRunsAndEverythingElseStaysText) {
       {"<color=nope>x</color>", "<color=nope>x", 1},
       {"line<br>break", "line\nbreak", 1},
       {"</b>stray", "stray", 1},
+      {"<size=nan>x</size>", "<size=nan>x", 1},
+      {"<size=inf>x", "<size=inf>x", 1},
+      {"<size=+infinity>x", "<size=+infinity>x", 1},
+      {"<size=1e38>x", "<size=1e38>x", 1},
+      {"<size=nan%>x", "<size=nan%>x", 1},
   };
   for (const auto& c : cases) {
     auto parsed = RichTextMarkup::Parse(c.markup, 40, false);

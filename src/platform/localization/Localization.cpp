@@ -33,7 +33,20 @@ std::optional<std::map<std::string, std::string>> ReadPhrases(const std::filesys
   }
   std::stringstream text;
   text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  return Localization::ParsePhrases(text.str(), error);
+}
+
+}  // namespace
+
+Localization& Localization::Instance() {
+  auto& instance = Shared();
+  if (!instance) instance = std::make_unique<Localization>();
+  return *instance;
+}
+
+std::optional<std::map<std::string, std::string>> Localization::ParsePhrases(std::string_view text,
+                                                                          std::string& error) {
+  auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     error = "is not a JSON object of phrases";
     return std::nullopt;
@@ -47,14 +60,6 @@ std::optional<std::map<std::string, std::string>> ReadPhrases(const std::filesys
     phrases[key] = value.get<std::string>();
   }
   return phrases;
-}
-
-}  // namespace
-
-Localization& Localization::Instance() {
-  auto& instance = Shared();
-  if (!instance) instance = std::make_unique<Localization>();
-  return *instance;
 }
 
 void Localization::ResetForTests() { Shared() = std::make_unique<Localization>(); }

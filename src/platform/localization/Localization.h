@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/Event.h"
@@ -28,6 +29,9 @@ class Localization {
   // Reads "<folder>/<language>.json" for each language (a flat JSON object of phrase name →
   // text). A missing or unreadable file logs a warning and leaves that language empty.
   void LoadFolder(const std::filesystem::path& folder, const std::vector<std::string>& languages);
+  // The phrases of one language file's text; nothing, and why in error, when it is not a flat
+  // object of texts.
+  static std::optional<std::map<std::string, std::string>> ParsePhrases(std::string_view text, std::string& error);
   void SetPhrases(const std::string& language, std::map<std::string, std::string> phrases);
 
   // Picks the stored choice, else the system language, else English. Notifies nothing.

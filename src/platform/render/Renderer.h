@@ -7,6 +7,7 @@
 // left). A sprite that fails to load falls back to the plain colour shape. Corner radius and
 // gradient apply to images without a sprite. Labels are copied from cached text textures.
 // DrawIfDirty draws only when the UI has changed (UI::Dirty) and clears the flag.
+#include <cstddef>
 #include <memory>
 
 #include "platform/render/FontSet.h"
@@ -50,6 +51,8 @@ class Renderer {
   // Draws the whole UI now (the caller presents).
   void Draw(Scene& scene);
   const RenderStats& Stats() const { return stats_; }
+  // Images, shapes and label images the caches hold now (long runs check they stay bounded).
+  std::size_t CachedItems() const { return textures_.Size() + shapes_.Size() + texts_.Size(); }
   const RenderOptions& Options() const { return options_; }
 
  private:

@@ -43,11 +43,20 @@ std::optional<Color> ParseColor(std::string_view value) {
   return std::nullopt;
 }
 
+// Larger sizes cannot be laid out on any screen; their widths would overflow to infinity.
+constexpr float kLargestSize = 10000.0f;
+
 std::optional<float> ParseNumber(std::string_view text) {
   float value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// "nan" and "inf" parse as numbers too: only a size a line can hold counts.
+std::optional<float> UsableSize(float size) {
+  if (!(size > 0 && size <= kLargestSize)) return std::nullopt;
+  return size;
 }
 
 std::optional<float> ParseSize(std::string_view value, float baseSize) {
@@ -56,18 +65,17 @@ std::optional<float> ParseSize(std::string_view value, float baseSize) {
   if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
   if (value.back() == '%') {
     auto percent = ParseNumber(value.substr(0, value.size() - 1));
-    if (!percent || *percent <= 0) return std::nullopt;
-    return baseSize * *percent / 100.0f;
+    if (!percent) return std::nullopt;
+    return UsableSize(baseSize * *percent / 100.0f);
   }
   if (value.front() == '+' || value.front() == '-') {
     auto delta = ParseNumber(value.substr(1));
     if (!delta) return std::nullopt;
-    float size = baseSize + (value.front() == '+' ? *delta : -*delta);
-    return size > 0 ? std::optional<float>(size) : std::nullopt;
+    return UsableSize(baseSize + (value.front() == '+' ? *delta : -*delta));
   }
   auto size = ParseNumber(value);
-  if (!size || *size <= 0) return std::nullopt;
-  return size;
+  if (!size) return std::nullopt;
+  return UsableSize(*size);
 }
 
 class Parser {

@@ -59,6 +59,12 @@ final class ZipCentralDirectory {
             if (tail.getInt(at) != EOCD_SIGNATURE) {
                 continue;
             }
+            // An end record counts only where its comment ends the file, as the JDK's own reader
+            // requires: a signature inside a comment or spliced-in data is not one.
+            int commentLength = tail.getShort(at + 20) & 0xffff;
+            if (at + EOCD_SIZE + commentLength != tailLength) {
+                continue;
+            }
             long eocdPos = size - tailLength + at;
             long entries = tail.getShort(at + 10) & 0xffffL;
             long dirSize = tail.getInt(at + 12) & 0xffffffffL;
@@ -66,7 +72,7 @@ final class ZipCentralDirectory {
                 return locateZip64Directory(channel, eocdPos);
             }
             // Measured back from the end record, so data prepended to the archive does not matter.
-            return new long[] {eocdPos - dirSize, entries};
+            return checkedDirectory(eocdPos - dirSize, entries);
         }
         throw new IOException("end of central directory not found");
     }
@@ -83,7 +89,14 @@ final class ZipCentralDirectory {
         }
         long entries = record.getLong(32);
         long dirSize = record.getLong(40);
-        return new long[] {recordPos - dirSize, entries};
+        return checkedDirectory(recordPos - dirSize, entries);
+    }
+
+    private static long[] checkedDirectory(long offset, long entries) throws IOException {
+        if (offset < 0 || entries < 0) {
+            throw new IOException("bad offset in the archive's directory");
+        }
+        return new long[] {offset, entries};
     }
 
     private static ByteBuffer readAt(FileChannel channel, long position, int length) throws IOException {

@@ -4,7 +4,6 @@ import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertTrue;
 
 import java.io.IOException;
-import java.io.InputStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.security.MessageDigest;
@@ -96,15 +95,15 @@ final class GameFolder {
     }
 
     private static String digest(Path file) throws IOException {
-        try (InputStream in = Files.newInputStream(file)) {
+        return digest(Files.readAllBytes(file));
+    }
+
+    /** SHA-256 of bytes, in lower-case hex. */
+    static String digest(byte[] bytes) {
+        try {
             MessageDigest sha = MessageDigest.getInstance("SHA-256");
-            byte[] buffer = new byte[1 << 16];
-            int count;
-            while ((count = in.read(buffer)) > 0) {
-                sha.update(buffer, 0, count);
-            }
             StringBuilder hex = new StringBuilder();
-            for (byte b : sha.digest()) {
+            for (byte b : sha.digest(bytes)) {
                 hex.append(String.format("%02x", b));
             }
             return hex.toString();

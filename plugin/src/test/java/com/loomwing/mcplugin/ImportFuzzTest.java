@@ -1,0 +1,23 @@
+package com.loomwing.mcplugin;
+
+import static org.junit.Assert.assertEquals;
+
+import org.junit.Rule;
+import org.junit.Test;
+import org.junit.rules.TemporaryFolder;
+
+/** A short, fixed run of the import fuzzer: the same inputs on every run. */
+public class ImportFuzzTest {
+    private static final long SEED = 0x5EED_F00DL;
+    private static final int INPUTS = 150;
+
+    @Rule
+    public TemporaryFolder scratch = new TemporaryFolder();
+
+    @Test
+    public void mutatedAddonsAreImportedWholeOrRefusedLeavingTheGameFolderAsItWas() throws Exception {
+        ImportFuzzer.Tally tally = new ImportFuzzer(scratch.getRoot().toPath(), SEED, false).run(INPUTS, Long.MAX_VALUE / 2);
+        System.out.println("import fuzz: " + tally + ", seed " + SEED);
+        assertEquals(INPUTS, tally.inputs);
+    }
+}
