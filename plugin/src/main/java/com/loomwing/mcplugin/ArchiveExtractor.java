@@ -46,6 +46,9 @@ final class ArchiveExtractor {
             }
         } catch (ZipException e) {
             throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IllegalArgumentException e) {
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + ArchiveIndex.BAD_NAME
+                                      + ")", e);
         } catch (IOException e) {
             throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
         }

@@ -23,6 +23,9 @@ import java.util.zip.ZipInputStream;
  * would refuse.
  */
 final class ArchiveIndex implements AutoCloseable {
+    /** How an entry name that is not valid UTF-8 is reported. */
+    static final String BAD_NAME = "an entry name is not valid UTF-8";
+
     /** Files whose bytes a streamed archive keeps for the scanner. */
     private static final Set<String> KEPT_FILES = Set.of(ManifestReader.FILE_NAME, ContentScanner.LEVEL_NAME_FILE);
     private static final int KEPT_MAX_BYTES = ManifestReader.MAX_BYTES + 1;
@@ -73,6 +76,9 @@ final class ArchiveIndex implements AutoCloseable {
         } catch (ZipException e) {
             close(zip);
             throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IllegalArgumentException e) {
+            close(zip);
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + BAD_NAME + ")", e);
         } catch (IOException e) {
             close(zip);
             throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
@@ -98,6 +104,9 @@ final class ArchiveIndex implements AutoCloseable {
             }
         } catch (ZipException e) {
             throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IllegalArgumentException e) {
+            // The JDK's stream reader reports an entry name it cannot decode this way.
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + BAD_NAME + ")", e);
         } catch (IOException e) {
             throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
         }

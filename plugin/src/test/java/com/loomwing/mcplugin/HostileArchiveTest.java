@@ -93,6 +93,12 @@ public class HostileArchiveTest {
                 byte[] level2 = new ZipBuilder().storedFile("middle.mcaddon", level3).bytes();
                 return new ZipBuilder().storedFile("outer.mcaddon", level2);
             }, "archive nested too deeply: more than 3 levels of archives inside each other"},
+            {"entry name not UTF-8 in a nested pack", "names.mcaddon", (Callable<ZipBuilder>) () -> {
+                byte[] pack = new ZipBuilder().manifest("", GOOD_MANIFEST).file("textures/a\u00e9.png", "x").bytes();
+                // "\u00e9" is C3 A9; C3 28 is no UTF-8 at all, though the entry says its name is.
+                ZipBuilder.replaceAll(pack, new byte[] {(byte) 0xC3, (byte) 0xA9}, new byte[] {(byte) 0xC3, 0x28});
+                return new ZipBuilder().storedFile("BP.mcpack", pack);
+            }, "broken archive: names.mcaddon/BP.mcpack is not a valid zip file (an entry name is not valid UTF-8)"},
             {"world without level.dat", "empty.mcworld", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("db/CURRENT", "x"),
              "not a Minecraft world: no level.dat found in empty.mcworld"},

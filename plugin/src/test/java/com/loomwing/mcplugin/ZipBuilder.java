@@ -104,7 +104,8 @@ final class ZipBuilder {
         return bytes;
     }
 
-    private static void replaceAll(byte[] zip, byte[] from, byte[] to) {
+    /** Overwrites every run of `from` in the archive's bytes with `to` (of the same length). */
+    static void replaceAll(byte[] zip, byte[] from, byte[] to) {
         for (int at = 0; at + from.length <= zip.length; at++) {
             if (matches(zip, at, from)) {
                 System.arraycopy(to, 0, zip, at, to.length);
