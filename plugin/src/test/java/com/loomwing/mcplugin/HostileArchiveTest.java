@@ -81,6 +81,9 @@ public class HostileArchiveTest {
             {"file where a folder is", "clash.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .manifest("", GOOD_MANIFEST).file("textures", "x").file("textures/a.png", "y"),
              "broken archive: entry textures/a.png appears twice or clashes with another entry"},
+            {"end record of another archive spliced on", "spliced.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).trailer(ZipBuilder.endRecord(largerArchiveWithAComment())),
+             "broken archive: spliced.mcpack is not a valid zip file (end of central directory not found)"},
             {"two worlds", "worlds.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("One/level.dat", "1").file("Two/level.dat", "2"),
              "an add-on can hold at most one world; this one holds 2"},
@@ -100,6 +103,15 @@ public class HostileArchiveTest {
                 .manifest("", GOOD_MANIFEST).file("level.dat", "1"),
              "not a world template: the manifest.json of plain.mctemplate has no world_template module"},
         });
+    }
+
+    /** Its directory alone is longer than the small archives above. */
+    private static byte[] largerArchiveWithAComment() throws Exception {
+        ZipBuilder zip = new ZipBuilder().comment("made by another archiver");
+        for (int i = 0; i < 64; i++) {
+            zip.file("textures/blocks/a_long_enough_name_" + i + ".png", "x");
+        }
+        return zip.bytes();
     }
 
     private final String fileName;
