@@ -10,6 +10,17 @@ namespace {
 
 bool IsPack(const ImportPlanPiece& piece) { return piece.kind == "behavior_pack" || piece.kind == "resource_pack"; }
 
+// A refusal lists its pieces only when a pack is installed at a newer version: that piece is
+// "installed" at a version other than the file's.
+const ImportPlanPiece* NewerInstalledPiece(const ImportPlan& plan) {
+  for (const auto& piece : plan.pieces) {
+    if (piece.action == "installed" && !piece.installedVersion.empty() && piece.installedVersion != piece.version) {
+      return &piece;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 AddonState AddonState::FromPlan(const ImportPlan& plan) {
@@ -17,7 +28,13 @@ AddonState AddonState::FromPlan(const ImportPlan& plan) {
   for (const auto& piece : plan.pieces) {
     if (IsPack(piece)) state.packUuids.push_back(piece.uuid);
   }
-  if (plan.outcome == ImportPlan::Outcome::Refused) return state;
+  if (plan.outcome == ImportPlan::Outcome::Refused) {
+    if (const auto* newer = NewerInstalledPiece(plan)) {
+      state.status = AddonStatus::NewerInstalled;
+      state.installedVersion = newer->installedVersion;
+    }
+    return state;
+  }
   if (plan.outcome == ImportPlan::Outcome::AlreadyInstalled) {
     state.status = AddonStatus::Installed;
     state.installedVersion = plan.pieces.empty() ? "" : plan.pieces.front().version;

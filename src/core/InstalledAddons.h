@@ -1,6 +1,6 @@
 #pragma once
-// What the game folder holds of each catalogue add-on: not installed, installed (which version)
-// or an older version (an update is available), read through the installer plugin off the main
+// What the game folder holds of each catalogue add-on: not installed, installed (which version),
+// an older version (an update is available) or a newer one than the catalogue's, read through the installer plugin off the main
 // thread. Lives on a scene object of its own ("InstalledAddons"), made on first use. Main thread
 // only: answers arrive through the main-thread dispatcher and raise OnStateChanged(id).
 #include <string>
@@ -13,11 +13,13 @@
 
 namespace LoomwingMods::Core {
 
-enum class AddonStatus { Unknown, NotInstalled, Installed, UpdateAvailable };
+// NewerInstalled: the game folder holds a newer version than the catalogue's, which the installer
+// refuses to put over it; the add-on is installed all the same.
+enum class AddonStatus { Unknown, NotInstalled, Installed, UpdateAvailable, NewerInstalled };
 
 struct AddonState {
   AddonStatus status = AddonStatus::Unknown;
-  std::string installedVersion;  // Installed and UpdateAvailable
+  std::string installedVersion;  // Installed, UpdateAvailable and NewerInstalled
   std::vector<std::string> packUuids;  // the behavior and resource packs the add-on holds
 
   // An add-on's state from the plan of importing its packaged file.

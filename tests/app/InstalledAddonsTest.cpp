@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/AppCore.h"
+#include "core/InstalledAddons.h"
 #include "install/McPluginCallback.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
@@ -175,6 +176,55 @@ TEST_F(InstalledAddonsInScene, RowsAndDescriptionsShowWhatIsInstalledInEitherLan
   Localization::Instance().SetCurrentLanguage("English");
   runner->RunFrames(2);
   EXPECT_EQ(Text(Description(0), "InstallButton/Caption"), "Install");
+}
+
+TEST(AddonStateFromPlan, TellsTheStateAndTheVersionInTheGameFolder) {
+  using LoomwingMods::Core::AddonState;
+  using LoomwingMods::Core::AddonStatus;
+  using Outcome = ImportPlan::Outcome;
+  auto bp = [](const char* action, const char* installed) {
+    return ImportPlanPiece{"behavior_pack", "Wolves", "bp-uuid", "1.1.0", action, installed, "behavior_packs/W BP"};
+  };
+  const ImportPlanPiece rpInstalled{"resource_pack", "Wolves", "rp-uuid", "1.1.0", "installed", "1.1.0", "resource_packs/W RP"};
+  struct Case {
+    const char* what;
+    Outcome outcome;
+    std::vector<ImportPlanPiece> pieces;
+    AddonStatus status;
+    std::string version;
+  };
+  const std::vector<Case> cases{
+      {"nothing there", Outcome::Install, {bp("add", "")}, AddonStatus::NotInstalled, ""},
+      {"the same version", Outcome::AlreadyInstalled, {bp("installed", "1.1.0"), rpInstalled}, AddonStatus::Installed, "1.1.0"},
+      {"an older version", Outcome::Install, {bp("replace", "1.0.0"), rpInstalled}, AddonStatus::UpdateAvailable, "1.0.0"},
+      {"a newer version", Outcome::Refused, {bp("installed", "1.2.0"), rpInstalled}, AddonStatus::NewerInstalled, "1.2.0"},
+      {"a newer version, the other pack missing", Outcome::Refused, {ImportPlanPiece{"resource_pack", "Wolves", "rp-uuid", "1.1.0", "add", "", "resource_packs/W RP"}, bp("installed", "1.2.0")},
+       AddonStatus::NewerInstalled, "1.2.0"},
+      {"refused for another reason", Outcome::Refused, {}, AddonStatus::Unknown, ""},
+  };
+  for (const auto& c : cases) {
+    ImportPlan plan;
+    plan.outcome = c.outcome;
+    plan.pieces = c.pieces;
+    const AddonState state = AddonState::FromPlan(plan);
+    EXPECT_EQ(state.status, c.status) << c.what;
+    EXPECT_EQ(state.installedVersion, c.version) << c.what;
+    EXPECT_EQ(state.packUuids.size(), c.pieces.size()) << c.what;
+  }
+}
+
+// The catalogue's wolves are 1.1.0: installing them over 1.2.0 would be refused, so nothing offers it.
+TEST_F(InstalledAddonsInScene, ANewerVersionInTheGameFolderIsInstalledWithNothingToInstall) {
+  Install(kWolvesBp, "1, 2, 0");
+  Install(kWolvesRp, "1, 1, 0");
+  Start();
+  windows->ShowModSelectionScreen();
+  ASSERT_TRUE(RunUntil([&] { return RowState(kWolves) == "Installed 1.2.0"; })) << RowState(kWolves);
+  OpenDescription(kWolves);
+  EXPECT_EQ(Text(Description(kWolves), "State"), "Installed 1.2.0");
+  EXPECT_FALSE(Shown(Description(kWolves), "InstallButton"));
+  EXPECT_TRUE(Shown(Description(kWolves), "RemoveButton"));
+  EXPECT_TRUE(Shown(Description(kWolves), "WorldButton"));
 }
 
 TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds) {

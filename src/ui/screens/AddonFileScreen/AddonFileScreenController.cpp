@@ -160,7 +160,10 @@ std::string AddonFileScreenController::PieceLines() const {
     lines += "<b>" + Phrase("addon_piece_" + piece.kind) + "</b>  " + Plain(piece.name);
     if (!piece.version.empty()) lines += " " + Plain(piece.version);
     lines += ": " + Phrase("addon_action_" + piece.action);
-    if (piece.action == "replace" && !piece.installedVersion.empty()) lines += " (" + Plain(piece.installedVersion) + ")";
+    // The version there when it is not the file's: replaced, or newer and kept.
+    if (!piece.installedVersion.empty() && piece.installedVersion != piece.version) {
+      lines += " (" + Plain(piece.installedVersion) + ")";
+    }
   }
   return lines;
 }

@@ -5,7 +5,8 @@ namespace LoomwingMods::UI::ModSelectionScreen {
 using Core::AddonStatus;
 
 void ShowAddonState(LocalizedRichText& text, const Core::AddonState& state) {
-  const char* phrase = state.status == AddonStatus::Installed         ? kInstalledPhrase
+  const bool installed = state.status == AddonStatus::Installed || state.status == AddonStatus::NewerInstalled;
+  const char* phrase = installed                                      ? kInstalledPhrase
                        : state.status == AddonStatus::UpdateAvailable ? kUpdatePhrase
                                                                       : "";
   text.SetArg(state.installedVersion, 0);
@@ -17,6 +18,7 @@ void ShowAddonState(LocalizedRichText& text, const Core::AddonState& state) {
 const char* InstallButtonPhrase(const Core::AddonState& state) {
   switch (state.status) {
     case AddonStatus::Installed:
+    case AddonStatus::NewerInstalled:
       return kReinstallButtonPhrase;
     case AddonStatus::UpdateAvailable:
       return kUpdateButtonPhrase;
@@ -26,7 +28,10 @@ const char* InstallButtonPhrase(const Core::AddonState& state) {
 }
 
 bool IsInGameFolder(const Core::AddonState& state) {
-  return state.status == AddonStatus::Installed || state.status == AddonStatus::UpdateAvailable;
+  return state.status == AddonStatus::Installed || state.status == AddonStatus::UpdateAvailable ||
+         state.status == AddonStatus::NewerInstalled;
 }
+
+bool CanInstall(const Core::AddonState& state) { return state.status != AddonStatus::NewerInstalled; }
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

@@ -1,6 +1,6 @@
 #pragma once
 // How an add-on's state reads on its catalogue row and description screen: "Installed 1.0.0",
-// "Update available" or nothing; and the install button's caption that fits it.
+// "Update available" or nothing; and the install button's caption that fits it, if any.
 #include <string>
 
 #include "core/InstalledAddons.h"
@@ -18,5 +18,7 @@ void ShowAddonState(LocalizedRichText& text, const Core::AddonState& state);
 const char* InstallButtonPhrase(const Core::AddonState& state);
 // Whether the game folder holds the add-on, in any version.
 bool IsInGameFolder(const Core::AddonState& state);
+// Whether installing the catalogue's file could succeed: not over a newer version.
+bool CanInstall(const Core::AddonState& state);
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

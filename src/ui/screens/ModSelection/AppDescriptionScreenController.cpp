@@ -68,6 +68,7 @@ void AppDescriptionScreenController::ShowState() {
     caption->phraseName = InstallButtonPhrase(state);
     caption->Refresh();
   }
+  if (auto* install = currentView->InstallButton()) install->Object().SetActive(CanInstall(state));
   const bool held = IsInGameFolder(state);
   if (auto* remove = currentView->RemoveButton()) remove->Object().SetActive(held);
   if (auto* world = currentView->WorldButton()) world->Object().SetActive(held);

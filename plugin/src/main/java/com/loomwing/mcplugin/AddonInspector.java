@@ -21,7 +21,10 @@ final class AddonInspector {
         try {
             AddonFile addon = AddonFile.check(path);
             AddonFile.checkGameFolder(settings.gameDir);
-            return ImportPlan.of(file, settings.gameDir, plan(addon, saveFileName).steps);
+            List<InstallStep> steps = read(addon, saveFileName, false).steps;
+            String refusal = InstallPlanner.newerInstalled(steps);
+            return refusal == null ? ImportPlan.of(file, settings.gameDir, steps)
+                                   : ImportPlan.refused(file, settings.gameDir, refusal, steps);
         } catch (ImportException e) {
             return ImportPlan.refused(file, settings.gameDir, e.getMessage());
         } catch (RuntimeException | Error e) {
@@ -43,11 +46,18 @@ final class AddonInspector {
 
     /** The add-on file and the game folder are checked already. */
     Inspection plan(AddonFile addon, String saveFileName) throws ImportException {
+        return read(addon, saveFileName, true);
+    }
+
+    /** @param refuseNewer refuse when a newer version is installed, else list it as KEEP_NEWER. */
+    private Inspection read(AddonFile addon, String saveFileName, boolean refuseNewer) throws ImportException {
         ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
         try (ArchiveIndex index = ArchiveIndex.ofFile(addon.path, addon.label, budget)) {
             List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth)
                 .scanAddon(new ArchivedFolder(index, index.root), addon.type, addon.label);
-            return new Inspection(new InstallPlanner(settings.gameDir).plan(contents, saveFileName), index.declaredBytes);
+            InstallPlanner planner = new InstallPlanner(settings.gameDir);
+            List<InstallStep> steps = refuseNewer ? planner.plan(contents, saveFileName) : planner.survey(contents, saveFileName);
+            return new Inspection(steps, index.declaredBytes);
         }
     }
 }

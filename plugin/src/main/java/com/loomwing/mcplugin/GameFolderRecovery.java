@@ -9,7 +9,8 @@ import java.nio.file.Path;
 /**
  * Puts a game folder back in order after a change that was cut short: the journal of an unfinished
  * commit is rolled forward or back (see {@link CommitJournal#recover}), then the scratch folders of
- * imports that ended without removing theirs are deleted. Runs under the folder's lock, at the
+ * imports that ended without removing theirs are deleted, in it and (those of earlier versions,
+ * see {@link OldScratchFolders}) beside it. Runs under the folder's lock, at the
  * plugin's start and before every import; what it did is logged.
  */
 final class GameFolderRecovery {
@@ -45,6 +46,12 @@ final class GameFolderRecovery {
         if (removed > 0) {
             PluginLog.info("recovery in " + Messages.shortPath(gameDir) + ": removed " + removed
                            + (removed == 1 ? " scratch folder" : " scratch folders") + " of earlier imports");
+        }
+        int removedBeside = OldScratchFolders.removeBeside(gameDir, files);
+        if (removedBeside > 0) {
+            PluginLog.info("recovery in " + Messages.shortPath(gameDir) + ": removed " + removedBeside
+                           + (removedBeside == 1 ? " scratch folder" : " scratch folders")
+                           + " that earlier versions left beside the game folder");
         }
     }
 }

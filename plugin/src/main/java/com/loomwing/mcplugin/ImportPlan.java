@@ -9,6 +9,9 @@ import java.util.Locale;
  * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason" (refused only),
  * "pieces": [{"kind", "name", "uuid", "version", "action": "add" | "replace" | "installed",
  * "installedVersion" (replace and installed only), "folder" (relative to gameDir)}]}.
+ * A refusal lists no pieces, except when a newer version of one of its packs is installed: then it
+ * lists every piece as an install would, the newer one as "installed" with "installedVersion" the
+ * newer version (so it differs from "version") and "folder" where it is installed.
  * The text is plain ASCII: everything else is written as JSON escapes.
  */
 final class ImportPlan {
@@ -30,7 +33,12 @@ final class ImportPlan {
     }
 
     static ImportPlan refused(String file, Path gameDir, String reason) {
-        return new ImportPlan(file, gameDir, reason, List.of());
+        return refused(file, gameDir, reason, List.of());
+    }
+
+    /** A refusal that still tells what the file holds and what of it is installed. */
+    static ImportPlan refused(String file, Path gameDir, String reason, List<InstallStep> steps) {
+        return new ImportPlan(file, gameDir, reason, steps);
     }
 
     /** True when every piece is installed at its version already. */
@@ -76,6 +84,7 @@ final class ImportPlan {
         switch (action) {
             case ADD: return "add";
             case REPLACE: return "replace";
+            // KEEP and KEEP_NEWER: what the game folder holds stays.
             default: return "installed";
         }
     }

@@ -16,7 +16,7 @@ import java.util.Set;
  * Decides, before anything in the game folder changes, where each found piece goes.
  *
  * <p>Packs are matched to installed ones by uuid: the same version is kept, an older one replaced in
- * its folder, a newer one refuses the whole import. New folders are named from the save name; when
+ * its folder, a newer one refuses the whole import (a survey still lists it, as KEEP_NEWER). New folders are named from the save name; when
  * the add-on installs several pieces, each gets the save name followed by its kind ("Name BP",
  * "Name RP", "Name Skins", "Name Template", "Name World"). Without a save name each piece is named
  * after itself (the manifest's header name, a world's level name). Names are made safe and unique.
@@ -31,6 +31,16 @@ final class InstallPlanner {
     }
 
     List<InstallStep> plan(List<FoundContent> contents, String saveFileName) throws ImportException {
+        List<InstallStep> steps = survey(contents, saveFileName);
+        String refusal = newerInstalled(steps);
+        if (refusal != null) {
+            throw new ImportException(refusal);
+        }
+        return steps;
+    }
+
+    /** Where each piece would go, a piece older than its installed pack too; to plan, never to commit. */
+    List<InstallStep> survey(List<FoundContent> contents, String saveFileName) throws ImportException {
         checkContents(contents);
         String saveName = saveFileName == null ? "" : saveFileName.strip();
         boolean several = contents.size() > 1;
@@ -39,6 +49,16 @@ final class InstallPlanner {
             steps.add(planOne(content, saveName, several));
         }
         return steps;
+    }
+
+    /** The refusal of the steps when an installed pack is newer than the add-on's, else null. */
+    static String newerInstalled(List<InstallStep> steps) {
+        for (InstallStep step : steps) {
+            if (step.action == InstallStep.Action.KEEP_NEWER) {
+                return "a newer version (" + step.installedVersion + ") of " + step.content.ownName + " is already installed";
+            }
+        }
+        return null;
     }
 
     private static void checkContents(List<FoundContent> contents) throws ImportException {
@@ -64,12 +84,9 @@ final class InstallPlanner {
             InstalledPacks.Installed existing = installedIn(content.kind, kindFolder).get(content.manifest.uuid);
             if (existing != null) {
                 int order = content.manifest.version.compareTo(existing.version);
-                if (order < 0) {
-                    throw new ImportException("a newer version (" + existing.version + ") of " + content.ownName
-                                              + " is already installed");
-                }
-                return new InstallStep(content, order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE,
-                                       existing.folder, existing.version);
+                InstallStep.Action action = order < 0 ? InstallStep.Action.KEEP_NEWER
+                                            : order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE;
+                return new InstallStep(content, action, existing.folder, existing.version);
             }
         }
         String base = saveName.isEmpty() ? content.ownName

@@ -10,7 +10,9 @@ final class InstallStep {
         /** Put it in place of an older version of the same pack, in that pack's folder. */
         REPLACE,
         /** The same version is installed already: leave everything as it is. */
-        KEEP
+        KEEP,
+        /** A newer version of the same pack is installed: the import is refused and leaves it as it is. */
+        KEEP_NEWER
     }
 
     final FoundContent content;

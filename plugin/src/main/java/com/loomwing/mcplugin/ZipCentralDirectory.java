@@ -14,6 +14,7 @@ import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
 import java.util.HashSet;
 import java.util.Set;
+import java.util.zip.ZipException;
 
 /**
  * Reads what java.util.zip does not expose: the Unix file type that archivers store in each central
@@ -59,8 +60,8 @@ final class ZipCentralDirectory {
             if (tail.getInt(at) != EOCD_SIGNATURE) {
                 continue;
             }
-            // An end record counts only where its comment ends the file, as the JDK's own reader
-            // requires: a signature inside a comment or spliced-in data is not one.
+            // An end record counts only where its comment ends the file: a signature inside a comment
+            // or spliced-in data is not one. Bytes after the real record leave none, a broken archive.
             int commentLength = tail.getShort(at + 20) & 0xffff;
             if (at + EOCD_SIZE + commentLength != tailLength) {
                 continue;
@@ -74,18 +75,18 @@ final class ZipCentralDirectory {
             // Measured back from the end record, so data prepended to the archive does not matter.
             return checkedDirectory(eocdPos - dirSize, entries);
         }
-        throw new IOException("end of central directory not found");
+        throw new ZipException("end of central directory not found");
     }
 
     private static long[] locateZip64Directory(FileChannel channel, long eocdPos) throws IOException {
         ByteBuffer locator = readAt(channel, eocdPos - 20, 20);
         if (locator.getInt(0) != ZIP64_LOCATOR_SIGNATURE) {
-            throw new IOException("zip64 locator not found");
+            throw new ZipException("zip64 locator not found");
         }
         long recordPos = locator.getLong(8);
         ByteBuffer record = readAt(channel, recordPos, 56);
         if (record.getInt(0) != ZIP64_EOCD_SIGNATURE) {
-            throw new IOException("zip64 end record not found");
+            throw new ZipException("zip64 end record not found");
         }
         long entries = record.getLong(32);
         long dirSize = record.getLong(40);
@@ -94,14 +95,14 @@ final class ZipCentralDirectory {
 
     private static long[] checkedDirectory(long offset, long entries) throws IOException {
         if (offset < 0 || entries < 0) {
-            throw new IOException("bad offset in the archive's directory");
+            throw new ZipException("bad offset in the archive's directory");
         }
         return new long[] {offset, entries};
     }
 
     private static ByteBuffer readAt(FileChannel channel, long position, int length) throws IOException {
         if (position < 0) {
-            throw new IOException("bad offset in the archive's directory");
+            throw new ZipException("bad offset in the archive's directory");
         }
         ByteBuffer buffer = ByteBuffer.allocate(length).order(ByteOrder.LITTLE_ENDIAN);
         while (buffer.hasRemaining()) {
@@ -117,7 +118,7 @@ final class ZipCentralDirectory {
         in.readFully(fixed);
         ByteBuffer header = ByteBuffer.wrap(fixed).order(ByteOrder.LITTLE_ENDIAN);
         if (header.getInt(0) != CENTRAL_SIGNATURE) {
-            throw new IOException("bad central directory entry");
+            throw new ZipException("bad central directory entry");
         }
         int host = (header.getShort(4) >> 8) & 0xff;
         int nameLength = header.getShort(28) & 0xffff;

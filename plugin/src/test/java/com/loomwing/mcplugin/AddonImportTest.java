@@ -90,6 +90,14 @@ public class AddonImportTest {
     }
 
     @Test
+    public void theEndRecordsSignatureInsideTheArchiveCommentIsNotTakenForTheRecord() throws Exception {
+        // Read as a record, these bytes would put the directory 2 GB before the file's start.
+        String fakeRecord = "PK\u0005\u0006" + "z".repeat(18);
+        game.applyExpectingSuccess(addon("commented.mcpack", behaviorPack("", "1, 0, 0").comment(fakeRecord)), "Wolves");
+        assertEquals(List.of("Wolves"), game.names(ContentKind.BEHAVIOR_PACK));
+    }
+
+    @Test
     public void installingTheSameVersionAgainAddsNothing() throws Exception {
         Path file = addon("bp.mcpack", behaviorPack("", "1, 0, 0"));
         game.applyExpectingSuccess(file, "Wolves");

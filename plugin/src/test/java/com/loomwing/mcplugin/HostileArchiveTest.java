@@ -4,6 +4,7 @@ import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertFalse;
 import static org.junit.Assert.assertTrue;
 
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
@@ -81,6 +82,12 @@ public class HostileArchiveTest {
             {"file where a folder is", "clash.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .manifest("", GOOD_MANIFEST).file("textures", "x").file("textures/a.png", "y"),
              "broken archive: entry textures/a.png appears twice or clashes with another entry"},
+            {"end record of another archive spliced on", "spliced.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).trailer(ZipBuilder.endRecord(largerArchiveWithAComment())),
+             "broken archive: spliced.mcpack is not a valid zip file (end of central directory not found)"},
+            {"entry name not UTF-8 in a nested archive", "nested.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .storedFile("inner.mcpack", notUtf8Name(new ZipBuilder().manifest("", GOOD_MANIFEST).file("#.png", "x").bytes())),
+             "broken archive: nested.mcaddon/inner.mcpack is not a valid zip file (an entry name is not valid UTF-8)"},
             {"two worlds", "worlds.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("One/level.dat", "1").file("Two/level.dat", "2"),
              "an add-on can hold at most one world; this one holds 2"},
@@ -93,12 +100,6 @@ public class HostileArchiveTest {
                 byte[] level2 = new ZipBuilder().storedFile("middle.mcaddon", level3).bytes();
                 return new ZipBuilder().storedFile("outer.mcaddon", level2);
             }, "archive nested too deeply: more than 3 levels of archives inside each other"},
-            {"entry name not UTF-8 in a nested pack", "names.mcaddon", (Callable<ZipBuilder>) () -> {
-                byte[] pack = new ZipBuilder().manifest("", GOOD_MANIFEST).file("textures/a\u00e9.png", "x").bytes();
-                // "\u00e9" is C3 A9; C3 28 is no UTF-8 at all, though the entry says its name is.
-                ZipBuilder.replaceAll(pack, new byte[] {(byte) 0xC3, (byte) 0xA9}, new byte[] {(byte) 0xC3, 0x28});
-                return new ZipBuilder().storedFile("BP.mcpack", pack);
-            }, "broken archive: names.mcaddon/BP.mcpack is not a valid zip file (an entry name is not valid UTF-8)"},
             {"world without level.dat", "empty.mcworld", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("db/CURRENT", "x"),
              "not a Minecraft world: no level.dat found in empty.mcworld"},
@@ -106,6 +107,26 @@ public class HostileArchiveTest {
                 .manifest("", GOOD_MANIFEST).file("level.dat", "1"),
              "not a world template: the manifest.json of plain.mctemplate has no world_template module"},
         });
+    }
+
+    /** Its directory alone is longer than the small archives above. */
+    private static byte[] largerArchiveWithAComment() throws Exception {
+        ZipBuilder zip = new ZipBuilder().comment("made by another archiver");
+        for (int i = 0; i < 64; i++) {
+            zip.file("textures/blocks/a_long_enough_name_" + i + ".png", "x");
+        }
+        return zip.bytes();
+    }
+
+    /** Turns the entry name "#.png" into one whose first byte is no UTF-8. */
+    private static byte[] notUtf8Name(byte[] zip) {
+        byte[] marker = "#.png".getBytes(StandardCharsets.US_ASCII);
+        for (int at = 0; at + marker.length <= zip.length; at++) {
+            if (Arrays.equals(zip, at, at + marker.length, marker, 0, marker.length)) {
+                zip[at] = (byte) 0xff;
+            }
+        }
+        return zip;
     }
 
     private final String fileName;

@@ -87,6 +87,27 @@ public class InspectModTest {
     }
 
     @Test
+    public void aNewerInstalledVersionRefusesYetListsWhatIsInstalled() throws Exception {
+        Object[][] cases = {
+            // what the game folder holds before; the plan's pieces for the add-on at 1.0.0
+            {bothPacks("1, 2, 0", "1, 0, 0"),
+             List.of("behavior_pack Test Behavior 1.0.0 installed 1.2.0 behavior_packs/Dragons BP",
+                     "resource_pack Test Resources 1.0.0 installed 1.0.0 resource_packs/Dragons RP")},
+            {new ZipBuilder().manifest("", Manifests.behavior("Test Behavior", "1, 2, 0")),
+             List.of("behavior_pack Test Behavior 1.0.0 installed 1.2.0 behavior_packs/Dragons",
+                     "resource_pack Test Resources 1.0.0 add - resource_packs/Later RP")},
+        };
+        for (Object[] c : cases) {
+            game = new GameFolder(scratch.newFolder().toPath());
+            game.applyExpectingSuccess(addon("newer.mcaddon", (ZipBuilder) c[0]), "Dragons");
+            Map<String, Object> plan = inspect(addon("older.mcaddon", bothPacks("1, 0, 0", "1, 0, 0")), "Later");
+            assertEquals("refused", plan.get("outcome"));
+            assertEquals("a newer version (1.2.0) of Test Behavior is already installed", plan.get("reason"));
+            assertEquals(c[1], summary(plan));
+        }
+    }
+
+    @Test
     public void packsInsideArchivesAndWorldsAreReadWithoutUnpacking() throws Exception {
         byte[] inner = new ZipBuilder().manifest("", Manifests.behavior("Inner \u00e9", "2, 0, 0")).bytes();
         byte[] world = new ZipBuilder().file("level.dat", new byte[] {0}).file("levelname.txt", "Sky Island\n").bytes();

@@ -7,6 +7,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.zip.CRC32;
 import java.util.zip.ZipEntry;
@@ -35,6 +36,8 @@ final class ZipBuilder {
     private final List<Member> members = new ArrayList<>();
     /** Placeholder names to overwrite with a duplicate name, which ZipOutputStream would refuse. */
     private final List<String> duplicates = new ArrayList<>();
+    private String comment;
+    private byte[] trailer = new byte[0];
 
     ZipBuilder file(String name, String text) {
         return file(name, text.getBytes(StandardCharsets.UTF_8));
@@ -80,6 +83,28 @@ final class ZipBuilder {
         return this;
     }
 
+    /** The archive's comment, which ends the file. */
+    ZipBuilder comment(String text) {
+        comment = text;
+        return this;
+    }
+
+    /** Bytes written after the archive's end record, as a careless splice leaves them. */
+    ZipBuilder trailer(byte[] bytes) {
+        trailer = bytes;
+        return this;
+    }
+
+    /** The fixed 22 bytes of the archive's end record, without the comment that follows them. */
+    static byte[] endRecord(byte[] zip) {
+        for (int at = zip.length - 22; at >= 0; at--) {
+            if (readInt(zip, at) == 0x06054b50) {
+                return Arrays.copyOfRange(zip, at, at + 22);
+            }
+        }
+        throw new IllegalStateException("no end record");
+    }
+
     /** The manifest of a pack, at prefix + "manifest.json". */
     ZipBuilder manifest(String prefix, String manifestText) {
         return file(prefix + "manifest.json", manifestText);
@@ -91,7 +116,11 @@ final class ZipBuilder {
             for (Member member : members) {
                 write(zip, member);
             }
+            if (comment != null) {
+                zip.setComment(comment);
+            }
         }
+        buffer.write(trailer);
         byte[] bytes = buffer.toByteArray();
         for (Member member : members) {
             if (member.symlink) {
@@ -104,8 +133,7 @@ final class ZipBuilder {
         return bytes;
     }
 
-    /** Overwrites every run of `from` in the archive's bytes with `to` (of the same length). */
-    static void replaceAll(byte[] zip, byte[] from, byte[] to) {
+    private static void replaceAll(byte[] zip, byte[] from, byte[] to) {
         for (int at = 0; at + from.length <= zip.length; at++) {
             if (matches(zip, at, from)) {
                 System.arraycopy(to, 0, zip, at, to.length);
