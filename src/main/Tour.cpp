@@ -386,7 +386,9 @@ void TourRun::Run() {
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
   const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
-  WaitFor([&] { return !Label(row + "/State").empty(); }, 10.0, "the installed add-on's badge");
+  // The row shows the last answer until the new one comes: wait for the version now installed.
+  WaitFor([&] { return Label(row + "/State").find("1.0.0") != std::string::npos; }, 10.0,
+          "the installed add-on's badge");
   Shot("catalogue_installed");
 
   Tap(row);
