@@ -98,6 +98,9 @@ final class ArchiveIndex implements AutoCloseable {
             }
         } catch (ZipException e) {
             throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+        } catch (IllegalArgumentException e) {
+            // A streamed entry's name that is not UTF-8 fails unchecked, where ZipFile's fails as a ZipException.
+            throw new ImportException("broken archive: " + label + " is not a valid zip file (an entry name is not UTF-8)", e);
         } catch (IOException e) {
             throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
         }

@@ -93,6 +93,12 @@ public class HostileArchiveTest {
                 byte[] level2 = new ZipBuilder().storedFile("middle.mcaddon", level3).bytes();
                 return new ZipBuilder().storedFile("outer.mcaddon", level2);
             }, "archive nested too deeply: more than 3 levels of archives inside each other"},
+            {"entry name not UTF-8 in a nested pack", "names.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .storedFile("inner.mcpack", new ZipBuilder().manifest("", GOOD_MANIFEST).notUtf8Name("a.png", "x").bytes()),
+             "broken archive: names.mcaddon/inner.mcpack is not a valid zip file"},
+            {"entry name not UTF-8", "names.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).notUtf8Name("a.png", "x"),
+             "broken archive: names.mcpack is not a valid zip file"},
             {"world without level.dat", "empty.mcworld", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("db/CURRENT", "x"),
              "not a Minecraft world: no level.dat found in empty.mcworld"},

@@ -35,6 +35,8 @@ final class ZipBuilder {
     private final List<Member> members = new ArrayList<>();
     /** Placeholder names to overwrite with a duplicate name, which ZipOutputStream would refuse. */
     private final List<String> duplicates = new ArrayList<>();
+    /** Placeholder names whose first byte becomes 0xFF, which is never UTF-8. */
+    private final List<String> notUtf8 = new ArrayList<>();
 
     ZipBuilder file(String name, String text) {
         return file(name, text.getBytes(StandardCharsets.UTF_8));
@@ -66,6 +68,12 @@ final class ZipBuilder {
     ZipBuilder sameNameAs(String name, String text) {
         duplicates.add(name);
         return file("#" + name.substring(1), text);
+    }
+
+    /** An entry whose name starts with a byte that is not UTF-8 (ASCII names only). */
+    ZipBuilder notUtf8Name(String name, String text) {
+        notUtf8.add("%" + name);
+        return file("%" + name, text);
     }
 
     ZipBuilder folder(String name) {
@@ -100,6 +108,12 @@ final class ZipBuilder {
         }
         for (String name : duplicates) {
             replaceAll(bytes, ("#" + name.substring(1)).getBytes(StandardCharsets.UTF_8), name.getBytes(StandardCharsets.UTF_8));
+        }
+        for (String name : notUtf8) {
+            byte[] raw = name.getBytes(StandardCharsets.UTF_8);
+            byte[] broken = raw.clone();
+            broken[0] = (byte) 0xFF;
+            replaceAll(bytes, raw, broken);
         }
         return bytes;
     }
