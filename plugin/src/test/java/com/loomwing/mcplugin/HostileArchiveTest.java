@@ -4,7 +4,6 @@ import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertFalse;
 import static org.junit.Assert.assertTrue;
 
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
@@ -86,7 +85,7 @@ public class HostileArchiveTest {
                 .manifest("", GOOD_MANIFEST).trailer(ZipBuilder.endRecord(largerArchiveWithAComment())),
              "broken archive: spliced.mcpack is not a valid zip file (end of central directory not found)"},
             {"entry name not UTF-8 in a nested archive", "nested.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
-                .storedFile("inner.mcpack", notUtf8Name(new ZipBuilder().manifest("", GOOD_MANIFEST).file("#.png", "x").bytes())),
+                .storedFile("inner.mcpack", new ZipBuilder().manifest("", GOOD_MANIFEST).notUtf8Name("a.png", "x").bytes()),
              "broken archive: nested.mcaddon/inner.mcpack is not a valid zip file (an entry name is not valid UTF-8)"},
             {"two worlds", "worlds.mcaddon", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("One/level.dat", "1").file("Two/level.dat", "2"),
@@ -100,6 +99,9 @@ public class HostileArchiveTest {
                 byte[] level2 = new ZipBuilder().storedFile("middle.mcaddon", level3).bytes();
                 return new ZipBuilder().storedFile("outer.mcaddon", level2);
             }, "archive nested too deeply: more than 3 levels of archives inside each other"},
+            {"entry name not UTF-8", "names.mcpack", (Callable<ZipBuilder>) () -> new ZipBuilder()
+                .manifest("", GOOD_MANIFEST).notUtf8Name("a.png", "x"),
+             "broken archive: names.mcpack is not a valid zip file"},
             {"world without level.dat", "empty.mcworld", (Callable<ZipBuilder>) () -> new ZipBuilder()
                 .file("db/CURRENT", "x"),
              "not a Minecraft world: no level.dat found in empty.mcworld"},
@@ -116,17 +118,6 @@ public class HostileArchiveTest {
             zip.file("textures/blocks/a_long_enough_name_" + i + ".png", "x");
         }
         return zip.bytes();
-    }
-
-    /** Turns the entry name "#.png" into one whose first byte is no UTF-8. */
-    private static byte[] notUtf8Name(byte[] zip) {
-        byte[] marker = "#.png".getBytes(StandardCharsets.US_ASCII);
-        for (int at = 0; at + marker.length <= zip.length; at++) {
-            if (Arrays.equals(zip, at, at + marker.length, marker, 0, marker.length)) {
-                zip[at] = (byte) 0xff;
-            }
-        }
-        return zip;
     }
 
     private final String fileName;

@@ -233,7 +233,7 @@ public final class ImportFuzzer {
                 for (Path file : (Iterable<Path>) files.sorted()::iterator) {
                     String name = file.getFileName().toString();
                     if (name.matches(".*\\.mc(pack|addon|world)") && Files.size(file) <= LARGEST_SHIPPED_SEED) {
-                        list.add(Files.readAllBytes(file));
+                        list.add(ZipBuilder.withoutAccessTimes(Files.readAllBytes(file)));
                     }
                 }
             }

@@ -6,6 +6,7 @@ import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.time.LocalDateTime;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
@@ -33,11 +34,15 @@ final class ZipBuilder {
         }
     }
 
+    private static final LocalDateTime FIXED_TIME = LocalDateTime.of(2024, 1, 1, 0, 0);
+
     private final List<Member> members = new ArrayList<>();
     /** Placeholder names to overwrite with a duplicate name, which ZipOutputStream would refuse. */
     private final List<String> duplicates = new ArrayList<>();
     private String comment;
     private byte[] trailer = new byte[0];
+    /** Placeholder names whose first byte becomes 0xFF, which is never UTF-8. */
+    private final List<String> notUtf8 = new ArrayList<>();
 
     ZipBuilder file(String name, String text) {
         return file(name, text.getBytes(StandardCharsets.UTF_8));
@@ -69,6 +74,12 @@ final class ZipBuilder {
     ZipBuilder sameNameAs(String name, String text) {
         duplicates.add(name);
         return file("#" + name.substring(1), text);
+    }
+
+    /** An entry whose name starts with a byte that is not UTF-8 (ASCII names only). */
+    ZipBuilder notUtf8Name(String name, String text) {
+        notUtf8.add("%" + name);
+        return file("%" + name, text);
     }
 
     ZipBuilder folder(String name) {
@@ -130,6 +141,12 @@ final class ZipBuilder {
         for (String name : duplicates) {
             replaceAll(bytes, ("#" + name.substring(1)).getBytes(StandardCharsets.UTF_8), name.getBytes(StandardCharsets.UTF_8));
         }
+        for (String name : notUtf8) {
+            byte[] raw = name.getBytes(StandardCharsets.UTF_8);
+            byte[] broken = raw.clone();
+            broken[0] = (byte) 0xFF;
+            replaceAll(bytes, raw, broken);
+        }
         return bytes;
     }
 
@@ -149,6 +166,8 @@ final class ZipBuilder {
 
     private static void write(ZipOutputStream zip, Member member) throws IOException {
         ZipEntry entry = new ZipEntry(member.name);
+        // Without a time of its own an entry gets the clock's: the same builder, other bytes.
+        entry.setTimeLocal(FIXED_TIME);
         if (member.stored) {
             ByteArrayOutputStream content = new ByteArrayOutputStream();
             member.content.writeTo(content);
@@ -225,6 +244,37 @@ final class ZipBuilder {
         if (changed == 0) {
             throw new IllegalStateException("entry not found: " + name);
         }
+    }
+
+    /**
+     * Sets the access and creation times of every entry's extended timestamp field to its
+     * modification time: archivers copy them from the packed files, so the same files packed
+     * again give other bytes.
+     */
+    static byte[] withoutAccessTimes(byte[] zip) {
+        byte[] bytes = zip.clone();
+        for (int at = 0; at + 46 <= bytes.length; at++) {
+            int signature = readInt(bytes, at);
+            int nameLengthAt = signature == 0x04034b50 ? at + 26 : signature == 0x02014b50 ? at + 28 : -1;
+            if (nameLengthAt < 0) {
+                continue;
+            }
+            int extraAt = (signature == 0x04034b50 ? at + 30 : at + 46) + readShort(bytes, nameLengthAt);
+            int extraEnd = Math.min(bytes.length, extraAt + readShort(bytes, nameLengthAt + 2));
+            for (int field = extraAt; field + 4 <= extraEnd; field += 4 + readShort(bytes, field + 2)) {
+                int size = readShort(bytes, field + 2);
+                if (readShort(bytes, field) == 0x5455 && size >= 5 && field + 4 + size <= extraEnd) {
+                    for (int time = field + 9; time + 4 <= field + 4 + size; time += 4) {
+                        System.arraycopy(bytes, field + 5, bytes, time, 4);
+                    }
+                }
+            }
+        }
+        return bytes;
+    }
+
+    private static int readShort(byte[] bytes, int at) {
+        return (bytes[at] & 0xff) | (bytes[at + 1] & 0xff) << 8;
     }
 
     /** {offset, length} of the entry's packed data. */
