@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<std::string> kScreens{"MainMenu", "ModSelection", "AppDescription1", "AppDescription2", "Install",
                                         "InstallResult", "Help", "Privacy", "Loading"};
-const std::vector<std::string> kPopups{"Consent", "WatchAd", "Saving", "Message"};
+const std::vector<std::string> kPopups{"Consent", "WatchAd", "Saving", "Message", "WorldChoice"};
 
 bool BannerExpectedOn(const std::string& screen) {
   return screen != "ModSelection" && screen.rfind("AppDescription", 0) != 0;
@@ -99,6 +99,17 @@ class BackKey : public Testing::AppInScene {
     Settle();
   }
 
+  // The manual install of catalogue add-on `item`, up to its result screen.
+  void InstallManually(int item) {
+    OpenInstallScreen(item);
+    Tap("Install/Manual");
+    WaitFor([&] { return Active("InstallResult"); });
+    Settle();
+  }
+  void OpenWorldList(const std::string& screen) {
+    Tap(screen + "/WorldButton");
+    WaitFor([&] { return Active("WorldChoice"); });
+  }
 };
 
 struct Way {
@@ -262,6 +273,23 @@ TEST_F(BackKey, WithAPopupUpTheKeyActsOnThePopupAloneAndNeverOnTheScreenBeneath)
        {"ModSelection"}},
       {"language list of the main menu", [](BackKey& t) { t.Tap("MainMenu/Header/Language"); }, "MainMenu",
        {"MainMenu"}},
+      {"world list of the result screen",
+       [](BackKey& t) {
+         t.InstallManually(1);
+         t.OpenWorldList("InstallResult");
+       },
+       "InstallResult",
+       {"InstallResult"}},
+      {"world list of an installed add-on's description",
+       [](BackKey& t) {
+         t.InstallManually(1);
+         t.TapAndSettle("InstallResult/BackToMods");
+         t.TapAndSettle("ModSelection/Item1");
+         t.WaitFor([&] { return t.Active("AppDescription1/WorldButton"); });
+         t.OpenWorldList("AppDescription1");
+       },
+       "AppDescription1",
+       {"AppDescription1"}},
   };
   for (auto& popup : popups) {
     SCOPED_TRACE(popup.name);
