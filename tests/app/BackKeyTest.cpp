@@ -336,6 +336,49 @@ TEST_F(BackKey, TheSavingPopupWaitsForTheInstallsAnswer) {
   EXPECT_EQ(Shown(), "InstallResult");
 }
 
+// The install screen's back, then its manual install at each moment while the screen closes
+// (its delayed start falls before or after the close): either the install runs to its report
+// and the result screen tells it, or it never starts and nothing waits for it; the saving popup
+// never stays up, and back still leads home.
+TEST_F(BackKey, AManualInstallTappedAsTheInstallScreenClosesReportsOrNeverStarts) {
+  for (int step = 0; step <= 8; ++step) {
+    const double gap = 0.025 * step;
+    SCOPED_TRACE("manual " + std::to_string(gap) + " s after back");
+    Start();
+    if (HasFatalFailure()) return;
+    OpenInstallScreen(1);
+    // Once more, right after an interstitial: the next back closes the screen at once.
+    TapAndSettle("Install/Header/Back");
+    Tap("AppDescription1/InstallButton");
+    Tap("WatchAd/Yes");
+    WaitFor([&] {
+      CloseAdsAsAUserWould();
+      return Active("Install");
+    });
+    Settle();
+    Tap("Install/Header/Back");
+    runner->RunFor(gap);
+    const bool tapped = Active("Install/Manual");
+    if (tapped) Platform::UI::TestInput::Tap(*Find("Install/Manual")->GetComponent<Platform::UI::Button>());
+    runner->RunFrames(2);
+    EXPECT_EQ(Active("Saving"), tapped);
+    // The plugin answers in real time; the back's interstitial is closed as a user would.
+    WaitFor([&] {
+      CloseAdsAsAUserWould();
+      return !Active("Saving");
+    });
+    Settle();
+    if (Shown() == "InstallResult") {
+      EXPECT_TRUE(Active("InstallResult/Done"));
+      EXPECT_EQ(BackToTheMainMenu(), (std::vector<std::string>{"Install", "AppDescription1", "ModSelection", "MainMenu"}));
+    } else {
+      EXPECT_EQ(Shown(), "AppDescription1");
+      EXPECT_EQ(BackToTheMainMenu(), (std::vector<std::string>{"ModSelection", "MainMenu"}));
+    }
+    TearDown();
+  }
+}
+
 TEST_F(BackKey, TheConsentPageOfAFirstRunLeavesItsSettingsAndWaitsForAnAnswer) {
   Start(true);
   ASSERT_TRUE(Active("Consent"));
