@@ -11,6 +11,7 @@
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
 #include "ui/screens/SavingScreen/SavingScreenView.h"
+#include "ui/screens/WorldChoice/TurnOnInWorld.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace LoomwingMods::SceneSetup {
@@ -87,8 +88,8 @@ std::vector<const char*> CodePhrases() {
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
           Description::kRemoveWorlds, Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
           Description::kRemoveDone,  Description::kRemoveFailed,
-          Description::kWorldDone,   Description::kWorldAlready,
-          Description::kWorldFailed, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
+          UI::WorldChoice::TurnOnInWorld::kDonePhrase, UI::WorldChoice::TurnOnInWorld::kAlreadyPhrase,
+          UI::WorldChoice::TurnOnInWorld::kFailedPhrase, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,

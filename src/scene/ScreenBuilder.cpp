@@ -503,8 +503,11 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
                                  "images/ui/button_green.png", "images/icons/mods.png");
   auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1130, {620, 130}), "rate_us", "images/ui/button_grey.png",
                            "images/icons/star.png");
+  auto& world = kit_.Button(kit_.FromTop("WorldButton", body, 1290, {620, 130}), "world_button",
+                            "images/ui/button_grey.png", "images/icons/play.png");
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
+  view.worldButton = &world;
   view.rateUsButton = &rate;
   view.successIcon = &done.Object();
   view.failureIcon = &failed.Object();

@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<std::string> kScreens{"MainMenu", "ModSelection", "AppDescription1", "AppDescription2", "Install",
                                         "InstallResult", "Help", "Privacy", "Loading"};
-const std::vector<std::string> kPopups{"Consent", "WatchAd", "Saving", "Message"};
+const std::vector<std::string> kPopups{"Consent", "WatchAd", "Saving", "Message", "WorldChoice"};
 
 bool BannerExpectedOn(const std::string& screen) {
   return screen != "ModSelection" && screen.rfind("AppDescription", 0) != 0;
@@ -99,6 +99,17 @@ class BackKey : public Testing::AppInScene {
     Settle();
   }
 
+  // The manual install of catalogue add-on `item`, up to its result screen.
+  void InstallManually(int item) {
+    OpenInstallScreen(item);
+    Tap("Install/Manual");
+    WaitFor([&] { return Active("InstallResult"); });
+    Settle();
+  }
+  void OpenWorldList(const std::string& screen) {
+    Tap(screen + "/WorldButton");
+    WaitFor([&] { return Active("WorldChoice"); });
+  }
 };
 
 struct Way {
@@ -262,6 +273,23 @@ TEST_F(BackKey, WithAPopupUpTheKeyActsOnThePopupAloneAndNeverOnTheScreenBeneath)
        {"ModSelection"}},
       {"language list of the main menu", [](BackKey& t) { t.Tap("MainMenu/Header/Language"); }, "MainMenu",
        {"MainMenu"}},
+      {"world list of the result screen",
+       [](BackKey& t) {
+         t.InstallManually(1);
+         t.OpenWorldList("InstallResult");
+       },
+       "InstallResult",
+       {"InstallResult"}},
+      {"world list of an installed add-on's description",
+       [](BackKey& t) {
+         t.InstallManually(1);
+         t.TapAndSettle("InstallResult/BackToMods");
+         t.TapAndSettle("ModSelection/Item1");
+         t.WaitFor([&] { return t.Active("AppDescription1/WorldButton"); });
+         t.OpenWorldList("AppDescription1");
+       },
+       "AppDescription1",
+       {"AppDescription1"}},
   };
   for (auto& popup : popups) {
     SCOPED_TRACE(popup.name);
@@ -306,6 +334,49 @@ TEST_F(BackKey, TheSavingPopupWaitsForTheInstallsAnswer) {
   WaitFor([&] { return Active("InstallResult"); });
   Settle();
   EXPECT_EQ(Shown(), "InstallResult");
+}
+
+// The install screen's back, then its manual install at each moment while the screen closes
+// (its delayed start falls before or after the close): either the install runs to its report
+// and the result screen tells it, or it never starts and nothing waits for it; the saving popup
+// never stays up, and back still leads home.
+TEST_F(BackKey, AManualInstallTappedAsTheInstallScreenClosesReportsOrNeverStarts) {
+  for (int step = 0; step <= 8; ++step) {
+    const double gap = 0.025 * step;
+    SCOPED_TRACE("manual " + std::to_string(gap) + " s after back");
+    Start();
+    if (HasFatalFailure()) return;
+    OpenInstallScreen(1);
+    // Once more, right after an interstitial: the next back closes the screen at once.
+    TapAndSettle("Install/Header/Back");
+    Tap("AppDescription1/InstallButton");
+    Tap("WatchAd/Yes");
+    WaitFor([&] {
+      CloseAdsAsAUserWould();
+      return Active("Install");
+    });
+    Settle();
+    Tap("Install/Header/Back");
+    runner->RunFor(gap);
+    const bool tapped = Active("Install/Manual");
+    if (tapped) Platform::UI::TestInput::Tap(*Find("Install/Manual")->GetComponent<Platform::UI::Button>());
+    runner->RunFrames(2);
+    EXPECT_EQ(Active("Saving"), tapped);
+    // The plugin answers in real time; the back's interstitial is closed as a user would.
+    WaitFor([&] {
+      CloseAdsAsAUserWould();
+      return !Active("Saving");
+    });
+    Settle();
+    if (Shown() == "InstallResult") {
+      EXPECT_TRUE(Active("InstallResult/Done"));
+      EXPECT_EQ(BackToTheMainMenu(), (std::vector<std::string>{"Install", "AppDescription1", "ModSelection", "MainMenu"}));
+    } else {
+      EXPECT_EQ(Shown(), "AppDescription1");
+      EXPECT_EQ(BackToTheMainMenu(), (std::vector<std::string>{"ModSelection", "MainMenu"}));
+    }
+    TearDown();
+  }
 }
 
 TEST_F(BackKey, TheConsentPageOfAFirstRunLeavesItsSettingsAndWaitsForAnAnswer) {

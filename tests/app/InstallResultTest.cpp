@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/AppInScene.h"
@@ -18,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class InstallResult : public Testing::AppInScene {
- protected:
+ public:
   void SetUp() override { Start(game.Path()); }
   void TearDown() override {
     Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
@@ -158,6 +161,74 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
     EXPECT_NE(Text("Text").find(c.text), std::string::npos) << Text("Text");
     EXPECT_EQ(Text("Reason"), "the system opener has no app that opens this file");
   }
+}
+
+// The world button tells that the add-on is in the game folder now: only a manual install that
+// worked can say so; the automatic one only handed the file on.
+TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld) {
+  const struct {
+    const char* what;
+    std::function<void(InstallResult&)> install;
+    bool offered;
+  } cases[] = {
+      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true},
+      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered("the game folder is busy"); }, false},
+      {"automatic, handed on",
+       [](InstallResult& t) {
+         t.opener->FailFiles("");
+         t.Tap("Install/Auto");
+         t.runner->RunFor(1.0);
+       },
+       false},
+      {"automatic, not opened",
+       [](InstallResult& t) {
+         t.opener->FailFiles("the system opener has no app that opens this file");
+         t.Tap("Install/Auto");
+         t.runner->RunFor(1.0);
+       },
+       false},
+  };
+  // Each case after the one before, so a button left over from a success shows up too.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+    c.install(*this);
+    ASSERT_TRUE(Shown("Text"));
+    EXPECT_EQ(Shown("WorldButton"), c.offered);
+  }
+}
+
+// After the real plugin's install the add-on is turned on in a world the way its description
+// screen does it, and the back key closes the world list alone, back to the result screen.
+TEST_F(InstallResult, AfterAManualInstallTheAddOnIsTurnedOnInAWorldChosenFromTheList) {
+  const fs::path world = game.Path() / "minecraftWorlds" / "w1";
+  fs::create_directories(world / "db");
+  std::ofstream(world / "levelname.txt") << "Castle";
+  std::ofstream(world / "level.dat") << "level";
+  Tap("Install/Manual");
+  WaitFor([&] { return Shown("WorldButton"); });
+  runner->RunFor(1.0);
+
+  Tap("InstallResult/WorldButton");
+  WaitFor([&] { return Active("WorldChoice/World1"); });
+  EXPECT_EQ(AppInScene::Text("WorldChoice/World1/Name"), "Castle");
+  Platform::UI::TestInput::PressBack();
+  runner->RunFor(1.0);
+  EXPECT_FALSE(Active("WorldChoice"));
+  EXPECT_TRUE(Active("InstallResult"));
+  EXPECT_TRUE(Shown("WorldButton"));
+
+  Tap("InstallResult/WorldButton");
+  WaitFor([&] { return Active("WorldChoice/World1"); });
+  Tap("WorldChoice/World1");
+  WaitFor([&] { return Active("Message/Text"); });
+  EXPECT_EQ(AppInScene::Text("Message/Text"),
+            "Glowing Ores is turned on in Castle. Open the world in the game to play with it.");
+  std::ifstream packs(world / "world_resource_packs.json");
+  const std::string text{std::istreambuf_iterator<char>(packs), {}};
+  EXPECT_NE(text.find("pack_id"), std::string::npos) << text;
+  EXPECT_TRUE(Active("InstallResult"));
 }
 
 }  // namespace

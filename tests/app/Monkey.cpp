@@ -40,7 +40,7 @@ constexpr std::size_t kLargestObjectCount = 6000;
 constexpr auto kPluginReportTime = std::chrono::seconds(5);
 
 const char* const kScreens[] = {"Consent", "Loading", "MainMenu", "ModSelection", "WatchAd", "Saving", "Install",
-                                "InstallResult", "Help", "Privacy", "Message"};
+                                "InstallResult", "Help", "Privacy", "Message", "WorldChoice"};
 
 }  // namespace
 
@@ -60,10 +60,7 @@ MonkeyResult Monkey::Run() {
   auto eventsLeft = [&] { return options_.wallSeconds > 0 || result_.events < options_.events; };
   while (!failed_ && eventsLeft() && !outOfTime()) {
     StartRound();
-    restartRound_ = false;
-    for (int episode = 0;
-         episode < options_.episodesPerRound && !failed_ && !restartRound_ && eventsLeft() && !outOfTime();
-         ++episode) {
+    for (int episode = 0; episode < options_.episodesPerRound && !failed_ && eventsLeft() && !outOfTime(); ++episode) {
       RunEpisode();
     }
     EndRound();
@@ -123,7 +120,7 @@ void Monkey::StartRound() {
 
 void Monkey::EndRound() {
   if (!session_) return;
-  if (!failed_ && !restartRound_) WaitForPluginReport();
+  if (!failed_) WaitForPluginReport();
   host_.reset();
   session_->End();
   session_.reset();
@@ -265,7 +262,6 @@ void Monkey::CheckAfterEvent() {
 void Monkey::CheckEpisodeEnd() {
   SettleFullScreenAd();
   WaitForPluginReport();
-  if (restartRound_) return;
   for (int press = 0; press <= kBackPresses; ++press) {
     if (OpenScreens() == std::vector<std::string>{"MainMenu"} &&
         !(presenter_ && presenter_->FullScreenPanel().ActiveInHierarchy()) &&
@@ -273,7 +269,7 @@ void Monkey::CheckEpisodeEnd() {
       break;
     }
     if (press == kBackPresses) {
-      return KnownFault(
+      return Fail(
           fmt::format("{} back presses do not reach the main menu (open: {})", kBackPresses, DescribeScreens()));
     }
     Note("back (episode end)");
@@ -308,14 +304,7 @@ void Monkey::SettleFullScreenAd() {
 void Monkey::WaitForPluginReport() {
   const auto deadline = std::chrono::steady_clock::now() + kPluginReportTime;
   while (host_ && Active("Saving") && std::chrono::steady_clock::now() < deadline) host_->RunFrames(1);
-  if (host_ && Active("Saving")) KnownFault("the saving popup waits for an install that never started");
-}
-
-void Monkey::KnownFault(const std::string& what) {
-  if (!options_.knownFaultsTolerated) return Fail(what);
-  auto& known = result_.knownFindings[what];
-  if (known.first++ == 0) known.second = Describe(what);
-  restartRound_ = true;
+  if (host_ && Active("Saving")) Fail("the saving popup waits for an install that never started");
 }
 
 bool Monkey::Active(const std::string& screen) const {

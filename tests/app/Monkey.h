@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -42,10 +41,6 @@ struct MonkeyOptions {
   std::filesystem::path assetsRoot;
   int eventsPerEpisode = 60;
   int episodesPerRound = 8;
-  // Known faults being mended apart (screens that ignore the back key; a saving popup left
-  // waiting for an install that never started): when set, each is noted in knownFindings and
-  // the round starts afresh instead of failing the run.
-  bool knownFaultsTolerated = false;
 };
 
 struct MonkeyResult {
@@ -54,8 +49,6 @@ struct MonkeyResult {
   std::uint64_t rounds = 0;
   std::size_t largestCache = 0;
   std::size_t largestObjectCount = 0;
-  // Known faults met, by kind: how often, and the first time's events.
-  std::map<std::string, std::pair<int, std::string>> knownFindings;
   // Empty when every check held; else what broke, the seed and the last events.
   std::string failure;
 };
@@ -82,7 +75,6 @@ class Monkey {
   void SettleFullScreenAd();
   void WaitForPluginReport();
   void Fail(const std::string& what);
-  void KnownFault(const std::string& what);
   std::string Describe(const std::string& what) const;
   void Note(std::string event);
 
@@ -104,7 +96,6 @@ class Monkey {
   std::unique_ptr<Platform::LogCapture> log_;
   std::vector<std::string> checkFailures_;
   bool failed_ = false;
-  bool restartRound_ = false;
 };
 
 }  // namespace Testing

@@ -30,16 +30,11 @@ TEST(Monkey, RandomInputNeverLogsAnErrorAndBackAlwaysLeadsToTheMainMenu) {
   options.wallSeconds = static_cast<double>(FromEnvironment("LW_MONKEY_SECONDS", 0));
   options.folder = folder.Path();
   options.assetsRoot = LW_ASSETS_DIR;
-  // Known faults being mended apart (see MonkeyOptions); drop this line once they are.
-  options.knownFaultsTolerated = std::getenv("LW_MONKEY_STRICT") == nullptr;
 
   const auto result = Testing::Monkey(options).Run();
   std::cout << "monkey: " << result.events << " events in " << result.episodes << " episodes, " << result.rounds
             << " rounds, seed " << options.seed << "; largest cache " << result.largestCache
             << " items, largest scene " << result.largestObjectCount << " objects" << std::endl;
-  for (const auto& [kind, seen] : result.knownFindings) {
-    std::cout << "monkey: known fault seen " << seen.first << " times: " << seen.second << std::endl;
-  }
   EXPECT_EQ(result.failure, "");
 }
 

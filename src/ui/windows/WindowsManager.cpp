@@ -50,6 +50,7 @@ void WindowsManager::HideInstallModResultScreen() {
 void WindowsManager::ShowInstallModScreen(int id) {
   auto& install = Screen(installModScreenController, "installModScreenController");
   install.Init(id);
+  Screen(installModResultScreenController, "installModResultScreenController").ForAddon(id);
   install.ShowScreen(false);
 }
 
@@ -240,6 +241,10 @@ bool WindowsManager::BackOnPopup() {
   auto up = [](const auto& popup) { return popup && popup->Object().ActiveInHierarchy(); };
   if (up(universalMessageController)) {
     HideUniversalMessage();
+    return true;
+  }
+  if (up(worldChoiceController)) {
+    worldChoiceController->Dismiss();
     return true;
   }
   // The install runs: its result screen comes by itself.

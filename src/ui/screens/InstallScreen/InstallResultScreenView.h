@@ -1,7 +1,8 @@
 #pragma once
 // The install result screen's widgets: besides rate and back, the way back to the catalogue,
 // and what became of the install: a title, a check mark or a failure mark, a headline shown
-// on failure, the text, and the installer's own technical reason in small print.
+// on failure, the text, the installer's own technical reason in small print, and after a manual
+// install that worked, the way to turn the add-on on in a world.
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RichTextLabel.h"
@@ -19,6 +20,7 @@ class InstallResultScreenView : public InstallScreenViewBase {
   Platform::Ref<LocalizedRichText> headlineText;
   Platform::Ref<LocalizedRichText> resultText;
   Platform::Ref<Platform::UI::RichTextLabel> reasonText;
+  Platform::Ref<Platform::UI::Button> worldButton;
 
   Platform::UI::Button* BackToModsButton() const { return backToModsButton.Get(); }
   LocalizedRichText* TitleText() const { return titleText.Get(); }
@@ -27,6 +29,7 @@ class InstallResultScreenView : public InstallScreenViewBase {
   LocalizedRichText* HeadlineText() const { return headlineText.Get(); }
   LocalizedRichText* ResultText() const { return resultText.Get(); }
   Platform::UI::RichTextLabel* ReasonText() const { return reasonText.Get(); }
+  Platform::UI::Button* WorldButton() const { return worldButton.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

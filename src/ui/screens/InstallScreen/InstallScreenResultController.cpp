@@ -5,6 +5,7 @@
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/InstallScreen/InstallFailureText.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::InstallScreen {
 
@@ -40,6 +41,7 @@ void InstallScreenResultController::ApplyOutcome() {
   if (!currentView) return;
   auto& v = *currentView;
   bool manual = outcome.way == InstallOutcome::Way::Manual;
+  if (auto* world = v.WorldButton()) SetActive(&world->Object(), manual && outcome.succeeded);
   SetActive(v.SuccessIcon(), outcome.succeeded);
   SetActive(v.FailureIcon(), !outcome.succeeded);
   if (auto* headline = v.HeadlineText()) SetActive(&headline->Object(), !outcome.succeeded);
@@ -63,12 +65,16 @@ void InstallScreenResultController::SubscribeListeners() {
   if (currentView && currentView->BackToModsButton()) {
     backToModsListener = currentView->BackToModsButton()->OnClick().AddListener([this] { OnBackToModsButtonClick(); });
   }
+  if (auto* world = currentView ? currentView->WorldButton() : nullptr) {
+    worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
+  }
 }
 
 void InstallScreenResultController::UnSubscribeListeners() {
   if (currentView && currentView->BackToModsButton()) {
     currentView->BackToModsButton()->OnClick().RemoveListener(backToModsListener);
   }
+  if (auto* world = currentView ? currentView->WorldButton() : nullptr) world->OnClick().RemoveListener(worldListener);
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
@@ -84,6 +90,11 @@ void InstallScreenResultController::OnBackToModsButtonClick() {
       windows.ShowModSelectionScreen();
     });
   });
+}
+
+void InstallScreenResultController::OnWorldButtonClick() {
+  Need(soundsManager).PlayClick();
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), modId);
 }
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -1,7 +1,9 @@
 #pragma once
 // The install result screen: what became of the install, as the installer answered (success,
 // or its reason for refusing in plain words); rate the app, go back, or go back to the
-// catalogue, closing both install screens.
+// catalogue, closing both install screens. After a manual install that worked (the add-on is in
+// the game folder now) it offers to turn the add-on on in a world; never after a failure, nor
+// after the automatic install, which only handed the file to the system opener.
 #include "core/interfaces/InstallOutcome.h"
 #include "ui/screens/InstallScreen/InstallResultScreenView.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
@@ -13,6 +15,8 @@ class InstallScreenResultController : public InstallScreenBaseController {
   // Shows this outcome from now on (also when the screen opens later).
   void ShowOutcome(const InstallOutcome& outcome);
   const InstallOutcome& Outcome() const { return outcome; }
+  // The catalogue add-on being installed.
+  void ForAddon(int id) { modId = id; }
 
  protected:
   void OnCreate() override;
@@ -21,11 +25,14 @@ class InstallScreenResultController : public InstallScreenBaseController {
 
  private:
   void OnBackToModsButtonClick();
+  void OnWorldButtonClick();
   void ApplyOutcome();
 
   InstallResultScreenView* currentView = nullptr;
   Platform::ListenerId backToModsListener = 0;
+  Platform::ListenerId worldListener = 0;
   InstallOutcome outcome;
+  int modId = 0;
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

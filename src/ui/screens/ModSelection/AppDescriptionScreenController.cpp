@@ -10,6 +10,7 @@
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
 
@@ -151,49 +152,7 @@ void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
 
 void AppDescriptionScreenController::OnWorldButtonClick() {
   Need(soundsManager).PlayClick();
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().ListWorlds([self](const GameFolderAnswer& worlds) {
-    if (self) self->ChooseWorld(worlds);
-  });
-}
-
-void AppDescriptionScreenController::ChooseWorld(const GameFolderAnswer& answer) {
-  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    OnTurnedOn(answer, "");
-    return;
-  }
-  std::vector<std::string> names;
-  for (const auto& world : answer.worlds) names.push_back(world.name);
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowWorldChoice(names, [self, worlds = answer.worlds](int index) {
-    if (self && index >= 0 && static_cast<std::size_t>(index) < worlds.size()) {
-      self->TurnOn(worlds[static_cast<std::size_t>(index)]);
-    }
-  });
-}
-
-// By the world's folder: two worlds may share a name.
-void AppDescriptionScreenController::TurnOn(const GameWorldEntry& world) {
-  const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().EnablePacks(world.folder, uuids, [self, name = world.name](const GameFolderAnswer& answer) {
-    if (self) self->OnTurnedOn(answer, name);
-  });
-}
-
-void AppDescriptionScreenController::OnTurnedOn(const GameFolderAnswer& answer, const std::string& worldName) {
-  switch (answer.outcome) {
-    case GameFolderAnswer::Outcome::Done:
-      Need(windowsManager).ShowUniversalText(PhraseText(kWorldDone, {ModName(), worldName}));
-      break;
-    case GameFolderAnswer::Outcome::Unchanged:
-      Need(windowsManager).ShowUniversalText(PhraseText(kWorldAlready, {ModName(), worldName}));
-      break;
-    case GameFolderAnswer::Outcome::Refused:
-      Platform::Log::Warning("add-on not turned on in a world: " + answer.reason);
-      Need(windowsManager).ShowUniversalText(PhraseText(kWorldFailed, {ModName(), worldName, answer.reason}));
-      break;
-  }
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), Need(currentView).ModId());
 }
 
 // Always back to the catalogue, not through the page history; the navigation starts on a

@@ -3,7 +3,8 @@
 // install screen; closing goes through the interstitial step back to the catalogue. While the
 // game folder holds the add-on, it can be removed (after a question that names the worlds that
 // have it on, and a second one whether to take it out of them) or turned on in a world chosen
-// from the game's worlds. The plugin is asked off the main thread; every outcome ends in a message.
+// from the game's worlds (TurnOnInWorld). The plugin is asked off the main thread; every
+// outcome ends in a message.
 #include <string>
 #include <vector>
 
@@ -25,9 +26,6 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   static constexpr const char* kRemoveFromWorldsYes = "remove_from_worlds_yes";
   static constexpr const char* kRemoveDone = "remove_done";
   static constexpr const char* kRemoveFailed = "remove_failed";
-  static constexpr const char* kWorldDone = "world_enabled";
-  static constexpr const char* kWorldAlready = "world_already";
-  static constexpr const char* kWorldFailed = "world_failed";
 
   void OnInstallButtonClick();
   void OnRemoveButtonClick();
@@ -48,9 +46,6 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds);
   void Remove(std::vector<std::string> uuids, bool fromWorlds);
   void OnRemoved(const GameFolderAnswer& answer);
-  void ChooseWorld(const GameFolderAnswer& worlds);
-  void TurnOn(const GameWorldEntry& world);
-  void OnTurnedOn(const GameFolderAnswer& answer, const std::string& worldName);
 
   AppDescriptionScreenView* currentView = nullptr;
   Platform::Ref<Core::InstalledAddons> addons;

@@ -63,6 +63,10 @@ void WorldChoiceController::OnWorldButtonClick(int index) {
 
 void WorldChoiceController::OnCloseButtonClick() {
   Need(soundsManager).PlayClick();
+  Dismiss();
+}
+
+void WorldChoiceController::Dismiss() {
   onChosen = nullptr;
   Need(windowsManager).HideWorldChoice();
 }

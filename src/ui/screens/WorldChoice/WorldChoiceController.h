@@ -21,6 +21,8 @@ class WorldChoiceController : public BaseScreenController {
   void SetWorlds(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen);
   void OnWorldButtonClick(int index);
   void OnCloseButtonClick();
+  // Closes the list, choosing nothing (its close button, the back key).
+  void Dismiss();
 
  protected:
   void OnCreate() override;
