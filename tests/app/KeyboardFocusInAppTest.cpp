@@ -6,46 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "main/AppSession.h"
-#include "platform/ads/ScriptedPresenter.h"
-#include "platform/prefs/DataFolder.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/scene/FrameRunner.h"
+#include "app/LaterStartScene.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Input.h"
-#include "support/ExpectLog.h"
-#include "support/TempFolder.h"
-#include "ui/windows/WindowsManager.h"
 
 namespace {
 
-using LoomwingMods::App::AppSession;
-using LoomwingMods::App::SessionOptions;
 using Platform::UI::FocusNavigator;
 using Platform::UI::Key;
 
-class KeyboardInApp : public ::testing::Test {
+class KeyboardInApp : public LaterStartScene {
  protected:
-  void SetUp() override {
-    Platform::PreferenceStore::ResetInstanceForTests();
-    session = std::make_unique<AppSession>(SessionOptions{LW_ASSETS_DIR, data.Path(), game.Path()});
-    auto& scene = session->CreateScene(clock);
-    session->StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
-    session->BuildContent();
-    Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
-    Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
-    runner = std::make_unique<Platform::FrameRunner>(scene, clock);
-    runner->RunFor(0.5);
-    windows = scene.FindComponent<LoomwingMods::WindowsManager>();
-  }
-  void TearDown() override {
-    runner.reset();
-    session->End();
-    session.reset();
-    Platform::PreferenceStore::ResetInstanceForTests();
-    Platform::DataFolder::ClearOverride();
-  }
-
   Platform::Scene& Scene() { return session->Scene(); }
   FocusNavigator& Focus() { return FocusNavigator::Of(Scene()); }
   void Press(Key key, bool shift = false) {
@@ -62,14 +33,6 @@ class KeyboardInApp : public ::testing::Test {
     }
     return names;
   }
-
-  // The app states its ad keys as a warning on every start.
-  Testing::ExpectLog adKeys{Platform::Log::Level::Warning, "AdmobKeys"};
-  Testing::TempFolder data, game;
-  Platform::VirtualClock clock;
-  std::unique_ptr<AppSession> session;
-  std::unique_ptr<Platform::FrameRunner> runner;
-  LoomwingMods::WindowsManager* windows = nullptr;
 };
 
 TEST_F(KeyboardInApp, FocusFollowsReadingOrderOnTheMainMenuAndTheCatalogue) {
