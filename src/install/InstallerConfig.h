@@ -8,6 +8,7 @@
 
 struct InstallerConfig {
   static constexpr const char* kGameDirSetting = "game.dir";
+  static constexpr const char* kLogLevelSetting = "log.level";
 
   // The app's package identifier; the content-provider authority is this + ".provider".
   std::string packageId = "com.loomwing.mods";

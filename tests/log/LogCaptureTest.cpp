@@ -36,4 +36,20 @@ TEST(LogCapture, StopsListeningWhenGone) {
   EXPECT_EQ(outer.Lines().size(), 2u);
 }
 
+// Other logs (the plugin's) follow the console by this name.
+TEST(ConsoleLevel, IsNamedAsItWasSet) {
+  const struct {
+    Level level;
+    const char* name;
+  } cases[] = {{Level::Info, "info"}, {Level::Warning, "warning"}, {Level::Error, "error"}};
+  for (const auto& c : cases) {
+    Platform::Log::SetConsoleLevel(c.level);
+    EXPECT_STREQ(Platform::Log::ConsoleLevelName(), c.name);
+  }
+  Platform::Log::SetConsoleEnabled(false);
+  EXPECT_STREQ(Platform::Log::ConsoleLevelName(), "off");
+  Platform::Log::SetConsoleEnabled(true);
+  Platform::Log::SetConsoleLevel(Level::Warning);  // as the test main leaves it
+}
+
 }  // namespace

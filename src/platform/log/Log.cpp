@@ -44,6 +44,14 @@ void Error(std::string_view line) { Write(Level::Error, line); }
 
 void SetConsoleLevel(Level lowest) { Internal::State().console->set_level(ToSpdlog(lowest)); }
 
+const char* ConsoleLevelName() {
+  const auto level = Internal::State().console->level();
+  if (level == spdlog::level::off) return "off";
+  if (level >= spdlog::level::err) return "error";
+  if (level >= spdlog::level::warn) return "warning";
+  return "info";
+}
+
 void SetConsoleEnabled(bool enabled) {
   Internal::State().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }

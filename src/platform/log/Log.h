@@ -17,5 +17,8 @@ void Write(Level level, std::string_view line);
 void SetConsoleLevel(Level lowest);
 // Turns console output off altogether (the capture sinks still receive lines).
 void SetConsoleEnabled(bool enabled);
+// The console's threshold by name, for logs of their own that follow it (a Java library's):
+// "info", "warning", "error" or "off".
+const char* ConsoleLevelName();
 
 }  // namespace Platform::Log

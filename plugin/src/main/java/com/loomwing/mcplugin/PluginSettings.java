@@ -17,7 +17,8 @@ import java.nio.file.Paths;
  * <li>"import.maxEntries", "import.maxBytes", "import.maxRatio", "import.ratioFrom", "import.maxDepth":
  *     see {@link ImportLimits};</li>
  * <li>"import.lockWaitMillis": how long an import waits for another one in the same game folder
- *     before it says the folder is busy (default 30000).</li>
+ *     before it says the folder is busy (default 30000);</li>
+ * <li>"log.level": the lowest kind of line the plugin logs: info (default), warning, error or off.</li>
  * </ul>
  */
 final class PluginSettings {
@@ -29,6 +30,7 @@ final class PluginSettings {
     static final String MAX_DEPTH = "import.maxDepth";
     static final String RATIO_FROM = "import.ratioFrom";
     static final String LOCK_WAIT_MILLIS = "import.lockWaitMillis";
+    static final String LOG_LEVEL = "log.level";
     static final long DEFAULT_LOCK_WAIT_MILLIS = 30_000;
     static final String DEFAULT_LAUNCHER_COMMAND = "mcpelauncher-client";
 
@@ -47,6 +49,8 @@ final class PluginSettings {
     /** @param activity a {@link HostActivity}, another object with getFilesDir(), or null. */
     static PluginSettings from(Object activity) {
         HostActivity host = asHost(activity);
+        // First, so that the warnings of the settings below follow it.
+        PluginLog.setLevel(lookup(host, LOG_LEVEL, "info"));
         Path gameDir = expandHome(lookup(host, GAME_DIR, defaultGameDir()));
         String launcher = lookup(host, LAUNCHER_COMMAND, DEFAULT_LAUNCHER_COMMAND).trim();
         ImportLimits limits = new ImportLimits(
