@@ -73,14 +73,7 @@ SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) 
 class SdlEvents : public ::testing::Test, public Testing::UIFixture {
  protected:
   SdlEvents() {
-    auto& viewRect = Box("list", {0, 400, 1080, 1000});
-    viewRect.Object().AddComponent<Platform::UI::Image>();
-    view = &viewRect.Object().AddComponent<Platform::UI::ScrollView>();
-    content = &Platform::UI::CreateUIObject(*scene, "content", &viewRect.Object());
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 3000});
-    view->SetContent(*content);
+    view = &TallList("list", {0, 400, 1080, 1000}, 3000, content);
     auto& buttonRect = Box("button", {100, 1600, 400, 200});
     buttonRect.Object().AddComponent<Platform::UI::Image>();
     buttonRect.Object().AddComponent<Platform::UI::Button>().OnClick().AddListener([this] { ++clicks; });

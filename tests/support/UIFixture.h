@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/UIObject.h"
 #include "support/SceneFixture.h"
@@ -34,6 +36,21 @@ struct UIFixture : SceneFixture {
     transform.SetAnchoredPosition({rect.x, rect.y});
     transform.SetSizeDelta({rect.w, rect.h});
     return transform;
+  }
+
+  // A scroll view covering `rect` of the canvas whose content (set in `content`) is anchored to
+  // its top, as wide as the view and `contentHeight` high.
+  Platform::UI::ScrollView& TallList(const std::string& name, Platform::UI::Rect rect, float contentHeight,
+                                     Platform::UI::RectTransform*& content) {
+    auto& viewRect = Box(name, rect);
+    viewRect.Object().AddComponent<Platform::UI::Image>();
+    auto& view = viewRect.Object().AddComponent<Platform::UI::ScrollView>();
+    content = &Platform::UI::CreateUIObject(*scene, "content", &viewRect.Object());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, contentHeight});
+    view.SetContent(*content);
+    return view;
   }
 
   // Moves virtual time to `seconds` and runs one frame there.

@@ -31,14 +31,7 @@ constexpr float kBottomContentTop = 3400.0f;  // content bottom at the viewport'
 class ScrollFeel : public ::testing::Test, public Testing::UIFixture {
  protected:
   ScrollFeel() {
-    auto& viewRect = Box("scroll", {0, 400, 1080, 1000});
-    viewRect.Object().AddComponent<Platform::UI::Image>();
-    view = &viewRect.Object().AddComponent<ScrollView>();
-    content = &Platform::UI::CreateUIObject(*scene, "content", &viewRect.Object());
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 3000});
-    view->SetContent(*content);
+    view = &TallList("scroll", {0, 400, 1080, 1000}, 3000, content);
     auto& item = Box("item", {0, -300, 1080, 200}, &content->Object());
     item.SetAnchors({0, 1}, {0, 1});
     item.Object().AddComponent<Platform::UI::Image>();

@@ -20,14 +20,7 @@ using Platform::UI::TestInput;
 class ScrollViewInput : public ::testing::Test, public Testing::UIFixture {
  protected:
   ScrollViewInput() {
-    auto& viewRect = Box("scroll", {0, 400, 1080, 1000});
-    viewRect.Object().AddComponent<Platform::UI::Image>();
-    view = &viewRect.Object().AddComponent<ScrollView>();
-    content = &Platform::UI::CreateUIObject(*scene, "content", &viewRect.Object());
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 3000});
-    view->SetContent(*content);
+    view = &TallList("scroll", {0, 400, 1080, 1000}, 3000, content);
   }
 
   float ContentTop() const { return content->WorldRect().Top(); }
