@@ -91,6 +91,10 @@ class BackKey : public Testing::AppInScene {
     TapAndSettle("MainMenu/Mods");
     TapAndSettle("ModSelection/Item" + std::to_string(item));
     Tap("AppDescription" + std::to_string(item) + "/InstallButton");
+    WatchTheAdToTheInstallScreen();
+  }
+  // "Yes" on the watch-ad popup, the ads closed as a user would, until the install screen shows.
+  void WatchTheAdToTheInstallScreen() {
     Tap("WatchAd/Yes");
     WaitFor([&] {
       CloseAdsAsAUserWould();
@@ -155,12 +159,7 @@ TEST_F(BackKey, EveryScreenStepsBackToTheMainMenuThroughScreensTheUserCameFrom) 
          t.OpenInstallScreen(1);
          t.TapAndSettle("Install/Header/Back");
          t.Tap("AppDescription1/InstallButton");
-         t.Tap("WatchAd/Yes");
-         t.WaitFor([&] {
-           t.CloseAdsAsAUserWould();
-           return t.Active("Install");
-         });
-         t.Settle();
+         t.WatchTheAdToTheInstallScreen();
        },
        "Install",
        {"AppDescription1", "ModSelection", "MainMenu"}},
@@ -350,12 +349,7 @@ TEST_F(BackKey, AManualInstallTappedAsTheInstallScreenClosesReportsOrNeverStarts
     // Once more, right after an interstitial: the next back closes the screen at once.
     TapAndSettle("Install/Header/Back");
     Tap("AppDescription1/InstallButton");
-    Tap("WatchAd/Yes");
-    WaitFor([&] {
-      CloseAdsAsAUserWould();
-      return Active("Install");
-    });
-    Settle();
+    WatchTheAdToTheInstallScreen();
     Tap("Install/Header/Back");
     runner->RunFor(gap);
     const bool tapped = Active("Install/Manual");
