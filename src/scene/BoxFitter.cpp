@@ -5,13 +5,8 @@
 namespace LoomwingMods::SceneSetup {
 
 void BoxFitter::Apply(Platform::UI::RichTextLabel& text) {
-  float height = text.Transform().WorldRect().h;
-  float size = fullSize;
-  text.SetFontSize(size);
-  while (size > smallestSize && text.PreferredHeight() > height) {
-    size -= 2.0f;
-    text.SetFontSize(size);
-  }
+  const float height = text.Transform().WorldRect().h;
+  ShrinkUntilItFits(text, fullSize, smallestSize, [&] { return text.PreferredHeight() <= height; });
 }
 
 }  // namespace LoomwingMods::SceneSetup

@@ -15,4 +15,14 @@ void LabelFitter::FitIfChanged() {
   fittedWidth = width;
 }
 
+void LabelFitter::ShrinkUntilItFits(Platform::UI::RichTextLabel& text, float fullSize, float smallestSize,
+                                    const std::function<bool()>& fits) {
+  float size = fullSize;
+  text.SetFontSize(size);
+  while (size > smallestSize && !fits()) {
+    size -= 2.0f;
+    text.SetFontSize(size);
+  }
+}
+
 }  // namespace LoomwingMods::SceneSetup

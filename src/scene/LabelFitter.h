@@ -2,6 +2,7 @@
 // Base of components that adapt something to a label's text (which changes with the
 // language): Apply runs when the label's text, style or width has changed since last time.
 #include <cstdint>
+#include <functional>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -15,6 +16,9 @@ class LabelFitter : public Platform::Component {
 
  protected:
   virtual void Apply(Platform::UI::RichTextLabel& text) = 0;
+  // Sets the text at fullSize, then smaller step by step down to smallestSize until it fits.
+  static void ShrinkUntilItFits(Platform::UI::RichTextLabel& text, float fullSize, float smallestSize,
+                                const std::function<bool()>& fits);
   void OnEnable() override { FitIfChanged(); }
   void OnFrame() override { FitIfChanged(); }
 

@@ -5,13 +5,8 @@
 namespace LoomwingMods::SceneSetup {
 
 void TitleFitter::Apply(Platform::UI::RichTextLabel& text) {
-  float width = text.Transform().WorldRect().w;
-  float size = fullSize;
-  text.SetFontSize(size);
-  while (size > smallestSize && text.PreferredWidth() > width) {
-    size -= 2.0f;
-    text.SetFontSize(size);
-  }
+  const float width = text.Transform().WorldRect().w;
+  ShrinkUntilItFits(text, fullSize, smallestSize, [&] { return text.PreferredWidth() <= width; });
 }
 
 }  // namespace LoomwingMods::SceneSetup
