@@ -179,6 +179,15 @@ struct Installer {
 
   MinecraftPlugin& Bridge() { return *MinecraftPlugin::Instance(); }
 
+  // The plugin's next reports set `reported`, and a failure's message `error`.
+  void ReportTo(bool& reported, std::string& error) {
+    Bridge().SetCallbacks([&reported] { reported = true; },
+                          [&reported, &error](const std::string& message) {
+                            reported = true;
+                            error = message;
+                          });
+  }
+
   // Runs posted actions until `done`; false after a minute without it.
   bool WaitFor(const std::function<bool()>& done) {
     const auto deadline = Clock::now() + std::chrono::minutes(1);
@@ -245,11 +254,7 @@ void BM_ImportVersusUnzip(benchmark::State& state) {
   const fs::path unzipped = workspace.root / "unzip";
   bool reported = false;
   std::string error;
-  installer.Bridge().SetCallbacks([&] { reported = true; },
-                                  [&](const std::string& message) {
-                                    reported = true;
-                                    error = message;
-                                  });
+  installer.ReportTo(reported, error);
   double import = 0;
   double unzip = 0;
   for (auto _ : state) {
@@ -284,11 +289,7 @@ void BM_ManyFilesImportAndReimport(benchmark::State& state) {
   const fs::path unzipped = workspace.root / "unzip-many";
   bool reported = false;
   std::string error;
-  installer.Bridge().SetCallbacks([&] { reported = true; },
-                                  [&](const std::string& message) {
-                                    reported = true;
-                                    error = message;
-                                  });
+  installer.ReportTo(reported, error);
   Platform::Java::JavaObject plugin = Platform::Java::JavaObject::New("com.loomwing.mcplugin.PluginMinecraft");
   auto importOnce = [&] {
     reported = false;
