@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "install/PluginInspection.h"
-#include "install/GameFolder.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
@@ -102,7 +101,11 @@ void MinecraftPlugin::RunWaitingActions() {
   actions.swap(waitingActions);
   for (auto& action : actions) action();
 }
-std::filesystem::path MinecraftPlugin::GameFolder() { return LoomwingMods::Install::GameFolderFor(Configuration()); }
+std::filesystem::path MinecraftPlugin::GameFolder() {
+  const auto& settings = Configuration().settings;
+  const auto setting = settings.find(InstallerConfig::kGameDirSetting);
+  return Platform::UserFolders::Resolve({}, setting == settings.end() ? std::string() : setting->second).game;
+}
 
 void MinecraftPlugin::ResetForTests() {
   isDestroying = false;

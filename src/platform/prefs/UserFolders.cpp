@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -43,7 +44,14 @@ fs::path DataHome() {
   return fs::path(".local") / "share";
 }
 
-fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+// A given folder may start with ~ (a setting, or a word the shell did not expand).
+fs::path Normal(const fs::path& path) {
+  const std::string text = path.string();
+  if (text == "~" || text.starts_with("~/")) {
+    if (auto home = HomeFolder()) return Normal(*home / text.substr(std::min<std::size_t>(2, text.size())));
+  }
+  return fs::absolute(path).lexically_normal();
+}
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 //
 // A relative or empty XDG_DATA_HOME is ignored, as the XDG rules say. The home folder is $HOME,
 // else the account database's; with neither, the current folder stands in (with a warning).
-// Results are absolute and normal. Nothing is created on disk.
+// A given folder that starts with ~ is under the home folder. Results are absolute and normal.
+// Nothing is created on disk.
 #include <filesystem>
 
 namespace Platform {
