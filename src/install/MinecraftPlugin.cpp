@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <thread>
 
+#include "install/AnswerOffMainThread.h"
 #include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/UserFolders.h"
-#include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -172,11 +171,6 @@ void MinecraftPlugin::OpenApp(const std::string& packageName) {
 
 void MinecraftPlugin::InspectMod(const std::string& path, const std::string& saveFileName,
                                  std::function<void(const ImportPlan&)> onPlan) {
-  // The plugin reads the archive's directory: quick, but file I/O all the same, so never on the main thread.
-  std::thread([path, saveFileName, onPlan = std::move(onPlan)]() mutable {
-    auto plan = std::make_shared<const ImportPlan>(InspectWithPlugin(path, saveFileName));
-    Platform::MainThreadDispatcher::Post([plan, onPlan = std::move(onPlan)] {
-      if (onPlan) onPlan(*plan);
-    });
-  }).detach();
+  AnswerOffMainThread<ImportPlan>([path, saveFileName] { return InspectWithPlugin(path, saveFileName); },
+                                  std::move(onPlan));
 }
