@@ -37,8 +37,8 @@ class AppInScene : public ::testing::Test {
     Platform::DataFolder::ClearOverride();
   }
 
-  // The app up to its first second: a later start (consent given) unless `firstRun`.
-  void StartApp(bool firstRun = false, std::filesystem::path gameFolder = {}) {
+  // The app up to its first `seconds`: a later start (consent given) unless `firstRun`.
+  void StartApp(bool firstRun = false, std::filesystem::path gameFolder = {}, double seconds = 1.0) {
     Platform::PreferenceStore::ResetInstanceForTests();
     Platform::SystemOpener::Set(opener);
     if (gameFolder.empty()) gameFolder = game.Path();
@@ -54,7 +54,7 @@ class AppInScene : public ::testing::Test {
       Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
     }
     runner = std::make_unique<Platform::FrameRunner>(scene, clock);
-    runner->RunFor(1.0);
+    runner->RunFor(seconds);
   }
   // A later start up to the main menu, through the loading screen's start button.
   void StartAtTheMainMenu() {
