@@ -5,7 +5,7 @@ import java.nio.file.DirectoryStream;
 import java.nio.file.FileStore;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.security.SecureRandom;
+import java.util.concurrent.ThreadLocalRandom;
 
 /**
  * A private scratch folder for one import, hidden inside the game folder itself (the game ignores
@@ -15,7 +15,6 @@ import java.security.SecureRandom;
  */
 final class StagingArea implements AutoCloseable {
     static final String PREFIX = ".loomwing-import-";
-    private static final SecureRandom RANDOM = new SecureRandom();
 
     final Path root;
     private final GameFiles files;
@@ -32,7 +31,9 @@ final class StagingArea implements AutoCloseable {
      */
     static StagingArea create(Path gameDir, GameFiles files, long neededBytes) throws ImportException {
         checkRoom(gameDir, neededBytes);
-        Path root = gameDir.resolve(PREFIX + Long.toHexString(RANDOM.nextLong() & Long.MAX_VALUE));
+        // Only unique, not secret (a collision would only fail the create). A
+        // SecureRandom would cost every import the security providers' start-up.
+        Path root = gameDir.resolve(PREFIX + Long.toHexString(ThreadLocalRandom.current().nextLong() & Long.MAX_VALUE));
         try {
             files.createFolder(root);
         } catch (IOException e) {
