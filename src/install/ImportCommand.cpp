@@ -1,65 +1,34 @@
 #include "install/ImportCommand.h"
 
-#include <condition_variable>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "install/ImportPlan.h"
-#include "install/McPluginCallback.h"
-#include "install/MinecraftPlugin.h"
-#include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "install/PluginStart.h"
 #include "platform/java/Java.h"
-#include "platform/log/Log.h"
-#include "platform/scene/MainThread.h"
-#include "platform/scene/MainThreadDispatcher.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The plugin's one report, filled in on this (the main) thread by the dispatcher.
-struct Report {
-  std::mutex mutex;
-  std::condition_variable posted;
-  bool wakeup = false;
-  std::optional<std::string> error;
-  bool arrived = false;
-};
-
-std::shared_ptr<McPluginCallback> CallbackInto(const std::shared_ptr<Report>& report) {
-  auto callback = McPluginCallback::Create();
-  callback->OnOperationSuccess = [report] { report->arrived = true; };
-  callback->OnOperationError = [report](const std::string& message) {
-    report->error = message;
-    report->arrived = true;
-  };
-  return callback;
-}
-
-void ApplyThroughPlugin(const fs::path& file, const fs::path& gameFolder, const std::shared_ptr<McPluginCallback>& callback) {
+// Hands the file to the plugin and waits for its own report of that import: the plugin reports
+// every request it takes, so no callback is needed where the caller can block.
+std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::path& gameFolder,
+                                              std::chrono::milliseconds timeout) {
   using namespace Platform::Java;
   JavaObject plugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
   const InstallerConfig config = StartPluginFor(gameFolder);
-  const JavaObject proxy = callback->ToJava();
-  CallStaticVoid(plugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
   CallStaticVoid(plugin, "ApplyMod", file.string(), file.stem().string(),
                  config.packageId + LoomwingMods::Install::kProviderSuffix);
-}
-
-// Runs posted actions as they come, until the report has arrived or the time is up.
-bool WaitForReport(Report& report, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    Platform::MainThreadDispatcher::RunPending();
-    if (report.arrived) return true;
-    std::unique_lock lock(report.mutex);
-    if (!report.posted.wait_until(lock, deadline, [&] { return report.wakeup; })) return false;
-    report.wakeup = false;
-  }
+  const std::string report =
+      CallStaticString(plugin, "AwaitReport", file.string(), static_cast<std::int64_t>(timeout.count()));
+  if (report.empty()) return std::nullopt;
+  if (auto plan = ImportPlan::FromJson(report)) return plan;
+  return ImportPlan::Refusal(file.filename().string(), "the add-on installer gave an answer that could not be read");
 }
 
 // What this import itself changed, as the plugin reports it; a concurrent import's folders never appear here.
@@ -82,47 +51,25 @@ void PrintChanges(const ImportPlan& report, const fs::path& file, const fs::path
 // Imports one file; answers whether it was installed (or already was).
 bool Import(const std::string& given, const CommandInput& input) {
   const fs::path file = fs::absolute(given).lexically_normal();
-
-  Platform::MainThread::Adopt();
-  auto report = std::make_shared<Report>();
-  Platform::MainThreadDispatcher::SetWakeup([report] {
-    std::lock_guard lock(report->mutex);
-    report->wakeup = true;
-    report->posted.notify_all();
-  });
-  bool answered = false;
+  const std::string name = PrintableText(file.filename().string());
+  std::optional<ImportPlan> report;
   try {
-    ApplyThroughPlugin(file, input.gameFolder, CallbackInto(report));
-    answered = WaitForReport(*report, input.answerTimeout);
+    report = ImportThroughPlugin(file, input.gameFolder, input.answerTimeout);
   } catch (const std::exception& error) {
-    Platform::MainThreadDispatcher::SetWakeup({});
-    input.err << "Not installed: " << PrintableText(file.filename().string()) << ": the add-on installer could not be started ("
-              << PrintableText(error.what()) << ")\n";
+    input.err << "Not installed: " << name << ": the add-on installer could not be started (" << PrintableText(error.what())
+              << ")\n";
     return false;
   }
-  Platform::MainThreadDispatcher::SetWakeup({});
-  if (!answered) {
-    input.err << "Not installed: " << PrintableText(file.filename().string()) << ": the add-on installer gave no answer within "
+  if (!report) {
+    input.err << "Not installed: " << name << ": the add-on installer gave no answer within "
               << std::chrono::duration<double>(input.answerTimeout).count() << " s\n";
     return false;
   }
-  if (report->error) {
-    input.err << "Not installed: " << PrintableText(file.filename().string()) << ": " << PrintableText(*report->error) << "\n";
+  if (report->outcome == ImportPlan::Outcome::Refused) {
+    input.err << "Not installed: " << name << ": " << PrintableText(report->reason) << "\n";
     return false;
   }
-  std::optional<ImportPlan> pluginReport;
-  try {
-    pluginReport = ImportPlan::FromJson(
-        Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "ImportReport", file.string()));
-  } catch (const std::exception&) {
-    // an older plugin without its own report: the import itself succeeded
-  }
-  if (!pluginReport) {
-    input.out << "Installed " << PrintableText(file.filename().string()) << " into "
-              << PrintableText(input.gameFolder.string()) << " (the add-on installer did not say which folders)\n";
-    return true;
-  }
-  PrintChanges(*pluginReport, file, input.gameFolder, input.out);
+  PrintChanges(*report, file, input.gameFolder, input.out);
   return true;
 }
 

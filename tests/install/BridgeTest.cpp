@@ -287,8 +287,9 @@ TEST_F(BridgeTest, TheImportCommandAppliesTheAbsolutePathUnderTheFilesStemAndGiv
   EXPECT_EQ(code, 1);
   EXPECT_THAT(err.str(), testing::HasSubstr("no answer within"));
   const std::string file = (game.Path() / "castle.v2.mcworld").string();
-  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks",
-                                                 "ApplyMod|" + file + "|castle.v2|com.loomwing.mods.provider"));
+  EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods",
+                                                 "ApplyMod|" + file + "|castle.v2|com.loomwing.mods.provider",
+                                                 "AwaitReport|" + file + "|100"));
   EXPECT_EQ(MinecraftPlugin::Configuration().settings.at("game.dir"), GameFolder().string());
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "java/JavaTestSupport.h"
 
 namespace JavaTests {
@@ -35,6 +37,11 @@ TEST_F(JavaStaticTest, BooleansGoInAndComeOut) {
   EXPECT_TRUE(CallStaticBool(kGreeter, "IsEmpty", ""));
   EXPECT_EQ(CallStaticString(kGreeter, "Choose", true, "a", std::string("b")), "a");
   EXPECT_EQ(CallStaticString(kGreeter, "Choose", false, std::string_view("a"), "b"), "b");
+}
+
+TEST_F(JavaStaticTest, SixtyFourBitNumbersGoInAsLongs) {
+  EXPECT_EQ(CallStaticString(kGreeter, "Times", "a", std::int64_t{-9007199254740993}), "ax-9007199254740993");
+  EXPECT_EQ(CallStaticString(kGreeter, "Times", "b", std::int64_t{120000}), "bx120000");
 }
 
 TEST_F(JavaStaticTest, VoidMethodsReceiveTheirArgumentsInOrder) {

@@ -76,6 +76,9 @@ std::vector<jvalue> JniCall::Values(JNIEnv& env, std::initializer_list<JavaArg> 
       case JavaArg::Kind::Bool:
         value.z = arg.Flag() ? JNI_TRUE : JNI_FALSE;
         break;
+      case JavaArg::Kind::Long:
+        value.j = static_cast<jlong>(arg.Number());
+        break;
       case JavaArg::Kind::Object:
         value.l = JniObjects::Raw(arg.Object());
         break;

@@ -132,6 +132,9 @@ std::optional<std::string> JniMethodResolver::ExactSignature(Detail::ResultKind 
       case JavaArg::Kind::Bool:
         signature += "Z";
         break;
+      case JavaArg::Kind::Long:
+        signature += "J";
+        break;
       case JavaArg::Kind::Object:
         if (arg.TypeName().empty()) return std::nullopt;
         signature += JniTypeName(arg.TypeName());
@@ -250,6 +253,8 @@ bool JniMethodResolver::ParameterFits(JNIEnv& env, jclass parameter, const JavaA
       return env.IsAssignableFrom(JniClasses::Boot(env, "java/lang/String"), parameter);
     case JavaArg::Kind::Bool:
       return env.IsSameObject(parameter, JniClasses::Primitive(env, "java/lang/Boolean"));
+    case JavaArg::Kind::Long:
+      return env.IsSameObject(parameter, JniClasses::Primitive(env, "java/lang/Long"));
     case JavaArg::Kind::Object: {
       if (IsPrimitive(env, parameter)) return false;
       if (!arg.TypeName().empty()) {
@@ -304,6 +309,9 @@ std::string JniMethodResolver::Describe(JNIEnv& env, jclass cls, Dispatch dispat
         break;
       case JavaArg::Kind::Bool:
         text += "boolean";
+        break;
+      case JavaArg::Kind::Long:
+        text += "long";
         break;
       case JavaArg::Kind::Object:
         if (!arg.TypeName().empty()) {

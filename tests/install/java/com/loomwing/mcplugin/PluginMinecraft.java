@@ -41,6 +41,12 @@ public final class PluginMinecraft {
     record("ApplyMod|" + path + "|" + saveFileName + "|" + authority);
   }
 
+  /** Never reports: a caller waiting for the report gets none (null), as after its time-out. */
+  public static String AwaitReport(String path, long timeoutMillis) {
+    record("AwaitReport|" + path + "|" + timeoutMillis);
+    return null;
+  }
+
   /** A plan for most files; an answer that is no plan, or a throw, for files named so. */
   public static String InspectMod(String path, String saveFileName) {
     record("InspectMod|" + path + "|" + saveFileName);

@@ -30,6 +30,10 @@ public class Greeter {
     return !value;
   }
 
+  public static String Times(String text, long count) {
+    return text + "x" + count;
+  }
+
   public static boolean IsEmpty(String text) {
     return text.isEmpty();
   }

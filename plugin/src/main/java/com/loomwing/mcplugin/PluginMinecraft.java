@@ -79,6 +79,20 @@ public final class PluginMinecraft {
     }
 
     /**
+     * Waits until every import asked for before this call has ended, then answers
+     * {@link #ImportReport} of the path; null when they have not ended within the time. Lets a
+     * caller that can block (the command line) take the outcome without a callback.
+     */
+    public static String AwaitReport(String path, long timeoutMillis) {
+        try {
+            return WORKER.awaitIdle(timeoutMillis) ? ImportReport(path) : null;
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            return null;
+        }
+    }
+
+    /**
      * What importing an add-on file would do, without changing anything: the pieces it holds and
      * what an import would do with each, or its refusal. Reads the archive's directory and manifests
      * only; any thread; never throws. The answer is one JSON object (see {@link ImportPlan}).
