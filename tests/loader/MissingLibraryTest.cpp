@@ -53,10 +53,12 @@ TEST(MissingLibrary, AbortingAnUnsentRequestNamesNoUrlItCannotRedact) {
 TEST(MissingLibrary, SoundIsOffWithOneWarningAndPlaysAreIgnored) {
   Testing::ExpectLog expected{Platform::Log::Level::Warning, "SDL2_mixer could not be opened"};
   Platform::LogCapture log;
-  Platform::Audio::SdlMixerBackend backend(LW_SOURCE_ASSETS_DIR);
   Platform::Audio::AudioClip click("sounds/click.wav");
-  // A second backend, made while the first may still be opening the library, asks too.
+  // Two backends, whose workers ask for the library at about the same time.
+  Platform::Audio::SdlMixerBackend backend(LW_SOURCE_ASSETS_DIR);
   Platform::Audio::SdlMixerBackend second(LW_SOURCE_ASSETS_DIR);
+  backend.FinishOpening();
+  second.FinishOpening();
 
   backend.PlayOneShot(click);
   backend.PlayOneShot(click);

@@ -1,5 +1,5 @@
 // libcurl and SDL2_mixer are opened at run time, not linked: this program, which links the HTTP
-// client and the sound backend, maps neither until it first sends a request or makes the
+// client and the sound backend, maps neither until it first sends a request or makes the sound
 // backend, and then really uses both.
 #include <gtest/gtest.h>
 
@@ -33,8 +33,9 @@ TEST(OpenOnFirstNeed, SdlMixerIsMappedByTheSoundBackendAndPlays) {
   {
     Platform::Audio::SdlMixerBackend backend(LW_SOURCE_ASSETS_DIR);
     Platform::Audio::AudioClip click("sounds/click.wav");
-    backend.PlayOneShot(click);
+    backend.FinishOpening();
     EXPECT_TRUE(backend.IsOpen());
+    backend.PlayOneShot(click);
     EXPECT_NE(click.backendData, nullptr);
   }
   EXPECT_TRUE(IsMapped("libSDL2_mixer"));

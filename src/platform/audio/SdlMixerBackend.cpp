@@ -10,41 +10,46 @@
 namespace Platform::Audio {
 
 SdlMixerBackend::SdlMixerBackend(std::filesystem::path assetsRoot)
-    : assetsRoot_(std::move(assetsRoot)), libraryOpening_([] {
-        std::string missing;
-        MixerLibrary::Open(missing);  // warned there when it fails
-      }) {}
+    : assetsRoot_(std::move(assetsRoot)), opening_([this] { Open(); }) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-  libraryOpening_.join();
-  if (state_ != State::Open) return;
+  FinishOpening();
+  if (!IsOpen()) return;
   mixer_->haltChannel(-1);
   mixer_->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlMixerBackend::OpenDevice() {
-  state_ = State::Off;
+void SdlMixerBackend::FinishOpening() {
+  if (opening_.joinable()) opening_.join();
+}
+
+void SdlMixerBackend::Open() {
   std::string missing;
-  // Waits for the worker if it is still opening the library.
-  mixer_ = MixerLibrary::Open(missing);
-  if (mixer_ == nullptr) return;  // warned where it was opened
+  const MixerLibrary* mixer = MixerLibrary::Open(missing);
+  if (mixer == nullptr) {  // warned where it was opened
+    state_.store(State::Off, std::memory_order_release);
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds are off");
+    state_.store(State::Off, std::memory_order_release);
     return;
   }
-  if (mixer_->openAudio(44100, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
+  if (mixer->openAudio(44100, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
     Log::Warning(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "); sounds are off");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state_.store(State::Off, std::memory_order_release);
     return;
   }
-  mixer_->allocateChannels(8);
-  state_ = State::Open;
+  mixer->allocateChannels(8);
+  mixer_ = mixer;
+  state_.store(State::Open, std::memory_order_release);
 }
 
 void SdlMixerBackend::PlayOneShot(AudioClip& clip) {
-  if (state_ == State::NotYetOpened) OpenDevice();
-  if (state_ != State::Open) return;
+  // Still opening (only in the first moments of a run), or off: no sound.
+  if (!IsOpen()) return;
   if (!clip.backendData) {
     std::string path = (assetsRoot_ / clip.AssetPath()).string();
     Mix_Chunk* chunk = mixer_->loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);

@@ -1,8 +1,11 @@
 #pragma once
-// Plays clips through SDL2_mixer on free channels, so clicks overlap. SDL2_mixer starts opening
-// on a worker thread when the backend is made, so that neither the start nor the first click
-// waits for it; the audio device opens on the first play. Silent (with one warning) when the
-// library or an audio device is not there. Main thread only, but for that worker.
+// Plays clips through SDL2_mixer on free channels, so clicks overlap. SDL2_mixer and the audio
+// device are opened on a worker thread the backend starts when it is made: opening them can
+// take tens of milliseconds (the library pulls in dozens of others; the device may have to
+// reach a sound server), which must land neither in the start nor in a frame. A play asked for
+// before they are open is skipped. Silent (with one warning) when the library or an audio
+// device is not there. Plays: main thread only.
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -17,17 +20,20 @@ class SdlMixerBackend final : public IAudioBackend {
   explicit SdlMixerBackend(std::filesystem::path assetsRoot);
   ~SdlMixerBackend() override;
   void PlayOneShot(AudioClip& clip) override;
-  // Whether sounds play (from the first play on, which opens the device).
-  bool IsOpen() const { return state_ == State::Open; }
+  // Whether sounds play: the device is open.
+  bool IsOpen() const { return state_.load(std::memory_order_acquire) == State::Open; }
+  // Blocks until the worker has opened the device or given up (tests; frames never wait).
+  void FinishOpening();
 
  private:
-  enum class State { NotYetOpened, Open, Off };
-  void OpenDevice();
+  enum class State { Opening, Open, Off };
+  // The worker's part: the library, then the device.
+  void Open();
 
   std::filesystem::path assetsRoot_;
-  const MixerLibrary* mixer_ = nullptr;
-  State state_ = State::NotYetOpened;
-  std::jthread libraryOpening_;
+  const MixerLibrary* mixer_ = nullptr;  // written by the worker before state_ becomes Open
+  std::atomic<State> state_ = State::Opening;
+  std::thread opening_;
 };
 
 }  // namespace Platform::Audio
