@@ -10,7 +10,12 @@
 namespace Platform::Audio {
 
 SdlMixerBackend::SdlMixerBackend(std::filesystem::path assetsRoot)
-    : assetsRoot_(std::move(assetsRoot)), opening_([this] { Open(); }) {}
+    : assetsRoot_(std::move(assetsRoot)), opening_([this] {
+        Open();
+        // SDL frees what it keeps per thread (its error text) for a thread it did not start
+        // only when told.
+        SDL_TLSCleanup();
+      }) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
   FinishOpening();
