@@ -3,9 +3,9 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <mutex>
-#include <optional>
 #include <vector>
+
+#include "platform/loader/SharedLibrary.h"
 
 namespace Platform::Java::Jni {
 namespace {
@@ -33,7 +33,9 @@ std::optional<JniLibrary> Resolve(void* handle, std::string& error) {
   return library;
 }
 
-std::optional<JniLibrary> Load(std::string& error) {
+}  // namespace
+
+std::optional<JniLibrary> JniLibrary::Load(std::string& error) {
   // A host program or test harness may have loaded a VM library already: use that one.
   if (void* loaded = dlopen(kLibraryName, RTLD_NOW | RTLD_NOLOAD)) return Resolve(loaded, error);
   for (const auto& path : Candidates()) {
@@ -45,21 +47,6 @@ std::optional<JniLibrary> Load(std::string& error) {
   return std::nullopt;
 }
 
-}  // namespace
-
-const JniLibrary* JniLibrary::Open(std::string& error) {
-  static std::mutex mutex;
-  static std::optional<JniLibrary> library;
-  static std::string failure;
-  std::lock_guard lock(mutex);
-  if (!library && failure.empty()) {
-    library = Load(failure);
-  }
-  if (!library) {
-    error = failure;
-    return nullptr;
-  }
-  return &*library;
-}
+const JniLibrary* JniLibrary::Open(std::string& error) { return Loader::LoadOnce<JniLibrary>(error); }
 
 }  // namespace Platform::Java::Jni

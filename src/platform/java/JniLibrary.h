@@ -5,6 +5,7 @@
 // against, $JAVA_HOME/lib/server. Thread-safe; the library stays open for the process's life.
 #include <jni.h>
 
+#include <optional>
 #include <string>
 
 namespace Platform::Java::Jni {
@@ -16,6 +17,8 @@ class JniLibrary {
 
   // The two entry points, or null with `error` filled (every place tried, with the reason).
   static const JniLibrary* Open(std::string& error);
+  // What Open does on its first call.
+  static std::optional<JniLibrary> Load(std::string& error);
 
   CreateVmFunction createVm = nullptr;
   CreatedVmsFunction createdVms = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpTransfer.h"
 
 namespace Platform {
@@ -25,14 +26,20 @@ HttpClient& HttpClient::Instance() {
   return *instance;
 }
 
-HttpClient::HttpClient() : ownerThread_(std::this_thread::get_id()) {
-  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    Log::Error("HTTP client: libcurl could not be initialised; every request will fail");
+HttpClient::HttpClient() : ownerThread_(std::this_thread::get_id()) {}
+
+bool HttpClient::EnsureMulti() {
+  if (multi_ != nullptr || multiFailed_) {
+    return multi_ != nullptr;
   }
-  multi_ = curl_multi_init();
-  if (multi_ == nullptr) {
+  std::string error;
+  curl_ = CurlLibrary::Open(error);  // logged there when it fails
+  multi_ = curl_ != nullptr ? curl_->multiInit() : nullptr;
+  multiFailed_ = multi_ == nullptr;
+  if (curl_ != nullptr && multiFailed_) {
     Log::Error("HTTP client: no multi handle; every request will fail");
   }
+  return !multiFailed_;
 }
 
 void HttpClient::Poll() {
@@ -41,15 +48,15 @@ void HttpClient::Poll() {
     return;
   }
   int running = 0;
-  if (const CURLMcode code = curl_multi_perform(AsMulti(multi_), &running); code != CURLM_OK) {
-    Log::Error(std::string("HTTP client: transfers could not advance: ") + curl_multi_strerror(code));
+  if (const CURLMcode code = curl_->multiPerform(AsMulti(multi_), &running); code != CURLM_OK) {
+    Log::Error(std::string("HTTP client: transfers could not advance: ") + curl_->multiStrerror(code));
   }
   CompleteFinishedTransfers();
 }
 
 void HttpClient::CompleteFinishedTransfers() {
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(AsMulti(multi_), &queued)) {
+  while (CURLMsg* message = curl_->multiInfoRead(AsMulti(multi_), &queued)) {
     if (message->msg != CURLMSG_DONE) {
       continue;
     }
@@ -57,7 +64,7 @@ void HttpClient::CompleteFinishedTransfers() {
     CURL* easy = message->easy_handle;
     const CURLcode code = message->data.result;
     char* owner = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+    curl_->easyGetinfo(easy, CURLINFO_PRIVATE, &owner);
     auto* transfer = reinterpret_cast<HttpTransfer*>(owner);
     Detach(*transfer);
     transfer->OnCurlDone(code);
@@ -71,7 +78,7 @@ double HttpClient::SuggestedWaitSeconds() const {
     return std::numeric_limits<double>::infinity();
   }
   long timeoutMs = -1;
-  curl_multi_timeout(AsMulti(multi_), &timeoutMs);
+  curl_->multiTimeout(AsMulti(multi_), &timeoutMs);
   if (timeoutMs < 0) {
     return kMaxWaitWhileActiveSeconds;
   }
@@ -85,7 +92,7 @@ void HttpClient::WaitForActivity(double maxSeconds) {
   }
   constexpr double kLongestWaitMs = 60'000.0;
   const int waitMs = static_cast<int>(std::ceil(std::min(maxSeconds * 1000.0, kLongestWaitMs)));
-  curl_multi_poll(AsMulti(multi_), nullptr, 0, waitMs, nullptr);
+  curl_->multiPoll(AsMulti(multi_), nullptr, 0, waitMs, nullptr);
 }
 
 const HttpSettings& HttpClient::Settings() const { return settings_; }
@@ -97,10 +104,10 @@ void HttpClient::SetSettings(HttpSettings settings) {
 
 bool HttpClient::Attach(HttpTransfer& transfer) {
   CheckThread();
-  if (multi_ == nullptr || transfer.IsAttached()) {
+  if (transfer.IsAttached() || !EnsureMulti()) {
     return false;
   }
-  if (curl_multi_add_handle(AsMulti(multi_), static_cast<CURL*>(transfer.EasyHandle())) != CURLM_OK) {
+  if (curl_->multiAddHandle(AsMulti(multi_), static_cast<CURL*>(transfer.EasyHandle())) != CURLM_OK) {
     return false;
   }
   transfer.SetAttached(true);
@@ -113,7 +120,7 @@ void HttpClient::Detach(HttpTransfer& transfer) {
   if (!transfer.IsAttached()) {
     return;
   }
-  curl_multi_remove_handle(AsMulti(multi_), static_cast<CURL*>(transfer.EasyHandle()));
+  curl_->multiRemoveHandle(AsMulti(multi_), static_cast<CURL*>(transfer.EasyHandle()));
   transfer.SetAttached(false);
   --activeTransfers_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The process-wide HTTP client: one libcurl multi handle that runs every sent HttpRequest.
+// libcurl is opened by the first request (CurlLibrary), not by the client, which the frame loop
+// reaches from the first frame on: runs that send nothing never load it.
 // The frame loop calls Poll() once per frame and never sleeps longer than SuggestedWaitSeconds().
 //
 // Guarantees:
@@ -19,6 +21,7 @@
 
 namespace Platform {
 
+class CurlLibrary;
 class HttpTransfer;
 
 class HttpClient {
@@ -54,10 +57,15 @@ class HttpClient {
   // The transfer's curl handle joins / leaves the multi handle.
   bool Attach(HttpTransfer& transfer);
   void Detach(HttpTransfer& transfer);
+  // Opens libcurl and creates the multi handle on the first transfer; false when either is
+  // not available (logged once).
+  bool EnsureMulti();
   void CompleteFinishedTransfers();
   void CheckThread() const;
 
-  void* multi_;  // CURLM*, kept opaque so that app code including this header never sees curl
+  const CurlLibrary* curl_ = nullptr;
+  void* multi_ = nullptr;  // CURLM*, kept opaque so that app code including this header never sees curl
+  bool multiFailed_ = false;
   std::size_t activeTransfers_ = 0;
   HttpSettings settings_;
   std::thread::id ownerThread_;

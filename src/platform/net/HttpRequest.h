@@ -7,8 +7,9 @@
 // - Thread: a request belongs to the thread that runs the frame loop (the main thread). Create,
 //   send, read, abort and destroy it there only; other threads hand work over through the
 //   main-thread dispatcher.
-// - Every request ends exactly once with one of the HttpResult outcomes; a bad URL or a refused
-//   scheme ends it at Send() with ConnectionError and an explanation in Error(), never a crash.
+// - Every request ends exactly once with one of the HttpResult outcomes; a bad URL, a refused
+//   scheme or a libcurl that cannot be opened ends it at Send() with ConnectionError and an
+//   explanation in Error(), never a crash.
 // - Bytes()/Text() hold the body only after Success. After any failure they are empty, so an
 //   error page or a cut-off body can never be mistaken for content.
 // - Destroying or aborting a request mid-transfer is safe: its transfer is taken off the client

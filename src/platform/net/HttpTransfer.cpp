@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
 
 namespace Platform {
@@ -22,17 +23,20 @@ constexpr long kFileReadBufferBytes = 256 * 1024;
 CURL* AsEasy(void* handle) { return static_cast<CURL*>(handle); }
 
 struct UrlHandleDeleter {
-  void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+  const CurlLibrary* curl;
+  void operator()(CURLU* handle) const { curl->urlCleanup(handle); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
-std::string GetUrlPart(CURLU* handle, CURLUPart part, unsigned int flags = 0) {
+UrlHandle MakeUrlHandle(const CurlLibrary& curl, CURLU* handle) { return UrlHandle(handle, UrlHandleDeleter{&curl}); }
+
+std::string GetUrlPart(const CurlLibrary& curl, CURLU* handle, CURLUPart part, unsigned int flags = 0) {
   char* text = nullptr;
-  if (curl_url_get(handle, part, &text, flags) != CURLUE_OK || text == nullptr) {
+  if (curl.urlGet(handle, part, &text, flags) != CURLUE_OK || text == nullptr) {
     return {};
   }
   std::string copy = text;
-  curl_free(text);
+  curl.free(text);
   return copy;
 }
 
@@ -43,25 +47,25 @@ std::string ToLower(std::string text) {
 }
 
 // Drops what may carry a secret (user, password, query) so that error texts are safe to log.
-std::string RedactedUrl(CURLU* parsed) {
-  UrlHandle copy(curl_url_dup(parsed));
+std::string RedactedUrl(const CurlLibrary& curl, CURLU* parsed) {
+  UrlHandle copy = MakeUrlHandle(curl, curl.urlDup(parsed));
   if (!copy) {
     return "(URL)";
   }
   for (CURLUPart part :
        {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT}) {
-    curl_url_set(copy.get(), part, nullptr, 0);
+    curl.urlSet(copy.get(), part, nullptr, 0);
   }
-  return GetUrlPart(copy.get(), CURLUPART_URL);
+  return GetUrlPart(curl, copy.get(), CURLUPART_URL);
 }
 
-std::string RedactedUrl(const std::string& url) {
-  UrlHandle parsed(curl_url());
+std::string RedactedUrl(const CurlLibrary& curl, const std::string& url) {
+  UrlHandle parsed = MakeUrlHandle(curl, curl.url());
   if (!parsed ||
-      curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+      curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return "(unparsable URL)";
   }
-  return RedactedUrl(parsed.get());
+  return RedactedUrl(curl, parsed.get());
 }
 
 // Schemes a web request may use: the configured ones, lower-case, never "file".
@@ -85,17 +89,18 @@ curl_off_t ToCurlSize(std::uint64_t bytes) {
 // curl_easy_setopt for a chain of options: stops at the first failure and remembers it.
 class OptionSetter {
  public:
-  explicit OptionSetter(CURL* easy) : easy_(easy) {}
+  OptionSetter(const CurlLibrary& curl, CURL* easy) : curl_(curl), easy_(easy) {}
   template <typename Value>
   OptionSetter& Set(CURLoption option, Value value) {
     if (code_ == CURLE_OK) {
-      code_ = curl_easy_setopt(easy_, option, value);
+      code_ = curl_.easySetopt(easy_, option, value);
     }
     return *this;
   }
   CURLcode Code() const { return code_; }
 
  private:
+  const CurlLibrary& curl_;
   CURL* easy_;
   CURLcode code_ = CURLE_OK;
 };
@@ -109,11 +114,17 @@ HttpTransfer::~HttpTransfer() { ReleaseHandle(); }
 void HttpTransfer::Start(const HttpSettings& settings) {
   started_ = true;
   maxBodyBytes_ = settings.maxBodyBytes;
+  std::string missing;
+  curl_ = CurlLibrary::Open(missing);
+  if (curl_ == nullptr) {
+    Fail(HttpResult::ConnectionError, "cannot send the request: " + missing);
+    return;
+  }
   if (std::string problem = CheckUrl(settings); !problem.empty()) {
     Fail(HttpResult::ConnectionError, std::move(problem));
     return;
   }
-  easy_ = curl_easy_init();
+  easy_ = curl_->easyInit();
   if (easy_ == nullptr) {
     Fail(HttpResult::ConnectionError, fmt::format("could not create a transfer for {}", safeUrl_));
     return;
@@ -127,23 +138,23 @@ void HttpTransfer::Start(const HttpSettings& settings) {
 }
 
 std::string HttpTransfer::CheckUrl(const HttpSettings& settings) {
-  UrlHandle parsed(curl_url());
+  UrlHandle parsed = MakeUrlHandle(*curl_, curl_->url());
   if (!parsed) {
     return "out of memory while parsing a URL";
   }
   // Unknown schemes are parsed too, so that they get the clearer "not allowed" text below.
-  CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url_.c_str(), CURLU_NON_SUPPORT_SCHEME);
+  CURLUcode code = curl_->urlSet(parsed.get(), CURLUPART_URL, url_.c_str(), CURLU_NON_SUPPORT_SCHEME);
   if (code != CURLUE_OK) {
     safeUrl_ = "(unparsable URL)";
     const bool looksLikeFile = url_.rfind("file:", 0) == 0;
-    return fmt::format("malformed URL '{}': {}{}", url_, curl_url_strerror(code),
+    return fmt::format("malformed URL '{}': {}{}", url_, curl_->urlStrerror(code),
                        looksLikeFile ? " (build file URLs with FileUrl)" : "");
   }
-  safeUrl_ = RedactedUrl(parsed.get());
-  const std::string scheme = ToLower(GetUrlPart(parsed.get(), CURLUPART_SCHEME));
+  safeUrl_ = RedactedUrl(*curl_, parsed.get());
+  const std::string scheme = ToLower(GetUrlPart(*curl_, parsed.get(), CURLUPART_SCHEME));
   if (scheme == "file") {
     isFileRequest_ = true;
-    filePath_ = GetUrlPart(parsed.get(), CURLUPART_PATH, CURLU_URLDECODE);
+    filePath_ = GetUrlPart(*curl_, parsed.get(), CURLUPART_PATH, CURLU_URLDECODE);
     // curl reads a folder as an empty body; it must not pass for an empty file.
     std::error_code error;
     if (std::filesystem::is_directory(filePath_, error)) {
@@ -163,7 +174,7 @@ std::string HttpTransfer::CheckUrl(const HttpSettings& settings) {
 bool HttpTransfer::ConfigureHandle(const HttpSettings& settings) {
   CURL* easy = AsEasy(easy_);
   curlErrorText_[0] = '\0';
-  OptionSetter options(easy);
+  OptionSetter options(*curl_, easy);
   options.Set(CURLOPT_URL, url_.c_str())
       .Set(CURLOPT_PRIVATE, static_cast<void*>(this))
       .Set(CURLOPT_ERRORBUFFER, curlErrorText_.data())
@@ -194,7 +205,7 @@ bool HttpTransfer::ConfigureHandle(const HttpSettings& settings) {
   }
   if (options.Code() != CURLE_OK) {
     Fail(HttpResult::ConnectionError, fmt::format("could not set up the request for {}: {}", safeUrl_,
-                                                  curl_easy_strerror(options.Code())));
+                                                  curl_->easyStrerror(options.Code())));
     return false;
   }
   return true;
@@ -214,7 +225,7 @@ std::size_t HttpTransfer::TakeBodyData(const char* data, std::size_t length) {
   try {
     if (body_.empty()) {
       curl_off_t announced = -1;
-      curl_easy_getinfo(AsEasy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      curl_->easyGetinfo(AsEasy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
       if (announced > 0) {
         body_.reserve(static_cast<std::size_t>(
             std::min<std::uint64_t>(static_cast<std::uint64_t>(announced), maxBodyBytes_)));
@@ -237,8 +248,8 @@ float HttpTransfer::Progress() const {
   }
   curl_off_t announced = -1;
   curl_off_t received = 0;
-  curl_easy_getinfo(AsEasy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-  curl_easy_getinfo(AsEasy(easy_), CURLINFO_SIZE_DOWNLOAD_T, &received);
+  curl_->easyGetinfo(AsEasy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+  curl_->easyGetinfo(AsEasy(easy_), CURLINFO_SIZE_DOWNLOAD_T, &received);
   if (announced <= 0) {
     return 0.0f;
   }
@@ -248,7 +259,7 @@ float HttpTransfer::Progress() const {
 
 void HttpTransfer::OnCurlDone(int curlCode) {
   CURL* easy = AsEasy(easy_);
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
+  curl_->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
   const auto code = static_cast<CURLcode>(curlCode);
   if (code != CURLE_OK) {
     Fail(ClassifyCurlFailure(code), DescribeCurlFailure(code));
@@ -289,20 +300,20 @@ std::string HttpTransfer::DescribeCurlFailure(int curlCode) const {
     return fmt::format("cannot read file '{}': it is missing or not readable", filePath_);
   }
   long redirects = 0;
-  curl_easy_getinfo(AsEasy(easy_), CURLINFO_REDIRECT_COUNT, &redirects);
+  curl_->easyGetinfo(AsEasy(easy_), CURLINFO_REDIRECT_COUNT, &redirects);
   if (code == CURLE_UNSUPPORTED_PROTOCOL && !isFileRequest_) {
     char* target = nullptr;
-    curl_easy_getinfo(AsEasy(easy_), CURLINFO_REDIRECT_URL, &target);
+    curl_->easyGetinfo(AsEasy(easy_), CURLINFO_REDIRECT_URL, &target);
     if (target == nullptr) {
-      curl_easy_getinfo(AsEasy(easy_), CURLINFO_EFFECTIVE_URL, &target);
+      curl_->easyGetinfo(AsEasy(easy_), CURLINFO_EFFECTIVE_URL, &target);
     }
     return fmt::format("redirect from {} to '{}' refused: only {} may be followed", safeUrl_,
-                       target != nullptr ? RedactedUrl(target) : std::string("?"), webSchemes_);
+                       target != nullptr ? RedactedUrl(*curl_, target) : std::string("?"), webSchemes_);
   }
   if (code == CURLE_TOO_MANY_REDIRECTS) {
     return fmt::format("too many redirects ({}) for {}", redirects, safeUrl_);
   }
-  const char* detail = curlErrorText_[0] != '\0' ? curlErrorText_.data() : curl_easy_strerror(code);
+  const char* detail = curlErrorText_[0] != '\0' ? curlErrorText_.data() : curl_->easyStrerror(code);
   return fmt::format("request to {} failed: {}", safeUrl_, detail);
 }
 
@@ -319,8 +330,14 @@ void HttpTransfer::Abort() {
     return;
   }
   started_ = true;
-  Fail(HttpResult::ConnectionError,
-       fmt::format("request aborted: {}", safeUrl_.empty() ? RedactedUrl(url_) : safeUrl_));
+  Fail(HttpResult::ConnectionError, fmt::format("request aborted: {}", safeUrl_.empty() ? UnsentRedactedUrl() : safeUrl_));
+}
+
+// A request aborted before it was sent has not parsed its URL yet.
+std::string HttpTransfer::UnsentRedactedUrl() const {
+  std::string missing;
+  const CurlLibrary* curl = CurlLibrary::Open(missing);
+  return curl != nullptr ? RedactedUrl(*curl, url_) : "(URL)";
 }
 
 void HttpTransfer::ReleaseHandle() {
@@ -330,7 +347,7 @@ void HttpTransfer::ReleaseHandle() {
   if (attached_) {
     HttpClient::Instance().Detach(*this);
   }
-  curl_easy_cleanup(AsEasy(easy_));
+  curl_->easyCleanup(AsEasy(easy_));
   easy_ = nullptr;
 }
 

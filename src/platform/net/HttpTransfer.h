@@ -12,6 +12,8 @@
 
 namespace Platform {
 
+class CurlLibrary;
+
 class HttpTransfer {
  public:
   explicit HttpTransfer(std::string url);
@@ -48,6 +50,7 @@ class HttpTransfer {
   void Fail(HttpResult result, std::string error);
   std::string DescribeCurlFailure(int curlCode) const;
   HttpResult ClassifyCurlFailure(int curlCode) const;
+  std::string UnsentRedactedUrl() const;
   void ReleaseHandle();
 
   std::string url_;
@@ -58,6 +61,7 @@ class HttpTransfer {
   std::uint64_t maxBodyBytes_ = 0;
   bool bodyTooLarge_ = false;
 
+  const CurlLibrary* curl_ = nullptr;  // set by Start; every use of easy_ comes after it
   void* easy_ = nullptr;  // CURL*, opaque here so the header stays free of curl
   bool attached_ = false;
   bool started_ = false;
