@@ -7,8 +7,9 @@
 //   journey DATA GAME
 //        in a window, real time: consent, loading, main menu, the catalogue, an add-on, the
 //        watch-ad popup and its test ad, a manual install up to the result screen. Prints the
-//        longest frame from the start to the main menu (menu_longest_frame_ms), and the frame
-//        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms)
+//        longest frame from the start to the main menu (menu_longest_frame_ms), the frame
+//        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms),
+//        and where the resident memory is at the end, where it peaks (rss_*_mb, MemoryBreakdown)
 //   long-run DATA GAME MINUTES
 //        headless, virtual time, every changed frame drawn: the main menu, languages, the
 //        catalogue and the first six add-ons' descriptions, the instructions, round and round. Prints the resident memory
@@ -17,12 +18,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,13 +65,52 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+std::string Line(const std::string& key, double value) { return key + "=" + std::to_string(value) + "\n"; }
+
+// Which part of the process a mapping of /proc/self/smaps belongs to.
+std::string MappingPart(const std::string& name) {
+  static const std::vector<std::pair<std::string, std::string>> kParts{
+      {"libLLVM", "display_llvm"},  {"_dri.so", "display_mesa"},  {"libGL", "display_mesa"},
+      {"libglapi", "display_mesa"}, {"libX", "display_x11"},      {"libxcb", "display_x11"},
+      {"SYSV", "display_x11"},      {"/usr/lib/jvm/", "jvm_files"}, {".jsa", "jvm_files"},
+      {"[heap]", "main_heap"},      {"[stack]", "stacks"}};
+  if (name.empty()) return "anonymous";  // thread arenas, the Java heap, metaspace, code, stacks
+  for (const auto& [part, group] : kParts) {
+    if (name.find(part) != std::string::npos) return group;
+  }
+  return "other_files";  // the program and its other libraries, fonts, assets
+}
+
+// Resident megabytes per part: the display stack (LLVM and Mesa, X11), the Java VM's files,
+// the main thread's malloc heap (ours, SDL's and Mesa's: textures live there), other
+// anonymous memory and every other file.
+std::string MemoryBreakdown() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, double> megabytes;
+  std::string line;
+  std::string part;
+  while (std::getline(smaps, line)) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      std::istringstream fields(line);
+      std::string range, permissions, offset, device, inode, name;
+      fields >> range >> permissions >> offset >> device >> inode;
+      std::getline(fields >> std::ws, name);
+      part = MappingPart(name);
+    } else if (line.rfind("Rss:", 0) == 0) {
+      megabytes[part] += std::stod(line.substr(4)) / 1024;
+    }
+  }
+  std::string lines;
+  for (const auto& [name, value] : megabytes) lines += Line("rss_" + name + "_mb", value);
+  return lines;
+}
+
 [[noreturn]] void PrintAndEnd(const std::string& lines, int code = 0) {
   std::fputs(lines.c_str(), stdout);
   std::fflush(stdout);
   _exit(code);
 }
 
-std::string Line(const std::string& key, double value) { return key + "=" + std::to_string(value) + "\n"; }
 
 // Closes a test ad the way a user would, once its close button shows.
 bool CloseTestAd(Platform::Ads::WindowAdPresenter& presenter) {
@@ -167,7 +210,7 @@ int Journey(const SessionOptions& options) {
                   Line("transition_interval_p95_ms", transition.IntervalAtMost(0.95) * 1000) +
                   Line("transition_interval_max_ms", transition.IntervalAtMost(1.0) * 1000) +
                   Line("transition_intervals", static_cast<double>(transition.Intervals())) +
-                  Line("vsync", host.Window().PresentsInVsync() ? 1 : 0));
+                  Line("vsync", host.Window().PresentsInVsync() ? 1 : 0) + MemoryBreakdown());
     }
     if (steps[next].tap == "MainMenu/Mods") transitionStart = now;
     if (auto problem = ScreenPath::Tap(scene, steps[next].tap); !problem.empty()) PrintAndEnd("failed=" + problem + "\n", 1);

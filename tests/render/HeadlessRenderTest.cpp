@@ -8,6 +8,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/TtfTextMeasurer.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
@@ -158,6 +159,40 @@ TEST_F(HeadlessRendering, TexturesOfALabelChangingSizeEveryDrawStayWithinTheBudg
   }
   EXPECT_LE(most, kBudgets);
   EXPECT_GT(most, Platform::Render::TextCache::kBudgetBytes / 2) << "the looks did fill the text budget";
+}
+
+// Sizes beyond the open-font bound close the least recently used; text whose size was closed
+// measures and draws as before once it is needed again.
+TEST_F(HeadlessRendering, TextDrawsTheSameAfterItsFontSizeWasClosedForOthers) {
+  host.RunFrames(1);
+  auto fonts = std::make_shared<Platform::Render::FontSet>();
+  ASSERT_TRUE(fonts->Available());
+  Platform::Render::TtfTextMeasurer measurer(fonts);
+  const float widthBefore = measurer.Width("Loomwing", 27, true);
+  Platform::Render::HeadlessCanvas first(1080, 1920, {}, fonts);
+  first.Draw(*fixture.scene);
+
+  for (int size = 60; size < 60 + 3 * static_cast<int>(Platform::Render::FontSet::kOpenSizes); ++size) {
+    EXPECT_GT(measurer.Width("Wg", static_cast<float>(size), size % 2 == 0), 0.0f);
+    EXPECT_LE(fonts->OpenFonts(), Platform::Render::FontSet::kOpenSizes);
+  }
+  EXPECT_EQ(measurer.Width("Loomwing", 27, true), widthBefore);
+  Platform::Render::HeadlessCanvas again(1080, 1920, {}, fonts);  // its text is drawn anew
+  again.Draw(*fixture.scene);
+  const Rect text = sample.cardText->Transform().WorldRect();
+  const Pixel background = first.PixelAt({text.x, text.y});
+  int differing = 0;
+  int inked = 0;
+  for (float y = text.y; y < text.Top(); y += 1) {
+    for (float x = text.x; x < text.Right(); x += 1) {
+      const Pixel a = first.PixelAt({x, y});
+      const Pixel b = again.PixelAt({x, y});
+      differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+      inked += a.r != background.r || a.g != background.g || a.b != background.b ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 100) << "the card's text is drawn";
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(HeadlessRendering, ATapOnTheLinkWordsFindsTheLinkWithRealFonts) {

@@ -24,7 +24,7 @@ constexpr char kClassPathSeparator = ':';
 constexpr const char* kFixedOptions[] = {"-Xrs",
                                          "-Xss1m",
                                          "-Xmx256m",
-                                         "-Xmn8m",
+                                         "-Xmn2m",
                                          "-XX:+UseSerialGC",
                                          "-XX:TieredStopAtLevel=1",
                                          "-XX:-UsePerfData",

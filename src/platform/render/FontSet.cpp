@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/Log.h"
@@ -28,7 +30,10 @@ std::string FindFile(const std::vector<std::string>& folders, const char* file) 
 
 }  // namespace
 
-FontSet::FontSet(const std::string& fontDirectory) {
+FontSet::FontSet(const std::string& fontDirectory)
+    : fonts_(kOpenSizes, 0, [](_TTF_Font*& font) {
+        if (font && TTF_WasInit()) TTF_CloseFont(font);
+      }) {
   const char* fromEnvironment = std::getenv("LOOMWING_FONT_DIR");
   std::vector<std::string> folders{fontDirectory, fromEnvironment ? fromEnvironment : "", kSystemFolder};
   regularPath_ = FindFile(folders, kRegularFile);
@@ -39,24 +44,20 @@ FontSet::FontSet(const std::string& fontDirectory) {
   if (boldPath_.empty()) boldPath_ = regularPath_;
 }
 
-FontSet::~FontSet() {
-  if (!TTF_WasInit()) return;
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
-  }
-}
+FontSet::~FontSet() = default;
 
 _TTF_Font* FontSet::Get(int pixelSize, bool bold) {
   if (!Available()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1000);
-  auto key = std::make_pair(pixelSize, bold);
-  auto found = fonts_.find(key);
-  if (found != fonts_.end()) return found->second;
-  const std::string& path = bold ? boldPath_ : regularPath_;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!font) Log::Error("Font could not be opened: " + path + ": " + TTF_GetError());
-  fonts_[key] = font;
-  return font;
+  // Each Get is its own use: the font it returns is never the one closed to make room.
+  fonts_.MarkFrame(++uses_);
+  const std::string key = (bold ? "b" : "r") + std::to_string(pixelSize);
+  return fonts_.Use(fonts_.FindOrInsert(key, [&] {
+    const std::string& path = bold ? boldPath_ : regularPath_;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) Log::Error("Font could not be opened: " + path + ": " + TTF_GetError());
+    return std::pair{font, std::size_t{1}};
+  }));
 }
 
 }  // namespace Platform::Render

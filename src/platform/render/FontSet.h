@@ -3,11 +3,15 @@
 // Fonts are looked for in the configured folder, then LOOMWING_FONT_DIR, then
 // /usr/share/fonts/truetype/dejavu (package fonts-dejavu-core). A missing font is logged
 // once; text then draws nothing and measures with the fixed-width fallback.
-#include <map>
+// Each open size holds its face, shaping tables and glyph cache (about 150 kB), and titles that
+// fit themselves try many sizes: only the most recently used sizes stay open.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/render/LruCache.h"
 #include "platform/render/SdlLibraries.h"
 
 struct _TTF_Font;
@@ -16,14 +20,19 @@ namespace Platform::Render {
 
 class FontSet {
  public:
+  // Enough for the sizes one screen draws and most of the next one's.
+  static constexpr std::size_t kOpenSizes = 12;
+
   explicit FontSet(const std::string& fontDirectory = {});
   ~FontSet();
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
   bool Available() const { return !regularPath_.empty(); }
-  // The font at a pixel size (at least 1), or none when the font file is missing.
+  // The font at a pixel size (at least 1), or none when the font file is missing. Valid until
+  // the next Get, which may close the least recently used size.
   _TTF_Font* Get(int pixelSize, bool bold);
+  std::size_t OpenFonts() const { return fonts_.Size(); }
   const std::string& RegularPath() const { return regularPath_; }
   const std::string& BoldPath() const { return boldPath_; }
 
@@ -31,7 +40,8 @@ class FontSet {
   SdlLibraries libraries_{false};
   std::string regularPath_;
   std::string boldPath_;
-  std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  LruCache<_TTF_Font*> fonts_;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace Platform::Render
