@@ -45,6 +45,8 @@
 #include "platform/scene/FrameTimeRecord.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TestInput.h"
 
 namespace {
@@ -252,6 +254,15 @@ int LongRun(const SessionOptions& options, double minutes) {
     }
     wait(0.6);
   };
+  // Scrolls the catalogue until an entry shows, as a finger would before tapping it.
+  auto reveal = [&](const std::string& path) {
+    while (!ScreenPath::Active(scene, "ModSelection/List")) host.RunFrames(1);
+    auto* list = ScreenPath::Find(scene, "ModSelection/List")->GetComponent<Platform::UI::ScrollView>();
+    auto* item = ScreenPath::Find(scene, path);
+    if (!list || !item) PrintAndEnd("failed=no scrolling list or no " + path + "\n", 1);
+    list->ScrollIntoView(*item->GetComponent<Platform::UI::RectTransform>());
+    wait(0.6);
+  };
   host.RunFor(1.0);  // the consent page shows
   tapWhenReady("Consent/Accept");
   tapWhenReady("Loading/Start");
@@ -261,8 +272,9 @@ int LongRun(const SessionOptions& options, double minutes) {
     tapWhenReady("MainMenu/Header/Language");
     tapWhenReady(std::string("MainMenu/LanguageSelector/Choose_") + languages[round % 6]);
     tapWhenReady("MainMenu/Mods");
-    // The first six entries: the last two lie below the catalogue's fold.
+    // The first six entries: the last two lie below the catalogue's fold and are scrolled to first.
     const std::string description = "AppDescription" + std::to_string(round % 6 + 1);
+    reveal("ModSelection/Item" + std::to_string(round % 6 + 1));
     tapWhenReady("ModSelection/Item" + std::to_string(round % 6 + 1));
     tapWhenReady(description + "/Header/Close");
     tapWhenReady("ModSelection/Header/Close");
