@@ -1,6 +1,8 @@
 // The baseline of the cold-start benchmark: a bare SDL2 program that clears and presents once,
-// in a window (`window`) or into an offscreen surface of the headless size (`headless`), then
-// prints the monotonic time of that first present ("first_frame_ns=...") and ends.
+// in a window with SDL's default renderer (`window`), in a window with SDL's software renderer
+// as the app prefers it (`window-software`), or into an offscreen surface of the headless size
+// (`headless`), then prints the monotonic time of that first present ("first_frame_ns=...") and
+// ends.
 #include <SDL.h>
 #include <time.h>
 #include <unistd.h>
@@ -27,7 +29,12 @@ bool PresentOnce(SDL_Renderer* renderer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool window = argc > 1 && std::strcmp(argv[1], "window") == 0;
+  const bool software = argc > 1 && std::strcmp(argv[1], "window-software") == 0;
+  const bool window = software || (argc > 1 && std::strcmp(argv[1], "window") == 0);
+  if (software) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(window ? SDL_INIT_VIDEO : 0) != 0) return 1;
   bool presented = false;
   if (window) {

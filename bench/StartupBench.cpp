@@ -129,22 +129,30 @@ Scratch& SharedScratch() {
 // The app side's first frame against the bare program's, alternating.
 void ColdStart(benchmark::State& state, const char* where) {
   auto& scratch = SharedScratch();
-  double app = 0, bare = 0;
+  const bool window = std::string(where) == "window";
+  double app = 0, bare = 0, bareSameRenderer = 0;
   for (auto _ : state) {
     Run ours = Spawn({LW_PROBE, "first-frame", where, scratch.Fresh("data"), scratch.Fresh("game")});
     Run base = Spawn({LW_BARE_SDL, where});
-    if (!ours.values.count("first_frame_ns") || !base.values.count("first_frame_ns")) {
+    // In a window, also the bare program with the renderer the app prefers (SDL's software one).
+    Run same = window ? Spawn({LW_BARE_SDL, "window-software"}) : base;
+    if (!ours.values.count("first_frame_ns") || !base.values.count("first_frame_ns") || !same.values.count("first_frame_ns")) {
       state.SkipWithError("no first frame (no display for the window?)");
       return;
     }
     app += ours.Since("first_frame_ns");
     bare += base.Since("first_frame_ns");
+    bareSameRenderer += same.Since("first_frame_ns");
     state.SetIterationTime(ours.Since("first_frame_ns") / 1000);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["app_ms"] = app / n;
   state.counters["bare_sdl_ms"] = bare / n;
   state.counters["ratio"] = app / bare;
+  if (window) {
+    state.counters["bare_sdl_software_ms"] = bareSameRenderer / n;
+    state.counters["ratio_same_renderer"] = app / bareSameRenderer;
+  }
   state.SetLabel("aim: ratio <= 2");
 }
 
@@ -165,9 +173,9 @@ class ScopedHints {
   std::vector<std::pair<std::string, std::string>> hints_;
 };
 
-// `hints`: SDL_RENDER_VSYNC=0 asks for a renderer that presents without waiting for the refresh,
-// so the pacing alone spaces the frames. Under Xvfb the window's renderer is Mesa's software
-// OpenGL, whose LLVM alone holds about 55 MB (the bare SDL2 window peaks near 86 MB).
+// `hints`: none for the app's own choice (SDL's software renderer, paced by the host, no vsync);
+// SDL_RENDER_DRIVER=opengl for the OpenGL renderer a user can choose (presents in vsync). Under
+// Xvfb that is Mesa's software OpenGL, whose LLVM alone holds about 55 MB.
 void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, std::string>> hints) {
   auto& scratch = SharedScratch();
   const ScopedHints scoped(std::move(hints));
@@ -193,7 +201,7 @@ void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, s
 }
 
 void BM_WindowJourney(benchmark::State& state) { WindowJourney(state, {}); }
-void BM_WindowJourneyWithoutVsync(benchmark::State& state) { WindowJourney(state, {{"SDL_RENDER_VSYNC", "0"}}); }
+void BM_WindowJourneyOpenGl(benchmark::State& state) { WindowJourney(state, {{"SDL_RENDER_DRIVER", "opengl"}}); }
 
 
 void BM_LongRunMemory(benchmark::State& state) {
@@ -307,7 +315,7 @@ void BM_ManyFileImportMemory(benchmark::State& state) {
 BENCHMARK(BM_ColdStartHeadless)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowJourney)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowJourneyWithoutVsync)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowJourneyOpenGl)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongRunMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVersusJavaFloor)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The plugin refuses archives of more than 10,000 files: the largest it takes, and 20,000.

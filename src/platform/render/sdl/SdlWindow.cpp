@@ -18,6 +18,28 @@ namespace {
 constexpr float kDisplayShare = 0.85f;
 constexpr float kDesktopDpi = 96.0f;
 
+// The phone-sized 2D of this app costs a few milliseconds a frame in SDL's own software renderer,
+// while an OpenGL context costs tens of milliseconds of start and 70 MB or more where the GL is
+// itself a software rasterizer (Mesa's llvmpipe under Xvfb, in virtual machines, without a GPU
+// driver). Default priority: SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION set by the
+// user still choose.
+void PreferSoftwareRendering() {
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
+// Whether presenting waits for the display. SDL's software renderer only imitates that with a
+// sleep of its own, which would come on top of the host's pacing: it is turned off there.
+bool PresentWaitsForDisplay(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) SDL_RenderSetVSync(renderer, 0);
+    return false;
+  }
+  return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void FitToDisplay(int& width, int& height) {
   SDL_Rect usable{0, 0, 1280, 800};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
@@ -36,6 +58,7 @@ SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::sh
   int width = window.width;
   int height = window.height;
   if (width <= 0 || height <= 0) FitToDisplay(width, height);
+  PreferSoftwareRendering();
   window_ = SDL_CreateWindow(window.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -48,8 +71,7 @@ SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::sh
     Log::Error(std::string("Renderer could not start: ") + SDL_GetError());
     return;
   }
-  SDL_RendererInfo info{};
-  vsync_ = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  vsync_ = PresentWaitsForDisplay(sdlRenderer_);
   SetIcon(options.assetsRoot);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, std::move(options), std::move(fonts));
   UpdateScreenFacts();
