@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
@@ -188,17 +189,21 @@ TEST_F(HeadlessRendering, ScrollingMovesTheDrawnText) {
 
 namespace {
 
-// An assets folder holding one 40 x 40 magenta PNG, written by the headless backend itself.
+// An assets folder holding 40 x 40 PNGs of one colour each (magenta, and a brown whose channels
+// show how a tint rounds), written by the headless backend itself.
 class SpriteRendering : public ::testing::Test {
  protected:
   static std::string MakeAssets() {
     std::string root = std::string(LW_TEST_OUTPUT_DIR) + "/assets";
-    Testing::SceneFixture blank;
-    Platform::Render::RenderOptions options;
-    options.clearColor = {1, 0, 1, 1};
-    Platform::Render::HeadlessCanvas canvas(40, 40, options, std::make_shared<Platform::Render::FontSet>());
-    canvas.Draw(*blank.scene);
-    canvas.SaveScreenshot(root + "/images/solid.png");
+    const std::pair<const char*, Color> images[] = {{"solid", {1, 0, 1, 1}}, {"brown", {0.24f, 0.18f, 0.53f, 1}}};
+    for (const auto& [name, color] : images) {
+      Testing::SceneFixture blank;
+      Platform::Render::RenderOptions options;
+      options.clearColor = color;
+      Platform::Render::HeadlessCanvas canvas(40, 40, options, std::make_shared<Platform::Render::FontSet>());
+      canvas.Draw(*blank.scene);
+      canvas.SaveScreenshot(root + "/images/" + name + ".png");
+    }
     return root;
   }
 
@@ -256,6 +261,29 @@ TEST_F(SpriteRendering, SpritesLoadFromTheAssetsFolderAndPathsCannotLeaveIt) {
   EXPECT_TRUE(Near(at(250, 450), Color::White()));
   EXPECT_EQ(log.CountStartingWith("Image path leaves the assets folder: ../solid.png"), 1);
   EXPECT_EQ(log.CountStartingWith("Image could not be loaded: "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A 9-sliced sprite's parts of one opaque colour are filled rather than stretched: the result
+// must be the very pixels a stretched, tinted copy of the same colour gives.
+TEST_F(SpriteRendering, ATintedNineSlicedSpriteDrawsTheColoursOfAStretchedCopy) {
+  auto& sliced = SpriteAt({0, 0, 500, 300}, "images/brown.png");
+  sliced.SetType(Platform::UI::Image::Type::Sliced);
+  sliced.SetSliceBorder({8, 8, 8, 8});
+  auto& stretched = SpriteAt({500, 0, 500, 300}, "images/brown.png");
+  for (const Color tint : {Color{0.5f, 0.3f, 0.7f, 1}, Color{1, 1, 1, 1}, Color{0.1f, 0.9f, 0.33f, 1}}) {
+    sliced.SetColor(tint);
+    stretched.SetColor(tint);
+    host.RunFrames(1);
+    host.Canvas().Draw(*fixture.scene);
+    const Pixel copy = host.Canvas().PixelAt({750, 150});
+    EXPECT_EQ(host.Canvas().PixelAt({250, 150}), copy) << "centre, " << Describe(copy);
+    EXPECT_EQ(host.Canvas().PixelAt({2, 150}), copy) << "edge";
+    EXPECT_EQ(host.Canvas().PixelAt({2, 2}), copy) << "corner";
+  }
 }
 
 }  // namespace

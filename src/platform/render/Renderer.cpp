@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/SliceGrid.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dirty.h"
@@ -164,7 +165,8 @@ void Renderer::DrawImage(const UI::Image& image, const UI::WidgetVisit& visit) {
   if (fill <= 0.0f) return;
   ++stats_.widgetsDrawn;
   if (const auto& sprite = image.Sprite()) {
-    LoadedTexture loaded = textures_.Get(*sprite);
+    const bool sliced = image.ImageType() == UI::Image::Type::Sliced;
+    LoadedTexture loaded = textures_.Get(*sprite, sliced ? &image.SliceBorder() : nullptr);
     if (loaded.texture) {
       DrawSprite(image, loaded, rect, fill, color, scale);
       return;
@@ -202,6 +204,10 @@ void Renderer::Fill(SDL_Rect target, int right, const UI::Color& color) {
 }
 
 void Renderer::FillDirect(SDL_Rect target, const UI::Color& color) {
+  FillDirect(target, Byte(color.r), Byte(color.g), Byte(color.b));
+}
+
+void Renderer::FillDirect(SDL_Rect target, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   int left = std::max(target.x, 0);
   int top = std::max(target.y, 0);
   int right = std::min(target.x + target.w, softwareSurface_->w);
@@ -214,7 +220,7 @@ void Renderer::FillDirect(SDL_Rect target, const UI::Color& color) {
   }
   if (left >= right || top >= bottom) return;
   SDL_RenderFlush(target_);  // earlier queued drawing goes first
-  std::uint32_t value = SDL_MapRGBA(softwareSurface_->format, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+  std::uint32_t value = SDL_MapRGBA(softwareSurface_->format, red, green, blue, 255);
   auto* base = static_cast<std::uint8_t*>(softwareSurface_->pixels);
   for (int y = top; y < bottom; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + y * softwareSurface_->pitch);
@@ -292,28 +298,43 @@ void Renderer::DrawSprite(const UI::Image& image, const LoadedTexture& sprite, c
     }
     case UI::Image::Type::Sliced: break;
   }
-  const UI::SliceBorder& border = image.SliceBorder();
-  auto clampPair = [](int a, int b, int total) {
-    if (a + b <= total || a + b == 0) return std::pair{a, b};
-    float shrink = static_cast<float>(total) / static_cast<float>(a + b);
-    return std::pair{Round(static_cast<float>(a) * shrink), total - Round(static_cast<float>(a) * shrink)};
-  };
-  auto [srcLeft, srcRight] = clampPair(Round(border.left), Round(border.right), sprite.width);
-  auto [srcTop, srcBottom] = clampPair(Round(border.top), Round(border.bottom), sprite.height);
-  auto [dstLeft, dstRight] = clampPair(Round(border.left * scale), Round(border.right * scale), rect.w);
-  auto [dstTop, dstBottom] = clampPair(Round(border.top * scale), Round(border.bottom * scale), rect.h);
-  const int srcX[4] = {0, srcLeft, sprite.width - srcRight, sprite.width};
-  const int srcY[4] = {0, srcTop, sprite.height - srcBottom, sprite.height};
-  const int dstX[4] = {rect.x, rect.x + dstLeft, rect.x + rect.w - dstRight, rect.x + rect.w};
-  const int dstY[4] = {rect.y, rect.y + dstTop, rect.y + rect.h - dstBottom, rect.y + rect.h};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      SDL_Rect source{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
-      if (source.w <= 0 || source.h <= 0) continue;
-      Copy(sprite.texture, &source,
-           SDL_Rect{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]});
+  DrawSliced(image.SliceBorder(), sprite, rect, scale);
+}
+
+void Renderer::DrawSliced(const UI::SliceBorder& border, const LoadedTexture& sprite, const PixelRect& rect,
+                          float scale) {
+  const SliceGrid grid = SliceGrid::Of(border, sprite.width, sprite.height, rect.x, rect.y, rect.w, rect.h, scale);
+  const bool looked = sprite.slicedWith == border;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(sprite.texture, &blend);
+  std::uint8_t alpha = 255;
+  SDL_GetTextureAlphaMod(sprite.texture, &alpha);
+  for (int part = 0; part < 9; ++part) {
+    const auto [sx, sy, sw, sh] = grid.Source(part);
+    const auto [tx, ty, tw, th] = grid.Target(part);
+    if (sw <= 0 || sh <= 0) continue;
+    const RegionLook* look = looked ? &sprite.slices[static_cast<std::size_t>(part)] : nullptr;
+    const bool opaque = look && look->opaque && alpha == 255;
+    // A stretched part of one opaque colour is that colour, tinted the way SDL tints copies.
+    if (opaque && look->uniform && softwareSurface_) {
+      FillSameAsCopy(SDL_Rect{tx, ty, tw, th}, sprite.texture, *look);
+      continue;
     }
+    // Opaque parts need no blending, whatever the rest of the sprite needs.
+    SDL_SetTextureBlendMode(sprite.texture, opaque ? SDL_BLENDMODE_NONE : blend);
+    SDL_Rect source{sx, sy, sw, sh};
+    Copy(sprite.texture, &source, SDL_Rect{tx, ty, tw, th});
   }
+  SDL_SetTextureBlendMode(sprite.texture, blend);
+}
+
+void Renderer::FillSameAsCopy(const SDL_Rect& target, SDL_Texture* texture, const RegionLook& look) {
+  if (target.w <= 0 || target.h <= 0) return;
+  std::uint8_t r = 255, g = 255, b = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  auto tint = [](std::uint8_t value, std::uint8_t by) { return static_cast<std::uint8_t>(value * by / 255); };
+  BeforeDrawing(target, true);
+  FillDirect(target, tint(look.r, r), tint(look.g, g), tint(look.b, b));
 }
 
 void Renderer::DrawRawImage(const UI::RawImage& image, const UI::WidgetVisit& visit) {

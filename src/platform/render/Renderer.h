@@ -29,6 +29,7 @@ class Scene;
 }
 
 namespace Platform::UI {
+struct SliceBorder;
 class Image;
 class RawImage;
 class RichTextLabel;
@@ -69,11 +70,15 @@ class Renderer {
   void Fill(SDL_Rect target, int right, const UI::Color& color);
   void DrawSprite(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect, float fill,
                   const UI::Color& color, float scale);
+  void DrawSliced(const UI::SliceBorder& border, const LoadedTexture& sprite, const PixelRect& rect, float scale);
+  // Fills with a uniform part's colour as a copy of it with the texture's colour modulation.
+  void FillSameAsCopy(const SDL_Rect& target, SDL_Texture* texture, const RegionLook& look);
   void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target);
   void SetClip(const UI::WidgetVisit& visit);
   PixelRect ToPixels(const UI::Rect& rect, float scale) const;
 
   void FillDirect(SDL_Rect target, const UI::Color& color);
+  void FillDirect(SDL_Rect target, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   bool DrawGradientDirect(const PixelRect& rect, int right, const UI::Gradient& gradient, const UI::Color& color);
   // Clears the target before the first drawing, unless that drawing covers it all opaquely.
   void BeforeDrawing(const SDL_Rect& covers, bool opaque);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/render/SliceGrid.h"
 
 namespace Platform::Render {
 namespace {
@@ -49,6 +50,44 @@ bool IsOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// `surface` is ARGB8888; `part` lies inside it.
+RegionLook LookOf(SDL_Surface* surface, const std::array<int, 4>& part) {
+  RegionLook look;
+  const auto [left, top, width, height] = part;
+  if (width <= 0 || height <= 0) return look;
+  SDL_LockSurface(surface);
+  auto pixelAt = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  const std::uint32_t first = pixelAt(left, top);
+  look.opaque = true;
+  look.uniform = true;
+  for (int y = top; y < top + height && (look.opaque || look.uniform); ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const std::uint32_t pixel = pixelAt(x, y);
+      look.opaque = look.opaque && (pixel >> 24) == 0xFF;
+      look.uniform = look.uniform && pixel == first;
+    }
+  }
+  SDL_UnlockSurface(surface);
+  look.a = static_cast<std::uint8_t>(first >> 24);
+  look.r = static_cast<std::uint8_t>(first >> 16);
+  look.g = static_cast<std::uint8_t>(first >> 8);
+  look.b = static_cast<std::uint8_t>(first);
+  return look;
+}
+
+void LookAtSlices(SDL_Surface* surface, const UI::SliceBorder& border, LoadedTexture& loaded) {
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  const SliceGrid grid = SliceGrid::Of(border, argb->w, argb->h, 0, 0, argb->w, argb->h, 1.0f);
+  for (int part = 0; part < 9; ++part) loaded.slices[static_cast<std::size_t>(part)] = LookOf(argb, grid.Source(part));
+  loaded.slicedWith = border;
+  if (argb != surface) SDL_FreeSurface(argb);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes)
@@ -58,14 +97,14 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::
         if (loaded.texture) SDL_DestroyTexture(loaded.texture);
       }) {}
 
-LoadedTexture TextureCache::Get(const UI::Texture& texture) {
+LoadedTexture TextureCache::Get(const UI::Texture& texture, const UI::SliceBorder* slicedAs) {
   return textures_.Use(textures_.FindOrInsert(texture.Key(), [&] {
-    LoadedTexture loaded = Load(texture);
+    LoadedTexture loaded = Load(texture, slicedAs);
     return std::pair{loaded, static_cast<std::size_t>(loaded.width) * static_cast<std::size_t>(loaded.height) * 4u};
   }));
 }
 
-LoadedTexture TextureCache::Load(const UI::Texture& texture) {
+LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBorder* slicedAs) {
   SDL_Surface* surface = nullptr;
   if (texture.IsAsset()) {
     // Asset paths come from scene data: they must stay inside the assets folder.
@@ -89,6 +128,7 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture) {
   }
   LoadedTexture loaded;
   loaded.opaque = IsOpaque(surface);
+  if (slicedAs) LookAtSlices(surface, *slicedAs, loaded);
   loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   loaded.width = surface->w;
   loaded.height = surface->h;
