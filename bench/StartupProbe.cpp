@@ -115,7 +115,10 @@ int FirstFrameHeadless(const SessionOptions& options) {
   host.RunFrames(1);
   phases.Mark("frame");
   host.Canvas().Draw(scene);
-  PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n");
+  const long long drawn = MonotonicNanoseconds();
+  const auto& stats = host.Canvas().GetRenderer().Stats();
+  PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(drawn) + "\n" +
+              Line("widgets_drawn", stats.widgetsDrawn) + Line("widgets_covered", stats.widgetsCovered));
 }
 
 int FirstFrameWindow(const SessionOptions& options) {

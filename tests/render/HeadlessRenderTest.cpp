@@ -287,3 +287,70 @@ TEST_F(SpriteRendering, ATintedNineSlicedSpriteDrawsTheColoursOfAStretchedCopy) 
 }
 
 }  // namespace
+
+namespace {
+
+// What lies wholly under opaque drawing is left out; what shows anywhere is drawn. Either way
+// the picture is the one of drawing everything.
+TEST_F(SpriteRendering, AWidgetWhollyUnderOpaqueDrawingIsLeftOutAndThePictureStaysTheSame) {
+  struct Case {
+    const char* what;
+    Rect under;
+    Color topColor;
+    float topRadius;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"inside an opaque rectangle", {300, 300, 200, 200}, {0.2f, 0.4f, 0.6f, 1}, 0, true},
+      {"reaching out of it", {300, 300, 200, 500}, {0.2f, 0.4f, 0.6f, 1}, 0, false},
+      {"under a translucent one", {300, 300, 200, 200}, {0.2f, 0.4f, 0.6f, 0.5f}, 0, false},
+      {"inside a rounded one's straight parts", {250, 300, 500, 200}, {0.2f, 0.4f, 0.6f, 1}, 40, true},
+      {"in a rounded one's corner", {200, 200, 30, 30}, {0.2f, 0.4f, 0.6f, 1}, 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::SceneFixture scene;
+    auto* root = &Platform::UI::CreateUIObject(*scene.scene, "Canvas").Object().AddComponent<Platform::UI::Canvas>();
+    auto add = [&](const char* name, Rect rect) -> Platform::UI::Image& {
+      auto& transform = Platform::UI::CreateUIObject(*scene.scene, name, &root->Object());
+      transform.SetAnchors({0, 0}, {0, 0});
+      transform.SetPivot({0, 0});
+      transform.SetAnchoredPosition({rect.x, rect.y});
+      transform.SetSizeDelta({rect.w, rect.h});
+      return transform.Object().AddComponent<Platform::UI::Image>();
+    };
+    auto& under = add("Under", c.under);
+    under.SetSprite("images/brown.png");
+    auto& top = add("Top", {200, 200, 600, 400});
+    top.SetColor(c.topColor);
+    top.SetCornerRadius(c.topRadius);
+    Platform::Host::HeadlessHost own{*scene.scene, scene.clock, 1000, 1000, [this] {
+                                       Platform::Host::HostOptions options;
+                                       options.assetsRoot = assets;
+                                       return options;
+                                     }()};
+    own.RunFrames(1);
+    own.Canvas().Draw(*scene.scene);
+    EXPECT_EQ(own.Canvas().GetRenderer().Stats().widgetsCovered, c.covered ? 1 : 0);
+    std::vector<Pixel> drawn;
+    for (float y = 0; y < 1000; y += 10) {
+      for (float x = 0; x < 1000; x += 10) drawn.push_back(own.Canvas().PixelAt({x, y}));
+    }
+    // The same picture drawn with the lower widget shown on top, then put back under: a cover
+    // that were wrong would show as a difference where the lower widget peeks out.
+    under.Object().SetActive(false);
+    own.Canvas().Draw(*scene.scene);
+    const bool showsAnywhere = [&] {
+      std::size_t i = 0;
+      for (float y = 0; y < 1000; y += 10) {
+        for (float x = 0; x < 1000; x += 10, ++i) {
+          if (!(own.Canvas().PixelAt({x, y}) == drawn[i])) return true;
+        }
+      }
+      return false;
+    }();
+    EXPECT_EQ(showsAnywhere, !c.covered) << "the lower widget shows exactly when it is not covered";
+  }
+}
+
+}  // namespace

@@ -57,6 +57,7 @@ void Renderer::Draw(Scene& scene) {
   shapes_.MarkFrame(frame);
   texts_.MarkFrame(frame);
   stats_.widgetsDrawn = 0;
+  stats_.widgetsCovered = 0;
   stats_.drawCalls = 0;
 
   SDL_GetRendererOutputSize(target_, &outputWidth_, &outputHeight_);
@@ -64,7 +65,13 @@ void Renderer::Draw(Scene& scene) {
   clipping_ = false;
   cleared_ = false;
 
-  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { DrawVisit(visit); });
+  visits_.clear();
+  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { visits_.push_back(visit); });
+  FindCovered();
+  for (std::size_t i = 0; i < visits_.size(); ++i) {
+    if (!covered_[i]) DrawVisit(visits_[i]);
+  }
+  visits_.clear();
   SDL_RenderSetClipRect(target_, nullptr);
   if (!cleared_) Clear();
 
@@ -102,7 +109,7 @@ void Renderer::BeforeDrawing(const SDL_Rect& covers, bool opaque) {
   Clear();
 }
 
-Renderer::PixelRect Renderer::ToPixels(const UI::Rect& rect, float scale) const {
+PixelRect Renderer::ToPixels(const UI::Rect& rect, float scale) const {
   int left = Round(rect.x * scale);
   int right = Round((rect.x + rect.w) * scale);
   int top = outputHeight_ - Round((rect.y + rect.h) * scale);
@@ -126,6 +133,107 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
   clipPixels_ = pixels;
   clipping_ = true;
   currentClip_ = visit.clip;
+}
+
+void Renderer::FindCovered() {
+  // From the last drawn back: a widget wholly under what is drawn after it is left out.
+  covers_.Clear();
+  covered_.assign(visits_.size(), false);
+  for (std::size_t i = visits_.size(); i-- > 0;) {
+    const PixelRect drawn = DrawnBounds(visits_[i]);
+    if (drawn.Empty()) continue;
+    if (covers_.Covers(drawn)) {
+      covered_[i] = true;
+      ++stats_.widgetsCovered;
+      continue;
+    }
+    AddOpaqueParts(visits_[i], covers_);
+  }
+}
+
+PixelRect Renderer::VisibleArea(const UI::WidgetVisit& visit) const {
+  const PixelRect output{0, 0, outputWidth_, outputHeight_};
+  UI::Rect whole = visit.canvas.CanvasRect();
+  const bool clipped = visit.clip.x > whole.x || visit.clip.y > whole.y || visit.clip.Right() < whole.Right() ||
+                       visit.clip.Top() < whole.Top();
+  return clipped ? output.Intersect(ToPixels(visit.clip, visit.canvas.ScaleFactor())) : output;
+}
+
+PixelRect Renderer::DrawnBounds(const UI::WidgetVisit& visit) const {
+  if (visit.alpha <= 0.0f) return {};
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  if (!graphic) return {};
+  const float scale = visit.canvas.ScaleFactor();
+  const PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
+  if (auto* label = dynamic_cast<UI::RichTextLabel*>(graphic)) {
+    if (label->Text().empty()) return {};
+    PixelRect extent = texts_.Extent(*label, scale);
+    extent.x += rect.x;
+    extent.y += rect.y;
+    return extent.Intersect(VisibleArea(visit));
+  }
+  // Images and raw images draw inside their rectangle.
+  return rect.Intersect(VisibleArea(visit));
+}
+
+void Renderer::AddOpaqueParts(const UI::WidgetVisit& visit, CoverSet& covers) {
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  const PixelRect visible = VisibleArea(visit);
+  if (auto* image = dynamic_cast<UI::Image*>(graphic)) {
+    CoverSet own;
+    AddOpaqueParts(*image, visit, own);
+    for (const PixelRect& part : own.Parts()) covers.Add(part.Intersect(visible));
+  } else if (auto* raw = dynamic_cast<UI::RawImage*>(graphic)) {
+    const auto& texture = raw->GetTexture();
+    if (!texture || (raw->Color() * raw->Tint()).a * visit.alpha < 1.0f) return;
+    if (textures_.Get(*texture).opaque) {
+      covers.Add(ToPixels(visit.rect.WorldRect(), visit.canvas.ScaleFactor()).Intersect(visible));
+    }
+  }
+}
+
+// Mirrors DrawImage: only what it paints with opaque pixels, whatever lay beneath.
+void Renderer::AddOpaqueParts(const UI::Image& image, const UI::WidgetVisit& visit, CoverSet& covers) {
+  UI::Color color = image.Color() * image.Tint();
+  if (color.a * visit.alpha < 1.0f) return;
+  const float scale = visit.canvas.ScaleFactor();
+  const PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
+  const float fill = image.ImageType() == UI::Image::Type::Filled ? image.DrawnFillAmount() : 1.0f;
+  const int right = rect.x + Round(static_cast<float>(rect.w) * fill);
+  const PixelRect filled{rect.x, rect.y, right - rect.x, rect.h};
+  if (const auto& sprite = image.Sprite()) {
+    const bool sliced = image.ImageType() == UI::Image::Type::Sliced;
+    const LoadedTexture loaded = textures_.Get(*sprite, sliced ? &image.SliceBorder() : nullptr);
+    if (loaded.texture) {
+      if (image.ImageType() == UI::Image::Type::Simple) {
+        if (loaded.opaque) covers.Add(FittedTarget(image, loaded, rect));
+      } else if (loaded.opaque) {
+        covers.Add(filled);
+      } else if (sliced && loaded.slicedWith == image.SliceBorder()) {
+        // The centre and the four edges: a cross of two bands.
+        const auto opaque = [&](std::size_t part) { return loaded.slices[part].opaque; };
+        if (!opaque(1) || !opaque(3) || !opaque(4) || !opaque(5) || !opaque(7)) return;
+        const SliceGrid grid =
+            SliceGrid::Of(image.SliceBorder(), loaded.width, loaded.height, rect.x, rect.y, rect.w, rect.h, scale);
+        covers.Add({grid.targetX[0], grid.targetY[1], grid.targetX[3] - grid.targetX[0], grid.targetY[2] - grid.targetY[1]});
+        covers.Add({grid.targetX[1], grid.targetY[0], grid.targetX[2] - grid.targetX[1], grid.targetY[3] - grid.targetY[0]});
+      }
+      return;
+    }
+  }
+  int radius = Round(image.CornerRadius() * scale);
+  if (const auto& gradient = image.Gradient()) {
+    if (radius <= 0 && gradient->top.a >= 1.0f && gradient->bottom.a >= 1.0f) covers.Add(filled);
+    return;
+  }
+  radius = std::min(radius, std::min(rect.w, rect.h) / 2);
+  if (radius <= 0) {
+    covers.Add(filled);
+    return;
+  }
+  // The straight parts of a rounded rectangle, as DrawRoundedShape fills them.
+  covers.Add(PixelRect{rect.x + radius, rect.y, rect.w - 2 * radius, rect.h}.Intersect(filled));
+  covers.Add(PixelRect{rect.x, rect.y + radius, rect.w, rect.h - 2 * radius}.Intersect(filled));
 }
 
 void Renderer::DrawVisit(const UI::WidgetVisit& visit) {
@@ -284,21 +392,25 @@ void Renderer::DrawSprite(const UI::Image& image, const LoadedTexture& sprite, c
       return;
     }
     case UI::Image::Type::Simple: {
-      SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
-      if (image.PreserveAspect() && sprite.width > 0 && sprite.height > 0) {
-        float fit = std::min(static_cast<float>(rect.w) / static_cast<float>(sprite.width),
-                             static_cast<float>(rect.h) / static_cast<float>(sprite.height));
-        target.w = Round(static_cast<float>(sprite.width) * fit);
-        target.h = Round(static_cast<float>(sprite.height) * fit);
-        target.x = rect.x + (rect.w - target.w) / 2;
-        target.y = rect.y + (rect.h - target.h) / 2;
-      }
-      Copy(sprite.texture, nullptr, target);
+      const PixelRect target = FittedTarget(image, sprite, rect);
+      Copy(sprite.texture, nullptr, SDL_Rect{target.x, target.y, target.w, target.h});
       return;
     }
     case UI::Image::Type::Sliced: break;
   }
   DrawSliced(image.SliceBorder(), sprite, rect, scale);
+}
+
+PixelRect Renderer::FittedTarget(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect) {
+  if (!image.PreserveAspect() || sprite.width <= 0 || sprite.height <= 0) return rect;
+  const float fit = std::min(static_cast<float>(rect.w) / static_cast<float>(sprite.width),
+                             static_cast<float>(rect.h) / static_cast<float>(sprite.height));
+  PixelRect target;
+  target.w = Round(static_cast<float>(sprite.width) * fit);
+  target.h = Round(static_cast<float>(sprite.height) * fit);
+  target.x = rect.x + (rect.w - target.w) / 2;
+  target.y = rect.y + (rect.h - target.h) / 2;
+  return target;
 }
 
 void Renderer::DrawSliced(const UI::SliceBorder& border, const LoadedTexture& sprite, const PixelRect& rect,
