@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -204,6 +205,7 @@ class SpriteRendering : public ::testing::Test {
       canvas.Draw(*blank.scene);
       canvas.SaveScreenshot(root + "/images/" + name + ".png");
     }
+    std::ofstream(root + "/images/broken.png") << "a file that only claims to be an image";
     return root;
   }
 
@@ -351,6 +353,26 @@ TEST_F(SpriteRendering, AWidgetWhollyUnderOpaqueDrawingIsLeftOutAndThePictureSta
     }();
     EXPECT_EQ(showsAnywhere, !c.covered) << "the lower widget shows exactly when it is not covered";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be decoded, decoded ahead in the background: one clear line, and the image
+// draws as its plain colour, as a missing one does; it is not tried again every frame.
+TEST_F(SpriteRendering, ABrokenImageDecodedAheadLogsOnceAndDrawsItsPlainColour) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "Image could not be loaded: "};
+  Platform::LogCapture log;
+  SpriteAt({0, 0, 300, 300}, "images/broken.png").SetColor({0, 0.5f, 1, 1});
+  SpriteAt({400, 0, 300, 300}, "images/brown.png");
+  for (int frame = 0; frame < 3; ++frame) {
+    host.RunFrames(1);
+    host.Canvas().Draw(*fixture.scene);
+  }
+  EXPECT_TRUE(Near(host.Canvas().PixelAt({150, 150}), Color{0, 0.5f, 1, 1}));
+  EXPECT_TRUE(Near(host.Canvas().PixelAt({550, 150}), Color{0.24f, 0.18f, 0.53f, 1}));
+  EXPECT_EQ(log.CountStartingWith("Image could not be loaded: " + assets + "/images/broken.png: "), 1);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void Renderer::Draw(Scene& scene) {
 
   visits_.clear();
   UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { visits_.push_back(visit); });
+  Prefetch();
   FindCovered();
   for (std::size_t i = 0; i < visits_.size(); ++i) {
     if (!covered_[i]) DrawVisit(visits_[i]);
@@ -133,6 +134,18 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
   clipPixels_ = pixels;
   clipping_ = true;
   currentClip_ = visit.clip;
+}
+
+void Renderer::Prefetch() {
+  // The images not held yet decode side by side while the first of them are drawn.
+  for (const auto& visit : visits_) {
+    if (visit.alpha <= 0.0f) continue;
+    if (auto* image = visit.object.GetComponent<UI::Image>(); image && image->Sprite()) {
+      textures_.Prefetch(*image->Sprite());
+    } else if (auto* raw = visit.object.GetComponent<UI::RawImage>(); raw && raw->GetTexture()) {
+      textures_.Prefetch(*raw->GetTexture());
+    }
+  }
 }
 
 void Renderer::FindCovered() {

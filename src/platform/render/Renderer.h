@@ -60,6 +60,7 @@ class Renderer {
   const RenderOptions& Options() const { return options_; }
 
  private:
+  void Prefetch();
   void FindCovered();
   void DrawVisit(const UI::WidgetVisit& visit);
   // The pixels a visit may change (empty: none), and those it paints over opaquely.

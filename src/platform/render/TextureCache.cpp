@@ -90,12 +90,24 @@ void LookAtSlices(SDL_Surface* surface, const UI::SliceBorder& border, LoadedTex
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes,
+                           int decodeWorkers)
     : renderer_(renderer),
       assetsRoot_(std::move(assetsRoot)),
-      textures_(budgetBytes, kKeepFrames, [](LoadedTexture& loaded) {
-        if (loaded.texture) SDL_DestroyTexture(loaded.texture);
-      }) {}
+      textures_(budgetBytes, kKeepFrames,
+                [](LoadedTexture& loaded) {
+                  if (loaded.texture) SDL_DestroyTexture(loaded.texture);
+                }),
+      decoder_(decodeWorkers) {}
+
+std::string TextureCache::FilePath(const UI::Texture& texture) const {
+  return (std::filesystem::path(assetsRoot_) / texture.AssetPath()).string();
+}
+
+void TextureCache::Prefetch(const UI::Texture& texture) {
+  if (!texture.IsAsset() || !IsSafeAssetPath(texture.AssetPath()) || textures_.Contains(texture.Key())) return;
+  decoder_.Start(FilePath(texture));
+}
 
 LoadedTexture TextureCache::Get(const UI::Texture& texture, const UI::SliceBorder* slicedAs) {
   return textures_.Use(textures_.FindOrInsert(texture.Key(), [&] {
@@ -112,10 +124,11 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
       Log::Error("Image path leaves the assets folder: " + texture.AssetPath());
       return {};
     }
-    std::string path = (std::filesystem::path(assetsRoot_) / texture.AssetPath()).string();
-    surface = IMG_Load(path.c_str());
+    const std::string path = FilePath(texture);
+    ImageDecoder::Decoded decoded = decoder_.Take(path);
+    surface = decoded.surface;
     if (!surface) {
-      Log::Warning("Image could not be loaded: " + path + ": " + IMG_GetError());
+      Log::Warning("Image could not be loaded: " + path + ": " + decoded.error);
       return {};
     }
   } else {
@@ -142,6 +155,7 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
 }
 
 void TextureCache::Trim() {
+  decoder_.DropUntaken();
   textures_.Trim([](const LoadedTexture& loaded) { return loaded.texture == nullptr; });
 }
 

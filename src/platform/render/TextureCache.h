@@ -3,12 +3,14 @@
 // loaded with SDL_image from the assets root, pixel textures copied from memory. A load that
 // fails is logged once and remembered, so it is not retried every frame. The textures are held
 // within a byte budget, least recently used first out, and those unused for a while (the images
-// of screens that are gone) are dropped; an image shown again is loaded again.
+// of screens that are gone) are dropped; an image shown again is loaded again. Image files
+// about to be shown can be decoded ahead, in parallel, off the main thread (Prefetch).
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/render/ImageDecoder.h"
 #include "platform/render/LruCache.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Texture.h"
@@ -40,13 +42,16 @@ class TextureCache {
  public:
   static constexpr std::size_t kBudgetBytes = 48u << 20;
 
-  TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes = kBudgetBytes);
+  TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes = kBudgetBytes,
+               int decodeWorkers = ImageDecoder::DefaultWorkers());
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // None (texture null) when the image cannot be loaded. `slicedAs`: the border of the 9-sliced
   // image asking, whose parts are looked at when the image is loaded.
   LoadedTexture Get(const UI::Texture& texture, const UI::SliceBorder* slicedAs = nullptr);
+  // Starts decoding an image file that is not held yet, in the background.
+  void Prefetch(const UI::Texture& texture);
   std::size_t Size() const { return textures_.Size(); }
   std::size_t Bytes() const { return textures_.Bytes(); }
   // Drops textures unused for a while; failed loads stay remembered.
@@ -55,10 +60,12 @@ class TextureCache {
 
  private:
   LoadedTexture Load(const UI::Texture& texture, const UI::SliceBorder* slicedAs);
+  std::string FilePath(const UI::Texture& texture) const;
 
   SDL_Renderer* renderer_;
   std::string assetsRoot_;
   LruCache<LoadedTexture> textures_;
+  ImageDecoder decoder_;
 };
 
 }  // namespace Platform::Render
