@@ -16,7 +16,8 @@ class LabelFitter : public Platform::Component {
 
  protected:
   virtual void Apply(Platform::UI::RichTextLabel& text) = 0;
-  // Sets the text at fullSize, then smaller step by step down to smallestSize until it fits.
+  // Sets the text at the largest of fullSize, 2 smaller, 4 smaller, ... that fits, but not
+  // below the first at or under smallestSize.
   static void ShrinkUntilItFits(Platform::UI::RichTextLabel& text, float fullSize, float smallestSize,
                                 const std::function<bool()>& fits);
   void OnEnable() override { FitIfChanged(); }

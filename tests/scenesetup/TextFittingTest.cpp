@@ -17,7 +17,7 @@ using Platform::UI::RichTextLabel;
 
 class TextFitting : public ::testing::Test, public Testing::UIFixture {
  protected:
-  RichTextLabel& Title(const std::string& text, float width) {
+  RichTextLabel& Title(const std::string& text, float width, float smallest = 30) {
     auto& rect = Box("Title", {0, 0, width, 80});
     auto& label = rect.Object().AddComponent<RichTextLabel>();
     label.SetWrapping(false);
@@ -25,7 +25,7 @@ class TextFitting : public ::testing::Test, public Testing::UIFixture {
     auto& fitter = rect.Object().AddComponent<TitleFitter>();
     fitter.label = &label;
     fitter.fullSize = 52;
-    fitter.smallestSize = 30;
+    fitter.smallestSize = smallest;
     return label;
   }
 };
@@ -44,6 +44,22 @@ TEST_F(TextFitting, ALongTitleShrinksUntilItFitsAndAShortOneKeepsItsSize) {
   longTitle.SetText("Menu");  // a language change: back to the full size
   runner.Step();
   EXPECT_EQ(longTitle.FontSize(), 52);
+}
+
+// The size found is the one stepping down 2 at a time from the full size would find, for
+// boxes from far too narrow to wide enough, and a floor the steps do not land on.
+TEST_F(TextFitting, ATitleGetsTheLargestStepThatFitsAtAnyWidth) {
+  for (float width = 100; width <= 900; width += 37) {
+    auto& title = Title("Konfidentsialnost and more", width, 31);
+    scene->Start();
+    runner.Step();
+    const float found = title.FontSize();
+    float stepped = 52;
+    for (title.SetFontSize(stepped); stepped > 31 && title.PreferredWidth() > width; title.SetFontSize(stepped)) {
+      stepped -= 2;
+    }
+    EXPECT_EQ(found, stepped) << "width " << width;
+  }
 }
 
 TEST_F(TextFitting, ScrollContentIsAsTallAsItsText) {
