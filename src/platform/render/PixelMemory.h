@@ -1,7 +1,8 @@
 #pragma once
-// Zeroed memory for a large image, mapped straight from the system in huge pages where it
-// allows them: an offscreen phone-sized image is 8 MB, and touching it page by page the first
-// time costs thousands of page faults (milliseconds at start-up); huge pages take a handful.
+// Zeroed memory for a large image, mapped straight from the system with all its pages filled in
+// at once: an offscreen phone-sized image is 8 MB, and clearing it page fault by page fault
+// costs thousands of faults (milliseconds at start-up). Huge pages were tried: on a fault they
+// may wait for the system to compact memory, which was slower still.
 #include <cstddef>
 
 namespace Platform::Render {
