@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -206,6 +208,13 @@ class SpriteRendering : public ::testing::Test {
       canvas.SaveScreenshot(root + "/images/" + name + ".png");
     }
     std::ofstream(root + "/images/broken.png") << "a file that only claims to be an image";
+    // 40 x 40: an opaque 20 x 20 square in clear margins.
+    SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(framed, nullptr, 0);
+    const SDL_Rect square{10, 10, 20, 20};
+    SDL_FillRect(framed, &square, SDL_MapRGBA(framed->format, 200, 40, 40, 255));
+    IMG_SavePNG(framed, (root + "/images/framed.png").c_str());
+    SDL_FreeSurface(framed);
     return root;
   }
 
@@ -298,16 +307,21 @@ TEST_F(SpriteRendering, AWidgetWhollyUnderOpaqueDrawingIsLeftOutAndThePictureSta
   struct Case {
     const char* what;
     Rect under;
+    const char* sprite;
     Color topColor;
     float topRadius;
     bool covered;
   };
+  const char* brown = "images/brown.png";
+  const char* framed = "images/framed.png";
   const Case cases[] = {
-      {"inside an opaque rectangle", {300, 300, 200, 200}, {0.2f, 0.4f, 0.6f, 1}, 0, true},
-      {"reaching out of it", {300, 300, 200, 500}, {0.2f, 0.4f, 0.6f, 1}, 0, false},
-      {"under a translucent one", {300, 300, 200, 200}, {0.2f, 0.4f, 0.6f, 0.5f}, 0, false},
-      {"inside a rounded one's straight parts", {250, 300, 500, 200}, {0.2f, 0.4f, 0.6f, 1}, 40, true},
-      {"in a rounded one's corner", {200, 200, 30, 30}, {0.2f, 0.4f, 0.6f, 1}, 40, false},
+      {"inside an opaque rectangle", {300, 300, 200, 200}, brown, {0.2f, 0.4f, 0.6f, 1}, 0, true},
+      {"reaching out of it", {300, 300, 200, 500}, brown, {0.2f, 0.4f, 0.6f, 1}, 0, false},
+      {"under a translucent one", {300, 300, 200, 200}, brown, {0.2f, 0.4f, 0.6f, 0.5f}, 0, false},
+      {"inside a rounded one's straight parts", {250, 300, 500, 200}, brown, {0.2f, 0.4f, 0.6f, 1}, 40, true},
+      {"in a rounded one's corner", {200, 200, 30, 30}, brown, {0.2f, 0.4f, 0.6f, 1}, 40, false},
+      {"only its clear margins reaching out", {150, 300, 300, 200}, framed, {0.2f, 0.4f, 0.6f, 1}, 0, true},
+      {"its picture reaching out", {100, 300, 300, 200}, framed, {0.2f, 0.4f, 0.6f, 1}, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -322,7 +336,7 @@ TEST_F(SpriteRendering, AWidgetWhollyUnderOpaqueDrawingIsLeftOutAndThePictureSta
       return transform.Object().AddComponent<Platform::UI::Image>();
     };
     auto& under = add("Under", c.under);
-    under.SetSprite("images/brown.png");
+    under.SetSprite(c.sprite);
     auto& top = add("Top", {200, 200, 600, 400});
     top.SetColor(c.topColor);
     top.SetCornerRadius(c.topRadius);

@@ -153,8 +153,10 @@ void Renderer::FindCovered() {
   covers_.Clear();
   covered_.assign(visits_.size(), false);
   for (std::size_t i = visits_.size(); i-- > 0;) {
-    const PixelRect drawn = DrawnBounds(visits_[i]);
+    PixelRect drawn = DrawnBounds(visits_[i]);
     if (drawn.Empty()) continue;
+    // A picture with clear margins may lie under the covers where its rectangle does not.
+    if (!covers_.Covers(drawn)) drawn = SpriteContentBounds(visits_[i], drawn);
     if (covers_.Covers(drawn)) {
       covered_[i] = true;
       ++stats_.widgetsCovered;
@@ -162,6 +164,24 @@ void Renderer::FindCovered() {
     }
     AddOpaqueParts(visits_[i], covers_);
   }
+}
+
+PixelRect Renderer::SpriteContentBounds(const UI::WidgetVisit& visit, const PixelRect& drawn) {
+  auto* image = visit.object.GetComponent<UI::Image>();
+  if (!image || !image->Sprite() || image->ImageType() != UI::Image::Type::Simple) return drawn;
+  const LoadedTexture loaded = textures_.Get(*image->Sprite());
+  if (!loaded.texture || loaded.width <= 0 || loaded.height <= 0) return drawn;
+  const PixelRect target = FittedTarget(*image, loaded, ToPixels(visit.rect.WorldRect(), visit.canvas.ScaleFactor()));
+  if (loaded.visible.Empty()) return {};
+  // Stretched edges rounded outwards, a pixel more on each side: never smaller than what shows.
+  auto along = [](int start, int size, int texturePixel, int textureSize) {
+    return start + static_cast<int>(static_cast<long long>(texturePixel) * size / textureSize);
+  };
+  const int left = along(target.x, target.w, loaded.visible.x, loaded.width) - 1;
+  const int top = along(target.y, target.h, loaded.visible.y, loaded.height) - 1;
+  const int right = along(target.x, target.w, loaded.visible.Right(), loaded.width) + 2;
+  const int bottom = along(target.y, target.h, loaded.visible.Bottom(), loaded.height) + 2;
+  return PixelRect{left, top, right - left, bottom - top}.Intersect(drawn);
 }
 
 PixelRect Renderer::VisibleArea(const UI::WidgetVisit& visit) const {

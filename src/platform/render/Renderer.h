@@ -68,6 +68,8 @@ class Renderer {
   void AddOpaqueParts(const UI::WidgetVisit& visit, CoverSet& covers);
   void AddOpaqueParts(const UI::Image& image, const UI::WidgetVisit& visit, CoverSet& covers);
   PixelRect VisibleArea(const UI::WidgetVisit& visit) const;
+  // `drawn` narrowed to where a plain sprite's pixels that are not wholly transparent land.
+  PixelRect SpriteContentBounds(const UI::WidgetVisit& visit, const PixelRect& drawn);
   void DrawImage(const UI::Image& image, const UI::WidgetVisit& visit);
   void DrawRawImage(const UI::RawImage& image, const UI::WidgetVisit& visit);
   void DrawLabel(const UI::RichTextLabel& label, const UI::WidgetVisit& visit);

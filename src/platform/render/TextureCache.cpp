@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/log/Log.h"
@@ -48,6 +49,30 @@ bool IsOpaque(SDL_Surface* surface) {
   const bool opaque = AllAlphaOpaque(argb);
   SDL_FreeSurface(argb);
   return opaque;
+}
+
+// The smallest rectangle holding every pixel that is not wholly transparent.
+PixelRect VisibleBounds(SDL_Surface* surface, bool opaque) {
+  if (opaque) return {0, 0, surface->w, surface->h};
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return {0, 0, surface->w, surface->h};
+  int left = argb->w, top = argb->h, right = 0, bottom = 0;
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = y + 1;
+    }
+  }
+  SDL_UnlockSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
+  return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
 }
 
 // `surface` is ARGB8888; `part` lies inside it.
@@ -141,6 +166,7 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
   }
   LoadedTexture loaded;
   loaded.opaque = IsOpaque(surface);
+  loaded.visible = VisibleBounds(surface, loaded.opaque);
   if (slicedAs) LookAtSlices(surface, *slicedAs, loaded);
   loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   loaded.width = surface->w;

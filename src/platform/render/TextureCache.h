@@ -12,6 +12,7 @@
 
 #include "platform/render/ImageDecoder.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/PixelRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Texture.h"
 
@@ -32,6 +33,8 @@ struct LoadedTexture {
   int width = 0;
   int height = 0;
   bool opaque = false;  // no pixel is even partly transparent: copied without blending
+  // Where its pixels that are not wholly transparent lie (texture pixels); empty: nowhere.
+  PixelRect visible;
   // When the image was first loaded for a 9-sliced drawing: that border and its nine parts
   // (SliceGrid order).
   std::optional<UI::SliceBorder> slicedWith;
