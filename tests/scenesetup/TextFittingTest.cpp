@@ -62,6 +62,29 @@ TEST_F(TextFitting, ATitleGetsTheLargestStepThatFitsAtAnyWidth) {
   }
 }
 
+// The same for wrapped text in boxes of many heights, whose lines do not shrink in proportion.
+TEST_F(TextFitting, AWrappedTextGetsTheLargestStepThatFitsAtAnyHeight) {
+  const std::string text = "Install the add-on from its file, or let the game open it for you";
+  for (float height = 20; height <= 400; height += 23) {
+    auto& rect = Box("Body", {0, 0, 300, height});
+    auto& label = rect.Object().AddComponent<RichTextLabel>();
+    label.SetWrapping(true);
+    label.SetText(text);
+    auto& fitter = rect.Object().AddComponent<BoxFitter>();
+    fitter.label = &label;
+    fitter.fullSize = 40;
+    fitter.smallestSize = 9;
+    scene->Start();
+    runner.Step();
+    const float found = label.FontSize();
+    float stepped = 40;
+    for (label.SetFontSize(stepped); stepped > 9 && label.PreferredHeight() > height; label.SetFontSize(stepped)) {
+      stepped -= 2;
+    }
+    EXPECT_EQ(found, stepped) << "height " << height;
+  }
+}
+
 TEST_F(TextFitting, ScrollContentIsAsTallAsItsText) {
   auto& content = Box("Content", {0, 0, 500, 10});
   auto& textRect = Box("Text", {0, 0, 500, 10}, &content.Object());
