@@ -53,7 +53,14 @@ _TTF_Font* FontSet::Get(int pixelSize, bool bold) {
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
   const std::string& path = bold ? boldPath_ : regularPath_;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  auto& file = bold ? boldFile_ : regularFile_;
+  if (!file) file = std::make_unique<MappedFile>(path);
+  TTF_Font* font = nullptr;
+  if (SDL_RWops* bytes = file->Data() ? SDL_RWFromConstMem(file->Data(), static_cast<int>(file->Size())) : nullptr) {
+    font = TTF_OpenFontRW(bytes, 1, pixelSize);
+  } else {
+    font = TTF_OpenFont(path.c_str(), pixelSize);
+  }
   if (!font) Log::Error("Font could not be opened: " + path + ": " + TTF_GetError());
   fonts_[key] = font;
   return font;

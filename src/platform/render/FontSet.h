@@ -2,12 +2,14 @@
 // The app's two fonts (DejaVu Sans regular and bold), opened at each pixel size in use.
 // Fonts are looked for in the configured folder, then LOOMWING_FONT_DIR, then
 // /usr/share/fonts/truetype/dejavu (package fonts-dejavu-core). A missing font is logged
-// once; text then draws nothing and measures with the fixed-width fallback.
+// once; text then draws nothing and measures with the fixed-width fallback. Each file is mapped
+// into memory once and every size is opened from there (a title that shrinks opens several).
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/render/MappedFile.h"
 #include "platform/render/SdlLibraries.h"
 
 struct _TTF_Font;
@@ -31,6 +33,8 @@ class FontSet {
   SdlLibraries libraries_{false};
   std::string regularPath_;
   std::string boldPath_;
+  std::unique_ptr<MappedFile> regularFile_;  // mapped on first use; outlive the fonts
+  std::unique_ptr<MappedFile> boldFile_;
   std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
 };
 
