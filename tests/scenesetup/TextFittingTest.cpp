@@ -2,6 +2,8 @@
 // grows with its text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/RichTextLabel.h"
 #include "scene/BoxFitter.h"
 #include "scene/ContentHeightFitter.h"
@@ -46,30 +48,32 @@ TEST_F(TextFitting, ALongTitleShrinksUntilItFitsAndAShortOneKeepsItsSize) {
   EXPECT_EQ(longTitle.FontSize(), 52);
 }
 
-// The size found is the one stepping down 2 at a time from the full size would find, for
-// boxes from far too narrow to wide enough, and a floor the steps do not land on.
+// The size stepping down 2 at a time from `full` ends at: the first that fits, else the first
+// at or under `floor`. What the fitters find must be that size.
+float SteppedSize(RichTextLabel& label, float full, float floor, const std::function<bool()>& fits) {
+  float size = full;
+  for (label.SetFontSize(size); size > floor && !fits(); label.SetFontSize(size)) size -= 2;
+  return size;
+}
+
+// Boxes from far too narrow to wide enough, and a floor the steps do not land on.
 TEST_F(TextFitting, ATitleGetsTheLargestStepThatFitsAtAnyWidth) {
   for (float width = 100; width <= 900; width += 37) {
     auto& title = Title("Konfidentsialnost and more", width, 31);
     scene->Start();
     runner.Step();
     const float found = title.FontSize();
-    float stepped = 52;
-    for (title.SetFontSize(stepped); stepped > 31 && title.PreferredWidth() > width; title.SetFontSize(stepped)) {
-      stepped -= 2;
-    }
-    EXPECT_EQ(found, stepped) << "width " << width;
+    EXPECT_EQ(found, SteppedSize(title, 52, 31, [&] { return title.PreferredWidth() <= width; })) << "width " << width;
   }
 }
 
 // The same for wrapped text in boxes of many heights, whose lines do not shrink in proportion.
 TEST_F(TextFitting, AWrappedTextGetsTheLargestStepThatFitsAtAnyHeight) {
-  const std::string text = "Install the add-on from its file, or let the game open it for you";
   for (float height = 20; height <= 400; height += 23) {
     auto& rect = Box("Body", {0, 0, 300, height});
     auto& label = rect.Object().AddComponent<RichTextLabel>();
     label.SetWrapping(true);
-    label.SetText(text);
+    label.SetText("Install the add-on from its file, or let the game open it for you");
     auto& fitter = rect.Object().AddComponent<BoxFitter>();
     fitter.label = &label;
     fitter.fullSize = 40;
@@ -77,11 +81,7 @@ TEST_F(TextFitting, AWrappedTextGetsTheLargestStepThatFitsAtAnyHeight) {
     scene->Start();
     runner.Step();
     const float found = label.FontSize();
-    float stepped = 40;
-    for (label.SetFontSize(stepped); stepped > 9 && label.PreferredHeight() > height; label.SetFontSize(stepped)) {
-      stepped -= 2;
-    }
-    EXPECT_EQ(found, stepped) << "height " << height;
+    EXPECT_EQ(found, SteppedSize(label, 40, 9, [&] { return label.PreferredHeight() <= height; })) << "height " << height;
   }
 }
 
