@@ -136,15 +136,21 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
   currentClip_ = visit.clip;
 }
 
+void Renderer::PrefetchImages(Scene& scene) {
+  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { Prefetch(visit); });
+}
+
 void Renderer::Prefetch() {
   // The images not held yet decode side by side while the first of them are drawn.
-  for (const auto& visit : visits_) {
-    if (visit.alpha <= 0.0f) continue;
-    if (auto* image = visit.object.GetComponent<UI::Image>(); image && image->Sprite()) {
-      textures_.Prefetch(*image->Sprite());
-    } else if (auto* raw = visit.object.GetComponent<UI::RawImage>(); raw && raw->GetTexture()) {
-      textures_.Prefetch(*raw->GetTexture());
-    }
+  for (const auto& visit : visits_) Prefetch(visit);
+}
+
+void Renderer::Prefetch(const UI::WidgetVisit& visit) {
+  if (visit.alpha <= 0.0f) return;
+  if (auto* image = visit.object.GetComponent<UI::Image>(); image && image->Sprite()) {
+    textures_.Prefetch(*image->Sprite());
+  } else if (auto* raw = visit.object.GetComponent<UI::RawImage>(); raw && raw->GetTexture()) {
+    textures_.Prefetch(*raw->GetTexture());
   }
 }
 

@@ -54,6 +54,9 @@ class Renderer {
   bool DrawIfDirty(Scene& scene);
   // Draws the whole UI now (the caller presents).
   void Draw(Scene& scene);
+  // Starts decoding, in the background, the images of the widgets shown now (before a first
+  // frame, while the scene starts).
+  void PrefetchImages(Scene& scene);
   const RenderStats& Stats() const { return stats_; }
   // Images, shapes and label images the caches hold now (long runs check they stay bounded).
   std::size_t CachedItems() const { return textures_.Size() + shapes_.Size() + texts_.Size(); }
@@ -61,6 +64,7 @@ class Renderer {
 
  private:
   void Prefetch();
+  void Prefetch(const UI::WidgetVisit& visit);
   void FindCovered();
   void DrawVisit(const UI::WidgetVisit& visit);
   // The pixels a visit may change (empty: none), and those it paints over opaquely.
