@@ -55,18 +55,33 @@ TEST_F(ImageDecoding, EveryWayOfAskingGivesTheImageOrWhyNot) {
   }
 }
 
-// What was decoded for widgets that never showed is freed, and asked for again it still comes.
-TEST_F(ImageDecoding, UntakenImagesAreDroppedAndDecodedAgainWhenAskedFor) {
-  ImageDecoder decoder(2);
-  decoder.Start(good);
-  ImageDecoder::Decoded first = decoder.Take(good);
-  SDL_FreeSurface(first.surface);
-  decoder.Start(good);
-  decoder.DropUntaken();
-  ImageDecoder::Decoded again = decoder.Take(good);
-  ASSERT_NE(again.surface, nullptr);
-  SDL_FreeSurface(again.surface);
-  decoder.Start(good);  // left for the destructor to free
+// A look ahead leaves the image to be taken; what is never taken is freed after a while (its
+// screen may still show soon), and asked for again it still comes.
+TEST_F(ImageDecoding, ALookAheadLeavesTheImageAndWhatIsNeverTakenIsFreedInTime) {
+  for (bool started : {true, false}) {
+    SCOPED_TRACE(started);
+    ImageDecoder decoder(2);
+    if (started) decoder.Start(good);
+    const ImageDecoder::Decoded* seen = decoder.Peek(good);
+    ASSERT_NE(seen, nullptr);
+    ASSERT_NE(seen->surface, nullptr);
+    EXPECT_TRUE(seen->facts.opaque);
+    EXPECT_EQ(seen->facts.visible.w, 7);
+    const ImageDecoder::Decoded* failed = decoder.Peek(broken);
+    EXPECT_EQ(failed->surface, nullptr);
+    EXPECT_FALSE(failed->error.empty());
+    EXPECT_EQ(decoder.Untaken(), 2u);
+    for (int call = 1; call < ImageDecoder::kKeepUntaken; ++call) decoder.DropUntaken();
+    EXPECT_EQ(decoder.Untaken(), 2u) << "kept a while";
+    ImageDecoder::Decoded taken = decoder.Take(good);
+    ASSERT_NE(taken.surface, nullptr);
+    SDL_FreeSurface(taken.surface);
+    decoder.DropUntaken();
+    EXPECT_EQ(decoder.Untaken(), 0u) << "then freed";
+    ImageDecoder::Decoded again = decoder.Take(broken);
+    EXPECT_EQ(again.surface, nullptr);
+    decoder.Start(good);  // left for the destructor to free
+  }
 }
 
 }  // namespace

@@ -30,7 +30,11 @@ int ImageDecoder::DefaultWorkers() {
 ImageDecoder::Decoded ImageDecoder::DecodeNow(const std::string& path) {
   Decoded decoded;
   decoded.surface = IMG_Load(path.c_str());
-  if (!decoded.surface) decoded.error = IMG_GetError();
+  if (!decoded.surface) {
+    decoded.error = IMG_GetError();
+  } else {
+    decoded.facts = ImageFacts::Of(decoded.surface);
+  }
   return decoded;
 }
 
@@ -66,13 +70,40 @@ ImageDecoder::Decoded ImageDecoder::Take(const std::string& path) {
   return result;
 }
 
+const ImageDecoder::Decoded* ImageDecoder::Peek(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  auto found = jobs_.find(path);
+  if (found == jobs_.end() || !found->second.started) {
+    if (found != jobs_.end()) std::erase(queue_, path);
+    lock.unlock();
+    Decoded decoded = DecodeNow(path);
+    lock.lock();
+    Job& job = jobs_[path];
+    job.started = true;
+    job.done = true;
+    job.result = decoded;
+    return &job.result;
+  }
+  done_.wait(lock, [&] { return found->second.done; });
+  return &found->second.result;
+}
+
 void ImageDecoder::DropUntaken() {
   std::lock_guard lock(mutex_);
-  std::erase_if(jobs_, [](auto& entry) {
-    if (!entry.second.done) return false;
-    if (entry.second.result.surface) SDL_FreeSurface(entry.second.result.surface);
-    return true;
-  });
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    Job& job = it->second;
+    if (!job.done || ++job.dropCalls < kKeepUntaken) {
+      ++it;
+      continue;
+    }
+    if (job.result.surface) SDL_FreeSurface(job.result.surface);
+    it = jobs_.erase(it);
+  }
+}
+
+std::size_t ImageDecoder::Untaken() {
+  std::lock_guard lock(mutex_);
+  return static_cast<std::size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& entry) { return entry.second.done; }));
 }
 
 void ImageDecoder::Work() {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/ImageFacts.h"
+
 struct SDL_Surface;
 
 namespace Platform::Render {
@@ -20,7 +22,10 @@ class ImageDecoder {
   struct Decoded {
     SDL_Surface* surface = nullptr;  // the caller's to free; null on failure
     std::string error;               // why it failed
+    ImageFacts facts;                // of the surface, found where it was decoded
   };
+  // Decoded images not taken stay this many DropUntaken calls (their screen may show later).
+  static constexpr int kKeepUntaken = 10;
 
   explicit ImageDecoder(int workers = DefaultWorkers());
   ~ImageDecoder();  // stops the workers and frees what was decoded but never taken
@@ -31,8 +36,14 @@ class ImageDecoder {
   void Start(const std::string& path);
   // The decoded image, waiting for it if a worker is on it, decoding it here otherwise.
   Decoded Take(const std::string& path);
-  // Frees what was decoded and not taken (its widgets did not show after all).
+  // The same, left to be taken later; valid until then (or until dropped). Take, Peek and
+  // DropUntaken are called on one thread.
+  const Decoded* Peek(const std::string& path);
+  // Frees what was decoded and left untaken through kKeepUntaken calls (its widgets did not
+  // show after all).
   void DropUntaken();
+  // Decoded images waiting to be taken.
+  std::size_t Untaken();
   static int DefaultWorkers();
   static Decoded DecodeNow(const std::string& path);
 
@@ -40,6 +51,7 @@ class ImageDecoder {
   struct Job {
     bool started = false;
     bool done = false;
+    int dropCalls = 0;  // DropUntaken calls it has waited through
     Decoded result;
   };
   void Work();

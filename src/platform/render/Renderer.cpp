@@ -175,8 +175,12 @@ void Renderer::FindCovered() {
 PixelRect Renderer::SpriteContentBounds(const UI::WidgetVisit& visit, const PixelRect& drawn) {
   auto* image = visit.object.GetComponent<UI::Image>();
   if (!image || !image->Sprite() || image->ImageType() != UI::Image::Type::Simple) return drawn;
-  const LoadedTexture loaded = textures_.Get(*image->Sprite());
-  if (!loaded.texture || loaded.width <= 0 || loaded.height <= 0) return drawn;
+  const auto content = textures_.VisibleContent(*image->Sprite());
+  if (!content || content->width <= 0 || content->height <= 0) return drawn;
+  LoadedTexture loaded;
+  loaded.width = content->width;
+  loaded.height = content->height;
+  loaded.visible = content->visible;
   const PixelRect target = FittedTarget(*image, loaded, ToPixels(visit.rect.WorldRect(), visit.canvas.ScaleFactor()));
   if (loaded.visible.Empty()) return {};
   // Stretched edges rounded outwards, a pixel more on each side: never smaller than what shows.

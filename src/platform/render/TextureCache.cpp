@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/render/ImageFacts.h"
 #include "platform/render/SliceGrid.h"
 
 namespace Platform::Render {
@@ -21,58 +22,6 @@ bool IsSafeAssetPath(const std::string& path) {
     if (part == "..") return false;
   }
   return true;
-}
-
-// Reads the alpha of 32-bit pixels where they are (what image files load as); converts others.
-bool AllAlphaOpaque(SDL_Surface* surface) {
-  const SDL_PixelFormat& format = *surface->format;
-  bool opaque = true;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) {
-      if ((row[x] & format.Amask) != format.Amask) {
-        opaque = false;
-        break;
-      }
-    }
-  }
-  SDL_UnlockSurface(surface);
-  return opaque;
-}
-
-bool IsOpaque(SDL_Surface* surface) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && surface->format->Amask == 0) return true;
-  if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) return AllAlphaOpaque(surface);
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  const bool opaque = AllAlphaOpaque(argb);
-  SDL_FreeSurface(argb);
-  return opaque;
-}
-
-// The smallest rectangle holding every pixel that is not wholly transparent.
-PixelRect VisibleBounds(SDL_Surface* surface, bool opaque) {
-  if (opaque) return {0, 0, surface->w, surface->h};
-  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surface
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return {0, 0, surface->w, surface->h};
-  int left = argb->w, top = argb->h, right = 0, bottom = 0;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x + 1);
-      top = std::min(top, y);
-      bottom = y + 1;
-    }
-  }
-  SDL_UnlockSurface(argb);
-  if (argb != surface) SDL_FreeSurface(argb);
-  return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
 }
 
 // `surface` is ARGB8888; `part` lies inside it.
@@ -143,6 +92,7 @@ LoadedTexture TextureCache::Get(const UI::Texture& texture, const UI::SliceBorde
 
 LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBorder* slicedAs) {
   SDL_Surface* surface = nullptr;
+  ImageFacts decodedFacts;
   if (texture.IsAsset()) {
     // Asset paths come from scene data: they must stay inside the assets folder.
     if (!IsSafeAssetPath(texture.AssetPath())) {
@@ -152,6 +102,7 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
     const std::string path = FilePath(texture);
     ImageDecoder::Decoded decoded = decoder_.Take(path);
     surface = decoded.surface;
+    decodedFacts = decoded.facts;
     if (!surface) {
       Log::Warning("Image could not be loaded: " + path + ": " + decoded.error);
       return {};
@@ -165,8 +116,9 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
     }
   }
   LoadedTexture loaded;
-  loaded.opaque = IsOpaque(surface);
-  loaded.visible = VisibleBounds(surface, loaded.opaque);
+  const ImageFacts facts = texture.IsAsset() ? decodedFacts : ImageFacts::Of(surface);
+  loaded.opaque = facts.opaque;
+  loaded.visible = facts.visible;
   if (slicedAs) LookAtSlices(surface, *slicedAs, loaded);
   loaded.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   loaded.width = surface->w;
@@ -178,6 +130,17 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
   }
   SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
   return loaded;
+}
+
+std::optional<TextureCache::Content> TextureCache::VisibleContent(const UI::Texture& texture) {
+  if (LoadedTexture* loaded = textures_.Find(texture.Key())) {
+    if (!loaded->texture) return std::nullopt;
+    return Content{loaded->width, loaded->height, loaded->visible};
+  }
+  if (!texture.IsAsset() || !IsSafeAssetPath(texture.AssetPath())) return std::nullopt;
+  const ImageDecoder::Decoded* decoded = decoder_.Peek(FilePath(texture));
+  if (!decoded || !decoded->surface) return std::nullopt;
+  return Content{decoded->surface->w, decoded->surface->h, decoded->facts.visible};
 }
 
 void TextureCache::Trim() {

@@ -55,6 +55,13 @@ class TextureCache {
   LoadedTexture Get(const UI::Texture& texture, const UI::SliceBorder* slicedAs = nullptr);
   // Starts decoding an image file that is not held yet, in the background.
   void Prefetch(const UI::Texture& texture);
+  // An image's size and where its pixels that show lie, without making its texture (an image
+  // under other drawing need not be made yet); none when it cannot be loaded.
+  struct Content {
+    int width = 0, height = 0;
+    PixelRect visible;
+  };
+  std::optional<Content> VisibleContent(const UI::Texture& texture);
   std::size_t Size() const { return textures_.Size(); }
   std::size_t Bytes() const { return textures_.Bytes(); }
   // Drops textures unused for a while; failed loads stay remembered.
