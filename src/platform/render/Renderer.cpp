@@ -147,9 +147,10 @@ void Renderer::Prefetch() {
 
 void Renderer::Prefetch(const UI::WidgetVisit& visit) {
   if (visit.alpha <= 0.0f) return;
-  if (auto* image = visit.object.GetComponent<UI::Image>(); image && image->Sprite()) {
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  if (auto* image = dynamic_cast<UI::Image*>(graphic); image && image->Sprite()) {
     textures_.Prefetch(*image->Sprite());
-  } else if (auto* raw = visit.object.GetComponent<UI::RawImage>(); raw && raw->GetTexture()) {
+  } else if (auto* raw = dynamic_cast<UI::RawImage*>(graphic); raw && raw->GetTexture()) {
     textures_.Prefetch(*raw->GetTexture());
   }
 }
@@ -173,7 +174,7 @@ void Renderer::FindCovered() {
 }
 
 PixelRect Renderer::SpriteContentBounds(const UI::WidgetVisit& visit, const PixelRect& drawn) {
-  auto* image = visit.object.GetComponent<UI::Image>();
+  auto* image = dynamic_cast<UI::Image*>(visit.object.GetComponent<UI::Graphic>());  // the graphic drawn
   if (!image || !image->Sprite() || image->ImageType() != UI::Image::Type::Simple) return drawn;
   const auto content = textures_.VisibleContent(*image->Sprite());
   if (!content || content->width <= 0 || content->height <= 0) return drawn;
