@@ -21,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -126,11 +127,29 @@ Scratch& SharedScratch() {
   return scratch;
 }
 
+// Adds how long each step of the probe's start took ("phase_NAME_ns" lines, in the order of
+// their times, each from the end of the one before; the first from the process start) as
+// "NAME_ms", and the draw after the last as "draw_ms".
+void AddPhases(const Run& run, std::map<std::string, double>& sums) {
+  std::vector<std::pair<double, std::string>> ends;
+  for (const auto& [key, value] : run.values) {
+    if (key.rfind("phase_", 0) == 0 && key.size() > 9) ends.emplace_back(value, key.substr(6, key.size() - 9));
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.emplace_back(run.values.at("first_frame_ns"), "draw");
+  double previous = static_cast<double>(run.startNs);
+  for (const auto& [end, name] : ends) {
+    sums[name + "_ms"] += (end - previous) / 1e6;
+    previous = end;
+  }
+}
+
 // The app side's first frame against the bare program's, alternating.
 void ColdStart(benchmark::State& state, const char* where) {
   auto& scratch = SharedScratch();
   const bool window = std::string(where) == "window";
   double app = 0, bare = 0, bareSameRenderer = 0;
+  std::map<std::string, double> phases;  // ms each step of the start took, summed
   for (auto _ : state) {
     Run ours = Spawn({LW_PROBE, "first-frame", where, scratch.Fresh("data"), scratch.Fresh("game")});
     Run base = Spawn({LW_BARE_SDL, where});
@@ -143,9 +162,11 @@ void ColdStart(benchmark::State& state, const char* where) {
     app += ours.Since("first_frame_ns");
     bare += base.Since("first_frame_ns");
     bareSameRenderer += same.Since("first_frame_ns");
+    AddPhases(ours, phases);
     state.SetIterationTime(ours.Since("first_frame_ns") / 1000);
   }
   const double n = static_cast<double>(state.iterations());
+  for (auto& [name, sum] : phases) state.counters[name] = sum / n;
   state.counters["app_ms"] = app / n;
   state.counters["bare_sdl_ms"] = bare / n;
   state.counters["ratio"] = app / bare;

@@ -3,7 +3,8 @@
 // the same libraries, assets, jars and class archive. Each mode prints "key=value" lines:
 //   first-frame headless|window DATA GAME
 //        the app made as the program makes it; prints the monotonic time of its first drawn
-//        frame (first_frame_ns) and ends at once
+//        frame (first_frame_ns) and ends at once; also when each step of the start ended
+//        (phase_NAME_ns), so the benchmark can show where the time goes
 //   journey DATA GAME
 //        in a window, real time: consent, loading, main menu, the catalogue, an add-on, the
 //        watch-ad popup and its test ad, a manual install up to the result screen. Prints the
@@ -107,6 +108,16 @@ std::string MemoryBreakdown() {
   return lines;
 }
 
+// When each step of the start ended, in order, printed with the first frame.
+class Phases {
+ public:
+  void Mark(const char* name) { lines_ += std::string("phase_") + name + "_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"; }
+  const std::string& Lines() const { return lines_; }
+
+ private:
+  std::string lines_;
+};
+
 [[noreturn]] void PrintAndEnd(const std::string& lines, int code = 0) {
   std::fputs(lines.c_str(), stdout);
   std::fflush(stdout);
@@ -134,27 +145,44 @@ class AfterDraw : public Platform::IFrameStage {
 };
 
 int FirstFrameHeadless(const SessionOptions& options) {
+  Phases phases;
+  phases.Mark("main");
   Platform::VirtualClock clock;
   AppSession session(options);
   auto& scene = session.CreateScene(clock);
+  phases.Mark("session");
   Platform::Host::HeadlessHost host(scene, clock);
+  phases.Mark("host");
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
+  phases.Mark("ads");
   session.BuildContent();
+  phases.Mark("content");
   host.RunFrames(1);
+  phases.Mark("frame");
   host.Canvas().Draw(scene);
-  PrintAndEnd("first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n");
+  const long long drawn = MonotonicNanoseconds();
+  const auto& stats = host.Canvas().GetRenderer().Stats();
+  PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(drawn) + "\n" +
+              Line("widgets_drawn", stats.widgetsDrawn) + Line("widgets_covered", stats.widgetsCovered));
 }
 
 int FirstFrameWindow(const SessionOptions& options) {
+  Phases phases;
+  phases.Mark("main");
   Platform::RealClock clock;
   AppSession session(options);
   auto& scene = session.CreateScene(clock);
+  phases.Mark("session");
   Platform::Host::WindowHost host(scene);
   if (!host.IsOpen()) return 1;
+  phases.Mark("host");
   Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
+  phases.Mark("audio");
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
+  phases.Mark("ads");
   session.BuildContent();
-  AfterDraw first([] { PrintAndEnd("first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"); });
+  phases.Mark("content");
+  AfterDraw first([&phases] { PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"); });
   scene.AddStage(Platform::FramePhase::Render, first);
   return host.Run();
 }

@@ -16,9 +16,15 @@ class LabelFitter : public Platform::Component {
 
  protected:
   virtual void Apply(Platform::UI::RichTextLabel& text) = 0;
-  // Sets the text at fullSize, then smaller step by step down to smallestSize until it fits.
+  // Sets the text at the largest of fullSize, 2 smaller, 4 smaller, ... that fits, but not
+  // below the first at or under smallestSize.
+  // `overflow`: how much the text at its current size is too large (measured / room); it fits at
+  // 1 or less.
   static void ShrinkUntilItFits(Platform::UI::RichTextLabel& text, float fullSize, float smallestSize,
-                                const std::function<bool()>& fits);
+                                const std::function<float()>& overflow);
+  // `measured` against `room`: 1 or less when it fits (also in no room at all, when nothing
+  // is measured).
+  static float Overflow(float measured, float room);
   void OnEnable() override { FitIfChanged(); }
   void OnFrame() override { FitIfChanged(); }
 

@@ -1,9 +1,13 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
@@ -223,17 +227,29 @@ TEST_F(HeadlessRendering, ScrollingMovesTheDrawnText) {
 
 namespace {
 
-// An assets folder holding one 40 x 40 magenta PNG, written by the headless backend itself.
+// An assets folder holding 40 x 40 PNGs of one colour each (magenta, and a brown whose channels
+// show how a tint rounds), written by the headless backend itself.
 class SpriteRendering : public ::testing::Test {
  protected:
   static std::string MakeAssets() {
     std::string root = std::string(LW_TEST_OUTPUT_DIR) + "/assets";
-    Testing::SceneFixture blank;
-    Platform::Render::RenderOptions options;
-    options.clearColor = {1, 0, 1, 1};
-    Platform::Render::HeadlessCanvas canvas(40, 40, options, std::make_shared<Platform::Render::FontSet>());
-    canvas.Draw(*blank.scene);
-    canvas.SaveScreenshot(root + "/images/solid.png");
+    const std::pair<const char*, Color> images[] = {{"solid", {1, 0, 1, 1}}, {"brown", {0.24f, 0.18f, 0.53f, 1}}};
+    for (const auto& [name, color] : images) {
+      Testing::SceneFixture blank;
+      Platform::Render::RenderOptions options;
+      options.clearColor = color;
+      Platform::Render::HeadlessCanvas canvas(40, 40, options, std::make_shared<Platform::Render::FontSet>());
+      canvas.Draw(*blank.scene);
+      canvas.SaveScreenshot(root + "/images/" + name + ".png");
+    }
+    std::ofstream(root + "/images/broken.png") << "a file that only claims to be an image";
+    // 40 x 40: an opaque 20 x 20 square in clear margins.
+    SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(framed, nullptr, 0);
+    const SDL_Rect square{10, 10, 20, 20};
+    SDL_FillRect(framed, &square, SDL_MapRGBA(framed->format, 200, 40, 40, 255));
+    IMG_SavePNG(framed, (root + "/images/framed.png").c_str());
+    SDL_FreeSurface(framed);
     return root;
   }
 
@@ -291,6 +307,121 @@ TEST_F(SpriteRendering, SpritesLoadFromTheAssetsFolderAndPathsCannotLeaveIt) {
   EXPECT_TRUE(Near(at(250, 450), Color::White()));
   EXPECT_EQ(log.CountStartingWith("Image path leaves the assets folder: ../solid.png"), 1);
   EXPECT_EQ(log.CountStartingWith("Image could not be loaded: "), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A 9-sliced sprite's parts of one opaque colour are filled rather than stretched: the result
+// must be the very pixels a stretched, tinted copy of the same colour gives.
+TEST_F(SpriteRendering, ATintedNineSlicedSpriteDrawsTheColoursOfAStretchedCopy) {
+  auto& sliced = SpriteAt({0, 0, 500, 300}, "images/brown.png");
+  sliced.SetType(Platform::UI::Image::Type::Sliced);
+  sliced.SetSliceBorder({8, 8, 8, 8});
+  auto& stretched = SpriteAt({500, 0, 500, 300}, "images/brown.png");
+  for (const Color tint : {Color{0.5f, 0.3f, 0.7f, 1}, Color{1, 1, 1, 1}, Color{0.1f, 0.9f, 0.33f, 1}}) {
+    sliced.SetColor(tint);
+    stretched.SetColor(tint);
+    host.RunFrames(1);
+    host.Canvas().Draw(*fixture.scene);
+    const Pixel copy = host.Canvas().PixelAt({750, 150});
+    EXPECT_EQ(host.Canvas().PixelAt({250, 150}), copy) << "centre, " << Describe(copy);
+    EXPECT_EQ(host.Canvas().PixelAt({2, 150}), copy) << "edge";
+    EXPECT_EQ(host.Canvas().PixelAt({2, 2}), copy) << "corner";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What lies wholly under opaque drawing is left out; what shows anywhere is drawn. Either way
+// the picture is the one of drawing everything.
+TEST_F(SpriteRendering, AWidgetWhollyUnderOpaqueDrawingIsLeftOutAndThePictureStaysTheSame) {
+  struct Case {
+    const char* what;
+    Rect under;
+    const char* sprite;
+    Color topColor;
+    float topRadius;
+    bool covered;
+  };
+  const char* brown = "images/brown.png";
+  const char* framed = "images/framed.png";
+  const Case cases[] = {
+      {"inside an opaque rectangle", {300, 300, 200, 200}, brown, {0.2f, 0.4f, 0.6f, 1}, 0, true},
+      {"reaching out of it", {300, 300, 200, 500}, brown, {0.2f, 0.4f, 0.6f, 1}, 0, false},
+      {"under a translucent one", {300, 300, 200, 200}, brown, {0.2f, 0.4f, 0.6f, 0.5f}, 0, false},
+      {"inside a rounded one's straight parts", {250, 300, 500, 200}, brown, {0.2f, 0.4f, 0.6f, 1}, 40, true},
+      {"in a rounded one's corner", {200, 200, 30, 30}, brown, {0.2f, 0.4f, 0.6f, 1}, 40, false},
+      {"only its clear margins reaching out", {150, 300, 300, 200}, framed, {0.2f, 0.4f, 0.6f, 1}, 0, true},
+      {"its picture reaching out", {100, 300, 300, 200}, framed, {0.2f, 0.4f, 0.6f, 1}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::SceneFixture scene;
+    auto* root = &Platform::UI::CreateUIObject(*scene.scene, "Canvas").Object().AddComponent<Platform::UI::Canvas>();
+    auto add = [&](const char* name, Rect rect) -> Platform::UI::Image& {
+      auto& transform = Platform::UI::CreateUIObject(*scene.scene, name, &root->Object());
+      transform.SetAnchors({0, 0}, {0, 0});
+      transform.SetPivot({0, 0});
+      transform.SetAnchoredPosition({rect.x, rect.y});
+      transform.SetSizeDelta({rect.w, rect.h});
+      return transform.Object().AddComponent<Platform::UI::Image>();
+    };
+    auto& under = add("Under", c.under);
+    under.SetSprite(c.sprite);
+    auto& top = add("Top", {200, 200, 600, 400});
+    top.SetColor(c.topColor);
+    top.SetCornerRadius(c.topRadius);
+    Platform::Host::HeadlessHost own{*scene.scene, scene.clock, 1000, 1000, [this] {
+                                       Platform::Host::HostOptions options;
+                                       options.assetsRoot = assets;
+                                       return options;
+                                     }()};
+    own.RunFrames(1);
+    own.Canvas().Draw(*scene.scene);
+    EXPECT_EQ(own.Canvas().GetRenderer().Stats().widgetsCovered, c.covered ? 1 : 0);
+    std::vector<Pixel> drawn;
+    for (float y = 0; y < 1000; y += 10) {
+      for (float x = 0; x < 1000; x += 10) drawn.push_back(own.Canvas().PixelAt({x, y}));
+    }
+    // The same picture drawn with the lower widget shown on top, then put back under: a cover
+    // that were wrong would show as a difference where the lower widget peeks out.
+    under.Object().SetActive(false);
+    own.Canvas().Draw(*scene.scene);
+    const bool showsAnywhere = [&] {
+      std::size_t i = 0;
+      for (float y = 0; y < 1000; y += 10) {
+        for (float x = 0; x < 1000; x += 10, ++i) {
+          if (!(own.Canvas().PixelAt({x, y}) == drawn[i])) return true;
+        }
+      }
+      return false;
+    }();
+    EXPECT_EQ(showsAnywhere, !c.covered) << "the lower widget shows exactly when it is not covered";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be decoded, decoded ahead in the background: one clear line, and the image
+// draws as its plain colour, as a missing one does; it is not tried again every frame.
+TEST_F(SpriteRendering, ABrokenImageDecodedAheadLogsOnceAndDrawsItsPlainColour) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "Image could not be loaded: "};
+  Platform::LogCapture log;
+  SpriteAt({0, 0, 300, 300}, "images/broken.png").SetColor({0, 0.5f, 1, 1});
+  SpriteAt({400, 0, 300, 300}, "images/brown.png");
+  for (int frame = 0; frame < 3; ++frame) {
+    host.RunFrames(1);
+    host.Canvas().Draw(*fixture.scene);
+  }
+  EXPECT_TRUE(Near(host.Canvas().PixelAt({150, 150}), Color{0, 0.5f, 1, 1}));
+  EXPECT_TRUE(Near(host.Canvas().PixelAt({550, 150}), Color{0.24f, 0.18f, 0.53f, 1}));
+  EXPECT_EQ(log.CountStartingWith("Image could not be loaded: " + assets + "/images/broken.png: "), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // grows with its text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/RichTextLabel.h"
 #include "scene/BoxFitter.h"
 #include "scene/ContentHeightFitter.h"
@@ -17,7 +19,7 @@ using Platform::UI::RichTextLabel;
 
 class TextFitting : public ::testing::Test, public Testing::UIFixture {
  protected:
-  RichTextLabel& Title(const std::string& text, float width) {
+  RichTextLabel& Title(const std::string& text, float width, float smallest = 30) {
     auto& rect = Box("Title", {0, 0, width, 80});
     auto& label = rect.Object().AddComponent<RichTextLabel>();
     label.SetWrapping(false);
@@ -25,7 +27,7 @@ class TextFitting : public ::testing::Test, public Testing::UIFixture {
     auto& fitter = rect.Object().AddComponent<TitleFitter>();
     fitter.label = &label;
     fitter.fullSize = 52;
-    fitter.smallestSize = 30;
+    fitter.smallestSize = smallest;
     return label;
   }
 };
@@ -44,6 +46,43 @@ TEST_F(TextFitting, ALongTitleShrinksUntilItFitsAndAShortOneKeepsItsSize) {
   longTitle.SetText("Menu");  // a language change: back to the full size
   runner.Step();
   EXPECT_EQ(longTitle.FontSize(), 52);
+}
+
+// The size stepping down 2 at a time from `full` ends at: the first that fits, else the first
+// at or under `floor`. What the fitters find must be that size.
+float SteppedSize(RichTextLabel& label, float full, float floor, const std::function<bool()>& fits) {
+  float size = full;
+  for (label.SetFontSize(size); size > floor && !fits(); label.SetFontSize(size)) size -= 2;
+  return size;
+}
+
+// Boxes from far too narrow to wide enough, and a floor the steps do not land on.
+TEST_F(TextFitting, ATitleGetsTheLargestStepThatFitsAtAnyWidth) {
+  for (float width = 100; width <= 900; width += 37) {
+    auto& title = Title("Konfidentsialnost and more", width, 31);
+    scene->Start();
+    runner.Step();
+    const float found = title.FontSize();
+    EXPECT_EQ(found, SteppedSize(title, 52, 31, [&] { return title.PreferredWidth() <= width; })) << "width " << width;
+  }
+}
+
+// The same for wrapped text in boxes of many heights, whose lines do not shrink in proportion.
+TEST_F(TextFitting, AWrappedTextGetsTheLargestStepThatFitsAtAnyHeight) {
+  for (float height = 20; height <= 400; height += 23) {
+    auto& rect = Box("Body", {0, 0, 300, height});
+    auto& label = rect.Object().AddComponent<RichTextLabel>();
+    label.SetWrapping(true);
+    label.SetText("Install the add-on from its file, or let the game open it for you");
+    auto& fitter = rect.Object().AddComponent<BoxFitter>();
+    fitter.label = &label;
+    fitter.fullSize = 40;
+    fitter.smallestSize = 9;
+    scene->Start();
+    runner.Step();
+    const float found = label.FontSize();
+    EXPECT_EQ(found, SteppedSize(label, 40, 9, [&] { return label.PreferredHeight() <= height; })) << "height " << height;
+  }
 }
 
 TEST_F(TextFitting, ScrollContentIsAsTallAsItsText) {

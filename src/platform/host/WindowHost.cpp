@@ -117,6 +117,7 @@ int WindowHost::Run() {
     return 1;
   }
   quit_ = false;
+  window_->GetRenderer().PrefetchImages(scene_);  // decoded while the first frame starts the scene
   bool paced = false;
   while (!quit_) {
     SDL_Event event;

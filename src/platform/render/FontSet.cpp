@@ -52,12 +52,21 @@ _TTF_Font* FontSet::Get(int pixelSize, bool bold) {
   // Each Get is its own use: the font it returns is never the one closed to make room.
   fonts_.MarkFrame(++uses_);
   const std::string key = (bold ? "b" : "r") + std::to_string(pixelSize);
-  return fonts_.Use(fonts_.FindOrInsert(key, [&] {
-    const std::string& path = bold ? boldPath_ : regularPath_;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) Log::Error("Font could not be opened: " + path + ": " + TTF_GetError());
-    return std::pair{font, std::size_t{1}};
-  }));
+  return fonts_.Use(fonts_.FindOrInsert(key, [&] { return std::pair{Open(pixelSize, bold), std::size_t{1}}; }));
+}
+
+_TTF_Font* FontSet::Open(int pixelSize, bool bold) {
+  const std::string& path = bold ? boldPath_ : regularPath_;
+  auto& file = bold ? boldFile_ : regularFile_;
+  if (!file) file = std::make_unique<MappedFile>(path);
+  TTF_Font* font = nullptr;
+  if (SDL_RWops* bytes = file->Data() ? SDL_RWFromConstMem(file->Data(), static_cast<int>(file->Size())) : nullptr) {
+    font = TTF_OpenFontRW(bytes, 1, pixelSize);
+  } else {
+    font = TTF_OpenFont(path.c_str(), pixelSize);
+  }
+  if (!font) Log::Error("Font could not be opened: " + path + ": " + TTF_GetError());
+  return font;
 }
 
 }  // namespace Platform::Render

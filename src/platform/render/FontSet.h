@@ -2,9 +2,10 @@
 // The app's two fonts (DejaVu Sans regular and bold), opened at each pixel size in use.
 // Fonts are looked for in the configured folder, then LOOMWING_FONT_DIR, then
 // /usr/share/fonts/truetype/dejavu (package fonts-dejavu-core). A missing font is logged
-// once; text then draws nothing and measures with the fixed-width fallback.
-// Each open size holds its face, shaping tables and glyph cache (about 150 kB), and titles that
-// fit themselves try many sizes: only the most recently used sizes stay open.
+// once; text then draws nothing and measures with the fixed-width fallback. Each file is mapped
+// into memory once and every size is opened from there. Each open size holds its face, shaping
+// tables and glyph cache (about 150 kB), and titles that fit themselves try many sizes: only the
+// most recently used sizes stay open.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "platform/render/LruCache.h"
+#include "platform/render/MappedFile.h"
 #include "platform/render/SdlLibraries.h"
 
 struct _TTF_Font;
@@ -37,9 +39,13 @@ class FontSet {
   const std::string& BoldPath() const { return boldPath_; }
 
  private:
+  _TTF_Font* Open(int pixelSize, bool bold);
+
   SdlLibraries libraries_{false};
   std::string regularPath_;
   std::string boldPath_;
+  std::unique_ptr<MappedFile> regularFile_;  // mapped on first use; outlive the fonts
+  std::unique_ptr<MappedFile> boldFile_;
   LruCache<_TTF_Font*> fonts_;
   std::uint64_t uses_ = 0;
 };

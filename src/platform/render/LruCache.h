@@ -39,6 +39,8 @@ class LruCache {
     auto found = index_.find(key);
     return found == index_.end() ? nullptr : &Use(found->second);
   }
+  // Whether an entry is held under `key`; it is not counted as used.
+  bool Contains(const std::string& key) const { return index_.count(key) != 0; }
   // Finds the entry under `key`, or adds the one `make` returns with its size in bytes; then
   // evicts what the budget no longer holds. The handle names the entry found or added.
   template <class Make>

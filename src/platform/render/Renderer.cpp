@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/SliceGrid.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dirty.h"
@@ -56,6 +57,7 @@ void Renderer::Draw(Scene& scene) {
   shapes_.MarkFrame(frame);
   texts_.MarkFrame(frame);
   stats_.widgetsDrawn = 0;
+  stats_.widgetsCovered = 0;
   stats_.drawCalls = 0;
 
   SDL_GetRendererOutputSize(target_, &outputWidth_, &outputHeight_);
@@ -63,7 +65,14 @@ void Renderer::Draw(Scene& scene) {
   clipping_ = false;
   cleared_ = false;
 
-  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { DrawVisit(visit); });
+  visits_.clear();
+  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { visits_.push_back(visit); });
+  Prefetch();
+  FindCovered();
+  for (std::size_t i = 0; i < visits_.size(); ++i) {
+    if (!covered_[i]) DrawVisit(visits_[i]);
+  }
+  visits_.clear();
   SDL_RenderSetClipRect(target_, nullptr);
   if (!cleared_) Clear();
 
@@ -101,7 +110,7 @@ void Renderer::BeforeDrawing(const SDL_Rect& covers, bool opaque) {
   Clear();
 }
 
-Renderer::PixelRect Renderer::ToPixels(const UI::Rect& rect, float scale) const {
+PixelRect Renderer::ToPixels(const UI::Rect& rect, float scale) const {
   int left = Round(rect.x * scale);
   int right = Round((rect.x + rect.w) * scale);
   int top = outputHeight_ - Round((rect.y + rect.h) * scale);
@@ -125,6 +134,150 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
   clipPixels_ = pixels;
   clipping_ = true;
   currentClip_ = visit.clip;
+}
+
+void Renderer::PrefetchImages(Scene& scene) {
+  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { Prefetch(visit); });
+}
+
+void Renderer::Prefetch() {
+  // The images not held yet decode side by side while the first of them are drawn.
+  for (const auto& visit : visits_) Prefetch(visit);
+}
+
+void Renderer::Prefetch(const UI::WidgetVisit& visit) {
+  if (visit.alpha <= 0.0f) return;
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  if (auto* image = dynamic_cast<UI::Image*>(graphic); image && image->Sprite()) {
+    textures_.Prefetch(*image->Sprite());
+  } else if (auto* raw = dynamic_cast<UI::RawImage*>(graphic); raw && raw->GetTexture()) {
+    textures_.Prefetch(*raw->GetTexture());
+  }
+}
+
+void Renderer::FindCovered() {
+  // From the last drawn back: a widget wholly under what is drawn after it is left out.
+  covers_.Clear();
+  covered_.assign(visits_.size(), false);
+  for (std::size_t i = visits_.size(); i-- > 0;) {
+    PixelRect drawn = DrawnBounds(visits_[i]);
+    if (drawn.Empty()) continue;
+    // A picture with clear margins may lie under the covers where its rectangle does not.
+    if (!covers_.Covers(drawn)) drawn = SpriteContentBounds(visits_[i], drawn);
+    if (covers_.Covers(drawn)) {
+      covered_[i] = true;
+      ++stats_.widgetsCovered;
+      continue;
+    }
+    AddOpaqueParts(visits_[i], covers_);
+  }
+}
+
+PixelRect Renderer::SpriteContentBounds(const UI::WidgetVisit& visit, const PixelRect& drawn) {
+  auto* image = dynamic_cast<UI::Image*>(visit.object.GetComponent<UI::Graphic>());  // the graphic drawn
+  if (!image || !image->Sprite() || image->ImageType() != UI::Image::Type::Simple) return drawn;
+  const auto content = textures_.VisibleContent(*image->Sprite());
+  if (!content || content->width <= 0 || content->height <= 0) return drawn;
+  LoadedTexture loaded;
+  loaded.width = content->width;
+  loaded.height = content->height;
+  loaded.visible = content->visible;
+  const PixelRect target = FittedTarget(*image, loaded, ToPixels(visit.rect.WorldRect(), visit.canvas.ScaleFactor()));
+  if (loaded.visible.Empty()) return {};
+  // Stretched edges rounded outwards, a pixel more on each side: never smaller than what shows.
+  auto along = [](int start, int size, int texturePixel, int textureSize) {
+    return start + static_cast<int>(static_cast<long long>(texturePixel) * size / textureSize);
+  };
+  const int left = along(target.x, target.w, loaded.visible.x, loaded.width) - 1;
+  const int top = along(target.y, target.h, loaded.visible.y, loaded.height) - 1;
+  const int right = along(target.x, target.w, loaded.visible.Right(), loaded.width) + 2;
+  const int bottom = along(target.y, target.h, loaded.visible.Bottom(), loaded.height) + 2;
+  return PixelRect{left, top, right - left, bottom - top}.Intersect(drawn);
+}
+
+PixelRect Renderer::VisibleArea(const UI::WidgetVisit& visit) const {
+  const PixelRect output{0, 0, outputWidth_, outputHeight_};
+  UI::Rect whole = visit.canvas.CanvasRect();
+  const bool clipped = visit.clip.x > whole.x || visit.clip.y > whole.y || visit.clip.Right() < whole.Right() ||
+                       visit.clip.Top() < whole.Top();
+  return clipped ? output.Intersect(ToPixels(visit.clip, visit.canvas.ScaleFactor())) : output;
+}
+
+PixelRect Renderer::DrawnBounds(const UI::WidgetVisit& visit) const {
+  if (visit.alpha <= 0.0f) return {};
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  if (!graphic) return {};
+  const float scale = visit.canvas.ScaleFactor();
+  const PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
+  if (auto* label = dynamic_cast<UI::RichTextLabel*>(graphic)) {
+    if (label->Text().empty()) return {};
+    PixelRect extent = texts_.Extent(*label, scale);
+    extent.x += rect.x;
+    extent.y += rect.y;
+    return extent.Intersect(VisibleArea(visit));
+  }
+  // Images and raw images draw inside their rectangle.
+  return rect.Intersect(VisibleArea(visit));
+}
+
+void Renderer::AddOpaqueParts(const UI::WidgetVisit& visit, CoverSet& covers) {
+  auto* graphic = visit.object.GetComponent<UI::Graphic>();
+  const PixelRect visible = VisibleArea(visit);
+  if (auto* image = dynamic_cast<UI::Image*>(graphic)) {
+    CoverSet own;
+    AddOpaqueParts(*image, visit, own);
+    for (const PixelRect& part : own.Parts()) covers.Add(part.Intersect(visible));
+  } else if (auto* raw = dynamic_cast<UI::RawImage*>(graphic)) {
+    const auto& texture = raw->GetTexture();
+    if (!texture || (raw->Color() * raw->Tint()).a * visit.alpha < 1.0f) return;
+    if (textures_.Get(*texture).opaque) {
+      covers.Add(ToPixels(visit.rect.WorldRect(), visit.canvas.ScaleFactor()).Intersect(visible));
+    }
+  }
+}
+
+// Mirrors DrawImage: only what it paints with opaque pixels, whatever lay beneath.
+void Renderer::AddOpaqueParts(const UI::Image& image, const UI::WidgetVisit& visit, CoverSet& covers) {
+  UI::Color color = image.Color() * image.Tint();
+  if (color.a * visit.alpha < 1.0f) return;
+  const float scale = visit.canvas.ScaleFactor();
+  const PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
+  const float fill = image.ImageType() == UI::Image::Type::Filled ? image.DrawnFillAmount() : 1.0f;
+  const int right = rect.x + Round(static_cast<float>(rect.w) * fill);
+  const PixelRect filled{rect.x, rect.y, right - rect.x, rect.h};
+  if (const auto& sprite = image.Sprite()) {
+    const bool sliced = image.ImageType() == UI::Image::Type::Sliced;
+    const LoadedTexture loaded = textures_.Get(*sprite, sliced ? &image.SliceBorder() : nullptr);
+    if (loaded.texture) {
+      if (image.ImageType() == UI::Image::Type::Simple) {
+        if (loaded.opaque) covers.Add(FittedTarget(image, loaded, rect));
+      } else if (loaded.opaque) {
+        covers.Add(filled);
+      } else if (sliced && loaded.slicedWith == image.SliceBorder()) {
+        // The centre and the four edges: a cross of two bands.
+        const auto opaque = [&](std::size_t part) { return loaded.slices[part].opaque; };
+        if (!opaque(1) || !opaque(3) || !opaque(4) || !opaque(5) || !opaque(7)) return;
+        const SliceGrid grid =
+            SliceGrid::Of(image.SliceBorder(), loaded.width, loaded.height, rect.x, rect.y, rect.w, rect.h, scale);
+        covers.Add({grid.targetX[0], grid.targetY[1], grid.targetX[3] - grid.targetX[0], grid.targetY[2] - grid.targetY[1]});
+        covers.Add({grid.targetX[1], grid.targetY[0], grid.targetX[2] - grid.targetX[1], grid.targetY[3] - grid.targetY[0]});
+      }
+      return;
+    }
+  }
+  int radius = Round(image.CornerRadius() * scale);
+  if (const auto& gradient = image.Gradient()) {
+    if (radius <= 0 && gradient->top.a >= 1.0f && gradient->bottom.a >= 1.0f) covers.Add(filled);
+    return;
+  }
+  radius = std::min(radius, std::min(rect.w, rect.h) / 2);
+  if (radius <= 0) {
+    covers.Add(filled);
+    return;
+  }
+  // The straight parts of a rounded rectangle, as DrawRoundedShape fills them.
+  covers.Add(PixelRect{rect.x + radius, rect.y, rect.w - 2 * radius, rect.h}.Intersect(filled));
+  covers.Add(PixelRect{rect.x, rect.y + radius, rect.w, rect.h - 2 * radius}.Intersect(filled));
 }
 
 void Renderer::DrawVisit(const UI::WidgetVisit& visit) {
@@ -164,7 +317,8 @@ void Renderer::DrawImage(const UI::Image& image, const UI::WidgetVisit& visit) {
   if (fill <= 0.0f) return;
   ++stats_.widgetsDrawn;
   if (const auto& sprite = image.Sprite()) {
-    LoadedTexture loaded = textures_.Get(*sprite);
+    const bool sliced = image.ImageType() == UI::Image::Type::Sliced;
+    LoadedTexture loaded = textures_.Get(*sprite, sliced ? &image.SliceBorder() : nullptr);
     if (loaded.texture) {
       DrawSprite(image, loaded, rect, fill, color, scale);
       return;
@@ -202,6 +356,10 @@ void Renderer::Fill(SDL_Rect target, int right, const UI::Color& color) {
 }
 
 void Renderer::FillDirect(SDL_Rect target, const UI::Color& color) {
+  FillDirect(target, Byte(color.r), Byte(color.g), Byte(color.b));
+}
+
+void Renderer::FillDirect(SDL_Rect target, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   int left = std::max(target.x, 0);
   int top = std::max(target.y, 0);
   int right = std::min(target.x + target.w, softwareSurface_->w);
@@ -214,7 +372,7 @@ void Renderer::FillDirect(SDL_Rect target, const UI::Color& color) {
   }
   if (left >= right || top >= bottom) return;
   SDL_RenderFlush(target_);  // earlier queued drawing goes first
-  std::uint32_t value = SDL_MapRGBA(softwareSurface_->format, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+  std::uint32_t value = SDL_MapRGBA(softwareSurface_->format, red, green, blue, 255);
   auto* base = static_cast<std::uint8_t*>(softwareSurface_->pixels);
   for (int y = top; y < bottom; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + y * softwareSurface_->pitch);
@@ -278,42 +436,61 @@ void Renderer::DrawSprite(const UI::Image& image, const LoadedTexture& sprite, c
       return;
     }
     case UI::Image::Type::Simple: {
-      SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
-      if (image.PreserveAspect() && sprite.width > 0 && sprite.height > 0) {
-        float fit = std::min(static_cast<float>(rect.w) / static_cast<float>(sprite.width),
-                             static_cast<float>(rect.h) / static_cast<float>(sprite.height));
-        target.w = Round(static_cast<float>(sprite.width) * fit);
-        target.h = Round(static_cast<float>(sprite.height) * fit);
-        target.x = rect.x + (rect.w - target.w) / 2;
-        target.y = rect.y + (rect.h - target.h) / 2;
-      }
-      Copy(sprite.texture, nullptr, target);
+      const PixelRect target = FittedTarget(image, sprite, rect);
+      Copy(sprite.texture, nullptr, SDL_Rect{target.x, target.y, target.w, target.h});
       return;
     }
     case UI::Image::Type::Sliced: break;
   }
-  const UI::SliceBorder& border = image.SliceBorder();
-  auto clampPair = [](int a, int b, int total) {
-    if (a + b <= total || a + b == 0) return std::pair{a, b};
-    float shrink = static_cast<float>(total) / static_cast<float>(a + b);
-    return std::pair{Round(static_cast<float>(a) * shrink), total - Round(static_cast<float>(a) * shrink)};
-  };
-  auto [srcLeft, srcRight] = clampPair(Round(border.left), Round(border.right), sprite.width);
-  auto [srcTop, srcBottom] = clampPair(Round(border.top), Round(border.bottom), sprite.height);
-  auto [dstLeft, dstRight] = clampPair(Round(border.left * scale), Round(border.right * scale), rect.w);
-  auto [dstTop, dstBottom] = clampPair(Round(border.top * scale), Round(border.bottom * scale), rect.h);
-  const int srcX[4] = {0, srcLeft, sprite.width - srcRight, sprite.width};
-  const int srcY[4] = {0, srcTop, sprite.height - srcBottom, sprite.height};
-  const int dstX[4] = {rect.x, rect.x + dstLeft, rect.x + rect.w - dstRight, rect.x + rect.w};
-  const int dstY[4] = {rect.y, rect.y + dstTop, rect.y + rect.h - dstBottom, rect.y + rect.h};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      SDL_Rect source{srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]};
-      if (source.w <= 0 || source.h <= 0) continue;
-      Copy(sprite.texture, &source,
-           SDL_Rect{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]});
+  DrawSliced(image.SliceBorder(), sprite, rect, scale);
+}
+
+PixelRect Renderer::FittedTarget(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect) {
+  if (!image.PreserveAspect() || sprite.width <= 0 || sprite.height <= 0) return rect;
+  const float fit = std::min(static_cast<float>(rect.w) / static_cast<float>(sprite.width),
+                             static_cast<float>(rect.h) / static_cast<float>(sprite.height));
+  PixelRect target;
+  target.w = Round(static_cast<float>(sprite.width) * fit);
+  target.h = Round(static_cast<float>(sprite.height) * fit);
+  target.x = rect.x + (rect.w - target.w) / 2;
+  target.y = rect.y + (rect.h - target.h) / 2;
+  return target;
+}
+
+void Renderer::DrawSliced(const UI::SliceBorder& border, const LoadedTexture& sprite, const PixelRect& rect,
+                          float scale) {
+  const SliceGrid grid = SliceGrid::Of(border, sprite.width, sprite.height, rect.x, rect.y, rect.w, rect.h, scale);
+  const bool looked = sprite.slicedWith == border;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(sprite.texture, &blend);
+  std::uint8_t alpha = 255;
+  SDL_GetTextureAlphaMod(sprite.texture, &alpha);
+  for (int part = 0; part < 9; ++part) {
+    const auto [sx, sy, sw, sh] = grid.Source(part);
+    const auto [tx, ty, tw, th] = grid.Target(part);
+    if (sw <= 0 || sh <= 0) continue;
+    const RegionLook* look = looked ? &sprite.slices[static_cast<std::size_t>(part)] : nullptr;
+    const bool opaque = look && look->opaque && alpha == 255;
+    // A stretched part of one opaque colour is that colour, tinted the way SDL tints copies.
+    if (opaque && look->uniform && softwareSurface_) {
+      FillSameAsCopy(SDL_Rect{tx, ty, tw, th}, sprite.texture, *look);
+      continue;
     }
+    // Opaque parts need no blending, whatever the rest of the sprite needs.
+    SDL_SetTextureBlendMode(sprite.texture, opaque ? SDL_BLENDMODE_NONE : blend);
+    SDL_Rect source{sx, sy, sw, sh};
+    Copy(sprite.texture, &source, SDL_Rect{tx, ty, tw, th});
   }
+  SDL_SetTextureBlendMode(sprite.texture, blend);
+}
+
+void Renderer::FillSameAsCopy(const SDL_Rect& target, SDL_Texture* texture, const RegionLook& look) {
+  if (target.w <= 0 || target.h <= 0) return;
+  std::uint8_t r = 255, g = 255, b = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  auto tint = [](std::uint8_t value, std::uint8_t by) { return static_cast<std::uint8_t>(value * by / 255); };
+  BeforeDrawing(target, true);
+  FillDirect(target, tint(look.r, r), tint(look.g, g), tint(look.b, b));
 }
 
 void Renderer::DrawRawImage(const UI::RawImage& image, const UI::WidgetVisit& visit) {

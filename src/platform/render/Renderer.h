@@ -9,8 +9,11 @@
 // DrawIfDirty draws only when the UI has changed (UI::Dirty) and clears the flag.
 #include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "platform/render/CoverSet.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/PixelRect.h"
 #include "platform/render/RenderOptions.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/ShapeCache.h"
@@ -18,6 +21,7 @@
 #include "platform/render/TextureCache.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/WidgetTree.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -29,10 +33,10 @@ class Scene;
 }
 
 namespace Platform::UI {
+struct SliceBorder;
 class Image;
 class RawImage;
 class RichTextLabel;
-struct WidgetVisit;
 }  // namespace Platform::UI
 
 namespace Platform::Render {
@@ -50,17 +54,26 @@ class Renderer {
   bool DrawIfDirty(Scene& scene);
   // Draws the whole UI now (the caller presents).
   void Draw(Scene& scene);
+  // Starts decoding, in the background, the images of the widgets shown now (before a first
+  // frame, while the scene starts).
+  void PrefetchImages(Scene& scene);
   const RenderStats& Stats() const { return stats_; }
   // Images, shapes and label images the caches hold now (long runs check they stay bounded).
   std::size_t CachedItems() const { return textures_.Size() + shapes_.Size() + texts_.Size(); }
   const RenderOptions& Options() const { return options_; }
 
  private:
-  struct PixelRect {
-    int x, y, w, h;
-  };
-
+  void Prefetch();
+  void Prefetch(const UI::WidgetVisit& visit);
+  void FindCovered();
   void DrawVisit(const UI::WidgetVisit& visit);
+  // The pixels a visit may change (empty: none), and those it paints over opaquely.
+  PixelRect DrawnBounds(const UI::WidgetVisit& visit) const;
+  void AddOpaqueParts(const UI::WidgetVisit& visit, CoverSet& covers);
+  void AddOpaqueParts(const UI::Image& image, const UI::WidgetVisit& visit, CoverSet& covers);
+  PixelRect VisibleArea(const UI::WidgetVisit& visit) const;
+  // `drawn` narrowed to where a plain sprite's pixels that are not wholly transparent land.
+  PixelRect SpriteContentBounds(const UI::WidgetVisit& visit, const PixelRect& drawn);
   void DrawImage(const UI::Image& image, const UI::WidgetVisit& visit);
   void DrawRawImage(const UI::RawImage& image, const UI::WidgetVisit& visit);
   void DrawLabel(const UI::RichTextLabel& label, const UI::WidgetVisit& visit);
@@ -69,11 +82,16 @@ class Renderer {
   void Fill(SDL_Rect target, int right, const UI::Color& color);
   void DrawSprite(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect, float fill,
                   const UI::Color& color, float scale);
+  void DrawSliced(const UI::SliceBorder& border, const LoadedTexture& sprite, const PixelRect& rect, float scale);
+  // Fills with a uniform part's colour as a copy of it with the texture's colour modulation.
+  void FillSameAsCopy(const SDL_Rect& target, SDL_Texture* texture, const RegionLook& look);
+  static PixelRect FittedTarget(const UI::Image& image, const LoadedTexture& sprite, const PixelRect& rect);
   void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& target);
   void SetClip(const UI::WidgetVisit& visit);
   PixelRect ToPixels(const UI::Rect& rect, float scale) const;
 
   void FillDirect(SDL_Rect target, const UI::Color& color);
+  void FillDirect(SDL_Rect target, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   bool DrawGradientDirect(const PixelRect& rect, int right, const UI::Gradient& gradient, const UI::Color& color);
   // Clears the target before the first drawing, unless that drawing covers it all opaquely.
   void BeforeDrawing(const SDL_Rect& covers, bool opaque);
@@ -87,6 +105,9 @@ class Renderer {
   ShapeCache shapes_;
   TextCache texts_;
   RenderStats stats_;
+  std::vector<UI::WidgetVisit> visits_;  // of the draw under way, in drawing order
+  std::vector<bool> covered_;             // which of them later drawing paints over
+  CoverSet covers_;
   int outputHeight_ = 0;
   int outputWidth_ = 0;
   bool clipping_ = false;

@@ -99,8 +99,7 @@ TextImage TextCache::Get(const UI::RichTextLabel& label, float scale) {
   return entry->value;
 }
 
-TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
-  ++rendered_;
+PixelRect TextCache::Extent(const UI::RichTextLabel& label, float scale) const {
   const UI::TextLayout& layout = label.Layout();
   if (layout.Pieces().empty() || !fonts_->Available()) return {};
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -110,11 +109,24 @@ TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
     minY = std::min(minY, piece.top * scale);
     maxY = std::max(maxY, (piece.top + piece.lineHeight) * scale);
   }
-  int left = static_cast<int>(std::floor(minX)) - kPadding;
-  int top = static_cast<int>(std::floor(minY)) - kPadding;
-  int width = static_cast<int>(std::ceil(maxX)) + kPadding - left;
-  int height = static_cast<int>(std::ceil(maxY)) + kPadding - top;
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return {};
+  PixelRect extent;
+  extent.x = static_cast<int>(std::floor(minX)) - kPadding;
+  extent.y = static_cast<int>(std::floor(minY)) - kPadding;
+  extent.w = static_cast<int>(std::ceil(maxX)) + kPadding - extent.x;
+  extent.h = static_cast<int>(std::ceil(maxY)) + kPadding - extent.y;
+  if (extent.w > 16384 || extent.h > 16384) return {};
+  return extent;
+}
+
+TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
+  ++rendered_;
+  const PixelRect extent = Extent(label, scale);
+  if (extent.Empty()) return {};
+  const UI::TextLayout& layout = label.Layout();
+  const int left = extent.x;
+  const int top = extent.y;
+  const int width = extent.w;
+  const int height = extent.h;
 
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!image) return {};

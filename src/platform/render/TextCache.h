@@ -12,6 +12,7 @@
 
 #include "platform/render/FontSet.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/PixelRect.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,6 +41,9 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   TextImage Get(const UI::RichTextLabel& label, float scale);
+  // Where the label's image lies from its rectangle's top-left corner, in pixels, without
+  // making it; empty when the label draws nothing.
+  PixelRect Extent(const UI::RichTextLabel& label, float scale) const;
   std::size_t Size() const { return images_.Size(); }
   std::size_t Bytes() const { return images_.Bytes(); }
   std::uint64_t RenderedCount() const { return rendered_; }

@@ -8,13 +8,21 @@
 namespace Platform::Render {
 
 float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
-  TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(size)), bold);
+  const int pixelSize = static_cast<int>(std::lround(size));
+  TTF_Font* font = fonts_->Get(pixelSize, bold);
   if (!font) return fallback_.Width(utf8, size, bold);
   if (utf8.empty()) return 0.0f;
-  std::string text(utf8);
+  std::string key = std::to_string(pixelSize) + (bold ? 'b' : 'n');
+  key.append(utf8);
+  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+  const char* text = key.c_str() + (key.size() - utf8.size());  // the key ends with the text
   int width = 0;
   int height = 0;
-  if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return fallback_.Width(utf8, size, bold);
+  if (TTF_SizeUTF8(font, text, &width, &height) != 0) {
+    return fallback_.Width(utf8, size, bold);
+  }
+  if (widths_.size() >= kMaxWidths) widths_.clear();
+  widths_.emplace(std::move(key), static_cast<float>(width));
   return static_cast<float>(width);
 }
 

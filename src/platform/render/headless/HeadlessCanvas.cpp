@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -12,7 +13,10 @@ namespace Platform::Render {
 
 HeadlessCanvas::HeadlessCanvas(int width, int height, RenderOptions options, std::shared_ptr<FontSet> fonts)
     : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  pixels_ = PixelMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::max(height, 0)) * 4u);
+  surface_ = pixels_.Data() ? SDL_CreateRGBSurfaceWithFormatFrom(pixels_.Data(), width, height, 32, width * 4,
+                                                                 SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
   if (!surface_) {
     Log::Error(std::string("Offscreen image could not be made: ") + SDL_GetError());
     return;

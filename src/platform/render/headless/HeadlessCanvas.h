@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/FontSet.h"
+#include "platform/render/PixelMemory.h"
 #include "platform/render/RenderOptions.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Vec2.h"
@@ -48,6 +49,7 @@ class HeadlessCanvas {
   int width_;
   int height_;
   SdlLibraries libraries_{false};
+  PixelMemory pixels_;  // outlives the surface that draws into it
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;

@@ -1,0 +1,127 @@
+#include "platform/render/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace Platform::Render {
+
+ImageDecoder::ImageDecoder(int workers) : workerCount_(std::max(0, workers)) {}
+
+ImageDecoder::~ImageDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (auto& worker : workers_) worker.join();
+  for (auto& [path, job] : jobs_) {
+    if (job.result.surface) SDL_FreeSurface(job.result.surface);
+  }
+}
+
+int ImageDecoder::DefaultWorkers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 0u, 0u, 3u));
+}
+
+ImageDecoder::Decoded ImageDecoder::DecodeNow(const std::string& path) {
+  Decoded decoded;
+  decoded.surface = IMG_Load(path.c_str());
+  if (!decoded.surface) {
+    decoded.error = IMG_GetError();
+  } else {
+    decoded.facts = ImageFacts::Of(decoded.surface);
+  }
+  return decoded;
+}
+
+void ImageDecoder::Start(const std::string& path) {
+  if (workerCount_ == 0) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (!jobs_.emplace(path, Job{}).second) return;
+    queue_.push_back(path);
+    if (workers_.empty()) StartWorkers();
+  }
+  wake_.notify_one();
+}
+
+void ImageDecoder::StartWorkers() {
+  for (int i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+ImageDecoder::Decoded ImageDecoder::Take(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  auto found = jobs_.find(path);
+  if (found == jobs_.end() || !found->second.started) {
+    if (found != jobs_.end()) {
+      std::erase(queue_, path);
+      jobs_.erase(found);
+    }
+    lock.unlock();
+    return DecodeNow(path);
+  }
+  done_.wait(lock, [&] { return found->second.done; });
+  Decoded result = found->second.result;
+  jobs_.erase(found);
+  return result;
+}
+
+const ImageDecoder::Decoded* ImageDecoder::Peek(const std::string& path) {
+  std::unique_lock lock(mutex_);
+  auto found = jobs_.find(path);
+  if (found == jobs_.end() || !found->second.started) {
+    if (found != jobs_.end()) std::erase(queue_, path);
+    lock.unlock();
+    Decoded decoded = DecodeNow(path);
+    lock.lock();
+    Job& job = jobs_[path];
+    job.started = true;
+    job.done = true;
+    job.result = decoded;
+    return &job.result;
+  }
+  done_.wait(lock, [&] { return found->second.done; });
+  return &found->second.result;
+}
+
+void ImageDecoder::DropUntaken() {
+  std::lock_guard lock(mutex_);
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    Job& job = it->second;
+    if (!job.done || ++job.dropCalls < kKeepUntaken) {
+      ++it;
+      continue;
+    }
+    if (job.result.surface) SDL_FreeSurface(job.result.surface);
+    it = jobs_.erase(it);
+  }
+}
+
+std::size_t ImageDecoder::Untaken() {
+  std::lock_guard lock(mutex_);
+  return static_cast<std::size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& entry) { return entry.second.done; }));
+}
+
+void ImageDecoder::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const std::string path = queue_.front();
+    queue_.pop_front();
+    jobs_[path].started = true;
+    lock.unlock();
+    Decoded decoded = DecodeNow(path);
+    lock.lock();
+    Job& job = jobs_[path];
+    job.result = decoded;
+    job.done = true;
+    done_.notify_all();
+  }
+}
+
+}  // namespace Platform::Render
