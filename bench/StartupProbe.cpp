@@ -14,7 +14,10 @@
 //   long-run DATA GAME MINUTES
 //        headless, virtual time, every changed frame drawn: the main menu, languages, the
 //        catalogue and the first six add-ons' descriptions, the instructions, round and round. Prints the resident memory
-//        after the first minute (rss_first_minute_kb) and at the end (rss_end_kb)
+//        after the first minute (rss_first_minute_kb) and at the end (rss_end_kb), each the
+//        highest sampled after every tap in the minute that follows the first / the last minute
+//        (the resident size saws by about 20 MB as freed memory goes back to the system and is
+//        taken again, so one sample says more about the phase than about growth)
 #include <time.h>
 #include <unistd.h>
 
@@ -269,6 +272,13 @@ int LongRun(const SessionOptions& options, double minutes) {
       CloseTestAd(ads);
     }
   };
+  long firstMinute = 0;
+  long lastMinute = 0;
+  const auto sample = [&] {
+    const double now = clock.Now();
+    if (now >= 60 && now < 120) firstMinute = std::max(firstMinute, ResidentKilobytes());
+    if (now >= (minutes - 1) * 60) lastMinute = std::max(lastMinute, ResidentKilobytes());
+  };
   auto tapWhenReady = [&](const std::string& path) {
     // Some steps wait for real work (the ad simulator's threads): frames run until a real deadline.
     const Platform::RealClock real;
@@ -281,6 +291,7 @@ int LongRun(const SessionOptions& options, double minutes) {
       PrintAndEnd("failed=" + problem + " at " + std::to_string(clock.Now()) + " s\n", 1);
     }
     wait(0.6);
+    sample();
   };
   // Scrolls the catalogue until an entry shows, as a finger would before tapping it.
   auto reveal = [&](const std::string& path) {
@@ -295,7 +306,6 @@ int LongRun(const SessionOptions& options, double minutes) {
   tapWhenReady("Consent/Accept");
   tapWhenReady("Loading/Start");
   const char* languages[] = {"ru", "tr", "pt", "es", "id", "en"};
-  long firstMinute = 0;
   for (int round = 0; clock.Now() < minutes * 60; ++round) {
     tapWhenReady("MainMenu/Header/Language");
     tapWhenReady(std::string("MainMenu/LanguageSelector/Choose_") + languages[round % 6]);
@@ -308,10 +318,9 @@ int LongRun(const SessionOptions& options, double minutes) {
     tapWhenReady("ModSelection/Header/Close");
     tapWhenReady("MainMenu/Instructions");
     tapWhenReady("Help/Header/Close");
-    if (firstMinute == 0 && clock.Now() >= 60) firstMinute = ResidentKilobytes();
   }
   PrintAndEnd(Line("rss_first_minute_kb", static_cast<double>(firstMinute)) +
-              Line("rss_end_kb", static_cast<double>(ResidentKilobytes())) + Line("virtual_seconds", clock.Now()));
+              Line("rss_end_kb", static_cast<double>(lastMinute)) + Line("virtual_seconds", clock.Now()));
 }
 
 }  // namespace
