@@ -75,14 +75,7 @@ const ImageDecoder::Decoded* ImageDecoder::Peek(const std::string& path) {
   auto found = jobs_.find(path);
   if (found == jobs_.end() || !found->second.started) {
     if (found != jobs_.end()) std::erase(queue_, path);
-    lock.unlock();
-    Decoded decoded = DecodeNow(path);
-    lock.lock();
-    Job& job = jobs_[path];
-    job.started = true;
-    job.done = true;
-    job.result = decoded;
-    return &job.result;
+    return &DecodeUnlocked(lock, path).result;
   }
   done_.wait(lock, [&] { return found->second.done; });
   return &found->second.result;
@@ -113,15 +106,20 @@ void ImageDecoder::Work() {
     if (stopping_) return;
     const std::string path = queue_.front();
     queue_.pop_front();
-    jobs_[path].started = true;
-    lock.unlock();
-    Decoded decoded = DecodeNow(path);
-    lock.lock();
-    Job& job = jobs_[path];
-    job.result = decoded;
-    job.done = true;
-    done_.notify_all();
+    DecodeUnlocked(lock, path);
   }
+}
+
+ImageDecoder::Job& ImageDecoder::DecodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& path) {
+  jobs_[path].started = true;
+  lock.unlock();
+  Decoded decoded = DecodeNow(path);
+  lock.lock();
+  Job& job = jobs_[path];
+  job.result = decoded;
+  job.done = true;
+  done_.notify_all();
+  return job;
 }
 
 }  // namespace Platform::Render

@@ -55,6 +55,8 @@ class ImageDecoder {
     Decoded result;
   };
   void Work();
+  // Decodes `path` with the lock released and keeps the result as its job's; the lock is held again on return.
+  Job& DecodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& path);
   void StartWorkers();
 
   const int workerCount_;
