@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/RichTextMarkup.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextMeasurer.h"
 #include "support/UIFixture.h"
 
 namespace {
@@ -151,6 +155,31 @@ TEST_F(RichTextLayout, LinksTakeTheLinkColourAndAnUnderline) {
   for (const auto& [text, underline] : underlined) EXPECT_EQ(underline, text == "policy" || text == "mail") << text;
   label.SetLinkColor(std::nullopt);
   for (const auto& piece : label.Layout().Pieces()) EXPECT_FALSE(piece.underline) << piece.text;
+}
+
+// Like hinted glyphs: a character is half its pixel size wide, rounded, plus one pixel.
+class HintedMeasurer : public Platform::UI::ITextMeasurer {
+ public:
+  float Width(std::string_view utf8, float size, bool) override {
+    return static_cast<float>(utf8.size()) * (std::round(size * 0.5f) + 1.0f);
+  }
+  Platform::UI::FontMetrics Metrics(float size, bool) override {
+    return {size * 0.8f, size * 0.2f, std::round(size * 1.2f) + 2.0f};
+  }
+};
+
+TEST_F(RichTextLayout, TextIsMeasuredAtThePixelSizeItIsDrawnAt) {
+  Platform::UI::TextMeasurer::Set(std::make_shared<HintedMeasurer>());
+  auto& label = MakeLabel("abcd", 1000);
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), 44.0f);  // 11 pixels a character at size 20
+  EXPECT_FLOAT_EQ(label.Layout().Width(), 44.0f);
+  EXPECT_FLOAT_EQ(label.Layout().Lines().front().height, 26.0f);
+
+  Platform::UI::Screen::Set(540, 960, 240);  // the canvas at half scale: drawn at 10 pixels, 6 a character
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), 48.0f);
+  EXPECT_FLOAT_EQ(label.Layout().Width(), 48.0f);
+  EXPECT_FLOAT_EQ(label.Layout().Lines().front().height, 28.0f);  // 14 pixels, in units
+  Platform::UI::TextMeasurer::ResetToDefault();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/scene/MainThread.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScaledTextMeasurer.h"
 #include "platform/ui/TextMeasurer.h"
 
 namespace Platform::UI {
@@ -74,7 +75,8 @@ std::string RichTextLabel::PlainText() const { return Parsed().PlainText(); }
 
 const TextLayout& RichTextLabel::Layout() const {
   Rect rect = Transform().WorldRect();
-  LayoutKey key{version_, TextMeasurer::Generation(), rect.w, rect.h};
+  const float scale = Transform().ScaleFactor();
+  LayoutKey key{version_, TextMeasurer::Generation(), rect.w, rect.h, scale};
   if (!layout_ || !(layoutKey_ == key)) {
     TextLayoutParams params;
     params.boxWidth = rect.w;
@@ -85,7 +87,7 @@ const TextLayout& RichTextLabel::Layout() const {
     params.baseBold = bold_;
     params.horizontal = horizontal_;
     params.vertical = vertical_;
-    layout_ = TextLayout::Build(Parsed(), params, TextMeasurer::Get());
+    layout_ = BuildAsDrawn(params, scale);
     layoutKey_ = key;
   }
   return *layout_;
@@ -99,7 +101,14 @@ float RichTextLabel::PreferredWidth() const {
   params.lineSpacing = lineSpacing_;
   params.baseSize = fontSize_;
   params.baseBold = bold_;
-  return TextLayout::Build(Parsed(), params, TextMeasurer::Get()).Width();
+  return BuildAsDrawn(params, Transform().ScaleFactor()).Width();
+}
+
+// At the canvas's scale 1 the measurer answers for the pixels drawn as it stands.
+TextLayout RichTextLabel::BuildAsDrawn(const TextLayoutParams& params, float scale) const {
+  if (scale == 1.0f) return TextLayout::Build(Parsed(), params, TextMeasurer::Get());
+  ScaledTextMeasurer asDrawn(TextMeasurer::Get(), scale);
+  return TextLayout::Build(Parsed(), params, asDrawn);
 }
 
 std::optional<int> RichTextLabel::FindLinkAt(Vec2 screenPosition) const {

@@ -64,10 +64,12 @@ class RichTextLabel : public Graphic {
     std::uint64_t measurer = 0;
     float width = -1;
     float height = -1;
+    float scale = 1;  // the canvas's: text is measured at the pixel size it is drawn at
     bool operator==(const LayoutKey&) const = default;
   };
 
   void Restyle(const char* what);
+  TextLayout BuildAsDrawn(const TextLayoutParams& params, float scale) const;
   const ParsedText& Parsed() const;
 
   std::string text_;
