@@ -103,7 +103,10 @@ void ImageDecoder::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (stopping_) {
+      SDL_TLSCleanup();  // an error an image set is kept in SDL's data for this thread
+      return;
+    }
     const std::string path = queue_.front();
     queue_.pop_front();
     DecodeUnlocked(lock, path);
