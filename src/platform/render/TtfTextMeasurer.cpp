@@ -9,12 +9,13 @@ namespace Platform::Render {
 
 float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
   const int pixelSize = static_cast<int>(std::lround(size));
+  std::string key = std::to_string(pixelSize) + (bold ? 'b' : 'n');
+  key.append(utf8);
+  // Only widths measured with the font are kept: one found needs no font opened for it.
+  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
   TTF_Font* font = fonts_->Get(pixelSize, bold);
   if (!font) return fallback_.Width(utf8, size, bold);
   if (utf8.empty()) return 0.0f;
-  std::string key = std::to_string(pixelSize) + (bold ? 'b' : 'n');
-  key.append(utf8);
-  if (auto found = widths_.find(key); found != widths_.end()) return found->second;
   const char* text = key.c_str() + (key.size() - utf8.size());  // the key ends with the text
   int width = 0;
   int height = 0;

@@ -26,7 +26,6 @@ class TtfTextMeasurer : public UI::ITextMeasurer {
   std::size_t WidthsKept() const { return widths_.size(); }
 
  private:
-
   std::shared_ptr<FontSet> fonts_;
   UI::FixedWidthTextMeasurer fallback_;
   std::unordered_map<std::string, float> widths_;  // by pixel size, style and text
