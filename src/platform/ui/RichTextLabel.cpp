@@ -104,9 +104,7 @@ float RichTextLabel::PreferredWidth() const {
   return BuildAsDrawn(params, Transform().ScaleFactor()).Width();
 }
 
-// At the canvas's scale 1 the measurer answers for the pixels drawn as it stands.
 TextLayout RichTextLabel::BuildAsDrawn(const TextLayoutParams& params, float scale) const {
-  if (scale == 1.0f) return TextLayout::Build(Parsed(), params, TextMeasurer::Get());
   ScaledTextMeasurer asDrawn(TextMeasurer::Get(), scale);
   return TextLayout::Build(Parsed(), params, asDrawn);
 }
