@@ -60,7 +60,12 @@ TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, std
       fonts_(std::move(fonts)),
       images_(budgetBytes, kKeepFrames, [](TextImage& image) {
         if (image.texture) SDL_DestroyTexture(image.texture);
-      }) {}
+      }) {
+  // A software renderer's streaming texture is plain memory: text is drawn straight into it,
+  // with no image of its own to allocate, clear and copy. Other renderers upload an image.
+  SDL_RendererInfo info{};
+  drawIntoTexture_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 std::string TextCache::KeyOf(const UI::RichTextLabel& label, float scale) {
   UI::Rect box = label.Transform().WorldRect();
@@ -122,23 +127,61 @@ TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
   ++rendered_;
   const PixelRect extent = Extent(label, scale);
   if (extent.Empty()) return {};
-  const UI::TextLayout& layout = label.Layout();
-  const int left = extent.x;
-  const int top = extent.y;
-  const int width = extent.w;
-  const int height = extent.h;
+  TextImage result;
+  result.texture = drawIntoTexture_ ? RenderIntoTexture(label, scale, extent) : RenderThroughSurface(label, scale, extent);
+  if (!result.texture) {
+    Log::Error(std::string("Text texture could not be made: ") + SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+  result.width = extent.w;
+  result.height = extent.h;
+  result.offsetX = extent.x;
+  result.offsetY = extent.y;
+  return result;
+}
 
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!image) return {};
+SDL_Texture* TextCache::RenderIntoTexture(const UI::RichTextLabel& label, float scale, const PixelRect& extent) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, extent.w, extent.h);
+  if (!texture) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Surface* image = nullptr;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    image = SDL_CreateRGBSurfaceWithFormatFrom(pixels, extent.w, extent.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (image) {
+      Compose(label, scale, extent, image);
+      SDL_FreeSurface(image);
+    }
+    SDL_UnlockTexture(texture);
+  }
+  if (!image) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+SDL_Texture* TextCache::RenderThroughSurface(const UI::RichTextLabel& label, float scale, const PixelRect& extent) {
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!image) return nullptr;
+  Compose(label, scale, extent, image);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image);
+  SDL_FreeSurface(image);
+  return texture;
+}
+
+void TextCache::Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image) {
   SDL_FillRect(image, nullptr, 0);
   const UI::Color& base = label.Color();
-  for (const auto& piece : layout.Pieces()) {
+  for (const auto& piece : label.Layout().Pieces()) {
     TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(piece.size * scale)), piece.bold);
     if (!font) continue;
     UI::Color color = piece.color ? *piece.color : base.WithAlpha(1.0f);
     SDL_Color sdlColor{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    int x = static_cast<int>(std::lround(piece.x * scale)) - left;
-    int baseline = static_cast<int>(std::lround(piece.baseline * scale)) - top;
+    int x = static_cast<int>(std::lround(piece.x * scale)) - extent.x;
+    int baseline = static_cast<int>(std::lround(piece.baseline * scale)) - extent.y;
     if (!piece.text.empty()) {
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), sdlColor);
       if (glyphs) {
@@ -157,19 +200,6 @@ TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
       SDL_FillRect(image, &line, SDL_MapRGBA(image->format, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a));
     }
   }
-  TextImage result;
-  result.texture = SDL_CreateTextureFromSurface(renderer_, image);
-  SDL_FreeSurface(image);
-  if (!result.texture) {
-    Log::Error(std::string("Text texture could not be made: ") + SDL_GetError());
-    return {};
-  }
-  SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-  result.width = width;
-  result.height = height;
-  result.offsetX = left;
-  result.offsetY = top;
-  return result;
 }
 
 void TextCache::Trim() {

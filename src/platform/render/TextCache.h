@@ -15,6 +15,7 @@
 #include "platform/render/PixelRect.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform::UI {
@@ -66,12 +67,17 @@ class TextCache {
 
   static std::string KeyOf(const UI::RichTextLabel& label, float scale);
   TextImage Render(const UI::RichTextLabel& label, float scale);
+  SDL_Texture* RenderIntoTexture(const UI::RichTextLabel& label, float scale, const PixelRect& extent);
+  SDL_Texture* RenderThroughSurface(const UI::RichTextLabel& label, float scale, const PixelRect& extent);
+  // Draws the label's laid-out pieces into `image`, which covers `extent` of the label.
+  void Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image);
 
   SDL_Renderer* renderer_;
   std::shared_ptr<FontSet> fonts_;
   Images images_;
   std::unordered_map<const UI::RichTextLabel*, Recent> recent_;
   std::uint64_t rendered_ = 0;
+  bool drawIntoTexture_ = false;
 };
 
 }  // namespace Platform::Render
