@@ -136,10 +136,10 @@ bool CloseTestAd(Platform::Ads::WindowAdPresenter& presenter) {
   return true;
 }
 
-// Runs once per frame after drawing.
-class AfterDraw : public Platform::IFrameStage {
+// Runs once per frame in the render phase: before the host draws when added first, after when added last.
+class RenderPhaseAction : public Platform::IFrameStage {
  public:
-  explicit AfterDraw(std::function<void()> action) : action_(std::move(action)) {}
+  explicit RenderPhaseAction(std::function<void()> action) : action_(std::move(action)) {}
   void RunStage(Platform::Scene&) override { action_(); }
   std::optional<double> NextWakeTime(double now) const override { return now; }
 
@@ -160,9 +160,11 @@ int FirstFrameHeadless(const SessionOptions& options) {
   phases.Mark("ads");
   session.BuildContent();
   phases.Mark("content");
+  // Stages of a phase run in the order they were added: this one before the host's drawing.
+  RenderPhaseAction framed([&phases] { phases.Mark("frame"); });
+  scene.AddStage(Platform::FramePhase::Render, framed);
+  host.DrawEachFrame(true);
   host.RunFrames(1);
-  phases.Mark("frame");
-  host.Canvas().Draw(scene);
   const long long drawn = MonotonicNanoseconds();
   const auto& stats = host.Canvas().GetRenderer().Stats();
   PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(drawn) + "\n" +
@@ -185,7 +187,7 @@ int FirstFrameWindow(const SessionOptions& options) {
   phases.Mark("ads");
   session.BuildContent();
   phases.Mark("content");
-  AfterDraw first([&phases] { PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"); });
+  RenderPhaseAction first([&phases] { PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"); });
   scene.AddStage(Platform::FramePhase::Render, first);
   return host.Run();
 }
@@ -223,7 +225,7 @@ int Journey(const SessionOptions& options) {
   std::optional<double> transitionStart;
   Platform::FrameTimeRecord transition;
   std::string results;
-  AfterDraw script([&] {
+  RenderPhaseAction script([&] {
     const double now = clock.Now();
     if (transitionStart && now - *transitionStart < 0.6) transition.Add(now, now, true);
     if (menuLongest < 0 && host.FrameTimes().Frames() > 1) {

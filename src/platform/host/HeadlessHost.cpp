@@ -26,6 +26,8 @@ void HeadlessHost::DrawEachFrame(bool enabled) {
   if (enabled == staged_) return;
   staged_ = enabled;
   if (enabled) {
+    // What the scene shows now decodes on the image workers while the next frame runs.
+    canvas_->GetRenderer().PrefetchImages(scene_);
     scene_.AddStage(FramePhase::Render, stage_);
   } else {
     scene_.RemoveStage(stage_);

@@ -137,12 +137,17 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
 }
 
 void Renderer::PrefetchImages(Scene& scene) {
-  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { Prefetch(visit); });
+  visits_.clear();
+  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { visits_.push_back(visit); });
+  Prefetch();
+  visits_.clear();
 }
 
 void Renderer::Prefetch() {
-  // The images not held yet decode side by side while the first of them are drawn.
-  for (const auto& visit : visits_) Prefetch(visit);
+  // The images not held yet decode side by side while the first of them are drawn. The front
+  // ones go first: finding what is covered starts from the front, and what lies under an
+  // opaque page (the screens behind a new one) may never be drawn.
+  for (auto visit = visits_.rbegin(); visit != visits_.rend(); ++visit) Prefetch(*visit);
 }
 
 void Renderer::Prefetch(const UI::WidgetVisit& visit) {
