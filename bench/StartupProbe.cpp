@@ -42,6 +42,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
+#include "platform/render/RenderLibraryPreload.h"
 #include "platform/render/headless/HeadlessCanvas.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/scene/Clock.h"
@@ -330,6 +331,9 @@ int LongRun(const SessionOptions& options, double minutes) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto option = [&](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
+  // As the program does in every run that draws.
+  std::optional<Platform::Render::RenderLibraryPreload> preload;
+  if (option(0) == "first-frame" || option(0) == "journey" || option(0) == "long-run") preload.emplace();
   if (option(0) == "first-frame" && option(1) == "headless") return FirstFrameHeadless({LW_ASSETS_DIR, option(2), option(3)});
   if (option(0) == "first-frame" && option(1) == "window") return FirstFrameWindow({LW_ASSETS_DIR, option(2), option(3)});
   if (option(0) == "journey") return Journey({LW_ASSETS_DIR, option(1), option(2)});

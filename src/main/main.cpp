@@ -3,6 +3,7 @@
 // parser is main/CommandLine.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "main/AppSession.h"
@@ -18,6 +19,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/UserFolders.h"
+#include "platform/render/RenderLibraryPreload.h"
 #include "platform/scene/Clock.h"
 
 namespace {
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
                  "--tour and --headless need none\n";
     return 1;
   }
+  // Every run but a subcommand draws or measures text: its font and picture libraries open
+  // while it starts.
+  std::optional<Platform::Render::RenderLibraryPreload> preload;
+  if (request.mode != Mode::Subcommand) preload.emplace();
   switch (request.mode) {
     case Mode::Tour: return RunTourMode(request);
     case Mode::Headless: return RunHeadless(request);

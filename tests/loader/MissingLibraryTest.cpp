@@ -1,6 +1,7 @@
-// When libcurl or SDL2_mixer cannot be opened (this program is pointed at files that do not
-// exist), every request fails at once with the reason and sound is off, each with one log line,
-// and nothing crashes or waits.
+// When libcurl, SDL2_mixer, SDL_ttf or SDL_image cannot be opened (this program is pointed at
+// files that do not exist), every request fails at once with the reason, sound is off, text is
+// measured by the fallback and not drawn, pictures are left out, each with one log line, and
+// nothing crashes or waits.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,10 +9,18 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SdlMixerBackend.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/SampleScene.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/ImageDecoder.h"
+#include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "platform/log/LogCapture.h"
 #include "platform/net/FileUrl.h"
 #include "platform/net/HttpRequest.h"
 #include "support/ExpectLog.h"
+#include "support/SceneFixture.h"
 #include "support/TempFolder.h"
 
 namespace LoaderTests {
@@ -69,6 +78,55 @@ TEST(MissingLibrary, SoundIsOffWithOneWarningAndPlaysAreIgnored) {
   EXPECT_EQ(click.backendData, nullptr);
   EXPECT_THAT(log.TextsStartingWith("Audio:"),
               ElementsAre(AllOf(HasSubstr("SDL2_mixer could not be opened"), HasSubstr(LW_MISSING_MIXER))));
+}
+
+// The sample screen has text, and its header is given a picture from the assets.
+class WithoutFontsOrPictures : public ::testing::Test {
+ protected:
+  WithoutFontsOrPictures() { Platform::UI::Screen::Reset(); }
+  ~WithoutFontsOrPictures() override { Platform::UI::Screen::Reset(); }
+
+  // Whichever test runs first opens (and fails to open) both libraries.
+  Testing::ExpectLog noFonts{Platform::Log::Level::Warning, "SDL_ttf could not be opened"};
+  Testing::ExpectLog noPictures{Platform::Log::Level::Warning, "SDL_image could not be opened"};
+  Platform::LogCapture log;
+  Testing::SceneFixture fixture;
+  Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock, 1080, 1920, [] {
+                                      Platform::Host::HostOptions options;
+                                      options.assetsRoot = LW_SOURCE_ASSETS_DIR;
+                                      return options;
+                                    }()};
+  Platform::Host::SampleScene sample{*fixture.scene};
+};
+
+TEST_F(WithoutFontsOrPictures, TextIsMeasuredByTheFallbackAndTheScreenStillDraws) {
+  sample.header->SetSprite("images/logo.png");
+  host.DrawEachFrame(true);
+  host.RunFrames(2);
+
+  auto fonts = std::make_shared<Platform::Render::FontSet>();
+  EXPECT_FALSE(fonts->Available());
+  Platform::Render::TtfTextMeasurer measurer(fonts);
+  EXPECT_GT(measurer.Width("Install", 40.0f, false), 0.0f);
+  EXPECT_GT(sample.cardText->PreferredHeight(), 0.0f);
+  EXPECT_THAT(log.TextsStartingWith("Fonts:"),
+              ElementsAre(AllOf(HasSubstr("SDL_ttf could not be opened"), HasSubstr(LW_MISSING_TTF))));
+  EXPECT_TRUE(log.TextsStartingWith("Font ").empty()) << "no line per font or size";
+}
+
+TEST_F(WithoutFontsOrPictures, PicturesAreLeftOutAndAScreenshotSaysWhy) {
+  Testing::ExpectLog unsaved{Platform::Log::Level::Error, "Screenshot could not be written"};
+  Testing::TempFolder folder;
+  sample.header->SetSprite("images/logo.png");
+  host.DrawEachFrame(true);
+  host.RunFrames(2);
+
+  Platform::Render::ImageDecoder decoder(0);
+  const auto decoded = decoder.DecodeNow(std::string(LW_SOURCE_ASSETS_DIR) + "/images/logo.png");
+  EXPECT_EQ(decoded.surface, nullptr);
+  EXPECT_FALSE(host.Screenshot((folder / "shot.png").string()));
+  EXPECT_THAT(log.TextsStartingWith("Screenshot could not be written"), ElementsAre(HasSubstr("SDL_image is missing")));
+  EXPECT_TRUE(log.TextsStartingWith("Image could not be loaded").empty()) << "no line per picture";
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
-// libcurl and SDL2_mixer are opened at run time, not linked: this program, which links the HTTP
-// client and the sound backend, maps neither until it first sends a request or makes the sound
-// backend, and then really uses both.
+// libcurl, SDL2_mixer, SDL_ttf and SDL_image are opened at run time, not linked: this program,
+// which links the HTTP client, the sound backend and the renderer, maps none until it first
+// sends a request, makes the sound backend, opens a font or decodes a picture, and then really
+// uses each.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 #include "loader/MappedLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SdlMixerBackend.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/ImageDecoder.h"
+#include "platform/render/RenderLibraryPreload.h"
+#include "platform/render/TtfTextMeasurer.h"
 #include "support/TempFolder.h"
 
 namespace LoaderTests {
@@ -39,6 +48,27 @@ TEST(OpenOnFirstNeed, SdlMixerIsMappedByTheSoundBackendAndPlays) {
     EXPECT_NE(click.backendData, nullptr);
   }
   EXPECT_TRUE(IsMapped("libSDL2_mixer"));
+}
+
+TEST(OpenOnFirstNeed, SdlTtfIsMappedByTheFirstFontsAndMeasuresWithThem) {
+  EXPECT_FALSE(IsMapped("libSDL2_ttf"));
+  auto fonts = std::make_shared<Platform::Render::FontSet>();
+  EXPECT_TRUE(IsMapped("libSDL2_ttf"));
+  ASSERT_TRUE(fonts->Available());
+  Platform::Render::TtfTextMeasurer measurer(fonts);
+  // DejaVu Sans, not the fixed-width fallback: an "i" is far narrower than an "M".
+  EXPECT_LT(measurer.Width("iiii", 40.0f, false) * 2.0f, measurer.Width("MMMM", 40.0f, false));
+}
+
+TEST(OpenOnFirstNeed, SdlImageIsMappedByThePreloadAndDecodes) {
+  EXPECT_FALSE(IsMapped("libSDL2_image"));
+  { Platform::Render::RenderLibraryPreload preload; }
+  EXPECT_TRUE(IsMapped("libSDL2_image"));
+  Platform::Render::ImageDecoder decoder(0);
+  const auto decoded = decoder.DecodeNow(std::string(LW_SOURCE_ASSETS_DIR) + "/images/logo.png");
+  ASSERT_NE(decoded.surface, nullptr) << decoded.error;
+  EXPECT_EQ(decoded.surface->w, 720);
+  SDL_FreeSurface(decoded.surface);
 }
 
 }  // namespace

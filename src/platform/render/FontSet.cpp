@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/render/FontLibrary.h"
 
 namespace Platform::Render {
 namespace {
@@ -32,8 +33,10 @@ std::string FindFile(const std::vector<std::string>& folders, const char* file) 
 
 FontSet::FontSet(const std::string& fontDirectory)
     : fonts_(kOpenSizes, 0, [](_TTF_Font*& font) {
-        if (font && TTF_WasInit()) TTF_CloseFont(font);
+        // A font was opened, so the library is there.
+        if (font && FontLibrary::Get()->wasInit()) FontLibrary::Get()->closeFont(font);
       }) {
+  if (!FontLibrary::Get()) return;  // logged: no text is drawn
   const char* fromEnvironment = std::getenv("LOOMWING_FONT_DIR");
   std::vector<std::string> folders{fontDirectory, fromEnvironment ? fromEnvironment : "", kSystemFolder};
   regularPath_ = FindFile(folders, kRegularFile);
@@ -59,11 +62,12 @@ _TTF_Font* FontSet::Open(int pixelSize, bool bold) {
   const std::string& path = bold ? boldPath_ : regularPath_;
   auto& file = bold ? boldFile_ : regularFile_;
   if (!file) file = std::make_unique<MappedFile>(path);
+  const FontLibrary& ttf = *FontLibrary::Get();  // Available(): it is there
   TTF_Font* font = nullptr;
   if (SDL_RWops* bytes = file->Data() ? SDL_RWFromConstMem(file->Data(), static_cast<int>(file->Size())) : nullptr) {
-    font = TTF_OpenFontRW(bytes, 1, pixelSize);
+    font = ttf.openFontRw(bytes, 1, pixelSize);
   } else {
-    font = TTF_OpenFont(path.c_str(), pixelSize);
+    font = ttf.openFont(path.c_str(), pixelSize);
   }
   if (!font) Log::Error("Font could not be opened: " + path + ": " + TTF_GetError());
   return font;

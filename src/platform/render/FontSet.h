@@ -2,7 +2,8 @@
 // The app's two fonts (DejaVu Sans regular and bold), opened at each pixel size in use.
 // Fonts are looked for in the configured folder, then LOOMWING_FONT_DIR, then
 // /usr/share/fonts/truetype/dejavu (package fonts-dejavu-core). A missing font is logged
-// once; text then draws nothing and measures with the fixed-width fallback. Each file is mapped
+// once; text then draws nothing and measures with the fixed-width fallback, as it does when
+// SDL_ttf itself is missing (FontLibrary). Each file is mapped
 // into memory once and every size is opened from there. Each open size holds its face, shaping
 // tables and glyph cache (about 150 kB), and titles that fit themselves try many sizes: only the
 // most recently used sizes stay open.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/render/ImageLibrary.h"
+
 namespace Platform::Render {
 
 ImageDecoder::ImageDecoder(int workers) : workerCount_(std::max(0, workers)) {}
@@ -29,7 +31,9 @@ int ImageDecoder::DefaultWorkers() {
 
 ImageDecoder::Decoded ImageDecoder::DecodeNow(const std::string& path) {
   Decoded decoded;
-  decoded.surface = IMG_Load(path.c_str());
+  const ImageLibrary* image = ImageLibrary::Get();
+  if (!image) return decoded;
+  decoded.surface = image->load(path.c_str());
   if (!decoded.surface) {
     decoded.error = IMG_GetError();
   } else {

@@ -21,7 +21,7 @@ class ImageDecoder {
  public:
   struct Decoded {
     SDL_Surface* surface = nullptr;  // the caller's to free; null on failure
-    std::string error;               // why it failed
+    std::string error;               // why it failed; empty when SDL_image is missing (logged once)
     ImageFacts facts;                // of the surface, found where it was decoded
   };
   // Decoded images not taken stay this many DropUntaken calls (their screen may show later).

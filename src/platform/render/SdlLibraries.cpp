@@ -1,12 +1,12 @@
 #include "platform/render/SdlLibraries.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/render/FontLibrary.h"
 
 namespace Platform::Render {
 namespace {
@@ -17,8 +17,9 @@ int users = 0;
 
 SdlLibraries::SdlLibraries(bool video) : video_(video) {
   if (users++ == 0) {
-    if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
+    // SDL_image needs no start: it sets up each format the first time it decodes one.
+    const FontLibrary* ttf = FontLibrary::Get();
+    if (ttf && ttf->init() != 0) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
   }
   if (video_) {
     videoReady_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -29,8 +30,7 @@ SdlLibraries::SdlLibraries(bool video) : video_(video) {
 SdlLibraries::~SdlLibraries() {
   if (video_ && videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   if (--users == 0) {
-    IMG_Quit();
-    TTF_Quit();
+    if (const FontLibrary* ttf = FontLibrary::Get()) ttf->quit();
   }
 }
 

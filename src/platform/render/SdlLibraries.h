@@ -1,6 +1,6 @@
 #pragma once
-// Keeps SDL's video, SDL_ttf and SDL_image initialised while any user holds a reference;
-// the last one to go shuts them down.
+// Keeps SDL's video and SDL_ttf initialised while any user holds a reference; the last one to
+// go shuts them down. SDL_ttf is opened (FontLibrary) by the first user, if no one has yet.
 namespace Platform::Render {
 
 class SdlLibraries {

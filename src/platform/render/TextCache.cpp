@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TextMeasurer.h"
@@ -183,12 +184,13 @@ void TextCache::Compose(const UI::RichTextLabel& label, float scale, const Pixel
     int x = static_cast<int>(std::lround(piece.x * scale)) - extent.x;
     int baseline = static_cast<int>(std::lround(piece.baseline * scale)) - extent.y;
     if (!piece.text.empty()) {
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.text.c_str(), sdlColor);
+      const FontLibrary& ttf = *FontLibrary::Get();  // a font was opened, so the library is there
+      SDL_Surface* glyphs = ttf.renderUtf8Blended(font, piece.text.c_str(), sdlColor);
       if (glyphs) {
         SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
                                 ? glyphs
                                 : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (argb) Composite(argb, image, x, baseline - TTF_FontAscent(font));
+        if (argb) Composite(argb, image, x, baseline - ttf.fontAscent(font));
         if (argb && argb != glyphs) SDL_FreeSurface(argb);
         SDL_FreeSurface(glyphs);
       }

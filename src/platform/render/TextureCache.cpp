@@ -104,7 +104,7 @@ LoadedTexture TextureCache::Load(const UI::Texture& texture, const UI::SliceBord
     surface = decoded.surface;
     decodedFacts = decoded.facts;
     if (!surface) {
-      Log::Warning("Image could not be loaded: " + path + ": " + decoded.error);
+      if (!decoded.error.empty()) Log::Warning("Image could not be loaded: " + path + ": " + decoded.error);
       return {};
     }
   } else {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/render/FontLibrary.h"
+
 namespace Platform::Render {
 
 float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
@@ -19,7 +21,7 @@ float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
   const char* text = key.c_str() + (key.size() - utf8.size());  // the key ends with the text
   int width = 0;
   int height = 0;
-  if (TTF_SizeUTF8(font, text, &width, &height) != 0) {
+  if (FontLibrary::Get()->sizeUtf8(font, text, &width, &height) != 0) {
     return fallback_.Width(utf8, size, bold);
   }
   if (widths_.size() >= kMaxWidths) widths_.clear();
@@ -30,8 +32,9 @@ float TtfTextMeasurer::Width(std::string_view utf8, float size, bool bold) {
 UI::FontMetrics TtfTextMeasurer::Metrics(float size, bool bold) {
   TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(size)), bold);
   if (!font) return fallback_.Metrics(size, bold);
-  return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
-          static_cast<float>(TTF_FontLineSkip(font))};
+  const FontLibrary& ttf = *FontLibrary::Get();  // a font was opened, so the library is there
+  return {static_cast<float>(ttf.fontAscent(font)), static_cast<float>(-ttf.fontDescent(font)),
+          static_cast<float>(ttf.fontLineSkip(font))};
 }
 
 }  // namespace Platform::Render

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
+#include "platform/render/ImageLibrary.h"
 
 namespace Platform::Render {
 
@@ -53,8 +54,9 @@ bool HeadlessCanvas::SaveScreenshot(const std::string& path) {
   std::error_code error;
   std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    Log::Error("Screenshot could not be written: " + path + ": " + IMG_GetError());
+  const ImageLibrary* image = ImageLibrary::Get();
+  if (!image || image->savePng(surface_, path.c_str()) != 0) {
+    Log::Error("Screenshot could not be written: " + path + ": " + (image ? IMG_GetError() : "SDL_image is missing"));
     return false;
   }
   return true;
