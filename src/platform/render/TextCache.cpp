@@ -148,16 +148,17 @@ SDL_Texture* TextCache::RenderIntoTexture(const UI::RichTextLabel& label, float 
   if (!texture) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
-  SDL_Surface* image = nullptr;
+  bool composed = false;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-    image = SDL_CreateRGBSurfaceWithFormatFrom(pixels, extent.w, extent.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    if (image) {
+    if (SDL_Surface* image =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, extent.w, extent.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
       Compose(label, scale, extent, image);
-      SDL_FreeSurface(image);
+      SDL_FreeSurface(image);  // only the wrapper: the pixels are the texture's
+      composed = true;
     }
     SDL_UnlockTexture(texture);
   }
-  if (!image) {
+  if (!composed) {
     SDL_DestroyTexture(texture);
     return nullptr;
   }
