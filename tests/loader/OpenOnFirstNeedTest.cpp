@@ -50,12 +50,13 @@ TEST(OpenOnFirstNeed, SdlMixerIsMappedByTheSoundBackendAndPlays) {
   EXPECT_TRUE(IsMapped("libSDL2_mixer"));
 }
 
-TEST(OpenOnFirstNeed, SdlTtfIsMappedByTheFirstFontsAndMeasuresWithThem) {
-  EXPECT_FALSE(IsMapped("libSDL2_ttf"));
+TEST(OpenOnFirstNeed, SdlTtfIsMappedByTheFirstTextMeasuredAndMeasuresIt) {
   auto fonts = std::make_shared<Platform::Render::FontSet>();
+  Platform::Render::TtfTextMeasurer measurer(fonts);
+  EXPECT_FALSE(IsMapped("libSDL2_ttf")) << "made early in a start, the fonts do not wait for SDL_ttf";
+  EXPECT_GT(measurer.Width("M", 40.0f, false), 0.0f);
   EXPECT_TRUE(IsMapped("libSDL2_ttf"));
   ASSERT_TRUE(fonts->Available());
-  Platform::Render::TtfTextMeasurer measurer(fonts);
   // DejaVu Sans, not the fixed-width fallback: an "i" is far narrower than an "M".
   EXPECT_LT(measurer.Width("iiii", 40.0f, false) * 2.0f, measurer.Width("MMMM", 40.0f, false));
 }

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "platform/render/SdlLibraries.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ class ImageDecoding : public ::testing::Test {
     std::ofstream(broken) << "not an image at all";
   }
 
-  Platform::Render::SdlLibraries libraries{false};
   std::string folder = std::string(LW_TEST_OUTPUT_DIR) + "/decoder";
   std::string good = folder + "/good.bmp";
   std::string broken = folder + "/broken.png";

@@ -36,7 +36,6 @@ FontSet::FontSet(const std::string& fontDirectory)
         // A font was opened, so the library is there.
         if (font && FontLibrary::Get()->wasInit()) FontLibrary::Get()->closeFont(font);
       }) {
-  if (!FontLibrary::Get()) return;  // logged: no text is drawn
   const char* fromEnvironment = std::getenv("LOOMWING_FONT_DIR");
   std::vector<std::string> folders{fontDirectory, fromEnvironment ? fromEnvironment : "", kSystemFolder};
   regularPath_ = FindFile(folders, kRegularFile);
@@ -49,8 +48,26 @@ FontSet::FontSet(const std::string& fontDirectory)
 
 FontSet::~FontSet() = default;
 
+FontSet::Started::~Started() {
+  if (ok) FontLibrary::Get()->quit();
+}
+
+bool FontSet::Available() const { return !regularPath_.empty() && FontLibrary::Get(); }
+
+bool FontSet::StartFonts() {
+  if (started_.tried) return started_.ok;
+  started_.tried = true;
+  // Not in the constructor: the fonts are made early in a start, while SDL_ttf may still be
+  // opening on a thread of its own (RenderLibraryPreload), and are first needed a few
+  // milliseconds later.
+  const FontLibrary* ttf = FontLibrary::Get();
+  started_.ok = ttf && ttf->init() == 0;
+  if (ttf && !started_.ok) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+  return started_.ok;
+}
+
 _TTF_Font* FontSet::Get(int pixelSize, bool bold) {
-  if (!Available()) return nullptr;
+  if (regularPath_.empty() || !StartFonts()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1000);
   // Each Get is its own use: the font it returns is never the one closed to make room.
   fonts_.MarkFrame(++uses_);
@@ -62,7 +79,7 @@ _TTF_Font* FontSet::Open(int pixelSize, bool bold) {
   const std::string& path = bold ? boldPath_ : regularPath_;
   auto& file = bold ? boldFile_ : regularFile_;
   if (!file) file = std::make_unique<MappedFile>(path);
-  const FontLibrary& ttf = *FontLibrary::Get();  // Available(): it is there
+  const FontLibrary& ttf = *FontLibrary::Get();  // started, so it is there
   TTF_Font* font = nullptr;
   if (SDL_RWops* bytes = file->Data() ? SDL_RWFromConstMem(file->Data(), static_cast<int>(file->Size())) : nullptr) {
     font = ttf.openFontRw(bytes, 1, pixelSize);

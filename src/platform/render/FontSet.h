@@ -15,7 +15,6 @@
 
 #include "platform/render/LruCache.h"
 #include "platform/render/MappedFile.h"
-#include "platform/render/SdlLibraries.h"
 
 struct _TTF_Font;
 
@@ -31,7 +30,9 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  bool Available() const { return !regularPath_.empty(); }
+  // Whether a font was found and SDL_ttf is there (FontLibrary; opening it may wait for the
+  // thread that opens it).
+  bool Available() const;
   // The font at a pixel size (at least 1), or none when the font file is missing. Valid until
   // the next Get, which may close the least recently used size.
   _TTF_Font* Get(int pixelSize, bool bold);
@@ -42,7 +43,16 @@ class FontSet {
  private:
   _TTF_Font* Open(int pixelSize, bool bold);
 
-  SdlLibraries libraries_{false};
+  // SDL_ttf started by the first font opened (SDL_ttf counts its starts), stopped after the
+  // fonts are closed.
+  struct Started {
+    bool ok = false;
+    bool tried = false;
+    ~Started();
+  };
+  bool StartFonts();
+
+  Started started_;
   std::string regularPath_;
   std::string boldPath_;
   std::unique_ptr<MappedFile> regularFile_;  // mapped on first use; outlive the fonts

@@ -48,7 +48,6 @@ class HeadlessCanvas {
  private:
   int width_;
   int height_;
-  SdlLibraries libraries_{false};
   PixelMemory pixels_;  // outlives the surface that draws into it
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;

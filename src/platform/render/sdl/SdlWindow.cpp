@@ -55,7 +55,7 @@ void FitToDisplay(int& width, int& height) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::shared_ptr<FontSet> fonts) {
-  if (!libraries_.VideoReady()) return;
+  if (!video_.Ready()) return;
   int width = window.width;
   int height = window.height;
   if (width <= 0 || height <= 0) FitToDisplay(width, height);

@@ -11,6 +11,7 @@
 #include "platform/render/FontSet.h"
 #include "platform/render/RenderOptions.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlVideo.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/ui/Vec2.h"
 
@@ -57,7 +58,7 @@ class SdlWindow {
   void SetIcon(const std::string& assetsRoot);
   WindowGeometry Geometry() const;
 
-  SdlLibraries libraries_{true};
+  SdlVideo video_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
