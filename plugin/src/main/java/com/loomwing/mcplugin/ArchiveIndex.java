@@ -127,7 +127,12 @@ final class ArchiveIndex implements AutoCloseable {
         Folder at = root;
         int folders = folder ? parts.size() : parts.size() - 1;
         for (int i = 0; i < folders; i++) {
-            at = at.folders.computeIfAbsent(parts.get(i), k -> new Folder());
+            Folder inner = at.folders.get(parts.get(i));
+            if (inner == null) {
+                inner = new Folder();
+                at.folders.put(parts.get(i), inner);
+            }
+            at = inner;
         }
         if (folder) {
             return null;
@@ -156,8 +161,39 @@ final class ArchiveIndex implements AutoCloseable {
 
     /** The archive held in one of this archive's entries. */
     ArchiveIndex nested(String entryName, String label) throws ImportException {
-        Source inner = zip != null ? () -> zip.getInputStream(zip.getEntry(entryName)) : () -> streamTo(source, entryName);
+        Source inner = zip != null ? new EntryOfZip(zip, entryName) : new EntryOfSource(source, entryName);
         return ofStream(inner, label, budget);
+    }
+
+    // Named classes, not lambdas, on the import path: see ImportWorker.
+    private static final class EntryOfZip implements Source {
+        private final ZipFile zip;
+        private final String entryName;
+
+        EntryOfZip(ZipFile zip, String entryName) {
+            this.zip = zip;
+            this.entryName = entryName;
+        }
+
+        @Override
+        public InputStream open() throws IOException {
+            return zip.getInputStream(zip.getEntry(entryName));
+        }
+    }
+
+    private static final class EntryOfSource implements Source {
+        private final Source outer;
+        private final String entryName;
+
+        EntryOfSource(Source outer, String entryName) {
+            this.outer = outer;
+            this.entryName = entryName;
+        }
+
+        @Override
+        public InputStream open() throws IOException {
+            return streamTo(outer, entryName);
+        }
     }
 
     private static InputStream streamTo(Source outer, String entryName) throws IOException {

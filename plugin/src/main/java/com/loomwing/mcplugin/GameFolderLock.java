@@ -40,7 +40,16 @@ final class GameFolderLock implements AutoCloseable {
 
     static GameFolderLock acquire(Path gameDir, long waitMillis) throws ImportException {
         long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(waitMillis);
-        Semaphore threads = IN_PROCESS.computeIfAbsent(identity(gameDir), k -> new Semaphore(1));
+        // No lambda (computeIfAbsent) on the import path: see ImportWorker.
+        Path identity = identity(gameDir);
+        Semaphore threads = IN_PROCESS.get(identity);
+        if (threads == null) {
+            Semaphore made = new Semaphore(1);
+            threads = IN_PROCESS.putIfAbsent(identity, made);
+            if (threads == null) {
+                threads = made;
+            }
+        }
         try {
             if (!threads.tryAcquire(waitMillis, TimeUnit.MILLISECONDS)) {
                 throw busy(gameDir);

@@ -23,8 +23,13 @@ final class GameFolderRecovery {
             || Files.exists(gameDir.resolve(CommitJournal.FILE_NAME + ".new"), LinkOption.NOFOLLOW_LINKS)) {
             return true;
         }
-        try (DirectoryStream<Path> scratch = Files.newDirectoryStream(gameDir, StagingArea.PREFIX + "*")) {
-            return scratch.iterator().hasNext();
+        try (DirectoryStream<Path> children = Files.newDirectoryStream(gameDir)) {
+            for (Path child : children) {
+                if (StagingArea.isScratch(child)) {
+                    return true;
+                }
+            }
+            return false;
         } catch (IOException e) {
             return false;
         }

@@ -43,7 +43,12 @@ final class ImportPlan {
 
     /** True when every piece is installed at its version already. */
     static boolean allInstalled(List<InstallStep> steps) {
-        return steps.stream().allMatch(step -> step.action == InstallStep.Action.KEEP);
+        for (InstallStep step : steps) {
+            if (step.action != InstallStep.Action.KEEP) {
+                return false;
+            }
+        }
+        return true;
     }
 
     String outcome() {

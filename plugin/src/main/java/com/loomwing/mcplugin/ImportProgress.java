@@ -15,7 +15,15 @@ final class ImportProgress {
 
     static final long INTERVAL_NANOS = 100_000_000L;
     /** The clock every import's progress reads; tests replace it to make any import "long". */
-    private static volatile LongSupplier clock = System::nanoTime;
+    private static volatile LongSupplier clock = new SystemClock();
+
+    /** System.nanoTime, as a named class rather than a method reference: see ImportWorker. */
+    static final class SystemClock implements LongSupplier {
+        @Override
+        public long getAsLong() {
+            return System.nanoTime();
+        }
+    }
 
     private final long total;
     private final Listener listener;
@@ -27,7 +35,7 @@ final class ImportProgress {
         return new ImportProgress(total, listener, clock);
     }
 
-    /** Tests: the clock imports read from now on (System::nanoTime to go back). */
+    /** Tests: the clock imports read from now on ({@code new SystemClock()} to go back). */
     static void useClock(LongSupplier nanoClock) {
         clock = nanoClock;
     }

@@ -6,6 +6,7 @@ import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.ExecutionException;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
+import java.util.concurrent.ThreadFactory;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.TimeoutException;
 
@@ -13,21 +14,23 @@ import java.util.concurrent.TimeoutException;
  * Runs imports one after another on the plugin's own thread and reports each exactly once: the
  * callback given with the request gets {@code onSuccess()} or {@code onError(message)} on that
  * thread; without a callback the outcome is only logged.
+ *
+ * <p>The import path (this class and what an import calls) uses no lambdas, method references,
+ * streams or regular expressions, but named classes and plain loops: the command-line import's VM
+ * runs one import and ends, and in a VM that has just started the first lambda alone costs
+ * milliseconds (it starts the method-handle machinery, which generates classes), as does the
+ * first regular expression, which uses lambdas itself.
  */
 final class ImportWorker {
     static final String THREAD_NAME = "loomwing-plugin-import";
 
-    private final ExecutorService executor = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, THREAD_NAME);
-        thread.setDaemon(true);
-        return thread;
-    });
+    private final ExecutorService executor = Executors.newSingleThreadExecutor(new PluginThreads());
 
     /** The report of the last finished import of each add-on path (see {@link PluginMinecraft#ImportReport}). */
     private final Map<String, String> reports = new ConcurrentHashMap<>();
 
     void submit(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
-        executor.execute(() -> run(settings, files, path, saveFileName, callback));
+        executor.execute(new Request(settings, files, path, saveFileName, callback));
     }
 
     String reportOf(String path) {
@@ -37,7 +40,7 @@ final class ImportWorker {
     /** Waits until every request submitted before this call has been reported. */
     boolean awaitIdle(long timeoutMillis) throws InterruptedException {
         try {
-            executor.submit(() -> { }).get(timeoutMillis, TimeUnit.MILLISECONDS);
+            executor.submit(NOTHING).get(timeoutMillis, TimeUnit.MILLISECONDS);
             return true;
         } catch (TimeoutException e) {
             return false;
@@ -52,7 +55,7 @@ final class ImportWorker {
         String key = path == null ? "" : path;
         try {
             List<InstallStep> steps = new AddonImporter(settings, files)
-                .importAddon(path, saveFileName, callback == null ? null : callback::onProgress);
+                .importAddon(path, saveFileName, callback == null ? null : new ProgressTo(callback));
             logInstalled(steps);
             reports.put(key, ImportPlan.of(file, settings.gameDir, steps).toJson());
         } catch (ImportException e) {
@@ -65,6 +68,55 @@ final class ImportWorker {
             reports.put(key, ImportPlan.refused(file, settings.gameDir, error).toJson());
         }
         report(callback, path, error);
+    }
+
+    private static final Runnable NOTHING = new Runnable() {
+        @Override
+        public void run() {
+        }
+    };
+
+    private static final class PluginThreads implements ThreadFactory {
+        @Override
+        public Thread newThread(Runnable task) {
+            Thread thread = new Thread(task, THREAD_NAME);
+            thread.setDaemon(true);
+            return thread;
+        }
+    }
+
+    private final class Request implements Runnable {
+        private final PluginSettings settings;
+        private final GameFiles files;
+        private final String path;
+        private final String saveFileName;
+        private final McPluginCallback callback;
+
+        Request(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
+            this.settings = settings;
+            this.files = files;
+            this.path = path;
+            this.saveFileName = saveFileName;
+            this.callback = callback;
+        }
+
+        @Override
+        public void run() {
+            ImportWorker.this.run(settings, files, path, saveFileName, callback);
+        }
+    }
+
+    private static final class ProgressTo implements ImportProgress.Listener {
+        private final McPluginCallback callback;
+
+        ProgressTo(McPluginCallback callback) {
+            this.callback = callback;
+        }
+
+        @Override
+        public void onProgress(long bytesWritten, long bytesTotal) {
+            callback.onProgress(bytesWritten, bytesTotal);
+        }
     }
 
     private static void logInstalled(List<InstallStep> steps) {

@@ -65,7 +65,12 @@ final class InstallPlanner {
         if (contents.isEmpty()) {
             throw new ImportException("not a Minecraft add-on: no manifest.json found");
         }
-        long worlds = contents.stream().filter(c -> c.kind == ContentKind.WORLD).count();
+        int worlds = 0;
+        for (FoundContent content : contents) {
+            if (content.kind == ContentKind.WORLD) {
+                worlds++;
+            }
+        }
         if (worlds > 1) {
             throw new ImportException("an add-on can hold at most one world; this one holds " + worlds);
         }
@@ -98,7 +103,12 @@ final class InstallPlanner {
     }
 
     private Map<String, InstalledPacks.Installed> installedIn(ContentKind kind, Path kindFolder) {
-        return installed.computeIfAbsent(kind, k -> InstalledPacks.scan(kindFolder));
+        Map<String, InstalledPacks.Installed> packs = installed.get(kind);
+        if (packs == null) {
+            packs = InstalledPacks.scan(kindFolder);
+            installed.put(kind, packs);
+        }
+        return packs;
     }
 
     private Set<String> takenIn(ContentKind kind, Path kindFolder) throws ImportException {

@@ -27,6 +27,14 @@ final class InstalledPacks {
     }
 
     /** A pack folder whose manifest could be read. */
+    // A named comparator, not a lambda: see ImportWorker.
+    private static final Comparator<Listed> BY_FOLDER_NAME = new Comparator<Listed>() {
+        @Override
+        public int compare(Listed a, Listed b) {
+            return a.folder.getFileName().toString().compareTo(b.folder.getFileName().toString());
+        }
+    };
+
     static final class Listed {
         final Path folder;
         final PackManifest manifest;
@@ -73,7 +81,7 @@ final class InstalledPacks {
         } catch (IOException e) {
             PluginLog.warning("could not list " + Messages.shortPath(packFolder) + ": " + Messages.describe(e));
         }
-        packs.sort(Comparator.comparing(pack -> pack.folder.getFileName().toString()));
+        packs.sort(BY_FOLDER_NAME);
         return packs;
     }
 }

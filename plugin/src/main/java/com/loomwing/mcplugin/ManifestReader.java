@@ -11,8 +11,6 @@ import java.nio.file.Path;
 import java.util.List;
 import java.util.Locale;
 import java.util.Map;
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
 
 /**
  * Reads a pack's manifest.json (format_version 1, 2 or 3) into a {@link PackManifest}.
@@ -24,9 +22,7 @@ import java.util.regex.Pattern;
 final class ManifestReader {
     static final String FILE_NAME = "manifest.json";
     static final int MAX_BYTES = 1 << 20;
-    private static final Pattern UUID_PATTERN =
-        Pattern.compile("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
-    private static final Pattern VERSION_TEXT = Pattern.compile("(\\d{1,9})\\.(\\d{1,9})\\.(\\d{1,9})([-+].*)?");
+    private static final int MAX_VERSION_DIGITS = 9;
 
     private ManifestReader() {
     }
@@ -122,7 +118,7 @@ final class ManifestReader {
             throw new Problem("header.uuid is missing");
         }
         String uuid = asText(value, "header.uuid");
-        if (!UUID_PATTERN.matcher(uuid).matches()) {
+        if (!NameShapes.isUuid(uuid)) {
             throw new Problem("header.uuid is not a UUID: " + uuid);
         }
         return uuid;
@@ -147,12 +143,32 @@ final class ManifestReader {
             : "header.version must be an array of three numbers or a text like \"1.2.3\"");
     }
 
+    /** "MAJOR.MINOR.PATCH", each of 1 to 9 digits, then nothing or a "-" or "+" and anything. */
     private static PackVersion parseVersionText(String text) throws Problem {
-        Matcher m = VERSION_TEXT.matcher(text);
-        if (!m.matches()) {
-            throw new Problem("header.version is not a version like \"1.2.3\": " + text);
+        long[] numbers = new long[3];
+        int at = 0;
+        for (int i = 0; i < 3; i++) {
+            if (i > 0) {
+                if (at >= text.length() || text.charAt(at) != '.') {
+                    throw notAVersion(text);
+                }
+                at++;
+            }
+            int digits = NameShapes.countDigits(text, at);
+            if (digits < 1 || digits > MAX_VERSION_DIGITS) {
+                throw notAVersion(text);
+            }
+            numbers[i] = Long.parseLong(text.substring(at, at + digits));
+            at += digits;
         }
-        return new PackVersion(Long.parseLong(m.group(1)), Long.parseLong(m.group(2)), Long.parseLong(m.group(3)));
+        if (at < text.length() && text.charAt(at) != '-' && text.charAt(at) != '+') {
+            throw notAVersion(text);
+        }
+        return new PackVersion(numbers[0], numbers[1], numbers[2]);
+    }
+
+    private static Problem notAVersion(String text) {
+        return new Problem("header.version is not a version like \"1.2.3\": " + text);
     }
 
     private static PackVersion parseVersionArray(List<?> parts) throws Problem {

@@ -5,7 +5,6 @@ import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
 import java.nio.file.Path;
-import java.util.regex.Pattern;
 
 /**
  * Scratch folders that earlier versions of the plugin made beside the game folder and left there
@@ -19,9 +18,8 @@ import java.util.regex.Pattern;
  * other folder with the prefix is left as it is, with a line in the log.
  */
 final class OldScratchFolders {
-    private static final Pattern NAME = Pattern.compile(Pattern.quote(StagingArea.PREFIX) + "[0-9]{1,20}");
-    private static final Pattern COPY = Pattern.compile("(unpacked|undone)-[1-9][0-9]{0,9}");
-    private static final Pattern MOVED_ASIDE = Pattern.compile("replaced-[1-9][0-9]{0,9}");
+    private static final int MAX_NAME_DIGITS = 20;
+    private static final int MAX_COPY_DIGITS = 10;
 
     private OldScratchFolders() {
     }
@@ -33,9 +31,9 @@ final class OldScratchFolders {
             return 0;
         }
         int removed = 0;
-        try (DirectoryStream<Path> children = Files.newDirectoryStream(parent, StagingArea.PREFIX + "*")) {
+        try (DirectoryStream<Path> children = Files.newDirectoryStream(parent)) {
             for (Path child : children) {
-                if (removeIfOurs(child, files)) {
+                if (StagingArea.isScratch(child) && removeIfOurs(child, files)) {
                     removed++;
                 }
             }
@@ -64,7 +62,7 @@ final class OldScratchFolders {
 
     /** @return null when an earlier version made the folder and it holds only copies. */
     private static String whyNotOurs(Path folder) throws IOException {
-        if (!NAME.matcher(folder.getFileName().toString()).matches()) {
+        if (!NameShapes.isNumbered(folder.getFileName().toString(), StagingArea.PREFIX, MAX_NAME_DIGITS, false)) {
             return "its name is not one an earlier import gave its scratch folder";
         }
         if (!Files.isDirectory(folder, LinkOption.NOFOLLOW_LINKS)) {
@@ -74,10 +72,11 @@ final class OldScratchFolders {
         try (DirectoryStream<Path> children = Files.newDirectoryStream(folder)) {
             for (Path child : children) {
                 String name = child.getFileName().toString();
-                if (MOVED_ASIDE.matcher(name).matches()) {
+                if (NameShapes.isNumbered(name, "replaced-", MAX_COPY_DIGITS, true)) {
                     return "it holds " + name + ", a pack an import cut short had moved aside";
                 }
-                if (!COPY.matcher(name).matches()) {
+                if (!NameShapes.isNumbered(name, "unpacked-", MAX_COPY_DIGITS, true)
+                    && !NameShapes.isNumbered(name, "undone-", MAX_COPY_DIGITS, true)) {
                     return "it holds " + Messages.oneLine(name) + ", which no earlier import made";
                 }
                 if (!Files.isDirectory(child, LinkOption.NOFOLLOW_LINKS)) {

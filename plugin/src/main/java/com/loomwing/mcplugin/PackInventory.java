@@ -4,13 +4,11 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
-import java.util.regex.Pattern;
 
 /** Every pack installed in the game folder, and the ones a player names by uuid or by folder. */
 final class PackInventory {
     private static final ContentKind[] PACK_KINDS = {
         ContentKind.BEHAVIOR_PACK, ContentKind.RESOURCE_PACK, ContentKind.SKIN_PACK, ContentKind.WORLD_TEMPLATE};
-    private static final Pattern UUID = Pattern.compile("[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}");
 
     private PackInventory() {
     }
@@ -51,7 +49,7 @@ final class PackInventory {
     }
 
     private static boolean matches(Path gameDir, InstalledPacks.Listed pack, String name) {
-        if (UUID.matcher(name).matches()) {
+        if (NameShapes.isUuid(name)) {
             return pack.manifest.uuid.equals(name.toLowerCase(Locale.ROOT));
         }
         return relative(gameDir, pack.folder).equals(name.replace('\\', '/'));

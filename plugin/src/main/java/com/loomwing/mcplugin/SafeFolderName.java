@@ -27,9 +27,8 @@ final class SafeFolderName {
 
     static String sanitize(String raw) {
         String text = keepAllowedCharacters(raw == null ? "" : raw);
-        text = text.replaceAll("\\.{2,}", ".");
-        text = text.replaceAll("^[. ]+", "").replaceAll("[. ]+$", "");
-        text = shorten(text).replaceAll("[. ]+$", "");
+        text = withoutTrailingDotsOrSpaces(withoutLeadingDotsOrSpaces(oneDotPerRun(text)));
+        text = withoutTrailingDotsOrSpaces(shorten(text));
         if (text.isEmpty()) {
             return FALLBACK;
         }
@@ -80,6 +79,39 @@ final class SafeFolderName {
         return out.toString();
     }
 
+    // Plain loops, not regular expressions: the command-line import's VM runs once, and in a VM
+    // that has just started the first regular expression costs milliseconds.
+    private static String oneDotPerRun(String text) {
+        StringBuilder out = new StringBuilder(text.length());
+        for (int i = 0; i < text.length(); i++) {
+            char c = text.charAt(i);
+            if (c != '.' || out.length() == 0 || out.charAt(out.length() - 1) != '.') {
+                out.append(c);
+            }
+        }
+        return out.toString();
+    }
+
+    private static boolean isDotOrSpace(char c) {
+        return c == '.' || c == ' ';
+    }
+
+    private static String withoutLeadingDotsOrSpaces(String text) {
+        int start = 0;
+        while (start < text.length() && isDotOrSpace(text.charAt(start))) {
+            start++;
+        }
+        return text.substring(start);
+    }
+
+    private static String withoutTrailingDotsOrSpaces(String text) {
+        int end = text.length();
+        while (end > 0 && isDotOrSpace(text.charAt(end - 1))) {
+            end--;
+        }
+        return text.substring(0, end);
+    }
+
     private static String shorten(String text) {
         int codePoints = text.codePointCount(0, text.length());
         if (codePoints > MAX_CODE_POINTS) {
@@ -94,6 +126,15 @@ final class SafeFolderName {
     private static boolean isReservedOnWindows(String name) {
         int dot = name.indexOf('.');
         String stem = (dot < 0 ? name : name.substring(0, dot)).trim().toUpperCase(Locale.ROOT);
-        return stem.matches("CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9]");
+        switch (stem) {
+            case "CON":
+            case "PRN":
+            case "AUX":
+            case "NUL":
+                return true;
+            default:
+                return stem.length() == 4 && (stem.startsWith("COM") || stem.startsWith("LPT"))
+                    && stem.charAt(3) >= '0' && stem.charAt(3) <= '9';
+        }
     }
 }

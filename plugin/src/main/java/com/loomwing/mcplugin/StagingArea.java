@@ -80,11 +80,19 @@ final class StagingArea implements AutoCloseable {
         }
     }
 
+    /** Whether a name in the game folder is a scratch folder's (a plain check: no glob, see {@link NameShapes}). */
+    static boolean isScratch(Path child) {
+        return child.getFileName().toString().startsWith(PREFIX);
+    }
+
     /** Removes the scratch folders of imports that ended without removing theirs. Only under the folder's lock. */
     static int removeStale(Path gameDir, GameFiles files) {
         int removed = 0;
-        try (DirectoryStream<Path> children = Files.newDirectoryStream(gameDir, PREFIX + "*")) {
+        try (DirectoryStream<Path> children = Files.newDirectoryStream(gameDir)) {
             for (Path child : children) {
+                if (!isScratch(child)) {
+                    continue;
+                }
                 try {
                     FileTrees.delete(child, files);
                     removed++;

@@ -30,6 +30,7 @@ public class ManifestReaderTest {
             {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": [0, 0, 1]", modules("data")), 3, "0.0.1"},
             {manifest(1, ", \"pack_id\": \"" + UUID + "\", \"packs_version\": \"0.0.1\"", modules("resources")), 1, "0.0.1"},
             {manifest(1, ", \"uuid\": \"" + UUID + "\", \"version\": [2, 0, 0]", modules("resources")), 1, "2.0.0"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"007.0.123456789+build.5\"", modules("data")), 3, "7.0.123456789"},
         };
         for (Object[] c : cases) {
             PackManifest m = ManifestReader.parse((String) c[0], "test");
@@ -73,6 +74,19 @@ public class ManifestReaderTest {
             {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 0]", modules("data")), "header.version must have three numbers, not 2"},
             {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, -1, 0]", modules("data")), "whole numbers of 0 or more"},
             {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"v1\"", modules("data")), "not a version like \"1.2.3\": v1"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.2\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.2.3x\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1..3\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.2.\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1234567890.0.0\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \".1.2.3\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.2.3.4\"", modules("data")), "not a version like"},
+            {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"\u0661.2.3\"", modules("data")), "not a version like"},
+            {manifest(2, ", \"uuid\": \"A1B2C3D4-0000-4000-8000-00000000000\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID"},
+            {manifest(2, ", \"uuid\": \"A1B2C3D40-000-4000-8000-00000000000F\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID"},
+            {manifest(2, ", \"uuid\": \"A1B2C3D4-0000-4000-8000-00000000000G\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID"},
+            {manifest(2, ", \"uuid\": \"A1B2C3D4-0000-4000-8000-0000000000\uff11F\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID"},
+            {manifest(2, ", \"uuid\": \"A1B2C3D4_0000_4000_8000_00000000000F\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID"},
             {manifest(2, good, "[]"), "modules must be a list with at least one module"},
             {manifest(2, good, "[{}]"), "module.type is missing"},
             {manifest(2, good, modules("interface")), "no module of a known type"},

@@ -37,6 +37,11 @@ public class OldScratchFoldersTest {
         {".loomwing-import-126", List.of(), false},
         {".loomwing-import-6e1f0a", List.of("unpacked-1/manifest.json"), false},
         {".loomwing-import-photos", List.of("holiday.jpg"), false},
+        {".loomwing-import-127", List.of("unpacked-0/"), false},
+        {".loomwing-import-128", List.of("undone-12345678901/"), false},
+        {".loomwing-import-", List.of("unpacked-1/"), false},
+        {".loomwing-import-123456789012345678901", List.of("unpacked-1/"), false},
+        {".loomwing-import-129", List.of("unpacked-9999999999/", "undone-10/"), true},
     };
 
     @Test

@@ -31,6 +31,10 @@ public class SafeFolderNameTest {
             {"nul.txt", "_nul.txt"},
             {"com1", "_com1"},
             {"Console", "Console"},
+            {"LPT9.pack", "_LPT9.pack"},
+            {"COM10", "COM10"},
+            {"com\u0663", "com\u0663"},
+            {" . a....b..c . ", "a.b.c"},
             {"Драконы 🐉", "Драконы 🐉"},
             {"x".repeat(300), "x".repeat(SafeFolderName.MAX_CODE_POINTS)},
         };
