@@ -274,7 +274,10 @@ std::vector<std::string> TrivialJavaCommand() {
   std::vector<std::string> words{LW_JAVA};
   for (auto& option : Platform::Java::JavaVm::FixedOptions()) words.push_back(option);
   const std::string plugin = std::string(LW_PROGRAM_DIR) + "/plugin/";
-  if (fs::exists(plugin + "loomwing-classes.jsa")) words.push_back("-XX:SharedArchiveFile=" + plugin + "loomwing-classes.jsa");
+  // The archive exactly when the program's VM gets it.
+  const std::string archive =
+      Platform::Java::JavaVm::ClassArchiveFor(LW_PROGRAM_DIR, {plugin + "loomwing-host.jar", plugin + "loomwing-plugin.jar"});
+  if (!archive.empty()) words.push_back("-XX:SharedArchiveFile=" + archive);
   words.push_back("-cp");
   words.push_back(plugin + "loomwing-host.jar:" + plugin + "loomwing-plugin.jar:" + LW_TRIVIAL_JAR);
   words.push_back("Trivial");

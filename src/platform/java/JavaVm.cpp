@@ -99,7 +99,9 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
                                       const std::vector<std::string>& classPath) {
   std::vector<std::string> vmOptions{"-Djava.class.path=" + JoinClassPath(classPath)};
   vmOptions.insert(vmOptions.end(), std::begin(kFixedOptions), std::end(kFixedOptions));
-  if (auto archive = JavaVm::ClassArchive(); !archive.empty()) vmOptions.push_back("-XX:SharedArchiveFile=" + archive);
+  if (auto archive = JavaVm::ClassArchiveFor(ProgramFiles::Folder(), classPath); !archive.empty()) {
+    vmOptions.push_back("-XX:SharedArchiveFile=" + archive);
+  }
   for (const auto& [key, value] : options.properties) {
     if (key.empty() || key.find('=') != std::string::npos || key == "java.class.path") {
       Log::Error("Java bridge: system property skipped, its name is not usable: " + key);
@@ -216,10 +218,24 @@ std::string JavaVm::DefaultPluginJar() {
 
 std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptions), std::end(kFixedOptions)}; }
 
-std::string JavaVm::ClassArchive() {
-  const auto folder = ProgramFiles::Folder();
-  return !folder.empty() && IsFile(folder / "plugin" / kClassArchive) ? (folder / "plugin" / kClassArchive).string()
-                                                                       : std::string();
+std::string JavaVm::ClassArchiveFor(const std::filesystem::path& folder, const std::vector<std::string>& classPath) {
+  if (folder.empty()) return {};
+  const auto archive = folder / "plugin" / kClassArchive;
+  const auto host = folder / "plugin" / "loomwing-host.jar";
+  const auto plugin = folder / "plugin" / "loomwing-plugin.jar";
+  if (!IsFile(archive) || classPath.size() < 2 || classPath[0] != host.string() || classPath[1] != plugin.string()) {
+    return {};
+  }
+  std::error_code error;
+  const auto made = std::filesystem::last_write_time(archive, error);
+  for (const auto& jar : {host, plugin}) {
+    const auto changed = std::filesystem::last_write_time(jar, error);
+    if (error || changed > made) {
+      Log::Info("Java bridge: the class archive is older than " + jar.filename().string() + "; the JDK's is used");
+      return {};
+    }
+  }
+  return archive.string();
 }
 
 std::string JavaVm::HostJar() {

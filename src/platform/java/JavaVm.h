@@ -20,8 +20,9 @@
 //   -XX:-UsePerfData      no performance-data file in /tmp, no shared page to keep it in
 //   -Xshare:auto          a shared class archive when present: faster start, less memory.
 //                         The plugin's own (ClassArchive, made by the build) when it is beside
-//                         the program, else the JDK's; one that does not match the class path
-//                         is ignored by the VM.
+//                         the program and fits the class path, else the JDK's. An archive that
+//                         does not fit is not passed: the VM would ignore it and then share
+//                         nothing, not even the JDK's classes (a start about twice as slow).
 //   -XX:+DisableAttachMechanism
 //                         no attach socket: with -Xrs the VM would open one at start, through
 //                         which any local process of the user could load code into ours
@@ -31,6 +32,7 @@
 // Guarantees: thread-safe; the VM is created once and never destroyed (JNI cannot create a
 // second one in the process). If it cannot be started, that and every later Java call throw
 // the same JavaException.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -75,8 +77,10 @@ class JavaVm {
   // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar among the
   // program's files, else the one in the build tree.
   static std::string HostJar();
-  // plugin/loomwing-classes.jsa beside the executable, or empty when there is none.
-  static std::string ClassArchive();
+  // `folder`/plugin/loomwing-classes.jsa when the VM can use it with `classPath`: the class
+  // path starts with the two jars beside it (loomwing-host.jar, loomwing-plugin.jar) that it
+  // was made from, and neither has changed since (is newer than the archive). Else empty.
+  static std::string ClassArchiveFor(const std::filesystem::path& folder, const std::vector<std::string>& classPath);
   // The options every VM we create gets, besides the class path and properties (for
   // measuring against a plain java program started alike).
   static std::vector<std::string> FixedOptions();
