@@ -10,7 +10,9 @@
 //   the command-line import of a 1 MB add-on against a trivial Java program started with the
 //   same JVM options (the JVM's own floor); aim: ratio <= 1.5;
 //   the peak resident memory of an import of an add-on of many small files (aim <= 80 MB).
-// The window benchmarks need a display (run under xvfb-run); without one they report an error.
+// Times are medians of alternating runs: on a shared machine a few slow runs would move a mean
+// by tens of percent. The window benchmarks need a display (run under xvfb-run); without one
+// they report an error.
 // Run: xvfb-run -a build/default/bench/startup_bench
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -103,6 +105,13 @@ Run Spawn(std::vector<std::string> words) {
   return run;
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // A temporary folder, removed with its contents.
 struct Scratch {
   fs::path root;
@@ -130,7 +139,7 @@ Scratch& SharedScratch() {
 // Adds how long each step of the probe's start took ("phase_NAME_ns" lines, in the order of
 // their times, each from the end of the one before; the first from the process start) as
 // "NAME_ms", and the draw after the last as "draw_ms".
-void AddPhases(const Run& run, std::map<std::string, double>& sums) {
+void AddPhases(const Run& run, std::map<std::string, std::vector<double>>& phases) {
   std::vector<std::pair<double, std::string>> ends;
   for (const auto& [key, value] : run.values) {
     if (key.rfind("phase_", 0) == 0 && key.size() > 9) ends.emplace_back(value, key.substr(6, key.size() - 9));
@@ -139,7 +148,7 @@ void AddPhases(const Run& run, std::map<std::string, double>& sums) {
   ends.emplace_back(run.values.at("first_frame_ns"), "draw");
   double previous = static_cast<double>(run.startNs);
   for (const auto& [end, name] : ends) {
-    sums[name + "_ms"] += (end - previous) / 1e6;
+    phases[name + "_ms"].push_back((end - previous) / 1e6);
     previous = end;
   }
 }
@@ -148,8 +157,8 @@ void AddPhases(const Run& run, std::map<std::string, double>& sums) {
 void ColdStart(benchmark::State& state, const char* where) {
   auto& scratch = SharedScratch();
   const bool window = std::string(where) == "window";
-  double app = 0, bare = 0, bareSameRenderer = 0;
-  std::map<std::string, double> phases;  // ms each step of the start took, summed
+  std::vector<double> app, bare, bareSameRenderer;
+  std::map<std::string, std::vector<double>> phases;  // ms each step of the start took, each run
   for (auto _ : state) {
     Run ours = Spawn({LW_PROBE, "first-frame", where, scratch.Fresh("data"), scratch.Fresh("game")});
     Run base = Spawn({LW_BARE_SDL, where});
@@ -159,20 +168,19 @@ void ColdStart(benchmark::State& state, const char* where) {
       state.SkipWithError("no first frame (no display for the window?)");
       return;
     }
-    app += ours.Since("first_frame_ns");
-    bare += base.Since("first_frame_ns");
-    bareSameRenderer += same.Since("first_frame_ns");
+    app.push_back(ours.Since("first_frame_ns"));
+    bare.push_back(base.Since("first_frame_ns"));
+    bareSameRenderer.push_back(same.Since("first_frame_ns"));
     AddPhases(ours, phases);
     state.SetIterationTime(ours.Since("first_frame_ns") / 1000);
   }
-  const double n = static_cast<double>(state.iterations());
-  for (auto& [name, sum] : phases) state.counters[name] = sum / n;
-  state.counters["app_ms"] = app / n;
-  state.counters["bare_sdl_ms"] = bare / n;
-  state.counters["ratio"] = app / bare;
+  for (auto& [name, each] : phases) state.counters[name] = Median(each);
+  state.counters["app_ms"] = Median(app);
+  state.counters["bare_sdl_ms"] = Median(bare);
+  state.counters["ratio"] = Median(app) / Median(bare);
   if (window) {
-    state.counters["bare_sdl_software_ms"] = bareSameRenderer / n;
-    state.counters["ratio_same_renderer"] = app / bareSameRenderer;
+    state.counters["bare_sdl_software_ms"] = Median(bareSameRenderer);
+    state.counters["ratio_same_renderer"] = Median(app) / Median(bareSameRenderer);
   }
   state.SetLabel("aim: ratio <= 2");
 }
@@ -291,7 +299,7 @@ void BM_ImportVersusJavaFloor(benchmark::State& state) {
   static const fs::path addon = MakeAddon("bench_one_mb", files, "3f0e2a51-8c4d-4b7e-9a61-0d2c5e7f9b13",
                                           "a7c94e02-1b3d-4f58-8e6a-2c9d0b4f6e71");
   auto& scratch = SharedScratch();
-  double import = 0, floor = 0;
+  std::vector<double> import, floor;
   for (auto _ : state) {
     Run ours = Spawn({LW_PROGRAM, "import", addon.string(), "--game-dir", scratch.Fresh("game")});
     Run java = Spawn(TrivialJavaCommand());
@@ -299,14 +307,13 @@ void BM_ImportVersusJavaFloor(benchmark::State& state) {
       state.SkipWithError("the import or the trivial Java program failed");
       return;
     }
-    import += ours.Ms();
-    floor += java.Ms();
+    import.push_back(ours.Ms());
+    floor.push_back(java.Ms());
     state.SetIterationTime(ours.Ms() / 1000);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["import_ms"] = import / n;
-  state.counters["trivial_java_ms"] = floor / n;
-  state.counters["ratio"] = import / floor;
+  state.counters["import_ms"] = Median(import);
+  state.counters["trivial_java_ms"] = Median(floor);
+  state.counters["ratio"] = Median(import) / Median(floor);
   state.SetLabel("aim: ratio <= 1.5");
 }
 
@@ -336,12 +343,12 @@ void BM_ManyFileImportMemory(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ColdStartHeadless)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdStartWindow)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartHeadless)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartWindow)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowJourney)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowJourneyOpenGl)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongRunMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportVersusJavaFloor)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportVersusJavaFloor)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The plugin refuses archives of more than 10,000 files: the largest it takes, and 20,000.
 BENCHMARK(BM_ManyFileImportMemory)->Arg(9990)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
