@@ -36,28 +36,37 @@ bool IsOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
-// The smallest rectangle holding every pixel that is not wholly transparent.
-PixelRect VisibleBounds(SDL_Surface* surface, bool opaque) {
-  if (opaque) return {0, 0, surface->w, surface->h};
-  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surface
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return {0, 0, surface->w, surface->h};
-  int left = argb->w, top = argb->h, right = 0, bottom = 0;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      if ((row[x] >> 24) == 0) continue;
+// The smallest rectangle holding every pixel that is not wholly transparent, in a 32-bit image
+// whose alpha is `alphaMask`.
+PixelRect VisibleBounds32(SDL_Surface* surface, std::uint32_t alphaMask) {
+  int left = surface->w, top = surface->h, right = 0, bottom = 0;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & alphaMask) == 0) continue;
       left = std::min(left, x);
       right = std::max(right, x + 1);
       top = std::min(top, y);
       bottom = y + 1;
     }
   }
-  SDL_UnlockSurface(argb);
-  if (argb != surface) SDL_FreeSurface(argb);
+  SDL_UnlockSurface(surface);
   return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+PixelRect VisibleBounds(SDL_Surface* surface, bool opaque) {
+  if (opaque) return {0, 0, surface->w, surface->h};
+  // Images load as 32-bit with alpha in some byte order: read the alpha where it is, without
+  // a converted copy (an image's worth of fresh memory, on every decode).
+  if (surface->format->BytesPerPixel == 4 && surface->format->Amask != 0) {
+    return VisibleBounds32(surface, surface->format->Amask);
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return {0, 0, surface->w, surface->h};
+  const PixelRect visible = VisibleBounds32(argb, argb->format->Amask);
+  SDL_FreeSurface(argb);
+  return visible;
 }
 
 }  // namespace
