@@ -31,8 +31,13 @@ final class AddonRemoval {
     }
 
     Outcome remove(List<String> packNames, boolean alsoFromWorlds) throws ImportException {
-        return GameFolderChange.run(settings, files, "could not remove the add-on",
-                                    change -> plan(change, packNames, alsoFromWorlds));
+        // An anonymous class, not a lambda: see GameFolderAnswers.
+        return GameFolderChange.run(settings, files, "could not remove the add-on", new GameFolderChange.Planner<Outcome>() {
+            @Override
+            public Outcome plan(GameFolderChange change) throws ImportException {
+                return AddonRemoval.this.plan(change, packNames, alsoFromWorlds);
+            }
+        });
     }
 
     private Outcome plan(GameFolderChange change, List<String> packNames, boolean alsoFromWorlds) throws ImportException {

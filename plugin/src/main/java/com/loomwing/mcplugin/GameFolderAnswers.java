@@ -16,6 +16,8 @@ import java.util.Set;
  * Never throws: a refusal is part of the answer.
  */
 final class GameFolderAnswers {
+    // Each answer's work is an anonymous class, not a lambda: a subcommand's VM runs once, and
+    // the first lambda in a VM that has just started costs milliseconds (see ImportWorker).
     private interface Work {
         void run(Map<String, Object> answer) throws ImportException;
     }
@@ -29,57 +31,72 @@ final class GameFolderAnswers {
     }
 
     String listPacks() {
-        return answer(answer -> {
-            List<Object> packs = new ArrayList<>();
-            for (InstalledPacks.Listed pack : PackInventory.list(settings.gameDir)) {
-                packs.add(describe(pack));
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                List<Object> packs = new ArrayList<>();
+                for (InstalledPacks.Listed pack : PackInventory.list(settings.gameDir)) {
+                    packs.add(describe(pack));
+                }
+                answer.put("packs", packs);
             }
-            answer.put("packs", packs);
         });
     }
 
     String listWorlds() {
-        return answer(answer -> {
-            List<Object> worlds = new ArrayList<>();
-            for (GameWorld world : GameWorld.list(settings.gameDir)) {
-                Map<String, Object> entry = describe(world);
-                entry.put("packs", new ArrayList<>(world.enabledUuids()));
-                worlds.add(entry);
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                List<Object> worlds = new ArrayList<>();
+                for (GameWorld world : GameWorld.list(settings.gameDir)) {
+                    Map<String, Object> entry = describe(world);
+                    entry.put("packs", new ArrayList<>(world.enabledUuids()));
+                    worlds.add(entry);
+                }
+                answer.put("worlds", worlds);
             }
-            answer.put("worlds", worlds);
         });
     }
 
     String enable(String world, String packNames) {
-        return answer(answer -> {
-            WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames));
-            answerSwitch(answer, outcome);
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames));
+                answerSwitch(answer, outcome);
+            }
         });
     }
 
     String disable(String world, String uuids) {
-        return answer(answer -> {
-            Set<String> lowered = new LinkedHashSet<>();
-            for (String uuid : lines(uuids)) {
-                lowered.add(uuid.toLowerCase(Locale.ROOT));
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                Set<String> lowered = new LinkedHashSet<>();
+                for (String uuid : lines(uuids)) {
+                    lowered.add(uuid.toLowerCase(Locale.ROOT));
+                }
+                answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lowered));
             }
-            answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lowered));
         });
     }
 
     String remove(String packNames, boolean alsoFromWorlds) {
-        return answer(answer -> {
-            AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds);
-            List<Object> packs = new ArrayList<>();
-            for (InstalledPacks.Listed pack : outcome.packs) {
-                packs.add(describe(pack));
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds);
+                List<Object> packs = new ArrayList<>();
+                for (InstalledPacks.Listed pack : outcome.packs) {
+                    packs.add(describe(pack));
+                }
+                List<Object> worlds = new ArrayList<>();
+                for (GameWorld world : outcome.worlds) {
+                    worlds.add(describe(world));
+                }
+                answer.put("packs", packs);
+                answer.put("worlds", worlds);
             }
-            List<Object> worlds = new ArrayList<>();
-            for (GameWorld world : outcome.worlds) {
-                worlds.add(describe(world));
-            }
-            answer.put("packs", packs);
-            answer.put("worlds", worlds);
         });
     }
 

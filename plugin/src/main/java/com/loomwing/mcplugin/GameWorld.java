@@ -44,10 +44,22 @@ final class GameWorld {
         } catch (IOException e) {
             PluginLog.warning("could not list " + root + ": " + Messages.describe(e));
         }
-        worlds.sort(Comparator.comparing((GameWorld w) -> w.lastPlayed).reversed()
-                        .thenComparing(w -> w.name).thenComparing(w -> w.folder.getFileName().toString()));
+        worlds.sort(PLAYED_LAST_FIRST);
         return worlds;
     }
+
+    // A named comparator, not lambdas: see ImportWorker (a subcommand's VM runs once too).
+    private static final Comparator<GameWorld> PLAYED_LAST_FIRST = new Comparator<GameWorld>() {
+        @Override
+        public int compare(GameWorld a, GameWorld b) {
+            int byPlayed = b.lastPlayed.compareTo(a.lastPlayed);
+            if (byPlayed != 0) {
+                return byPlayed;
+            }
+            int byName = a.name.compareTo(b.name);
+            return byName != 0 ? byName : a.folder.getFileName().toString().compareTo(b.folder.getFileName().toString());
+        }
+    };
 
     private static GameWorld read(Path folder) {
         String name = folder.getFileName().toString();

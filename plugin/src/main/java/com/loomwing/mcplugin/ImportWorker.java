@@ -15,11 +15,11 @@ import java.util.concurrent.TimeoutException;
  * callback given with the request gets {@code onSuccess()} or {@code onError(message)} on that
  * thread; without a callback the outcome is only logged.
  *
- * <p>The import path (this class and what an import calls) uses no lambdas, method references,
- * streams or regular expressions, but named classes and plain loops: the command-line import's VM
- * runs one import and ends, and in a VM that has just started the first lambda alone costs
- * milliseconds (it starts the method-handle machinery, which generates classes), as does the
- * first regular expression, which uses lambdas itself.
+ * <p>The plugin uses no lambdas, method references, streams or regular expressions, but named
+ * classes and plain loops: the command-line import's VM (and each subcommand's) runs once and
+ * ends, and in a VM that has just started the first lambda alone costs milliseconds (it starts
+ * the method-handle machinery, which generates classes), as does the first regular expression,
+ * which uses lambdas itself.
  */
 final class ImportWorker {
     static final String THREAD_NAME = "loomwing-plugin-import";

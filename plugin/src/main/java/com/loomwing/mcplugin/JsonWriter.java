@@ -86,7 +86,7 @@ final class JsonWriter {
             out.append("[]");
             return;
         }
-        if (list.stream().allMatch(item -> item instanceof Number)) {
+        if (allNumbers(list)) {
             out.append('[');
             for (int i = 0; i < list.size(); i++) {
                 out.append(i == 0 ? "" : ", ").append(list.get(i));
@@ -102,5 +102,14 @@ final class JsonWriter {
             out.append(i + 1 < list.size() ? ",\n" : "\n");
         }
         out.append(indent).append(']');
+    }
+
+    private static boolean allNumbers(List<?> list) {
+        for (Object item : list) {
+            if (!(item instanceof Number)) {
+                return false;
+            }
+        }
+        return true;
     }
 }

@@ -43,6 +43,24 @@ final class NameShapes {
         return countDigits(name, prefix.length()) == digits;
     }
 
+    /** A letter or digit, then letters, digits and "._+-" (ASCII only): a name to look up in PATH. */
+    static boolean isPlainProgramName(String name) {
+        if (name.isEmpty() || !isAsciiLetterOrDigit(name.charAt(0))) {
+            return false;
+        }
+        for (int i = 1; i < name.length(); i++) {
+            char c = name.charAt(i);
+            if (!isAsciiLetterOrDigit(c) && "._+-".indexOf(c) < 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    private static boolean isAsciiLetterOrDigit(char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+
     /** How many of the characters from {@code from} on are digits 0-9 before the first that is not. */
     static int countDigits(String text, int from) {
         int at = from;

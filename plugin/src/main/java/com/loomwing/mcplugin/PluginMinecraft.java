@@ -115,7 +115,7 @@ public final class PluginMinecraft {
         if (packageName.equals(GAME_PACKAGE)) {
             return IsMcpeInstalled();
         }
-        return packageName.matches("[A-Za-z0-9][A-Za-z0-9._+-]*") && LauncherCommand.findProgram(packageName) != null;
+        return NameShapes.isPlainProgramName(packageName) && LauncherCommand.findProgram(packageName) != null;
     }
 
     /** True when the game's data folder exists or its launcher can be started. */

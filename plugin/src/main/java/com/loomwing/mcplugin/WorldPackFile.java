@@ -5,6 +5,7 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Iterator;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Locale;
@@ -91,7 +92,14 @@ final class WorldPackFile {
 
     /** Takes out every entry of these uuids; false when none was listed. */
     boolean removeAll(Set<String> uuids) {
-        return entries.removeIf(entry -> uuids.contains(uuidOf(entry)));
+        boolean removed = false;
+        for (Iterator<Object> it = entries.iterator(); it.hasNext();) {
+            if (uuids.contains(uuidOf(it.next()))) {
+                it.remove();
+                removed = true;
+            }
+        }
+        return removed;
     }
 
     String text() {

@@ -35,8 +35,13 @@ final class WorldPackSwitch {
 
     /** Puts the packs on top of the world's lists; packs it already lists stay as they are. */
     Outcome enable(String worldName, List<String> packNames) throws ImportException {
-        return GameFolderChange.run(settings, files, "could not turn the packs on",
-                                    change -> planEnable(change, worldName, packNames));
+        // Anonymous classes, not lambdas: see GameFolderAnswers.
+        return GameFolderChange.run(settings, files, "could not turn the packs on", new GameFolderChange.Planner<Outcome>() {
+            @Override
+            public Outcome plan(GameFolderChange change) throws ImportException {
+                return planEnable(change, worldName, packNames);
+            }
+        });
     }
 
     private Outcome planEnable(GameFolderChange change, String worldName, List<String> packNames) throws ImportException {
@@ -66,9 +71,12 @@ final class WorldPackSwitch {
 
     /** Takes the packs out of the world's lists. */
     Outcome disable(String worldName, Set<String> uuids) throws ImportException {
-        return GameFolderChange.run(settings, files, "could not turn the packs off", change -> {
-            GameWorld world = GameWorld.find(settings.gameDir, worldName);
-            return new Outcome(world, takeOut(world, uuids, change));
+        return GameFolderChange.run(settings, files, "could not turn the packs off", new GameFolderChange.Planner<Outcome>() {
+            @Override
+            public Outcome plan(GameFolderChange change) throws ImportException {
+                GameWorld world = GameWorld.find(settings.gameDir, worldName);
+                return new Outcome(world, takeOut(world, uuids, change));
+            }
         });
     }
 

@@ -50,6 +50,10 @@ public class AppQueriesTest {
         assertFalse(PluginMinecraft.IsAppInstalled("/bin/sh"));
         assertFalse(PluginMinecraft.IsAppInstalled(""));
         assertFalse(PluginMinecraft.IsAppInstalled(null));
+        // Only a plain name is looked up: no path, option, space or non-ASCII letter.
+        for (String name : new String[] {"-sh", ".sh", "s h", "sh;ls", "sh\n", "\u0455h", "sh/"}) {
+            assertFalse(name, PluginMinecraft.IsAppInstalled(name));
+        }
     }
 
     @Test
