@@ -24,8 +24,8 @@ std::optional<MixerLibrary> MixerLibrary::Load(std::string& error) {
   library.Resolve(mixer.playChannelTimed, "Mix_PlayChannelTimed");
   library.Resolve(mixer.haltChannel, "Mix_HaltChannel");
   library.Resolve(mixer.closeAudio, "Mix_CloseAudio");
-  if (!library.Error().empty()) {
-    error = "SDL2_mixer could not be opened (" + library.Error() + ")";
+  error = library.Failure("SDL2_mixer");
+  if (!error.empty()) {
     Log::Warning("Audio: " + error + "; sounds are off");
     return std::nullopt;
   }

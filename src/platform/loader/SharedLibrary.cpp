@@ -23,6 +23,10 @@ void* SharedLibrary::Find(const char* symbol) {
   return address;
 }
 
+std::string SharedLibrary::Failure(const std::string& what) const {
+  return error_.empty() ? std::string() : what + " could not be opened (" + error_ + ")";
+}
+
 std::string SharedLibrary::NameOr(const char* variable, const char* name) {
   const char* fromEnvironment = std::getenv(variable);
   return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : name;

@@ -23,6 +23,9 @@ class SharedLibrary {
 
   // Why the library, or one of the resolved functions, is not usable; empty when all is well.
   const std::string& Error() const { return error_; }
+  // "<what> could not be opened (<why>)" when it is not usable, the line every table logs;
+  // empty when all is well.
+  std::string Failure(const std::string& what) const;
 
   // The value of the environment variable `variable` when it is set and not empty (tests point
   // it at another file), otherwise `name`.
@@ -50,6 +53,13 @@ const Table* LoadOnce(std::string& error) {
     return nullptr;
   }
   return &*table;
+}
+
+// The same, for callers that need not say why (it was logged when the load failed).
+template <typename Table>
+const Table* LoadOnce() {
+  std::string ignored;
+  return LoadOnce<Table>(ignored);
 }
 
 }  // namespace Platform::Loader

@@ -38,11 +38,8 @@ std::optional<CurlLibrary> CurlLibrary::Load(std::string& error) {
   library.Resolve(curl.urlSet, "curl_url_set");
   library.Resolve(curl.urlStrerror, "curl_url_strerror");
   library.Resolve(curl.urlCleanup, "curl_url_cleanup");
-  if (library.Error().empty() && curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    error = "libcurl could not be initialised";
-  } else if (!library.Error().empty()) {
-    error = "libcurl could not be opened (" + library.Error() + ")";
-  }
+  error = library.Failure("libcurl");
+  if (error.empty() && curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) error = "libcurl could not be initialised";
   if (!error.empty()) {
     Log::Error("HTTP client: " + error + "; every request fails");
     return std::nullopt;

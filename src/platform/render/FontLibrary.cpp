@@ -11,10 +11,7 @@ constexpr const char* kSoname = "libSDL2_ttf-2.0.so.0";
 
 }  // namespace
 
-const FontLibrary* FontLibrary::Get() {
-  std::string error;
-  return Loader::LoadOnce<FontLibrary>(error);
-}
+const FontLibrary* FontLibrary::Get() { return Loader::LoadOnce<FontLibrary>(); }
 
 std::optional<FontLibrary> FontLibrary::Load(std::string& error) {
   Loader::SharedLibrary library(Loader::SharedLibrary::NameOr("LOOMWING_LIBSDL2_TTF", kSoname));
@@ -30,8 +27,8 @@ std::optional<FontLibrary> FontLibrary::Load(std::string& error) {
   library.Resolve(ttf.fontLineSkip, "TTF_FontLineSkip");
   library.Resolve(ttf.sizeUtf8, "TTF_SizeUTF8");
   library.Resolve(ttf.renderUtf8Blended, "TTF_RenderUTF8_Blended");
-  if (!library.Error().empty()) {
-    error = "SDL_ttf could not be opened (" + library.Error() + ")";
+  error = library.Failure("SDL_ttf");
+  if (!error.empty()) {
     Log::Warning("Fonts: " + error + "; text is not drawn");
     return std::nullopt;
   }

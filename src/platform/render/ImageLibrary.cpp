@@ -11,18 +11,15 @@ constexpr const char* kSoname = "libSDL2_image-2.0.so.0";
 
 }  // namespace
 
-const ImageLibrary* ImageLibrary::Get() {
-  std::string error;
-  return Loader::LoadOnce<ImageLibrary>(error);
-}
+const ImageLibrary* ImageLibrary::Get() { return Loader::LoadOnce<ImageLibrary>(); }
 
 std::optional<ImageLibrary> ImageLibrary::Load(std::string& error) {
   Loader::SharedLibrary library(Loader::SharedLibrary::NameOr("LOOMWING_LIBSDL2_IMAGE", kSoname));
   ImageLibrary image;
   library.Resolve(image.load, "IMG_Load");
   library.Resolve(image.savePng, "IMG_SavePNG");
-  if (!library.Error().empty()) {
-    error = "SDL_image could not be opened (" + library.Error() + ")";
+  error = library.Failure("SDL_image");
+  if (!error.empty()) {
     Log::Warning("Images: " + error + "; pictures are not drawn");
     return std::nullopt;
   }

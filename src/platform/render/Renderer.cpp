@@ -65,8 +65,7 @@ void Renderer::Draw(Scene& scene) {
   clipping_ = false;
   cleared_ = false;
 
-  visits_.clear();
-  UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { visits_.push_back(visit); });
+  CollectVisits(scene);
   Prefetch();
   FindCovered();
   for (std::size_t i = 0; i < visits_.size(); ++i) {
@@ -136,9 +135,13 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
   currentClip_ = visit.clip;
 }
 
-void Renderer::PrefetchImages(Scene& scene) {
+void Renderer::CollectVisits(Scene& scene) {
   visits_.clear();
   UI::WidgetTree::Walk(scene, [this](const UI::WidgetVisit& visit) { visits_.push_back(visit); });
+}
+
+void Renderer::PrefetchImages(Scene& scene) {
+  CollectVisits(scene);
   Prefetch();
   visits_.clear();
 }

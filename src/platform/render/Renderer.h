@@ -63,6 +63,8 @@ class Renderer {
   const RenderOptions& Options() const { return options_; }
 
  private:
+  // Every widget to draw, back to front, into visits_.
+  void CollectVisits(Scene& scene);
   void Prefetch();
   void Prefetch(const UI::WidgetVisit& visit);
   void FindCovered();

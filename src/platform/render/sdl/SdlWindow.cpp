@@ -1,7 +1,6 @@
 #include "platform/render/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
