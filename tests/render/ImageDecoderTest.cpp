@@ -1,7 +1,10 @@
 #include "platform/render/ImageDecoder.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
@@ -21,11 +24,16 @@ class ImageDecoding : public ::testing::Test {
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
     SDL_SaveBMP(surface, good.c_str());
     SDL_FreeSurface(surface);
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(clear, nullptr, SDL_MapRGBA(clear->format, 200, 100, 50, 128));
+    IMG_SavePNG(clear, translucent.c_str());
+    SDL_FreeSurface(clear);
     std::ofstream(broken) << "not an image at all";
   }
 
   std::string folder = std::string(LW_TEST_OUTPUT_DIR) + "/decoder";
   std::string good = folder + "/good.bmp";
+  std::string translucent = folder + "/translucent.png";
   std::string broken = folder + "/broken.png";
   std::string missing = folder + "/missing.png";
 };
@@ -49,6 +57,51 @@ TEST_F(ImageDecoding, EveryWayOfAskingGivesTheImageOrWhyNot) {
         EXPECT_EQ(failed.surface, nullptr) << path;
         EXPECT_FALSE(failed.error.empty()) << path;
       }
+    }
+  }
+}
+
+std::uint32_t PixelAt(SDL_Surface* surface, int x, int y) {
+  SDL_LockSurface(surface);
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+  std::uint32_t pixel = 0;
+  SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+  SDL_UnlockSurface(surface);
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+  return (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+
+// An image comes in the byte order of the canvas it is drawn into, an opaque one in the
+// canvas's very format (drawing it is then a plain copy), with its colours unchanged; for
+// canvases of other kinds it stays as it loads.
+TEST_F(ImageDecoding, ImagesComeInTheCanvasByteOrderWithTheirColours) {
+  constexpr std::uint32_t kAsLoaded = 0;
+  struct Case {
+    std::uint32_t canvas;
+    std::uint32_t opaque;       // what the opaque image comes as
+    std::uint32_t translucent;  // and the translucent one
+  };
+  const Case cases[] = {
+      {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888},
+      {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888},
+      {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888},
+      {SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_ABGR8888},
+      {SDL_PIXELFORMAT_RGB565, kAsLoaded, kAsLoaded},
+      {SDL_PIXELFORMAT_UNKNOWN, kAsLoaded, kAsLoaded},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(test.canvas));
+    for (const auto& [path, expected] : {std::pair{good, test.opaque}, std::pair{translucent, test.translucent}}) {
+      ImageDecoder::Decoded loaded = ImageDecoder::DecodeNow(path);
+      ImageDecoder::Decoded kept = ImageDecoder::DecodeNow(path, test.canvas);
+      ASSERT_NE(loaded.surface, nullptr) << path;
+      ASSERT_NE(kept.surface, nullptr) << path;
+      EXPECT_EQ(kept.surface->format->format, expected == kAsLoaded ? loaded.surface->format->format : expected) << path;
+      EXPECT_EQ(PixelAt(kept.surface, 1, 1), PixelAt(loaded.surface, 1, 1)) << path;
+      EXPECT_EQ(kept.facts.opaque, path == good);
+      SDL_FreeSurface(loaded.surface);
+      SDL_FreeSurface(kept.surface);
     }
   }
 }

@@ -9,7 +9,8 @@
 
 namespace Platform::Render {
 
-ImageDecoder::ImageDecoder(int workers) : workerCount_(std::max(0, workers)) {}
+ImageDecoder::ImageDecoder(int workers, std::uint32_t canvasFormat)
+    : workerCount_(std::max(0, workers)), canvasFormat_(canvasFormat) {}
 
 ImageDecoder::~ImageDecoder() {
   {
@@ -29,15 +30,32 @@ int ImageDecoder::DefaultWorkers() {
   return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 0u, 0u, 3u));
 }
 
-ImageDecoder::Decoded ImageDecoder::DecodeNow(const std::string& path) {
+std::uint32_t ImageDecoder::KeptFormat(std::uint32_t canvasFormat, bool opaque) {
+  // Only 32-bit canvases of the two usual byte orders: others would lose colour depth.
+  const bool argbOrder = canvasFormat == SDL_PIXELFORMAT_ARGB8888 || canvasFormat == SDL_PIXELFORMAT_RGB888;
+  const bool abgrOrder = canvasFormat == SDL_PIXELFORMAT_ABGR8888 || canvasFormat == SDL_PIXELFORMAT_BGR888;
+  if (!argbOrder && !abgrOrder) return 0;
+  if (opaque) return canvasFormat;
+  return argbOrder ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888;
+}
+
+ImageDecoder::Decoded ImageDecoder::DecodeNow(const std::string& path, std::uint32_t canvasFormat) {
   Decoded decoded;
   const ImageLibrary* image = ImageLibrary::Get();
   if (!image) return decoded;
   decoded.surface = image->load(path.c_str());
   if (!decoded.surface) {
     decoded.error = IMG_GetError();
-  } else {
-    decoded.facts = ImageFacts::Of(decoded.surface);
+    return decoded;
+  }
+  decoded.facts = ImageFacts::Of(decoded.surface);
+  const std::uint32_t kept = KeptFormat(canvasFormat, decoded.facts.opaque);
+  if (kept != 0 && kept != decoded.surface->format->format) {
+    // Drawing converts otherwise; a failed conversion only costs that.
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.surface, kept, 0)) {
+      SDL_FreeSurface(decoded.surface);
+      decoded.surface = converted;
+    }
   }
   return decoded;
 }
@@ -66,7 +84,7 @@ ImageDecoder::Decoded ImageDecoder::Take(const std::string& path) {
       jobs_.erase(found);
     }
     lock.unlock();
-    return DecodeNow(path);
+    return DecodeNow(path, canvasFormat_);
   }
   done_.wait(lock, [&] { return found->second.done; });
   Decoded result = found->second.result;
@@ -120,7 +138,7 @@ void ImageDecoder::Work() {
 ImageDecoder::Job& ImageDecoder::DecodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& path) {
   jobs_[path].started = true;
   lock.unlock();
-  Decoded decoded = DecodeNow(path);
+  Decoded decoded = DecodeNow(path, canvasFormat_);
   lock.lock();
   Job& job = jobs_[path];
   job.result = decoded;

@@ -3,6 +3,10 @@
 // work; the main thread then only makes textures of them (surfaces can be made on any thread,
 // textures only on the main one). A file asked for before its decoding was started, or while it
 // still waits in line, is decoded on the asking thread, so nothing waits for an idle worker.
+// Images are kept in the canvas's own byte order (opaque ones in its very format), so drawing
+// one is a plain copy or stretch, not a per-pixel conversion: a canvas-wide PNG stretch takes
+// about a quarter of the time.
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -27,7 +31,8 @@ class ImageDecoder {
   // Decoded images not taken stay this many DropUntaken calls (their screen may show later).
   static constexpr int kKeepUntaken = 10;
 
-  explicit ImageDecoder(int workers = DefaultWorkers());
+  // `canvasFormat`: the SDL pixel format drawn into; 0 keeps images as they load.
+  explicit ImageDecoder(int workers = DefaultWorkers(), std::uint32_t canvasFormat = 0);
   ~ImageDecoder();  // stops the workers and frees what was decoded but never taken
   ImageDecoder(const ImageDecoder&) = delete;
   ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -45,7 +50,9 @@ class ImageDecoder {
   // Decoded images waiting to be taken.
   std::size_t Untaken();
   static int DefaultWorkers();
-  static Decoded DecodeNow(const std::string& path);
+  static Decoded DecodeNow(const std::string& path, std::uint32_t canvasFormat = 0);
+  // The format an image is best kept in for drawing into `canvasFormat`; 0: as it is.
+  static std::uint32_t KeptFormat(std::uint32_t canvasFormat, bool opaque);
 
  private:
   struct Job {
@@ -60,6 +67,7 @@ class ImageDecoder {
   void StartWorkers();
 
   const int workerCount_;
+  const std::uint32_t canvasFormat_;
   std::mutex mutex_;
   std::condition_variable wake_;  // a job queued, or stopping
   std::condition_variable done_;  // a job done

@@ -24,6 +24,13 @@ std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(st
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
+// What `target` draws into: the caller's surface, or its window's.
+std::uint32_t CanvasFormat(SDL_Renderer* target, SDL_Surface* softwareSurface) {
+  if (softwareSurface) return softwareSurface->format->format;
+  SDL_Window* window = target ? SDL_RenderGetWindow(target) : nullptr;
+  return window ? SDL_GetWindowPixelFormat(window) : static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
 void Modulate(SDL_Texture* texture, const UI::Color& color) {
   SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -37,7 +44,7 @@ Renderer::Renderer(SDL_Renderer* target, RenderOptions options, std::shared_ptr<
       softwareSurface_(softwareSurface),
       options_(std::move(options)),
       fonts_(std::move(fonts)),
-      textures_(target, options_.assetsRoot),
+      textures_(target, options_.assetsRoot, CanvasFormat(target, softwareSurface)),
       shapes_(target),
       texts_(target, fonts_) {}
 

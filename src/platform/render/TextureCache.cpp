@@ -63,15 +63,15 @@ void LookAtSlices(SDL_Surface* surface, const UI::SliceBorder& border, LoadedTex
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes,
-                           int decodeWorkers)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::uint32_t canvasFormat,
+                           std::size_t budgetBytes, int decodeWorkers)
     : renderer_(renderer),
       assetsRoot_(std::move(assetsRoot)),
       textures_(budgetBytes, kKeepFrames,
                 [](LoadedTexture& loaded) {
                   if (loaded.texture) SDL_DestroyTexture(loaded.texture);
                 }),
-      decoder_(decodeWorkers) {}
+      decoder_(decodeWorkers, canvasFormat) {}
 
 std::string TextureCache::FilePath(const UI::Texture& texture) const {
   return (std::filesystem::path(assetsRoot_) / texture.AssetPath()).string();

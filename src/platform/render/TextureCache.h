@@ -45,8 +45,10 @@ class TextureCache {
  public:
   static constexpr std::size_t kBudgetBytes = 48u << 20;
 
-  TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::size_t budgetBytes = kBudgetBytes,
-               int decodeWorkers = ImageDecoder::DefaultWorkers());
+  // `canvasFormat`: the SDL pixel format the renderer draws into (0: unknown), which images are
+  // kept in where that makes drawing them cheaper.
+  TextureCache(SDL_Renderer* renderer, std::string assetsRoot, std::uint32_t canvasFormat = 0,
+               std::size_t budgetBytes = kBudgetBytes, int decodeWorkers = ImageDecoder::DefaultWorkers());
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
