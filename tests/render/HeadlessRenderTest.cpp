@@ -12,6 +12,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TtfTextMeasurer.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/FocusRing.h"
@@ -210,6 +211,36 @@ TEST_F(HeadlessRendering, ATapOnTheLinkWordsFindsTheLinkWithRealFonts) {
     EXPECT_EQ(label.LinkId(*label.FindLinkAt(center)), piece.link == 0 ? "policy" : "email");
   }
   EXPECT_FALSE(label.FindLinkAt({rect.x + 5, rect.Top() - 5}).has_value());
+}
+
+// Text blended line by line straight onto a canvas the renderer owns looks exactly as text
+// drawn through one texture per label (what other canvases get): plain, tinted and faded,
+// underlined links, and clipped by a scroll view.
+TEST_F(HeadlessRendering, TextDrawnStraightOntoTheCanvasLooksAsTextDrawnThroughATexture) {
+  sample.cardText->SetTint(Color{1.0f, 0.8f, 0.6f, 0.5f});
+  host.RunFrames(1);
+  auto fonts = std::make_shared<Platform::Render::FontSet>();
+  SDL_Surface* drawn[2] = {};
+  for (bool straight : {true, false}) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    {
+      Platform::Render::Renderer renderer(software, {}, fonts, straight ? surface : nullptr);
+      renderer.Draw(*fixture.scene);
+      SDL_RenderFlush(software);
+    }
+    SDL_DestroyRenderer(software);
+    drawn[straight ? 0 : 1] = surface;
+  }
+  int differing = 0;
+  for (int y = 0; y < 1920; ++y) {
+    const auto* a = static_cast<const std::uint8_t*>(drawn[0]->pixels) + y * drawn[0]->pitch;
+    const auto* b = static_cast<const std::uint8_t*>(drawn[1]->pixels) + y * drawn[1]->pitch;
+    for (int x = 0; x < 1080 * 4; ++x) differing += a[x] != b[x] ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0);
+  SDL_FreeSurface(drawn[0]);
+  SDL_FreeSurface(drawn[1]);
 }
 
 TEST_F(HeadlessRendering, ScrollingMovesTheDrawnText) {

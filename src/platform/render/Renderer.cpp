@@ -46,7 +46,7 @@ Renderer::Renderer(SDL_Renderer* target, RenderOptions options, std::shared_ptr<
       fonts_(std::move(fonts)),
       textures_(target, options_.assetsRoot, CanvasFormat(target, softwareSurface)),
       shapes_(target),
-      texts_(target, fonts_) {}
+      texts_(target, fonts_, softwareSurface) {}
 
 bool Renderer::DrawIfDirty(Scene& scene) {
   if (!UI::Dirty::IsDirty()) {
@@ -528,12 +528,35 @@ void Renderer::DrawLabel(const UI::RichTextLabel& label, const UI::WidgetVisit& 
   tint.a *= label.Color().a * visit.alpha;
   if (tint.a <= 0.0f || label.Text().empty()) return;
   float scale = visit.canvas.ScaleFactor();
-  TextImage text = texts_.Get(label, scale);
-  if (!text.texture) return;
+  const TextImage& text = texts_.Get(label, scale);
+  if (!text.texture && text.pieces.empty()) return;
   PixelRect rect = ToPixels(visit.rect.WorldRect(), scale);
   ++stats_.widgetsDrawn;
+  const SDL_Rect target{rect.x + text.offsetX, rect.y + text.offsetY, text.width, text.height};
+  if (!text.pieces.empty()) {
+    BlendDirect(text.pieces, target.x, target.y, tint);
+    return;
+  }
   Modulate(text.texture, tint);
-  Copy(text.texture, nullptr, SDL_Rect{rect.x + text.offsetX, rect.y + text.offsetY, text.width, text.height});
+  Copy(text.texture, nullptr, target);
+}
+
+void Renderer::BlendDirect(const std::vector<TextPiece>& pieces, int left, int top, const UI::Color& tint) {
+  BeforeDrawing(SDL_Rect{left, top, 0, 0}, false);
+  SDL_RenderFlush(target_);  // earlier queued drawing goes first
+  // The software renderer sets the surface's clip for its own drawing; it gets it back.
+  SDL_Rect rendererClip;
+  SDL_GetClipRect(softwareSurface_, &rendererClip);
+  const SDL_Rect clip{clipPixels_.x, clipPixels_.y, clipPixels_.w, clipPixels_.h};
+  SDL_SetClipRect(softwareSurface_, clipping_ ? &clip : nullptr);
+  for (const TextPiece& piece : pieces) {
+    SDL_SetSurfaceColorMod(piece.surface, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetSurfaceAlphaMod(piece.surface, Byte(tint.a));
+    SDL_Rect target{left + piece.x, top + piece.y, piece.surface->w, piece.surface->h};
+    SDL_BlitSurface(piece.surface, nullptr, softwareSurface_, &target);
+    ++stats_.drawCalls;
+  }
+  SDL_SetClipRect(softwareSurface_, &rendererClip);
 }
 
 }  // namespace Platform::Render

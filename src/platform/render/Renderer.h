@@ -92,6 +92,8 @@ class Renderer {
   void SetClip(const UI::WidgetVisit& visit);
   PixelRect ToPixels(const UI::Rect& rect, float scale) const;
 
+  // A label's lines, blended straight onto the software surface.
+  void BlendDirect(const std::vector<TextPiece>& pieces, int left, int top, const UI::Color& tint);
   void FillDirect(SDL_Rect target, const UI::Color& color);
   void FillDirect(SDL_Rect target, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   bool DrawGradientDirect(const PixelRect& rect, int right, const UI::Gradient& gradient, const UI::Color& color);

@@ -54,14 +54,45 @@ void Composite(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
   SDL_UnlockSurface(glyphs);
 }
 
+// A surface and where it goes.
+struct Placed {
+  SDL_Surface* surface = nullptr;
+  int x = 0;
+  int y = 0;
+};
+
+// `over` composited onto `under` in one surface holding both (an underline and its words fade
+// as one); frees what it was given.
+Placed Stack(Placed under, Placed over) {
+  const int left = std::min(under.x, over.x);
+  const int top = std::min(under.y, over.y);
+  const int right = std::max(under.x + under.surface->w, over.x + over.surface->w);
+  const int bottom = std::max(under.y + under.surface->h, over.y + over.surface->h);
+  SDL_Surface* both = SDL_CreateRGBSurfaceWithFormat(0, right - left, bottom - top, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!both) {
+    SDL_FreeSurface(over.surface);
+    return under;
+  }
+  SDL_FillRect(both, nullptr, 0);
+  for (const Placed& part : {under, over}) {
+    Composite(part.surface, both, part.x - left, part.y - top);
+    SDL_FreeSurface(part.surface);
+  }
+  return Placed{both, left, top};
+}
+
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, std::size_t budgetBytes)
+TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, SDL_Surface* canvas,
+                     std::size_t budgetBytes)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
-      images_(budgetBytes, kKeepFrames, [](TextImage& image) {
-        if (image.texture) SDL_DestroyTexture(image.texture);
-      }) {
+      images_(budgetBytes, kKeepFrames,
+              [](TextImage& image) {
+                if (image.texture) SDL_DestroyTexture(image.texture);
+                for (const TextPiece& piece : image.pieces) SDL_FreeSurface(piece.surface);
+              }),
+      drawPieces_(canvas != nullptr) {
   // A software renderer's streaming texture is plain memory: text is drawn straight into it,
   // with no image of its own to allocate, clear and copy. Other renderers upload an image.
   SDL_RendererInfo info{};
@@ -84,7 +115,7 @@ std::string TextCache::KeyOf(const UI::RichTextLabel& label, float scale) {
   return key;
 }
 
-TextImage TextCache::Get(const UI::RichTextLabel& label, float scale) {
+const TextImage& TextCache::Get(const UI::RichTextLabel& label, float scale) {
   UI::Rect box = label.Transform().WorldRect();
   const UI::Color& c = label.Color();
   std::uint32_t color = (static_cast<std::uint32_t>(Byte(c.r)) << 16) | (static_cast<std::uint32_t>(Byte(c.g)) << 8) |
@@ -98,7 +129,11 @@ TextImage TextCache::Get(const UI::RichTextLabel& label, float scale) {
   if (same) return images_.Use(recent.entry);
   Images::Handle entry = images_.FindOrInsert(KeyOf(label, scale), [&] {
     TextImage image = Render(label, scale);
-    return std::pair{image, static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u};
+    std::size_t pixels = image.texture ? static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) : 0;
+    for (const TextPiece& piece : image.pieces) {
+      pixels += static_cast<std::size_t>(piece.surface->w) * static_cast<std::size_t>(piece.surface->h);
+    }
+    return std::pair{std::move(image), pixels * 4u};
   });
   // `recent` may point into recent_ still: evictions only touch images_.
   recent = Recent{label.LifeToken(), label.Version(), measurer, color, box.w, box.h, scale, entry, images_.Evicted()};
@@ -129,12 +164,21 @@ TextImage TextCache::Render(const UI::RichTextLabel& label, float scale) {
   const PixelRect extent = Extent(label, scale);
   if (extent.Empty()) return {};
   TextImage result;
-  result.texture = drawIntoTexture_ ? RenderIntoTexture(label, scale, extent) : RenderThroughSurface(label, scale, extent);
-  if (!result.texture) {
-    Log::Error(std::string("Text texture could not be made: ") + SDL_GetError());
-    return {};
+  if (drawPieces_) {
+    result.pieces = Pieces(label, scale, extent);
+    if (result.pieces.empty()) {
+      Log::Error(std::string("Text could not be drawn: ") + TTF_GetError());
+      return {};
+    }
+  } else {
+    result.texture =
+        drawIntoTexture_ ? RenderIntoTexture(label, scale, extent) : RenderThroughSurface(label, scale, extent);
+    if (!result.texture) {
+      Log::Error(std::string("Text texture could not be made: ") + SDL_GetError());
+      return {};
+    }
+    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
   result.width = extent.w;
   result.height = extent.h;
   result.offsetX = extent.x;
@@ -174,8 +218,8 @@ SDL_Texture* TextCache::RenderThroughSurface(const UI::RichTextLabel& label, flo
   return texture;
 }
 
-void TextCache::Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image) {
-  SDL_FillRect(image, nullptr, 0);
+template <class Draw>
+void TextCache::EachPiece(const UI::RichTextLabel& label, float scale, const PixelRect& extent, Draw&& draw) {
   const UI::Color& base = label.Color();
   for (const auto& piece : label.Layout().Pieces()) {
     TTF_Font* font = fonts_->Get(static_cast<int>(std::lround(piece.size * scale)), piece.bold);
@@ -184,25 +228,46 @@ void TextCache::Compose(const UI::RichTextLabel& label, float scale, const Pixel
     SDL_Color sdlColor{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     int x = static_cast<int>(std::lround(piece.x * scale)) - extent.x;
     int baseline = static_cast<int>(std::lround(piece.baseline * scale)) - extent.y;
+    Placed drawn;
     if (!piece.text.empty()) {
       const FontLibrary& ttf = *FontLibrary::Get();  // a font was opened, so the library is there
-      SDL_Surface* glyphs = ttf.renderUtf8Blended(font, piece.text.c_str(), sdlColor);
-      if (glyphs) {
+      if (SDL_Surface* glyphs = ttf.renderUtf8Blended(font, piece.text.c_str(), sdlColor)) {
         SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
                                 ? glyphs
                                 : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (argb) Composite(argb, image, x, baseline - ttf.fontAscent(font));
-        if (argb && argb != glyphs) SDL_FreeSurface(argb);
-        SDL_FreeSurface(glyphs);
+        if (argb != glyphs) SDL_FreeSurface(glyphs);
+        drawn = Placed{argb, x, baseline - ttf.fontAscent(font)};
       }
     }
-    if (piece.underline) {
-      int thickness = std::max(1, static_cast<int>(std::lround(piece.size * scale / 16.0f)));
-      SDL_Rect line{x, baseline + std::max(1, static_cast<int>(std::lround(piece.size * scale * 0.1f))),
-                    static_cast<int>(std::lround(piece.width * scale)), thickness};
-      SDL_FillRect(image, &line, SDL_MapRGBA(image->format, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a));
+    const int width = static_cast<int>(std::lround(piece.width * scale));
+    if (piece.underline && width > 0) {
+      const int thickness = std::max(1, static_cast<int>(std::lround(piece.size * scale / 16.0f)));
+      const int below = std::max(1, static_cast<int>(std::lround(piece.size * scale * 0.1f)));
+      if (SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, thickness, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a));
+        const Placed underline{line, x, baseline + below};
+        drawn = drawn.surface ? Stack(drawn, underline) : underline;
+      }
     }
+    if (drawn.surface) draw(drawn.surface, drawn.x, drawn.y);
   }
+}
+
+void TextCache::Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image) {
+  SDL_FillRect(image, nullptr, 0);
+  EachPiece(label, scale, extent, [image](SDL_Surface* piece, int x, int y) {
+    Composite(piece, image, x, y);
+    SDL_FreeSurface(piece);
+  });
+}
+
+std::vector<TextPiece> TextCache::Pieces(const UI::RichTextLabel& label, float scale, const PixelRect& extent) {
+  std::vector<TextPiece> pieces;
+  EachPiece(label, scale, extent, [&pieces](SDL_Surface* piece, int x, int y) {
+    SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
+    pieces.push_back(TextPiece{piece, x, y});
+  });
+  return pieces;
 }
 
 void TextCache::Trim() {

@@ -1,14 +1,20 @@
 #pragma once
-// One texture per distinct label look: the label's laid-out pieces rendered with SDL_ttf into
-// a single image, keyed by text, size, style, box (wrap width), alignment, colour and scale.
-// An unchanged label therefore costs one copy per frame and no layout or glyph work; only its
-// alpha (fades) is applied at draw time. The textures are held within a byte budget, least
-// recently used first out (a label tweened in size makes a new look every frame), and unused
-// ones are dropped after a while.
+// One image per distinct label look: the label's laid-out pieces rendered with SDL_ttf, keyed
+// by text, size, style, box (wrap width), alignment, colour and scale. An unchanged label
+// therefore costs one copy per frame and no layout or glyph work; only its alpha (fades) is
+// applied at draw time. The images are held within a byte budget, least recently used first
+// out (a label tweened in size makes a new look every frame), and unused ones are dropped
+// after a while.
+//
+// The image is a texture, except on a software canvas the caller owns: there each line stays
+// the surface SDL_ttf drew it into and is blended straight onto the canvas. That makes no
+// label-sized image to allocate, clear, compose into and blend (the consent text's 2.5 MB
+// image cost about 3 ms of the first frame), and blends only the lines' pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/FontSet.h"
 #include "platform/render/LruCache.h"
@@ -24,8 +30,17 @@ class RichTextLabel;
 
 namespace Platform::Render {
 
+// A line (or a run of one style) of a label, where it lies in the label's image.
+struct TextPiece {
+  SDL_Surface* surface = nullptr;  // ARGB8888
+  int x = 0;
+  int y = 0;
+};
+
 struct TextImage {
   SDL_Texture* texture = nullptr;
+  // On a canvas the caller owns, in place of the texture: drawn in order.
+  std::vector<TextPiece> pieces;
   int width = 0;
   int height = 0;
   // Offset of the image from the label rectangle's top-left corner, pixels.
@@ -37,11 +52,15 @@ class TextCache {
  public:
   static constexpr std::size_t kBudgetBytes = 24u << 20;
 
-  TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, std::size_t budgetBytes = kBudgetBytes);
+  // `canvas`: the surface a software renderer draws into, when the caller owns it and the
+  // labels' lines can be blended straight onto it (TextImage::pieces).
+  TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, SDL_Surface* canvas = nullptr,
+            std::size_t budgetBytes = kBudgetBytes);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  TextImage Get(const UI::RichTextLabel& label, float scale);
+  // Valid until the next call; empty (no texture, no pieces) when the label draws nothing.
+  const TextImage& Get(const UI::RichTextLabel& label, float scale);
   // Where the label's image lies from its rectangle's top-left corner, in pixels, without
   // making it; empty when the label draws nothing.
   PixelRect Extent(const UI::RichTextLabel& label, float scale) const;
@@ -71,6 +90,12 @@ class TextCache {
   SDL_Texture* RenderThroughSurface(const UI::RichTextLabel& label, float scale, const PixelRect& extent);
   // Draws the label's laid-out pieces into `image`, which covers `extent` of the label.
   void Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image);
+  // The label's pieces as surfaces of their own, placed in `extent`.
+  std::vector<TextPiece> Pieces(const UI::RichTextLabel& label, float scale, const PixelRect& extent);
+  // Calls `draw` with each piece of the label as SDL_ttf draws it (ARGB8888, the caller's to
+  // free) and where it goes in `extent`.
+  template <class Draw>
+  void EachPiece(const UI::RichTextLabel& label, float scale, const PixelRect& extent, Draw&& draw);
 
   SDL_Renderer* renderer_;
   std::shared_ptr<FontSet> fonts_;
@@ -78,6 +103,8 @@ class TextCache {
   std::unordered_map<const UI::RichTextLabel*, Recent> recent_;
   std::uint64_t rendered_ = 0;
   bool drawIntoTexture_ = false;
+  const bool drawPieces_;
+  TextImage none_;
 };
 
 }  // namespace Platform::Render
