@@ -3,9 +3,9 @@
 // work; the main thread then only makes textures of them (surfaces can be made on any thread,
 // textures only on the main one). A file asked for before its decoding was started, or while it
 // still waits in line, is decoded on the asking thread, so nothing waits for an idle worker.
-// Images are kept in the canvas's own byte order (opaque ones in its very format), so drawing
-// one is a plain copy or stretch, not a per-pixel conversion: a canvas-wide PNG stretch takes
-// about a quarter of the time.
+// For a software canvas, images are kept in its own byte order (opaque ones in its very
+// format), so drawing one is a plain copy or stretch, not a per-pixel conversion: a
+// canvas-wide PNG stretch takes about a quarter of the time.
 #include <cstdint>
 #include <condition_variable>
 #include <deque>

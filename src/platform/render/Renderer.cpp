@@ -24,10 +24,15 @@ std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(st
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
-// What `target` draws into: the caller's surface, or its window's.
+// What a software `target` draws into: the caller's surface, or its window's. None for other
+// renderers: they upload either byte order as it is, so converting would gain nothing.
 std::uint32_t CanvasFormat(SDL_Renderer* target, SDL_Surface* softwareSurface) {
   if (softwareSurface) return softwareSurface->format->format;
-  SDL_Window* window = target ? SDL_RenderGetWindow(target) : nullptr;
+  SDL_RendererInfo info{};
+  if (!target || SDL_GetRendererInfo(target, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+    return SDL_PIXELFORMAT_UNKNOWN;
+  }
+  SDL_Window* window = SDL_RenderGetWindow(target);
   return window ? SDL_GetWindowPixelFormat(window) : static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
 }
 
