@@ -54,16 +54,9 @@ void Composite(SDL_Surface* glyphs, SDL_Surface* target, int left, int top) {
   SDL_UnlockSurface(glyphs);
 }
 
-// A surface and where it goes.
-struct Placed {
-  SDL_Surface* surface = nullptr;
-  int x = 0;
-  int y = 0;
-};
-
 // `over` composited onto `under` in one surface holding both (an underline and its words fade
 // as one); frees what it was given.
-Placed Stack(Placed under, Placed over) {
+TextPiece Stack(TextPiece under, TextPiece over) {
   const int left = std::min(under.x, over.x);
   const int top = std::min(under.y, over.y);
   const int right = std::max(under.x + under.surface->w, over.x + over.surface->w);
@@ -74,11 +67,11 @@ Placed Stack(Placed under, Placed over) {
     return under;
   }
   SDL_FillRect(both, nullptr, 0);
-  for (const Placed& part : {under, over}) {
+  for (const TextPiece& part : {under, over}) {
     Composite(part.surface, both, part.x - left, part.y - top);
     SDL_FreeSurface(part.surface);
   }
-  return Placed{both, left, top};
+  return TextPiece{both, left, top};
 }
 
 }  // namespace
@@ -228,7 +221,7 @@ void TextCache::EachPiece(const UI::RichTextLabel& label, float scale, const Pix
     SDL_Color sdlColor{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     int x = static_cast<int>(std::lround(piece.x * scale)) - extent.x;
     int baseline = static_cast<int>(std::lround(piece.baseline * scale)) - extent.y;
-    Placed drawn;
+    TextPiece drawn;
     if (!piece.text.empty()) {
       const FontLibrary& ttf = *FontLibrary::Get();  // a font was opened, so the library is there
       if (SDL_Surface* glyphs = ttf.renderUtf8Blended(font, piece.text.c_str(), sdlColor)) {
@@ -236,7 +229,7 @@ void TextCache::EachPiece(const UI::RichTextLabel& label, float scale, const Pix
                                 ? glyphs
                                 : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
         if (argb != glyphs) SDL_FreeSurface(glyphs);
-        drawn = Placed{argb, x, baseline - ttf.fontAscent(font)};
+        drawn = TextPiece{argb, x, baseline - ttf.fontAscent(font)};
       }
     }
     const int width = static_cast<int>(std::lround(piece.width * scale));
@@ -245,27 +238,27 @@ void TextCache::EachPiece(const UI::RichTextLabel& label, float scale, const Pix
       const int below = std::max(1, static_cast<int>(std::lround(piece.size * scale * 0.1f)));
       if (SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, thickness, 32, SDL_PIXELFORMAT_ARGB8888)) {
         SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a));
-        const Placed underline{line, x, baseline + below};
+        const TextPiece underline{line, x, baseline + below};
         drawn = drawn.surface ? Stack(drawn, underline) : underline;
       }
     }
-    if (drawn.surface) draw(drawn.surface, drawn.x, drawn.y);
+    if (drawn.surface) draw(drawn);
   }
 }
 
 void TextCache::Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image) {
   SDL_FillRect(image, nullptr, 0);
-  EachPiece(label, scale, extent, [image](SDL_Surface* piece, int x, int y) {
-    Composite(piece, image, x, y);
-    SDL_FreeSurface(piece);
+  EachPiece(label, scale, extent, [image](const TextPiece& piece) {
+    Composite(piece.surface, image, piece.x, piece.y);
+    SDL_FreeSurface(piece.surface);
   });
 }
 
 std::vector<TextPiece> TextCache::Pieces(const UI::RichTextLabel& label, float scale, const PixelRect& extent) {
   std::vector<TextPiece> pieces;
-  EachPiece(label, scale, extent, [&pieces](SDL_Surface* piece, int x, int y) {
-    SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
-    pieces.push_back(TextPiece{piece, x, y});
+  EachPiece(label, scale, extent, [&pieces](const TextPiece& piece) {
+    SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_BLEND);
+    pieces.push_back(piece);
   });
   return pieces;
 }

@@ -92,8 +92,8 @@ class TextCache {
   void Compose(const UI::RichTextLabel& label, float scale, const PixelRect& extent, SDL_Surface* image);
   // The label's pieces as surfaces of their own, placed in `extent`.
   std::vector<TextPiece> Pieces(const UI::RichTextLabel& label, float scale, const PixelRect& extent);
-  // Calls `draw` with each piece of the label as SDL_ttf draws it (ARGB8888, the caller's to
-  // free) and where it goes in `extent`.
+  // Calls `draw` with each piece of the label as SDL_ttf draws it, placed in `extent` (its
+  // surface is the caller's to free).
   template <class Draw>
   void EachPiece(const UI::RichTextLabel& label, float scale, const PixelRect& extent, Draw&& draw);
 
