@@ -121,6 +121,14 @@ TEST(CommandLine, AWindowWithoutADisplaySaysSoAndFails) {
   }
 }
 
+TEST(CommandLine, AWindowWithoutSdl2SaysWhyAndFails) {
+  Testing::TempFolder folder;
+  const auto run = RunProgram(folder, {"--window"}, "env -u SDL_VIDEODRIVER DISPLAY=:0 LOOMWING_LIBSDL2=/nonexistent/libSDL2-2.0.so.0");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_THAT(run.err, HasSubstr("SDL2 could not be opened (/nonexistent/libSDL2-2.0.so.0"));
+  EXPECT_EQ(run.out, "");
+}
+
 struct LogLevelCase {
   const char* name;
   const char* environment;

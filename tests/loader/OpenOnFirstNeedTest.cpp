@@ -1,10 +1,11 @@
-// libcurl, SDL2_mixer, SDL_ttf and SDL_image are opened at run time, not linked: this program,
-// which links the HTTP client, the sound backend and the renderer, maps none until it first
-// sends a request, makes the sound backend, opens a font or decodes a picture, and then really
-// uses each.
+// SDL2, libcurl, SDL2_mixer, SDL_ttf and SDL_image are opened at run time, not linked: this
+// program, which links the HTTP client, the sound backend and the renderer, maps none until it
+// first calls SDL, sends a request, makes the sound backend, opens a font or decodes a picture,
+// and then really uses each.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,20 @@
 
 namespace LoaderTests {
 namespace {
+
+TEST(OpenOnFirstNeed, Sdl2IsMappedByTheFirstSdlCallAndDraws) {
+  EXPECT_FALSE(IsMapped("libSDL2-2.0"));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr) << SDL_GetError();
+  EXPECT_TRUE(IsMapped("libSDL2-2.0"));
+  const SDL_Rect corner{2, 2, 2, 2};
+  EXPECT_EQ(SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 10, 20, 30, 255)), 0);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(static_cast<const Uint32*>(surface->pixels)[3 * 4 + 3], surface->format, &r, &g, &b, &a);
+  EXPECT_EQ((std::array<int, 4>{r, g, b, a}), (std::array<int, 4>{10, 20, 30, 255}));
+  EXPECT_EQ(static_cast<const Uint32*>(surface->pixels)[0], 0u) << "outside the filled corner";
+  SDL_FreeSurface(surface);
+}
 
 TEST(OpenOnFirstNeed, LibcurlIsMappedByTheFirstRequest) {
   // The frame loop polls the client from the first frame on; that alone must load nothing.

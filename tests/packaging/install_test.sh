@@ -24,6 +24,8 @@ addon="$share/loomwing-mods/assets/addons/loomwing_dragon_flight.mcaddon"
 export HOME="$work/home" LOOMWING_ASSETS= LOOMWING_PLUGIN_JAR= LOOMWING_HOST_JAR= LOOMWING_DATA_DIR=
 unset LOOMWING_ASSETS LOOMWING_PLUGIN_JAR LOOMWING_HOST_JAR LOOMWING_DATA_DIR
 
+# What never draws never needs SDL2: these run with it missing.
+export LOOMWING_LIBSDL2=/nonexistent/libSDL2-2.0.so.0
 version=$("$program" --version) || fail "--version failed"
 case "$version" in "loomwing-mods "*) ;; *) fail "--version printed: $version" ;; esac
 
@@ -37,6 +39,8 @@ grep -q "add        behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt
 [ -f "$game/behavior_packs/loomwing_dragon_flight BP/manifest.json" ] || { cat "$work/import.txt" >&2; fail "import put nothing into the game folder"; }
 grep -q "class path: $share/loomwing-mods/plugin/loomwing-host.jar:$share/loomwing-mods/plugin/loomwing-plugin.jar" "$work/import.txt" ||
   { cat "$work/import.txt" >&2; fail "the installed program did not run its own jars"; }
+! grep -q "SDL2" "$work/inspect.txt" "$work/import.txt" || { cat "$work/import.txt" >&2; fail "a subcommand opened SDL2"; }
+unset LOOMWING_LIBSDL2
 
 "$program" --tour --out "$work/tour" >"$work/tour.txt" 2>&1 || { tail -20 "$work/tour.txt" >&2; fail "the tour failed"; }
 [ -f "$work/tour/summary.txt" ] || fail "the tour wrote no summary"

@@ -2,12 +2,15 @@
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/ImageLibrary.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace Platform::Render {
 
 RenderLibraryPreload::RenderLibraryPreload()
     : opening_([] {
-        // Text is needed first: the first frame lays out its labels before it decodes a picture.
+        // SDL2 first: the host's canvas or window needs it, and SDL_ttf and SDL_image need it too.
+        // Then text: the first frame lays out its labels before it decodes a picture.
+        Sdl::SdlLibrary::Get();
         FontLibrary::Get();
         ImageLibrary::Get();
       }) {}
