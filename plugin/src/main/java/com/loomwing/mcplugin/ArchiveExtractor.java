@@ -1,38 +1,36 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
-import java.io.InputStream;
-import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Enumeration;
+import java.util.HashSet;
 import java.util.List;
 import java.util.Set;
-import java.util.zip.CRC32;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipException;
 import java.util.zip.ZipFile;
 
 /**
- * Unpacks one zip archive into an empty folder, streaming each entry through one large buffer.
- * Every entry is checked before anything is written for it (see {@link EntryPath}); symbolic links
- * are refused, never created, and the shared {@link ExtractionBudget} stops oversized archives while
- * they are being written. What is written is checked against the central directory: an entry whose
- * CRC-32 or size differs refuses the whole add-on. Writes go through {@link GameFiles}.
+ * Unpacks one zip archive into an empty folder. Every entry is checked before anything is written
+ * (see {@link EntryPath}), and every folder is made, in archive order; symbolic links are refused,
+ * never created. Then {@link EntryWriters} writes the files, on several threads when there are many,
+ * and the shared {@link ExtractionBudget} stops oversized archives while they are being written.
+ * What is written is checked against the central directory: an entry whose CRC-32 or size differs
+ * refuses the whole add-on. Writes go through {@link GameFiles}.
  */
 final class ArchiveExtractor {
-    private static final int BUFFER_SIZE = 1 << 18;
-
     private final ExtractionBudget budget;
     private final GameFiles files;
-    private final byte[] buffer = new byte[BUFFER_SIZE];
-    private final CRC32 crc = new CRC32();
+    private final EntryWriters writers;
 
     ArchiveExtractor(ExtractionBudget budget, GameFiles files) {
         this.budget = budget;
         this.files = files;
+        this.writers = new EntryWriters(budget, files);
     }
 
     /** @param label how the archive is named in messages. */
@@ -40,10 +38,13 @@ final class ArchiveExtractor {
         try (ZipFile zip = new ZipFile(archive.toFile(), StandardCharsets.UTF_8)) {
             budget.addEntries(zip.size());
             Set<String> links = ZipCentralDirectory.symlinkNames(archive);
+            Names names = new Names(destination);
+            List<EntryWriters.Pending> pending = new ArrayList<>();
             Enumeration<? extends ZipEntry> entries = zip.entries();
             while (entries.hasMoreElements()) {
-                extractEntry(zip, entries.nextElement(), destination, links);
+                prepareEntry(entries.nextElement(), destination, links, names, pending);
             }
+            writers.writeAll(zip, pending);
         } catch (ZipException e) {
             throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
         } catch (IllegalArgumentException e) {
@@ -54,15 +55,6 @@ final class ArchiveExtractor {
         }
     }
 
-    /** Writing into the scratch folder failed: nothing outside it has changed. */
-    private void write(OutputStream out, int count) throws ImportException {
-        try {
-            out.write(buffer, 0, count);
-        } catch (IOException e) {
-            throw writeFailure(e);
-        }
-    }
-
     static ImportException writeFailure(IOException e) {
         String message = e.getMessage();
         boolean noRoom = message != null && message.contains("No space left");
@@ -70,8 +62,19 @@ final class ArchiveExtractor {
                                    + " in the game folder (" + Messages.describe(e) + "); the game folder was left as it was", e);
     }
 
-    private void extractEntry(ZipFile zip, ZipEntry entry, Path destination, Set<String> links)
-        throws ImportException, IOException {
+    static ImportException clash(String name, FileAlreadyExistsException e) {
+        return new ImportException("broken archive: entry " + Messages.oneLine(name)
+                                   + " appears twice or clashes with another entry", e);
+    }
+
+    /**
+     * Checks one entry and makes its folders; a file is added to {@code pending}, to be written. An
+     * entry whose name is taken already, by a file or a folder of an earlier entry, is refused here,
+     * before any file is written: the writers find entries by name, so of two entries of one name
+     * either could be read.
+     */
+    private void prepareEntry(ZipEntry entry, Path destination, Set<String> links, Names names,
+                              List<EntryWriters.Pending> pending) throws ImportException {
         String name = entry.getName();
         if (links.contains(name)) {
             throw new ImportException("unsafe archive: entry is a symbolic link: " + Messages.oneLine(name));
@@ -89,61 +92,47 @@ final class ArchiveExtractor {
         }
         try {
             if (entry.isDirectory() || name.endsWith("\\")) {
-                createFolder(target);
+                createFolder(target, names);
             } else {
-                createFolder(target.getParent());
-                writeEntry(zip, entry, target);
+                createFolder(target.getParent(), names);
+                if (names.folders.contains(target) || !names.files.add(target)) {
+                    throw new FileAlreadyExistsException(target.toString());
+                }
+                pending.add(new EntryWriters.Pending(entry, target));
             }
         } catch (FileAlreadyExistsException e) {
-            throw new ImportException("broken archive: entry " + Messages.oneLine(name)
-                                      + " appears twice or clashes with another entry", e);
+            throw clash(name, e);
         }
     }
 
-    private void createFolder(Path folder) throws ImportException, FileAlreadyExistsException {
-        if (Files.isDirectory(folder)) {
+    /** Makes a folder and its parents; each is asked about once. */
+    private void createFolder(Path folder, Names names) throws ImportException, FileAlreadyExistsException {
+        if (names.folders.contains(folder)) {
             return;
         }
-        createFolder(folder.getParent());
-        try {
-            files.createFolder(folder);
-        } catch (FileAlreadyExistsException e) {
-            throw e;
-        } catch (IOException e) {
-            throw writeFailure(e);
+        if (names.files.contains(folder)) {
+            throw new FileAlreadyExistsException(folder.toString());
         }
+        if (!Files.isDirectory(folder)) {
+            createFolder(folder.getParent(), names);
+            try {
+                files.createFolder(folder);
+            } catch (FileAlreadyExistsException e) {
+                throw e;
+            } catch (IOException e) {
+                throw writeFailure(e);
+            }
+        }
+        names.folders.add(folder);
     }
 
-    private void writeEntry(ZipFile zip, ZipEntry entry, Path target) throws ImportException, IOException {
-        long packedSize = entry.getCompressedSize();
-        long written = 0;
-        crc.reset();
-        OutputStream out;
-        try {
-            out = files.create(target);
-        } catch (FileAlreadyExistsException e) {
-            throw e;
-        } catch (IOException e) {
-            throw writeFailure(e);
-        }
-        try (InputStream in = zip.getInputStream(entry); OutputStream output = out) {
-            int count;
-            while ((count = in.read(buffer)) > 0) {
-                written += count;
-                budget.addBytes(count, written, packedSize, entry.getName());
-                crc.update(buffer, 0, count);
-                write(output, count);
-            }
-        } catch (ZipException | java.io.EOFException e) {
-            throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " cannot be unpacked ("
-                                      + Messages.describe(e) + ")", e);
-        }
-        if (entry.getSize() >= 0 && written != entry.getSize()) {
-            throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " unpacks to " + written
-                                      + " bytes, not the " + entry.getSize() + " its directory says");
-        }
-        if (entry.getCrc() >= 0 && crc.getValue() != entry.getCrc()) {
-            throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " fails its checksum");
+    /** The folders known to exist and the files to be written, of one archive so far. */
+    private static final class Names {
+        final Set<Path> folders = new HashSet<>();
+        final Set<Path> files = new HashSet<>();
+
+        Names(Path destination) {
+            folders.add(destination);
         }
     }
 }

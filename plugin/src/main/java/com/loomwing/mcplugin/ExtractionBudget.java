@@ -21,7 +21,7 @@ final class ExtractionBudget {
         this.progress = progress;
     }
 
-    void addEntries(long count) throws ImportException {
+    synchronized void addEntries(long count) throws ImportException {
         entries += count;
         if (entries > limits.maxEntries) {
             throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " files");
@@ -29,7 +29,7 @@ final class ExtractionBudget {
     }
 
     /** Counts bytes of one entry; the entry's running total and its packed size judge its ratio. */
-    void addBytes(long count, long entryWritten, long entryPackedSize, String entryName) throws ImportException {
+    synchronized void addBytes(long count, long entryWritten, long entryPackedSize, String entryName) throws ImportException {
         bytes += count;
         if (progress != null) {
             progress.written(bytes);

@@ -8,7 +8,7 @@ import java.util.function.LongSupplier;
  * last report never claims more than the total.
  */
 final class ImportProgress {
-    /** Called on the import's thread. */
+    /** Called one call at a time, on the import's thread or one of the threads writing its files. */
     interface Listener {
         void onProgress(long bytesWritten, long bytesTotal);
     }

@@ -44,6 +44,7 @@ public class DamagedArchiveTest {
         SortedMap<String, String> before;
         SortedMap<String, String> after;
         byte[] installedTexture;
+        Path resourcePack;
     }
 
     /** Imports the bytes into a fresh game folder holding one earlier pack. */
@@ -58,7 +59,8 @@ public class DamagedArchiveTest {
         Path file = root.resolve("damaged.mcaddon");
         Files.write(file, addon);
         outcome.report = game.apply(file, "Damaged");
-        Path installed = game.folder(ContentKind.RESOURCE_PACK).resolve("Damaged RP").resolve("textures/stone.png");
+        outcome.resourcePack = game.folder(ContentKind.RESOURCE_PACK).resolve("Damaged RP");
+        Path installed = outcome.resourcePack.resolve("textures/stone.png");
         outcome.installedTexture = Files.isRegularFile(installed) ? Files.readAllBytes(installed) : null;
         outcome.after = game.snapshot();
         game.assertNoScratchLeft();
@@ -79,6 +81,42 @@ public class DamagedArchiveTest {
             RecordingCallback.Report report = outcome.report;
             assertTrue(c[0] + ": " + report, !report.succeeded() && report.error.startsWith((String) c[1]));
             assertEquals(c[0].toString(), outcome.before, outcome.after);
+        }
+    }
+
+    /**
+     * Enough files that several threads write them: a healthy add-on installs every file intact, and
+     * of two damaged entries the first in the archive is the one reported, whichever thread gets to
+     * which first, with the game folder as it was.
+     */
+    @Test
+    public void manyFilesWrittenAtOnceInstallWholeOrReportTheFirstDamagedEntry() throws Exception {
+        ZipBuilder builder = new ZipBuilder()
+            .manifest("BP/", Manifests.behavior("Test Behavior", "1, 0, 0"))
+            .manifest("RP/", Manifests.resources("Test Resources", "1, 0, 0"));
+        byte[][] textures = new byte[60][];
+        for (int i = 0; i < textures.length; i++) {
+            textures[i] = new byte[2048 + 97 * i];
+            new Random(i).nextBytes(textures[i]);
+            builder.file("RP/textures/t" + i + ".png", textures[i]);
+        }
+        byte[] good = builder.bytes();
+
+        Outcome healthy = importInto(good);
+        assertTrue(healthy.report.toString(), healthy.report.succeeded());
+        Path folder = healthy.resourcePack.resolve("textures");
+        for (int i = 0; i < textures.length; i++) {
+            assertTrue("t" + i, Arrays.equals(textures[i], Files.readAllBytes(folder.resolve("t" + i + ".png"))));
+        }
+
+        for (int run = 0; run < 5; run++) {
+            byte[] addon = good.clone();
+            ZipBuilder.lie(addon, "RP/textures/t5.png", ZipBuilder.Lie.CRC);
+            ZipBuilder.lie(addon, "RP/textures/t50.png", ZipBuilder.Lie.SIZE_SMALLER);
+            Outcome damaged = importInto(addon);
+            assertEquals(damaged.report.toString(), "damaged archive: RP/textures/t5.png fails its checksum",
+                         damaged.report.error);
+            assertEquals(damaged.before, damaged.after);
         }
     }
 

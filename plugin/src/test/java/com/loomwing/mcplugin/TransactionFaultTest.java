@@ -27,6 +27,7 @@ public class TransactionFaultTest {
     @After
     public void healthyFilesAgain() {
         PluginMinecraft.useFiles(GameFiles.REAL);
+        EntryWriters.useThreadsFrom(EntryWriters.FILES_FOR_THREADS);
     }
 
     private static ZipBuilder oldAddon() {
@@ -65,6 +66,17 @@ public class TransactionFaultTest {
 
     @Test
     public void everyFaultLeavesTheOldOrTheNewFolder() throws Exception {
+        everyFaultLeavesOneOfTheTwo();
+    }
+
+    /** The same with the files of each archive written by several threads at once. */
+    @Test
+    public void everyFaultLeavesTheOldOrTheNewFolderWhenThreadsWriteTheFiles() throws Exception {
+        EntryWriters.useThreadsFrom(1);
+        everyFaultLeavesOneOfTheTwo();
+    }
+
+    private void everyFaultLeavesOneOfTheTwo() throws Exception {
         Setup reference = new Setup();
         FaultyFiles counting = FaultyFiles.counting();
         PluginMinecraft.useFiles(counting);
