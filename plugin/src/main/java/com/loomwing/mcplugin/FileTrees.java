@@ -1,38 +1,37 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
-import java.nio.file.FileVisitResult;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.LinkOption;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
-import java.nio.file.SimpleFileVisitor;
 import java.nio.file.attribute.BasicFileAttributes;
 
-/** Folder-tree operations that never follow symbolic links. */
+/**
+ * Folder-tree operations that never follow symbolic links. Plain recursion over directory streams,
+ * not {@code Files.walkFileTree}: an import's VM has just started, and the tree walker's machinery,
+ * run cold, cost milliseconds for the few folders a scratch folder holds at the end.
+ */
 final class FileTrees {
     private FileTrees() {
     }
 
     /** Removes a folder and everything in it (a link inside is removed, never followed). */
     static void delete(Path root, GameFiles files) throws IOException {
-        if (!Files.exists(root, LinkOption.NOFOLLOW_LINKS)) {
+        BasicFileAttributes attributes;
+        try {
+            attributes = Files.readAttributes(root, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS);
+        } catch (NoSuchFileException gone) {
             return;
         }
-        Files.walkFileTree(root, new SimpleFileVisitor<>() {
-            @Override
-            public FileVisitResult visitFile(Path file, BasicFileAttributes attrs) throws IOException {
-                files.delete(file);
-                return FileVisitResult.CONTINUE;
-            }
-
-            @Override
-            public FileVisitResult postVisitDirectory(Path dir, IOException failure) throws IOException {
-                if (failure != null) {
-                    throw failure;
+        if (attributes.isDirectory()) {
+            try (DirectoryStream<Path> children = Files.newDirectoryStream(root)) {
+                for (Path child : children) {
+                    delete(child, files);
                 }
-                files.delete(dir);
-                return FileVisitResult.CONTINUE;
             }
-        });
+        }
+        files.delete(root);
     }
 }

@@ -1,30 +1,27 @@
 package com.loomwing.mcplugin;
 
-import java.io.BufferedInputStream;
-import java.io.DataInputStream;
 import java.io.EOFException;
 import java.io.IOException;
-import java.io.InputStream;
-import java.nio.ByteBuffer;
-import java.nio.ByteOrder;
-import java.nio.channels.Channels;
-import java.nio.channels.FileChannel;
+import java.io.RandomAccessFile;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
-import java.nio.file.StandardOpenOption;
 import java.util.HashSet;
 import java.util.Set;
 import java.util.zip.ZipException;
 
 /**
  * Reads what java.util.zip does not expose: the Unix file type that archivers store in each central
- * directory entry's external attributes. Used to refuse symbolic-link entries.
+ * directory entry's external attributes. Used to refuse symbolic-link entries. Read with plain
+ * arrays through one buffer: the import runs in a VM that has just started, where each layer of
+ * channels, streams and byte buffers is interpreted code run cold (the layered reader took 3 ms of
+ * an import).
  */
 final class ZipCentralDirectory {
     private static final int EOCD_SIGNATURE = 0x06054b50;
     private static final int ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
     private static final int ZIP64_EOCD_SIGNATURE = 0x06064b50;
     private static final int CENTRAL_SIGNATURE = 0x02014b50;
+    private static final int CENTRAL_SIZE = 46;
     private static final int EOCD_SIZE = 22;
     private static final int MAX_COMMENT = 0xffff;
     private static final int HOST_UNIX = 3;
@@ -37,11 +34,9 @@ final class ZipCentralDirectory {
 
     /** Names of the entries marked as symbolic links. */
     static Set<String> symlinkNames(Path zip) throws IOException {
-        try (FileChannel channel = FileChannel.open(zip, StandardOpenOption.READ)) {
-            long[] directory = locateDirectory(channel);
-            channel.position(directory[0]);
-            InputStream raw = Channels.newInputStream(channel);
-            DataInputStream in = new DataInputStream(new BufferedInputStream(raw, 1 << 16));
+        try (RandomAccessFile file = new RandomAccessFile(zip.toFile(), "r")) {
+            long[] directory = locateDirectory(file);
+            DirectoryReader in = new DirectoryReader(file, directory[0]);
             Set<String> links = new HashSet<>();
             for (long i = 0; i < directory[1]; i++) {
                 readEntry(in, links);
@@ -51,26 +46,25 @@ final class ZipCentralDirectory {
     }
 
     /** @return {offset of the central directory, number of entries}. */
-    private static long[] locateDirectory(FileChannel channel) throws IOException {
-        long size = channel.size();
+    private static long[] locateDirectory(RandomAccessFile file) throws IOException {
+        long size = file.length();
         int tailLength = (int) Math.min(size, EOCD_SIZE + MAX_COMMENT + 20L);
-        ByteBuffer tail = ByteBuffer.allocate(tailLength).order(ByteOrder.LITTLE_ENDIAN);
-        channel.read(tail, size - tailLength);
+        byte[] tail = readAt(file, size - tailLength, tailLength);
         for (int at = tailLength - EOCD_SIZE; at >= 0; at--) {
-            if (tail.getInt(at) != EOCD_SIGNATURE) {
+            if (int32(tail, at) != EOCD_SIGNATURE) {
                 continue;
             }
             // An end record counts only where its comment ends the file: a signature inside a comment
             // or spliced-in data is not one. Bytes after the real record leave none, a broken archive.
-            int commentLength = tail.getShort(at + 20) & 0xffff;
+            int commentLength = int16(tail, at + 20);
             if (at + EOCD_SIZE + commentLength != tailLength) {
                 continue;
             }
             long eocdPos = size - tailLength + at;
-            long entries = tail.getShort(at + 10) & 0xffffL;
-            long dirSize = tail.getInt(at + 12) & 0xffffffffL;
-            if (entries == 0xffffL || dirSize == 0xffffffffL || (tail.getInt(at + 16) & 0xffffffffL) == 0xffffffffL) {
-                return locateZip64Directory(channel, eocdPos);
+            long entries = int16(tail, at + 10);
+            long dirSize = uint32(tail, at + 12);
+            if (entries == 0xffffL || dirSize == 0xffffffffL || uint32(tail, at + 16) == 0xffffffffL) {
+                return locateZip64Directory(file, eocdPos);
             }
             // Measured back from the end record, so data prepended to the archive does not matter.
             return checkedDirectory(eocdPos - dirSize, entries);
@@ -78,18 +72,18 @@ final class ZipCentralDirectory {
         throw new ZipException("end of central directory not found");
     }
 
-    private static long[] locateZip64Directory(FileChannel channel, long eocdPos) throws IOException {
-        ByteBuffer locator = readAt(channel, eocdPos - 20, 20);
-        if (locator.getInt(0) != ZIP64_LOCATOR_SIGNATURE) {
+    private static long[] locateZip64Directory(RandomAccessFile file, long eocdPos) throws IOException {
+        byte[] locator = readAt(file, eocdPos - 20, 20);
+        if (int32(locator, 0) != ZIP64_LOCATOR_SIGNATURE) {
             throw new ZipException("zip64 locator not found");
         }
-        long recordPos = locator.getLong(8);
-        ByteBuffer record = readAt(channel, recordPos, 56);
-        if (record.getInt(0) != ZIP64_EOCD_SIGNATURE) {
+        long recordPos = int64(locator, 8);
+        byte[] record = readAt(file, recordPos, 56);
+        if (int32(record, 0) != ZIP64_EOCD_SIGNATURE) {
             throw new ZipException("zip64 end record not found");
         }
-        long entries = record.getLong(32);
-        long dirSize = record.getLong(40);
+        long entries = int64(record, 32);
+        long dirSize = int64(record, 40);
         return checkedDirectory(recordPos - dirSize, entries);
     }
 
@@ -100,36 +94,88 @@ final class ZipCentralDirectory {
         return new long[] {offset, entries};
     }
 
-    private static ByteBuffer readAt(FileChannel channel, long position, int length) throws IOException {
+    private static byte[] readAt(RandomAccessFile file, long position, int length) throws IOException {
         if (position < 0) {
             throw new ZipException("bad offset in the archive's directory");
         }
-        ByteBuffer buffer = ByteBuffer.allocate(length).order(ByteOrder.LITTLE_ENDIAN);
-        while (buffer.hasRemaining()) {
-            if (channel.read(buffer, position + buffer.position()) < 0) {
-                throw new EOFException("archive ends early");
-            }
-        }
-        return buffer;
+        byte[] bytes = new byte[length];
+        file.seek(position);
+        file.readFully(bytes);
+        return bytes;
     }
 
-    private static void readEntry(DataInputStream in, Set<String> links) throws IOException {
-        byte[] fixed = new byte[46];
-        in.readFully(fixed);
-        ByteBuffer header = ByteBuffer.wrap(fixed).order(ByteOrder.LITTLE_ENDIAN);
-        if (header.getInt(0) != CENTRAL_SIGNATURE) {
+    private static void readEntry(DirectoryReader in, Set<String> links) throws IOException {
+        byte[] bytes = in.buffer;
+        int at = in.take(CENTRAL_SIZE);
+        if (int32(bytes, at) != CENTRAL_SIGNATURE) {
             throw new ZipException("bad central directory entry");
         }
-        int host = (header.getShort(4) >> 8) & 0xff;
-        int nameLength = header.getShort(28) & 0xffff;
-        int extraLength = header.getShort(30) & 0xffff;
-        int commentLength = header.getShort(32) & 0xffff;
-        int mode = header.getInt(38) >>> 16;
-        byte[] name = new byte[nameLength];
-        in.readFully(name);
-        in.skipNBytes(extraLength + commentLength);
+        int host = bytes[at + 5] & 0xff;
+        int nameLength = int16(bytes, at + 28);
+        int extraLength = int16(bytes, at + 30);
+        int commentLength = int16(bytes, at + 32);
+        int mode = int16(bytes, at + 40);
+        int nameAt = in.take(nameLength);
         if ((host == HOST_UNIX || host == HOST_MACOS) && (mode & FILE_TYPE_MASK) == SYMLINK_TYPE) {
-            links.add(new String(name, StandardCharsets.UTF_8));
+            links.add(new String(bytes, nameAt, nameLength, StandardCharsets.UTF_8));
+        }
+        in.skip(extraLength + commentLength);
+    }
+
+    private static int int16(byte[] bytes, int at) {
+        return (bytes[at] & 0xff) | (bytes[at + 1] & 0xff) << 8;
+    }
+
+    private static int int32(byte[] bytes, int at) {
+        return int16(bytes, at) | int16(bytes, at + 2) << 16;
+    }
+
+    private static long uint32(byte[] bytes, int at) {
+        return int32(bytes, at) & 0xffffffffL;
+    }
+
+    private static long int64(byte[] bytes, int at) {
+        return uint32(bytes, at) | (long) int32(bytes, at + 4) << 32;
+    }
+
+    /** The directory's bytes in order, through one buffer that holds any entry's fixed part or name whole. */
+    private static final class DirectoryReader {
+        final byte[] buffer = new byte[1 << 17];
+        private final RandomAccessFile file;
+        private long bufferStart;
+        private int length;
+        private long position;
+
+        DirectoryReader(RandomAccessFile file, long position) {
+            this.file = file;
+            this.position = position;
+        }
+
+        /** Makes the next {@code count} bytes (at most 64 KiB) readable; answers where they start in the buffer. */
+        int take(int count) throws IOException {
+            if (position + count > bufferStart + length) {
+                fill(count);
+            }
+            int at = (int) (position - bufferStart);
+            position += count;
+            return at;
+        }
+
+        void skip(int count) {
+            position += count;
+        }
+
+        private void fill(int count) throws IOException {
+            file.seek(position);
+            bufferStart = position;
+            length = 0;
+            while (length < count) {
+                int read = file.read(buffer, length, buffer.length - length);
+                if (read < 0) {
+                    throw new EOFException("archive ends early");
+                }
+                length += read;
+            }
         }
     }
 }
