@@ -9,9 +9,10 @@ namespace {
 // The soname of the SDL2 the build compiles against (Debian's libsdl2-2.0-0).
 constexpr const char* kSoname = "libSDL2-2.0.so.0";
 
+// Never destroyed: SDL_GetError may be asked while the process exits.
 std::string& LoadFailure() {
-  static std::string failure;
-  return failure;
+  static auto* failure = new std::string;
+  return *failure;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace Platform::Sdl {
 
@@ -25,9 +26,12 @@ class SdlLibrary {
   // Why SDL2 could not be opened: what SDL_GetError answers then.
   static const char* MissingReason();
 
+  // Function pointers only, so the table is never destroyed: SDL may be called while the process
+  // exits, from destructors of statics made before it.
 #define LW_SDL_FUNCTION(name, result, parameters, arguments, missing) decltype(&::name) name = nullptr;
 #include "platform/sdl/SdlFunctions.inc"
 #undef LW_SDL_FUNCTION
 };
+static_assert(std::is_trivially_destructible_v<SdlLibrary>);
 
 }  // namespace Platform::Sdl
