@@ -50,7 +50,7 @@ final class EntryWriters {
         this.files = files;
     }
 
-    /** Tests: from how many files on an archive is written by several threads. */
+    /** Tests: from how many files on an archive's files are written by several threads. */
     static void useThreadsFrom(int fileCount) {
         filesForThreads = fileCount;
     }
