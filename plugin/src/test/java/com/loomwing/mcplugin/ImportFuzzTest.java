@@ -20,4 +20,17 @@ public class ImportFuzzTest {
         System.out.println("import fuzz: " + tally + ", seed " + SEED);
         assertEquals(INPUTS, tally.inputs);
     }
+
+    /** The same with every archive's files written by several threads, however few they are. */
+    @Test
+    public void theSameHoldsWhenThreadsWriteTheFiles() throws Exception {
+        EntryWriters.useThreadsFrom(1);
+        try {
+            ImportFuzzer.Tally tally = new ImportFuzzer(scratch.getRoot().toPath(), SEED + 1, false).run(INPUTS, Long.MAX_VALUE / 2);
+            System.out.println("import fuzz, files written by threads: " + tally + ", seed " + (SEED + 1));
+            assertEquals(INPUTS, tally.inputs);
+        } finally {
+            EntryWriters.useThreadsFrom(EntryWriters.FILES_FOR_THREADS);
+        }
+    }
 }
