@@ -119,8 +119,8 @@ int main(int argc, char** argv) {
                  "--tour and --headless need none\n";
     return 1;
   }
-  // Every run but a subcommand draws or measures text: its font and picture libraries open
-  // while it starts.
+  // Every run but a subcommand draws or measures text: SDL2 and its font and picture libraries
+  // open while it starts.
   std::optional<Platform::Render::RenderLibraryPreload> preload;
   if (request.mode != Mode::Subcommand) preload.emplace();
   switch (request.mode) {

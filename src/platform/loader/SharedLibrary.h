@@ -38,21 +38,38 @@ class SharedLibrary {
   std::string error_;
 };
 
+namespace Detail {
+
+template <typename Table>
+struct LoadedTable {
+  std::once_flag once;
+  std::optional<Table> table;
+  std::string failure;
+};
+
+// Never destroyed: a table may be called, or its failure asked for, from destructors of statics
+// while the process exits.
+template <typename Table>
+LoadedTable<Table>& LoadedState() {
+  static auto* state = new LoadedTable<Table>;
+  return *state;
+}
+
+}  // namespace Detail
+
 // The process's one `Table`, made by `Table::Load(std::string& error)` (a std::optional<Table>,
 // empty with `error` filled when the library is not usable) on the first call from any thread;
 // a call made while another thread loads waits for it. Null, with `error` filled, when the
 // load failed; it is not tried again.
 template <typename Table>
 const Table* LoadOnce(std::string& error) {
-  static std::once_flag once;
-  static std::optional<Table> table;
-  static std::string failure;
-  std::call_once(once, [] { table = Table::Load(failure); });
-  if (!table) {
-    error = failure;
+  auto& state = Detail::LoadedState<Table>();
+  std::call_once(state.once, [&state] { state.table = Table::Load(state.failure); });
+  if (!state.table) {
+    error = state.failure;
     return nullptr;
   }
-  return &*table;
+  return &*state.table;
 }
 
 // The same, for callers that need not say why (it was logged when the load failed).
@@ -60,6 +77,12 @@ template <typename Table>
 const Table* LoadOnce() {
   std::string ignored;
   return LoadOnce<Table>(ignored);
+}
+
+// Why the load failed, once LoadOnce has answered null; it stays for the process's life.
+template <typename Table>
+const std::string& LoadFailure() {
+  return Detail::LoadedState<Table>().failure;
 }
 
 }  // namespace Platform::Loader

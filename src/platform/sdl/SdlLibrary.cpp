@@ -9,12 +9,6 @@ namespace {
 // The soname of the SDL2 the build compiles against (Debian's libsdl2-2.0-0).
 constexpr const char* kSoname = "libSDL2-2.0.so.0";
 
-// Never destroyed: SDL_GetError may be asked while the process exits.
-std::string& LoadFailure() {
-  static auto* failure = new std::string;
-  return *failure;
-}
-
 }  // namespace
 
 const SdlLibrary* SdlLibrary::Get() { return Loader::LoadOnce<SdlLibrary>(); }
@@ -27,16 +21,13 @@ std::optional<SdlLibrary> SdlLibrary::Load(std::string& error) {
 #undef LW_SDL_FUNCTION
   error = library.Failure("SDL2");
   if (!error.empty()) {
-    // Written once, before any caller can ask for it: LoadOnce runs this exactly once and makes
-    // every other caller wait for it.
-    LoadFailure() = error;
     Log::Error("Video: " + error + "; nothing can be drawn or shown");
     return std::nullopt;
   }
   return sdl;
 }
 
-const char* SdlLibrary::MissingReason() { return LoadFailure().c_str(); }
+const char* SdlLibrary::MissingReason() { return Loader::LoadFailure<SdlLibrary>().c_str(); }
 
 }  // namespace Platform::Sdl
 

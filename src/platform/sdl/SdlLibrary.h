@@ -12,7 +12,6 @@
 
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace Platform::Sdl {
 
@@ -23,15 +22,12 @@ class SdlLibrary {
   static const SdlLibrary* Get();
   // What the first Get does.
   static std::optional<SdlLibrary> Load(std::string& error);
-  // Why SDL2 could not be opened: what SDL_GetError answers then.
+  // Why SDL2 could not be opened, once Get has answered null: what SDL_GetError answers then.
   static const char* MissingReason();
 
-  // Function pointers only, so the table is never destroyed: SDL may be called while the process
-  // exits, from destructors of statics made before it.
 #define LW_SDL_FUNCTION(name, result, parameters, arguments, missing) decltype(&::name) name = nullptr;
 #include "platform/sdl/SdlFunctions.inc"
 #undef LW_SDL_FUNCTION
 };
-static_assert(std::is_trivially_destructible_v<SdlLibrary>);
 
 }  // namespace Platform::Sdl
