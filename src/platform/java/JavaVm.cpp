@@ -31,6 +31,9 @@ constexpr const char* kFixedOptions[] = {"-Xrs",
                                          "-Xshare:auto",
                                          "-XX:+DisableAttachMechanism"};
 constexpr const char* kClassArchive = "loomwing-classes.jsa";
+// The jars beside the program, in plugin/; the class archive is made from these two.
+constexpr const char* kHostJar = "loomwing-host.jar";
+constexpr const char* kPluginJar = "loomwing-plugin.jar";
 
 struct VmState {
   std::mutex mutex;
@@ -213,7 +216,7 @@ std::vector<std::string> JavaVm::ClassPath() {
 }
 
 std::string JavaVm::DefaultPluginJar() {
-  return FindJar("LOOMWING_PLUGIN_JAR", "loomwing-plugin.jar");
+  return FindJar("LOOMWING_PLUGIN_JAR", kPluginJar);
 }
 
 std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptions), std::end(kFixedOptions)}; }
@@ -221,8 +224,8 @@ std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptio
 std::string JavaVm::ClassArchiveFor(const std::filesystem::path& folder, const std::vector<std::string>& classPath) {
   if (folder.empty()) return {};
   const auto archive = folder / "plugin" / kClassArchive;
-  const auto host = folder / "plugin" / "loomwing-host.jar";
-  const auto plugin = folder / "plugin" / "loomwing-plugin.jar";
+  const auto host = folder / "plugin" / kHostJar;
+  const auto plugin = folder / "plugin" / kPluginJar;
   if (!IsFile(archive) || classPath.size() < 2 || classPath[0] != host.string() || classPath[1] != plugin.string()) {
     return {};
   }
@@ -239,7 +242,7 @@ std::string JavaVm::ClassArchiveFor(const std::filesystem::path& folder, const s
 }
 
 std::string JavaVm::HostJar() {
-  if (auto found = FindJar("LOOMWING_HOST_JAR", "loomwing-host.jar"); !found.empty()) return found;
+  if (auto found = FindJar("LOOMWING_HOST_JAR", kHostJar); !found.empty()) return found;
   return LW_HOST_JAR_BUILD_PATH;
 }
 
