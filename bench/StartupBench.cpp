@@ -282,12 +282,12 @@ std::vector<std::string> TrivialJavaCommand() {
   std::vector<std::string> words{LW_JAVA};
   for (auto& option : Platform::Java::JavaVm::FixedOptions()) words.push_back(option);
   const std::string plugin = std::string(LW_PROGRAM_DIR) + "/plugin/";
+  const std::string hostJar = plugin + "loomwing-host.jar", pluginJar = plugin + "loomwing-plugin.jar";
   // The archive exactly when the program's VM gets it.
-  const std::string archive =
-      Platform::Java::JavaVm::ClassArchiveFor(LW_PROGRAM_DIR, {plugin + "loomwing-host.jar", plugin + "loomwing-plugin.jar"});
+  const std::string archive = Platform::Java::JavaVm::ClassArchiveFor(LW_PROGRAM_DIR, {hostJar, pluginJar});
   if (!archive.empty()) words.push_back("-XX:SharedArchiveFile=" + archive);
   words.push_back("-cp");
-  words.push_back(plugin + "loomwing-host.jar:" + plugin + "loomwing-plugin.jar:" + LW_TRIVIAL_JAR);
+  words.push_back(hostJar + ":" + pluginJar + ":" + LW_TRIVIAL_JAR);
   words.push_back("Trivial");
   return words;
 }
@@ -349,7 +349,7 @@ BENCHMARK(BM_WindowJourney)->Iterations(3)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK(BM_WindowJourneyOpenGl)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongRunMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVersusJavaFloor)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
-// The plugin refuses archives of more than 10,000 files: the largest it takes, and 20,000.
+// An add-on of just under ten thousand files, and one of twenty thousand (the plugin takes up to 100,000).
 BENCHMARK(BM_ManyFileImportMemory)->Arg(9990)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
