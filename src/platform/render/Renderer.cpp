@@ -24,14 +24,16 @@ std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::lround(st
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
 
+bool IsSoftware(SDL_Renderer* target) {
+  SDL_RendererInfo info{};
+  return target && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // What a software `target` draws into: the caller's surface, or its window's. None for other
 // renderers: they upload either byte order as it is, so converting would gain nothing.
 std::uint32_t CanvasFormat(SDL_Renderer* target, SDL_Surface* softwareSurface) {
   if (softwareSurface) return softwareSurface->format->format;
-  SDL_RendererInfo info{};
-  if (!target || SDL_GetRendererInfo(target, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-    return SDL_PIXELFORMAT_UNKNOWN;
-  }
+  if (!IsSoftware(target)) return SDL_PIXELFORMAT_UNKNOWN;
   SDL_Window* window = SDL_RenderGetWindow(target);
   return window ? SDL_GetWindowPixelFormat(window) : static_cast<std::uint32_t>(SDL_PIXELFORMAT_UNKNOWN);
 }
@@ -51,7 +53,7 @@ Renderer::Renderer(SDL_Renderer* target, RenderOptions options, std::shared_ptr<
       fonts_(std::move(fonts)),
       textures_(target, options_.assetsRoot, CanvasFormat(target, softwareSurface)),
       shapes_(target),
-      texts_(target, fonts_, softwareSurface) {}
+      texts_(target, fonts_, IsSoftware(target), softwareSurface) {}
 
 bool Renderer::DrawIfDirty(Scene& scene) {
   if (!UI::Dirty::IsDirty()) {

@@ -76,8 +76,8 @@ TextPiece Stack(TextPiece under, TextPiece over) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, SDL_Surface* canvas,
-                     std::size_t budgetBytes)
+TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, bool softwareRenderer,
+                     SDL_Surface* canvas, std::size_t budgetBytes)
     : renderer_(renderer),
       fonts_(std::move(fonts)),
       images_(budgetBytes, kKeepFrames,
@@ -85,12 +85,10 @@ TextCache::TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, SDL
                 if (image.texture) SDL_DestroyTexture(image.texture);
                 for (const TextPiece& piece : image.pieces) SDL_FreeSurface(piece.surface);
               }),
-      drawPieces_(canvas != nullptr) {
-  // A software renderer's streaming texture is plain memory: text is drawn straight into it,
-  // with no image of its own to allocate, clear and copy. Other renderers upload an image.
-  SDL_RendererInfo info{};
-  drawIntoTexture_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+      // A software renderer's streaming texture is plain memory: text is drawn straight into it,
+      // with no image of its own to allocate, clear and copy. Other renderers upload an image.
+      drawIntoTexture_(softwareRenderer),
+      drawPieces_(canvas != nullptr) {}
 
 std::string TextCache::KeyOf(const UI::RichTextLabel& label, float scale) {
   UI::Rect box = label.Transform().WorldRect();

@@ -52,10 +52,11 @@ class TextCache {
  public:
   static constexpr std::size_t kBudgetBytes = 24u << 20;
 
-  // `canvas`: the surface a software renderer draws into, when the caller owns it and the
-  // labels' lines can be blended straight onto it (TextImage::pieces).
-  TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, SDL_Surface* canvas = nullptr,
-            std::size_t budgetBytes = kBudgetBytes);
+  // `softwareRenderer`: `renderer` is SDL's software renderer, whose streaming textures are
+  // plain memory that text can be drawn straight into. `canvas`: the surface it draws into, when
+  // the caller owns it and the labels' lines can be blended straight onto it (TextImage::pieces).
+  TextCache(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts, bool softwareRenderer,
+            SDL_Surface* canvas = nullptr, std::size_t budgetBytes = kBudgetBytes);
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
@@ -102,7 +103,7 @@ class TextCache {
   Images images_;
   std::unordered_map<const UI::RichTextLabel*, Recent> recent_;
   std::uint64_t rendered_ = 0;
-  bool drawIntoTexture_ = false;
+  const bool drawIntoTexture_;
   const bool drawPieces_;
   TextImage none_;
 };
