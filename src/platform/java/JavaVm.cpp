@@ -24,7 +24,7 @@ constexpr char kClassPathSeparator = ':';
 constexpr const char* kFixedOptions[] = {"-Xrs",
                                          "-Xss1m",
                                          "-Xmx256m",
-                                         "-Xmn2m",
+                                         "-Xmn4m",
                                          "-XX:+UseSerialGC",
                                          "-XX:TieredStopAtLevel=1",
                                          "-XX:-UsePerfData",

@@ -9,10 +9,12 @@
 //   -Xss1m                an explicit stack for Java threads the plugin starts, the same on
 //                         every platform
 //   -Xmx256m              a heap cap: the plugin streams archives, it never needs more
-//   -Xmn2m                a small young generation: collected early instead of filling tens
+//   -Xmn4m                a small young generation: collected early instead of filling tens
 //                         of megabytes with short-lived buffers first. Every page of it is
 //                         touched once it has filled, so it is resident from the first
-//                         install on; 2 MB costs an import no measurable time
+//                         install on. 4 MB holds what a small import allocates, so it runs
+//                         without a collection: with 2 MB it paid one or two, about 2 ms each
+//                         in a VM that has just started
 //   -XX:+UseSerialGC      one collector thread instead of a pool sized by the CPU count
 //   -XX:TieredStopAtLevel=1
 //                         the quick compiler only: the optimising one costs start time and

@@ -13,7 +13,7 @@ import java.util.zip.ZipException;
 import java.util.zip.ZipFile;
 
 /**
- * Writes the files of one open archive into folders made already, each through one large buffer,
+ * Writes the files of one open archive into folders made already, each thread through one buffer,
  * checking each against the central directory. With many files, a few threads write at once: most
  * of an entry's time is the VM's own file and zip code, run cold, and the system calls, not the
  * disk. Whatever fails, the failure reported is that of the first failing entry in archive order
@@ -33,7 +33,8 @@ final class EntryWriters {
     }
 
     static final String THREAD_NAME = "loomwing-plugin-unpack";
-    private static final int BUFFER_SIZE = 1 << 18;
+    /** Each thread has one; four of 256 KB alone filled half the VM's young generation. */
+    private static final int BUFFER_SIZE = 1 << 16;
     private static final int MOST_THREADS = 4;
 
     /** With fewer files, the import's own thread writes them all: starting threads would cost more. */
