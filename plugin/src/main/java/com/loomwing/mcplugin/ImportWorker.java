@@ -3,12 +3,11 @@ package com.loomwing.mcplugin;
 import java.util.List;
 import java.util.Map;
 import java.util.concurrent.ConcurrentHashMap;
-import java.util.concurrent.ExecutionException;
+import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ThreadFactory;
 import java.util.concurrent.TimeUnit;
-import java.util.concurrent.TimeoutException;
 
 /**
  * Runs imports one after another on the plugin's own thread and reports each exactly once: the
@@ -37,16 +36,15 @@ final class ImportWorker {
         return reports.get(path == null ? "" : path);
     }
 
-    /** Waits until every request submitted before this call has been reported. */
+    /**
+     * Waits until every request submitted before this call has been reported. A latch, not a
+     * {@code Future}: the first {@code FutureTask} starts the VM's var-handle machinery, about 2 ms
+     * in a VM that has just started, beside the import it waits for.
+     */
     boolean awaitIdle(long timeoutMillis) throws InterruptedException {
-        try {
-            executor.submit(NOTHING).get(timeoutMillis, TimeUnit.MILLISECONDS);
-            return true;
-        } catch (TimeoutException e) {
-            return false;
-        } catch (ExecutionException e) {
-            throw new IllegalStateException(e.getCause());
-        }
+        Reached reached = new Reached();
+        executor.execute(reached);
+        return reached.latch.await(timeoutMillis, TimeUnit.MILLISECONDS);
     }
 
     private void run(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
@@ -70,11 +68,15 @@ final class ImportWorker {
         report(callback, path, error);
     }
 
-    private static final Runnable NOTHING = new Runnable() {
+    /** Run once the requests before it are done. */
+    private static final class Reached implements Runnable {
+        final CountDownLatch latch = new CountDownLatch(1);
+
         @Override
         public void run() {
+            latch.countDown();
         }
-    };
+    }
 
     private static final class PluginThreads implements ThreadFactory {
         @Override
