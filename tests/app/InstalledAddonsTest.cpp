@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
+#include "support/ExpectLog.h"
 #include "support/TempFolder.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -52,6 +53,9 @@ class InstalledAddonsInScene : public ::testing::Test {
   void SetUp() override {
     // A bridge destroyed by an earlier session in this process is not made again otherwise.
     MinecraftPlugin::ResetForTests();
+    // The store on this test's own folder before its first use: it would otherwise open the
+    // user's own preferences, and a run on a fresh machine would meet the keys' first-run line.
+    Platform::DataFolder::SetOverride(data.Path());
     Platform::PreferenceStore::ResetInstanceForTests();
     Platform::PreferenceStore::Instance().SetString("IsAdmobNpa", "1");
     Platform::PreferenceStore::Instance().SetString("IsUnityAdsConsent", "false");
@@ -139,6 +143,8 @@ class InstalledAddonsInScene : public ::testing::Test {
     runner->RunFor(0.5);
   }
 
+  // Every start with a fresh data folder logs the ad unit key record it uses.
+  Testing::ExpectLog keysInUse{Platform::Log::Level::Warning, "->> AdmobKeys: {"};
   Testing::TempFolder data, game;
   Platform::VirtualClock clock;
   std::unique_ptr<AppSession> session;
