@@ -51,7 +51,10 @@ final class PluginSettings {
         HostActivity host = asHost(activity);
         // First, so that the warnings of the settings below follow it.
         PluginLog.setLevel(lookup(host, LOG_LEVEL, "info"));
-        Path gameDir = expandHome(lookup(host, GAME_DIR, defaultGameDir()));
+        // The default only when none is set: reading the environment costs a VM that has just
+        // started a millisecond or two, and the command-line import always names the folder.
+        String configuredGameDir = lookup(host, GAME_DIR, null);
+        Path gameDir = expandHome(configuredGameDir != null ? configuredGameDir : defaultGameDir());
         String launcher = lookup(host, LAUNCHER_COMMAND, DEFAULT_LAUNCHER_COMMAND).trim();
         ImportLimits limits = new ImportLimits(
             positive(host, MAX_ENTRIES, ImportLimits.DEFAULT_MAX_ENTRIES),
