@@ -2,7 +2,8 @@
 // a warning or error line that no live Testing::ExpectLog declares fails the test during which
 // it was written, whichever thread wrote it. A line written while no test runs (a suite's set-up
 // or tear-down, a thread still busy after its test ended, static destruction at exit) fails the
-// suite, or the program, and names the test that ended last.
+// suite, or the program, and names the test that ended last. And the user data rule: a test that
+// writes into the user's own data folder (Testing::UserDataGuard stands in for it) fails.
 #include <gmock/gmock.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "platform/log/Log.h"
 #include "platform/log/LogListener.h"
 #include "support/ExpectLog.h"
+#include "support/UserDataGuard.h"
 
 namespace {
 
@@ -107,12 +109,21 @@ class LogRule {
 };
 
 class LogRuleListener : public testing::EmptyTestEventListener {
+ public:
+  explicit LogRuleListener(Testing::UserDataGuard& userData) : userData_(userData) {}
+
+ private:
   void OnTestStart(const testing::TestInfo& test) override {
     LogRule::Instance().TestStarted(std::string(test.test_suite_name()) + "." + test.name());
   }
   void OnTestEnd(const testing::TestInfo&) override {
     for (auto& line : LogRule::Instance().TestEnded()) {
       ADD_FAILURE() << "Unexpected log line: " << LogRule::Describe(line) << "; " << kHowToDeclare;
+    }
+    if (auto written = userData_.TakeWritten(); !written.empty()) {
+      ADD_FAILURE() << "The test wrote into the user's own data folder (" << written
+                    << "); give what it starts a data folder of its own (Platform::DataFolder::SetOverride, "
+                       "SessionOptions::dataFolder or --data-dir)";
     }
   }
   // Not at the next test's start, which would blame that test: GoogleTest gives failures added
@@ -126,6 +137,8 @@ class LogRuleListener : public testing::EmptyTestEventListener {
                     << LogRule::Describe(line) << "; " << kHowToDeclare;
     }
   }
+
+  Testing::UserDataGuard& userData_;
 };
 
 void FailIfLoggedAtExit() {
@@ -144,10 +157,12 @@ int main(int argc, char** argv) {
       new Platform::LogListener([](Level level, std::string_view text) { LogRule::Instance().OnLine(level, text); });
   (void)listener;
 
+  // Before any test, and so before anything the tests start resolves its data folder.
+  Testing::UserDataGuard userData;
   testing::InitGoogleMock(&argc, argv);
   // Last in the list: GoogleTest tells of the end of a test in reverse order, so this one adds
   // its failures before the printer and the report writer hear of the end.
-  testing::UnitTest::GetInstance()->listeners().Append(new LogRuleListener);
+  testing::UnitTest::GetInstance()->listeners().Append(new LogRuleListener(userData));
   int result = RUN_ALL_TESTS();
   LogRule::Instance().ProgramEnded();
   return result;
