@@ -12,7 +12,7 @@
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
-#include "platform/host/Display.h"
+#include "platform/host/DisplayConnection.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SampleScene.h"
 #include "platform/host/WindowHost.h"
@@ -114,7 +114,10 @@ int main(int argc, char** argv) {
   // A subcommand's answer is what it prints; its log shows only what went wrong.
   CommandLine::ApplyLogLevel(request, request.mode == Mode::Subcommand ? Platform::Log::Level::Warning
                                                                        : Platform::Log::Level::Info);
-  if (IsWindowMode(request.mode) && !Platform::Host::DisplayAvailable()) {
+  // Held until the window is gone, so that the window uses the connection the check made.
+  std::optional<Platform::Host::DisplayConnection> display;
+  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) display.emplace();
+  if (IsWindowMode(request.mode) && !display->IsOpen()) {
     std::cerr << "loomwing-mods: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
                  "--tour and --headless need none\n";
     return 1;
@@ -131,7 +134,7 @@ int main(int argc, char** argv) {
     case Mode::Sample: return RunSample();
     case Mode::Subcommand: return RunSubcommand(request);
     case Mode::Auto:
-      if (Platform::Host::DisplayAvailable()) return RunWindow(request);
+      if (display->IsOpen()) return RunWindow(request);
       std::cout << "No display found; running the headless tour instead (screenshots in " << request.tourOut.string()
                 << ").\n";
       return RunTourMode(request);
