@@ -11,9 +11,9 @@
 //   same JVM options (the JVM's own floor); aim: ratio <= 1.5;
 //   the peak resident memory of an import of an add-on of many small files (aim <= 80 MB).
 // Times are medians of alternating runs: on a shared machine a few slow runs would move a mean
-// by tens of percent. The window benchmarks need a display (run under xvfb-run); without one
-// they report an error.
-// Run: xvfb-run -a build/default/bench/startup_bench
+// by tens of percent. The window benchmarks need a display (a desktop, or an X server of their
+// own: tests/support/with_xvfb.sh); without one they report an error.
+// Run: tests/support/with_xvfb.sh build/default/bench/startup_bench
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -30,12 +30,12 @@ wait_for() {  # wait_for TEXT TRIES
 
 window=""
 tries=0
-while [ -z "$window" ] && [ $tries -lt 100 ]; do
+while [ -z "$window" ] && [ $tries -lt 100 ] && kill -0 "$pid" 2>/dev/null; do
   window=$(xdotool search --onlyvisible --name "Loomwing Mods" 2>/dev/null | head -n 1)
   [ -n "$window" ] || sleep 0.2
   tries=$((tries + 1))
 done
-[ -n "$window" ] || { echo "the window did not appear" >&2; cat "$log" >&2; finish 3; }
+[ -n "$window" ] || { echo "the window did not appear (display $DISPLAY)" >&2; cat "$log" >&2; finish 3; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Layout units (1080 x 1920, origin bottom left) to window pixels.

@@ -6,13 +6,13 @@ program="$1"
 pid=$!
 window=""
 tries=0
-while [ -z "$window" ] && [ $tries -lt 100 ]; do
+while [ -z "$window" ] && [ $tries -lt 100 ] && kill -0 "$pid" 2>/dev/null; do
   window=$(xdotool search --onlyvisible --name "Window click test" 2>/dev/null | head -n 1)
   [ -n "$window" ] || sleep 0.2
   tries=$((tries + 1))
 done
 if [ -z "$window" ]; then
-  echo "window did not appear" >&2
+  echo "window did not appear (display $DISPLAY)" >&2
   kill "$pid" 2>/dev/null
   exit 3
 fi
