@@ -39,6 +39,7 @@
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SdlMixerBackend.h"
+#include "platform/host/DisplayConnection.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
@@ -331,7 +332,12 @@ int LongRun(const SessionOptions& options, double minutes) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto option = [&](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
-  // As the program does in every run that draws.
+  // As the program does: a window's run first connects to the display, and every run that draws
+  // opens the drawing libraries while it starts.
+  const bool window = (option(0) == "first-frame" && option(1) == "window") || option(0) == "journey";
+  std::optional<Platform::Host::DisplayConnection> display;
+  if (window) display.emplace();
+  if (window && !display->IsOpen()) return 1;
   std::optional<Platform::Render::RenderLibraryPreload> preload;
   if (option(0) == "first-frame" || option(0) == "journey" || option(0) == "long-run") preload.emplace();
   if (option(0) == "first-frame" && option(1) == "headless") return FirstFrameHeadless({LW_ASSETS_DIR, option(2), option(3)});

@@ -7,6 +7,7 @@ namespace Platform::Host {
 
 class DisplayConnection {
  public:
+  // Made before the program starts any thread: it sets an environment variable for a moment.
   DisplayConnection();
   ~DisplayConnection();
   DisplayConnection(const DisplayConnection&) = delete;
