@@ -173,6 +173,13 @@ int FirstFrameHeadless(const SessionOptions& options) {
               Line("widgets_drawn", stats.widgetsDrawn) + Line("widgets_covered", stats.widgetsCovered));
 }
 
+// As the program does: sound opens once the first picture is up.
+void OpenAudioAfterFirstPresent(Platform::Host::WindowHost& host, AppSession& session) {
+  host.AfterFirstPresent([&session] {
+    Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
+  });
+}
+
 int FirstFrameWindow(const SessionOptions& options) {
   Phases phases;
   phases.Mark("main");
@@ -183,8 +190,7 @@ int FirstFrameWindow(const SessionOptions& options) {
   Platform::Host::WindowHost host(scene);
   if (!host.IsOpen()) return 1;
   phases.Mark("host");
-  Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
-  phases.Mark("audio");
+  OpenAudioAfterFirstPresent(host, session);
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
   phases.Mark("ads");
   session.BuildContent();
@@ -206,7 +212,7 @@ int Journey(const SessionOptions& options) {
   auto& scene = session.CreateScene(clock);
   Platform::Host::WindowHost host(scene);
   if (!host.IsOpen()) return 1;
-  Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
+  OpenAudioAfterFirstPresent(host, session);
   auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
   auto& ads = *presenter;
   session.StartAds(std::move(presenter));

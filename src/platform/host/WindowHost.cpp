@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/host/FramePacing.h"
 #include "platform/host/HostDrawing.h"
@@ -59,6 +60,8 @@ void WindowHost::Quit(int exitCode) {
   quit_ = true;
   exitCode_ = exitCode;
 }
+
+void WindowHost::AfterFirstPresent(std::function<void()> work) { afterFirstPresent_ = std::move(work); }
 
 void WindowHost::HandleEvent(const void* raw) {
   const auto& event = *static_cast<const SDL_Event*>(raw);
@@ -127,6 +130,7 @@ int WindowHost::Run() {
     const double frameStart = scene_.Clock().Now();
     scene_.RunFrame();
     frameTimes_.Add(frameStart, scene_.Clock().Now(), paced);
+    if (presented_ && afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
     if (quit_) break;
     paced = WaitForWork(frameStart);
   }

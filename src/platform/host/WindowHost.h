@@ -10,6 +10,7 @@
 // Every frame goes into a FrameTimeRecord, logged when Run ends.
 // Closing the window (or Quit) ends Run in order. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/host/HostOptions.h"
@@ -40,6 +41,10 @@ class WindowHost {
   int Run();
   // Ends Run after the current frame with this exit code.
   void Quit(int exitCode = 0);
+  // Runs `work` once, right after the first frame that reached the screen (outside that frame's
+  // time): for what the user needs soon but the first picture should not wait for, nor share
+  // the machine with.
+  void AfterFirstPresent(std::function<void()> work);
   Render::SdlWindow& Window() { return *window_; }
   const FrameTimeRecord& FrameTimes() const { return frameTimes_; }
 
@@ -56,6 +61,7 @@ class WindowHost {
   std::unique_ptr<Render::SdlWindow> window_;
   RenderStage stage_;
   FrameTimeRecord frameTimes_;
+  std::function<void()> afterFirstPresent_;
   std::uint32_t wakeupEvent_ = 0;
   bool presented_ = false;
   bool quit_ = false;
