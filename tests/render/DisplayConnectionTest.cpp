@@ -35,11 +35,12 @@ TEST(DisplayConnection, IsNotOpenWithoutAReachableDisplay) {
 TEST(DisplayConnection, LeavesTheComposeTableVariableAsItFoundIt) {
   ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   ScopedEnv display("DISPLAY", kUnreachableDisplay);
-  for (const std::optional<std::string>& before : {std::optional<std::string>(), std::optional<std::string>("/home/player/.XCompose")}) {
+  using Value = std::optional<std::string>;
+  for (const Value& before : {Value(), Value("/home/player/.XCompose")}) {
     ScopedEnv table("XCOMPOSEFILE", before);
     DisplayConnection connection;
     const char* after = std::getenv("XCOMPOSEFILE");
-    EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, before);
+    EXPECT_EQ(after ? Value(after) : std::nullopt, before);
   }
 }
 
