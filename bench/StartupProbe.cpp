@@ -37,8 +37,6 @@
 #include "main/AppSession.h"
 #include "main/ScreenPath.h"
 #include "platform/ads/WindowAdPresenter.h"
-#include "platform/audio/AudioBackend.h"
-#include "platform/audio/SdlMixerBackend.h"
 #include "platform/host/DisplayConnection.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/WindowHost.h"
@@ -173,13 +171,6 @@ int FirstFrameHeadless(const SessionOptions& options) {
               Line("widgets_drawn", stats.widgetsDrawn) + Line("widgets_covered", stats.widgetsCovered));
 }
 
-// As the program does: sound opens once the first picture is up.
-void OpenAudioAfterFirstPresent(Platform::Host::WindowHost& host, AppSession& session) {
-  host.AfterFirstPresent([&session] {
-    Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
-  });
-}
-
 int FirstFrameWindow(const SessionOptions& options) {
   Phases phases;
   phases.Mark("main");
@@ -190,7 +181,7 @@ int FirstFrameWindow(const SessionOptions& options) {
   Platform::Host::WindowHost host(scene);
   if (!host.IsOpen()) return 1;
   phases.Mark("host");
-  OpenAudioAfterFirstPresent(host, session);
+  session.StartSoundOnceShown(host);
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
   phases.Mark("ads");
   session.BuildContent();
@@ -212,7 +203,7 @@ int Journey(const SessionOptions& options) {
   auto& scene = session.CreateScene(clock);
   Platform::Host::WindowHost host(scene);
   if (!host.IsOpen()) return 1;
-  OpenAudioAfterFirstPresent(host, session);
+  session.StartSoundOnceShown(host);
   auto presenter = std::make_unique<Platform::Ads::WindowAdPresenter>(scene);
   auto& ads = *presenter;
   session.StartAds(std::move(presenter));

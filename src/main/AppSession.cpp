@@ -6,7 +6,10 @@
 #include "install/MinecraftPlugin.h"
 #include "platform/ads/Analytics.h"
 #include "platform/ads/BehaviourProfile.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/SdlMixerBackend.h"
 #include "platform/host/AssetsRoot.h"
+#include "platform/host/WindowHost.h"
 #include "platform/localization/AppLanguages.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
@@ -65,6 +68,12 @@ void AppSession::BuildContent() {
   if (!addonFile_.empty()) {
     if (auto* windows = scene_->FindComponent<WindowsManager>()) windows->OpenAddonFileAfterStart(addonFile_);
   }
+}
+
+void AppSession::StartSoundOnceShown(Platform::Host::WindowHost& host) {
+  host.AfterFirstPresent([root = assetsRoot_] {
+    Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(root));
+  });
 }
 
 void AppSession::End() {

@@ -15,6 +15,10 @@
 #include "platform/scene/Scene.h"
 #include "scene/SceneSettings.h"
 
+namespace Platform::Host {
+class WindowHost;
+}
+
 namespace LoomwingMods::App {
 
 struct SessionOptions {
@@ -39,6 +43,10 @@ class AppSession {
   Platform::Scene& CreateScene(Platform::IClock& clock);
   void StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter);
   void BuildContent();
+  // In a window: sound (SDL2_mixer and the audio device, opened on a thread of their own) starts
+  // once `host` has put the first picture on the screen. Their dozens of libraries, mapped while
+  // the window started, slowed it by about 6 ms; no sound is asked for before the first tap.
+  void StartSoundOnceShown(Platform::Host::WindowHost& host);
 
   Platform::Scene& Scene() { return *scene_; }
   // What the scene's own check found wrong (also logged); empty for a sound scene.

@@ -11,7 +11,6 @@
 #include "main/Tour.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/SdlMixerBackend.h"
 #include "platform/host/DisplayConnection.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SampleScene.h"
@@ -84,12 +83,7 @@ int RunWindow(const ProgramRequest& request) {
       session.End();
       return 1;
     }
-    // The audio library and device open on a thread of their own once the first picture is up:
-    // their dozens of libraries, mapped while the window starts, slowed it by about 6 ms. No
-    // sound is asked for before the user's first tap.
-    host.AfterFirstPresent([&session] {
-      Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(session.AssetsRoot()));
-    });
+    session.StartSoundOnceShown(host);
     session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
     session.BuildContent();
     exitCode = host.Run();

@@ -62,5 +62,3 @@ until start_server; do
 done
 
 "$@"
-status=$?
-exit "$status"
