@@ -111,13 +111,34 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodInput{"Version", {"--version"}, "loomwing-mods 0.1.0\n"}),
     [](const testing::TestParamInfo<GoodInput>& info) { return info.param.name; });
 
+// No driver is named, as on a player's desktop: SDL would fall back to its offscreen driver for a
+// stale display and run an unseen window for ever. (A desktop session has a runtime folder; without
+// one the Wayland library prints a line of its own.)
+constexpr const char* kNoDisplays[] = {
+    "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=\"$PWD\"",
+    "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:64999 XDG_RUNTIME_DIR=\"$PWD\"",
+    "env -u SDL_VIDEODRIVER -u DISPLAY WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=\"$PWD\"",
+};
+
 TEST(CommandLine, AWindowWithoutADisplaySaysSoAndFails) {
   Testing::TempFolder folder;
-  for (const std::vector<std::string>& words : {std::vector<std::string>{"--window"}, {"--sample"}, {"a.mcaddon"}}) {
-    const auto run = RunProgram(folder, words, "env -u DISPLAY -u WAYLAND_DISPLAY");
-    EXPECT_EQ(run.code, 1) << words[0];
-    EXPECT_THAT(run.err, HasSubstr("no display")) << words[0];
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  for (const char* environment : kNoDisplays) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"--window"}, {"--sample"}, {"a.mcaddon"}}) {
+      const auto run = RunProgram(folder, words, environment);
+      EXPECT_EQ(run.code, 1) << words[0] << " under " << environment;
+      EXPECT_THAT(run.err, HasSubstr("no display")) << words[0] << " under " << environment;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+  }
+}
+
+TEST(CommandLine, WithoutADisplayTheDefaultRunsTheTour) {
+  for (const char* environment : {kNoDisplays[1], kNoDisplays[2]}) {
+    Testing::TempFolder folder;
+    const auto run = RunProgram(folder, {"--data-dir", "data", "--game-dir", "game"}, environment);
+    EXPECT_EQ(run.code, 0) << environment << "\n" << run.err;
+    EXPECT_THAT(run.out, HasSubstr("No display found; running the headless tour instead")) << environment;
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "tour" / "summary.txt")) << environment;
   }
 }
 
