@@ -15,6 +15,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SampleScene.h"
 #include "platform/host/WindowHost.h"
+#include "platform/java/JavaVm.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/UserFolders.h"
@@ -94,6 +95,11 @@ int RunWindow(const ProgramRequest& request) {
 }
 
 int RunSubcommand(const ProgramRequest& request) {
+  // Every command works through the installer plugin; without a Java runtime, one line says so.
+  if (const auto missing = Platform::Java::JavaVm::MissingRuntime(); !missing.empty()) {
+    std::cerr << "loomwing-mods " << request.subcommand->name << ": " << missing << "\n";
+    return 1;
+  }
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
   Platform::DataFolder::SetOverride(folders.data);
   CommandInput input{request.operands, folders.game, folders.data, std::cout, std::cerr};

@@ -150,6 +150,24 @@ TEST(CommandLine, AWindowWithoutSdl2SaysWhyAndFails) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST(CommandLine, ACommandWithoutAJavaRuntimeNamesThePackageToInstall) {
+  Testing::TempFolder folder;
+  std::filesystem::create_directories(folder / "game");
+  std::filesystem::create_directories(folder / "no-runtimes");
+  const std::string environment =
+      "env -u LOOMWING_LIBJVM -u JAVA_HOME PATH=/nonexistent LOOMWING_JVM_DIR=\"$PWD/no-runtimes\"";
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"list"}, {"import", "a.mcpack"}}) {
+    std::vector<std::string> all = words;
+    all.insert(all.end(), {"--game-dir", "game", "--data-dir", "data"});
+    const auto run = RunProgram(folder, all, environment);
+    EXPECT_EQ(run.code, 1) << words[0];
+    EXPECT_THAT(run.err, HasSubstr("no Java runtime found")) << words[0];
+    EXPECT_THAT(run.err, HasSubstr("install openjdk-17-jre-headless or newer")) << words[0];
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 struct LogLevelCase {
   const char* name;
   const char* environment;

@@ -12,6 +12,9 @@
 #include "platform/java/JniHost.h"
 #include "platform/java/JniThreadEnv.h"
 #include "platform/java/JniVm.h"
+#ifndef __ANDROID__
+#include "platform/java/JvmLocations.h"
+#endif
 #include "platform/log/Log.h"
 #include "platform/prefs/ProgramFiles.h"
 #include "platform/scene/Check.h"
@@ -208,6 +211,16 @@ void JavaVm::StartInBackground(std::function<void()> warmUp, std::function<void(
 void JavaVm::Preload(const std::string& className) { Jni::JniClasses::Find(Jni::JniThreadEnv::Get(), className); }
 
 bool JavaVm::IsStarted() { return Jni::JniVm::IfRunning() != nullptr; }
+
+std::string JavaVm::MissingRuntime() {
+#ifdef __ANDROID__
+  return {};
+#else
+  if (IsStarted()) return {};
+  const auto locations = JvmLocations::FromEnvironment();
+  return locations.Libraries().empty() ? locations.NoneFound() : std::string();
+#endif
+}
 
 std::vector<std::string> JavaVm::ClassPath() {
   auto& state = State();

@@ -70,6 +70,9 @@ class JavaVm {
   // Loads a class by binary name, running its static initialiser; throws JavaException.
   static void Preload(const std::string& className);
   static bool IsStarted();
+  // Empty when a Java runtime is there to start (or the VM runs); else one line saying that none
+  // was found and which package to install.
+  static std::string MissingRuntime();
 
   // The class path the VM runs with, or will start with.
   static std::vector<std::string> ClassPath();
