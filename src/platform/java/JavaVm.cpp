@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/java/ClassArchive.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JniClasses.h"
 #include "platform/java/JniHost.h"
@@ -16,6 +17,7 @@
 #include "platform/java/JvmLocations.h"
 #endif
 #include "platform/log/Log.h"
+#include "platform/prefs/DataFolder.h"
 #include "platform/prefs/ProgramFiles.h"
 #include "platform/scene/Check.h"
 #include "platform/scene/MainThreadDispatcher.h"
@@ -33,8 +35,7 @@ constexpr const char* kFixedOptions[] = {"-Xrs",
                                          "-XX:-UsePerfData",
                                          "-Xshare:auto",
                                          "-XX:+DisableAttachMechanism"};
-constexpr const char* kClassArchive = "loomwing-classes.jsa";
-// The jars beside the program, in plugin/; the class archive is made from these two.
+// The jars beside the program, in plugin/.
 constexpr const char* kHostJar = "loomwing-host.jar";
 constexpr const char* kPluginJar = "loomwing-plugin.jar";
 
@@ -101,13 +102,23 @@ std::string JoinClassPath(const std::vector<std::string>& entries) {
   return joined;
 }
 
-std::vector<std::string> VmOptionsFor(const JavaVmOptions& options,
-                                      const std::vector<std::string>& classPath) {
+// The VM writes its report of a fatal error where it is told, else into the current folder (a
+// player's home or desktop): into the data folder, which must exist for that.
+std::vector<std::string> ReportOptions() {
+  const auto folder = DataFolder::Path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return {};
+  return {"-XX:ErrorFile=" + (folder / "hs_err_pid%p.log").string(),
+          "-XX:ReplayDataFile=" + (folder / "replay_pid%p.log").string()};
+}
+
+std::vector<std::string> VmOptionsFor(const JavaVmOptions& options, const std::vector<std::string>& classPath,
+                                      const std::string& archive) {
   std::vector<std::string> vmOptions{"-Djava.class.path=" + JoinClassPath(classPath)};
   vmOptions.insert(vmOptions.end(), std::begin(kFixedOptions), std::end(kFixedOptions));
-  if (auto archive = JavaVm::ClassArchiveFor(ProgramFiles::Folder(), classPath); !archive.empty()) {
-    vmOptions.push_back("-XX:SharedArchiveFile=" + archive);
-  }
+  for (auto& option : ReportOptions()) vmOptions.push_back(std::move(option));
+  if (!archive.empty()) vmOptions.push_back("-XX:SharedArchiveFile=" + archive);
   for (const auto& [key, value] : options.properties) {
     if (key.empty() || key.find('=') != std::string::npos || key == "java.class.path") {
       Log::Error("Java bridge: system property skipped, its name is not usable: " + key);
@@ -170,9 +181,11 @@ void JavaVm::Start() {
   if (state.startFailure) throw *state.startFailure;
 
   auto classPath = ClassPathFor(state.options);
+  const ClassArchive archive(ProgramFiles::Folder(), DataFolder::Path(), Jni::JniHost::RuntimeLibrary(), classPath);
+  const std::string archiveFile = archive.Find();
   std::string error;
   bool created = false;
-  JavaVM* vm = Jni::JniHost::ObtainVm(VmOptionsFor(state.options, classPath), created, error);
+  JavaVM* vm = Jni::JniHost::ObtainVm(VmOptionsFor(state.options, classPath, archiveFile), created, error);
   if (vm == nullptr) {
     state.startFailure =
         JavaException("java.lang.InternalError", "could not start the Java VM: " + error);
@@ -183,7 +196,9 @@ void JavaVm::Start() {
   if (created) Jni::JniThreadEnv::DetachAtThreadExit(*vm);
   state.startedClassPath = std::move(classPath);
   Jni::JniVm::Set(*vm);
-  Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath));
+  Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath) +
+            (archiveFile.empty() ? "; no class archive" : "; class archive: " + archiveFile));
+  if (created && archiveFile.empty()) archive.MakeForNextRuns();
 }
 
 void JavaVm::StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone) {
@@ -233,26 +248,6 @@ std::string JavaVm::DefaultPluginJar() {
 }
 
 std::vector<std::string> JavaVm::FixedOptions() { return {std::begin(kFixedOptions), std::end(kFixedOptions)}; }
-
-std::string JavaVm::ClassArchiveFor(const std::filesystem::path& folder, const std::vector<std::string>& classPath) {
-  if (folder.empty()) return {};
-  const auto archive = folder / "plugin" / kClassArchive;
-  const auto host = folder / "plugin" / kHostJar;
-  const auto plugin = folder / "plugin" / kPluginJar;
-  if (!IsFile(archive) || classPath.size() < 2 || classPath[0] != host.string() || classPath[1] != plugin.string()) {
-    return {};
-  }
-  std::error_code error;
-  const auto made = std::filesystem::last_write_time(archive, error);
-  for (const auto& jar : {host, plugin}) {
-    const auto changed = std::filesystem::last_write_time(jar, error);
-    if (error || changed > made) {
-      Log::Info("Java bridge: the class archive is older than " + jar.filename().string() + "; the JDK's is used");
-      return {};
-    }
-  }
-  return archive.string();
-}
 
 std::string JavaVm::HostJar() {
   if (auto found = FindJar("LOOMWING_HOST_JAR", kHostJar); !found.empty()) return found;
