@@ -121,8 +121,9 @@ std::string ModeConflict(const CLI::App& app, const ProgramRequest& request) {
   for (const char* mode : {"--window", "--tour", "--headless", "--sample"}) {
     if (app.count(mode) > 0) asked.emplace_back(mode);
   }
-  if (!request.file.empty() && (asked.empty() || asked.front() != "--window")) {
-    if (!asked.empty()) return "an add-on FILE opens in the window; it does not go with " + asked.front();
+  // The file screen is the window's, or the headless scene's.
+  if (!request.file.empty() && !asked.empty() && asked.front() != "--window" && asked.front() != "--headless") {
+    return "an add-on FILE opens in the window (or --headless); it does not go with " + asked.front();
   }
   if (asked.size() > 1) return asked[0] + " and " + asked[1] + " are two ways of running; choose one";
   return {};

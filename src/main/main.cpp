@@ -1,6 +1,9 @@
 // loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
 // tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
 // parser is main/CommandLine.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -26,6 +29,10 @@ namespace {
 
 using namespace LoomwingMods::App;
 using Mode = ProgramRequest::Mode;
+
+// The exit status of a run whose Java VM crashed (the VM itself aborts the process, 134, when it
+// gets there first).
+constexpr int kJavaVmFailed = 70;
 
 SessionOptions SessionFor(const ProgramRequest& request) {
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
@@ -108,14 +115,29 @@ int RunSubcommand(const ProgramRequest& request) {
   return request.subcommand->run(input);
 }
 
+// Ends the run so that its status is true: exiting while the Java VM is being made crashes it, so
+// a start under way is waited for (bounded), and a VM that has crashed is never a success.
+int EndOfRun(int exitCode) {
+  constexpr auto kLongestStart = std::chrono::seconds(10);
+  const bool settled = Platform::Java::JavaVm::AwaitStartBeforeExit(kLongestStart);
+  if (const auto report = Platform::Java::JavaVm::FatalErrorReport(); !report.empty()) {
+    std::cerr << "loomwing-mods: the Java VM failed; its report is " << report.string() << "\n";
+    std::fflush(nullptr);
+    std::_Exit(kJavaVmFailed);
+  }
+  if (!settled) {
+    // Tearing the process down under a VM still being made would crash it; end it at once.
+    std::cerr << "loomwing-mods: the Java VM was still starting after " << kLongestStart.count()
+              << " s; ending without it\n";
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
+  return exitCode;
+}
+
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
-  if (!parsed.request) return parsed.exitCode;
-  const ProgramRequest& request = *parsed.request;
+int Run(const ProgramRequest& request) {
   // A subcommand's answer is what it prints; its log shows only what went wrong.
   CommandLine::ApplyLogLevel(request, request.mode == Mode::Subcommand ? Platform::Log::Level::Warning
                                                                        : Platform::Log::Level::Info);
@@ -145,4 +167,12 @@ int main(int argc, char** argv) {
       return RunTourMode(request);
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+  if (!parsed.request) return parsed.exitCode;
+  return EndOfRun(Run(*parsed.request));
 }

@@ -3,12 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
+#include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,24 +16,7 @@ using LoomwingMods::App::CommandLine;
 using LoomwingMods::App::ProgramRequest;
 using testing::HasSubstr;
 
-struct ProgramRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built program in `folder` with these words (test constants, quoted for the shell).
-ProgramRun RunProgram(const Testing::TempFolder& folder, const std::vector<std::string>& words,
-                      const std::string& environment = "") {
-  std::string command = "cd '" + folder.Path().string() + "' && " + environment + " '" LW_PROGRAM "'";
-  for (const auto& word : words) command += " '" + word + "'";
-  command += " >stdout.txt 2>stderr.txt </dev/null";
-  const int status = std::system(command.c_str());
-  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("stdout.txt"), folder.Read("stderr.txt")};
-  std::filesystem::remove(folder / "stdout.txt");
-  std::filesystem::remove(folder / "stderr.txt");
-  return run;
-}
+using AppTests::RunProgram;
 
 struct BadInput {
   const char* name;

@@ -1,5 +1,8 @@
 #include "platform/java/JavaVm.h"
 
+#include <unistd.h>
+
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -35,18 +38,30 @@ constexpr const char* kFixedOptions[] = {"-Xrs",
                                          "-XX:-UsePerfData",
                                          "-Xshare:auto",
                                          "-XX:+DisableAttachMechanism"};
+// The VM's report of a fatal error, in the data folder.
+constexpr const char* kFatalErrorReport = "hs_err_pid%p.log";
 // The jars beside the program, in plugin/.
 constexpr const char* kHostJar = "loomwing-host.jar";
 constexpr const char* kPluginJar = "loomwing-plugin.jar";
 
 struct VmState {
   std::mutex mutex;
+  // Told of every change below.
+  std::condition_variable changed;
   JavaVmOptions options;
   std::vector<std::string> startedClassPath;
   std::optional<JavaException> startFailure;
+  // A thread is making the VM (without the mutex held, so the program's end can wait for it).
+  bool creating = false;
   // Background start: whether its thread runs, and what waits for it on the main thread.
   bool startingInBackground = false;
   std::vector<std::function<void()>> waiting;
+  // The program is ending: no start begins any more.
+  bool exiting = false;
+  // When this process made its VM, for telling its own fatal-error report from an older one.
+  std::optional<std::filesystem::file_time_type> createdAt;
+  // The test seam's holds, let go as the process exits.
+  bool holdsReleased = false;
 };
 
 // Never destroyed: Java threads may still call in while the process exits.
@@ -109,7 +124,7 @@ std::vector<std::string> ReportOptions() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return {};
-  return {"-XX:ErrorFile=" + (folder / "hs_err_pid%p.log").string(),
+  return {"-XX:ErrorFile=" + (folder / kFatalErrorReport).string(),
           "-XX:ReplayDataFile=" + (folder / "replay_pid%p.log").string()};
 }
 
@@ -129,19 +144,72 @@ std::vector<std::string> VmOptionsFor(const JavaVmOptions& options, const std::v
   return vmOptions;
 }
 
-void StartAndWarmUp(const std::function<void()>& warmUp) {
+void ReleaseHolds() {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.holdsReleased = true;
+  state.changed.notify_all();
+}
+
+// Test seam: with LOOMWING_HOLD_JAVA_START naming `step`, the start waits there until the program
+// begins to end (AwaitStartBeforeExit, or exit() itself), so a test can end a run at that point of
+// the start.
+void HoldAt(const char* step) {
+  static const std::string held = [] {
+    const char* value = std::getenv("LOOMWING_HOLD_JAVA_START");
+    return std::string(value ? value : "");
+  }();
+  if (held != step) return;
+  static std::once_flag atExit;
+  std::call_once(atExit, [] { std::atexit(ReleaseHolds); });
+  auto& state = State();
+  std::unique_lock lock(state.mutex);
+  state.changed.wait(lock, [&state] { return state.exiting || state.holdsReleased; });
+}
+
+struct Creation {
+  JavaVM* vm = nullptr;
+  bool created = false;
+  std::vector<std::string> classPath;
+  std::string archiveFile;
+  std::optional<ClassArchive> archive;
+  std::string error;
+};
+
+Creation CreateVm(const JavaVmOptions& options) {
+  Creation creation;
+  creation.classPath = ClassPathFor(options);
+  HoldAt("open-library");
+  const ClassArchive& archive = creation.archive.emplace(ProgramFiles::Folder(), DataFolder::Path(),
+                                                         Jni::JniHost::RuntimeLibrary(), creation.classPath);
+  creation.archiveFile = archive.Find();
+  const auto vmOptions = VmOptionsFor(options, creation.classPath, creation.archiveFile);
+  HoldAt("create-vm");
+  creation.vm = Jni::JniHost::ObtainVm(vmOptions, creation.created, creation.error);
+  return creation;
+}
+
+}  // namespace
+
+// A start asked for in the background before the program began to end is made whole (the end
+// waits for it), so it never matters how soon its thread got going.
+void JavaVm::StartAndWarmUp(const std::function<void()>& warmUp) {
   try {
-    JavaVm::Start();
+    StartVm(true);
   } catch (const JavaException&) {
     return;  // logged by Start; kept for every later call
   }
+  HoldAt("warm-up");
   try {
     if (warmUp) warmUp();
   } catch (const std::exception& error) {
     // Nothing escapes the thread: the work fails again, and is reported, where it is really done.
     Log::Error(std::string("Java bridge: warm-up failed: ") + error.what());
   }
+  HoldAt("report");
 }
+
+namespace {
 
 void FinishBackgroundStart() {
   auto& state = State();
@@ -150,6 +218,7 @@ void FinishBackgroundStart() {
     std::lock_guard lock(state.mutex);
     state.startingInBackground = false;
     waiting.swap(state.waiting);
+    state.changed.notify_all();
   }
   for (auto& action : waiting) MainThreadDispatcher::Post(std::move(action));
 }
@@ -159,7 +228,7 @@ void FinishBackgroundStart() {
 void JavaVm::Configure(JavaVmOptions options) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  LW_CHECK(Jni::JniVm::IfRunning() == nullptr && !state.startFailure,
+  LW_CHECK(Jni::JniVm::IfRunning() == nullptr && !state.startFailure && !state.creating,
            "JavaVm::Configure must come before the first Java call: the class path is fixed once "
            "the VM runs");
   state.options = std::move(options);
@@ -168,43 +237,90 @@ void JavaVm::Configure(JavaVmOptions options) {
 bool JavaVm::ConfigureIfNotStarted(JavaVmOptions options) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  if (Jni::JniVm::IfRunning() != nullptr || state.startFailure || state.startingInBackground) return false;
+  if (Jni::JniVm::IfRunning() != nullptr || state.startFailure || state.startingInBackground || state.creating) {
+    return false;
+  }
   state.options = std::move(options);
   return true;
 }
 
-void JavaVm::Start() {
+void JavaVm::Start() { StartVm(false); }
+
+void JavaVm::StartVm(bool askedBeforeTheEnd) {
   if (IsStarted()) return;
   auto& state = State();
-  std::lock_guard lock(state.mutex);
+  std::unique_lock lock(state.mutex);
+  // One start at a time: a second caller waits for the first one's outcome.
+  state.changed.wait(lock, [&state] { return !state.creating; });
   if (IsStarted()) return;
   if (state.startFailure) throw *state.startFailure;
-
-  auto classPath = ClassPathFor(state.options);
-  const ClassArchive archive(ProgramFiles::Folder(), DataFolder::Path(), Jni::JniHost::RuntimeLibrary(), classPath);
-  const std::string archiveFile = archive.Find();
-  std::string error;
-  bool created = false;
-  JavaVM* vm = Jni::JniHost::ObtainVm(VmOptionsFor(state.options, classPath, archiveFile), created, error);
-  if (vm == nullptr) {
-    state.startFailure =
-        JavaException("java.lang.InternalError", "could not start the Java VM: " + error);
+  if (state.exiting && !askedBeforeTheEnd) {
+    Log::Info("Java bridge: the program is ending; the Java VM is not started");
+    throw JavaException("java.lang.IllegalStateException", "the program is ending: the Java VM is not started any more");
+  }
+  state.creating = true;
+  const JavaVmOptions options = state.options;
+  lock.unlock();
+  Creation creation;
+  try {
+    creation = CreateVm(options);
+  } catch (...) {
+    lock.lock();
+    state.creating = false;
+    state.changed.notify_all();
+    throw;
+  }
+  // The outcome is in place before a waiting caller sees that the making is over.
+  lock.lock();
+  state.creating = false;
+  state.changed.notify_all();
+  if (creation.vm == nullptr) {
+    state.startFailure = JavaException("java.lang.InternalError", "could not start the Java VM: " + creation.error);
     Log::Error("Java bridge: " + std::string(state.startFailure->what()));
     throw *state.startFailure;
   }
   // Making the VM attached this thread; like every thread we attach, detach it as it ends.
-  if (created) Jni::JniThreadEnv::DetachAtThreadExit(*vm);
-  state.startedClassPath = std::move(classPath);
-  Jni::JniVm::Set(*vm);
+  if (creation.created) Jni::JniThreadEnv::DetachAtThreadExit(*creation.vm);
+  state.startedClassPath = std::move(creation.classPath);
+  state.createdAt = std::filesystem::file_time_type::clock::now();
+  Jni::JniVm::Set(*creation.vm);
+  lock.unlock();
   Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath) +
-            (archiveFile.empty() ? "; no class archive" : "; class archive: " + archiveFile));
-  if (created && archiveFile.empty()) archive.MakeForNextRuns();
+            (creation.archiveFile.empty() ? "; no class archive" : "; class archive: " + creation.archiveFile));
+  if (creation.created && creation.archiveFile.empty()) creation.archive->MakeForNextRuns();
+}
+
+bool JavaVm::AwaitStartBeforeExit(std::chrono::milliseconds bound) {
+  auto& state = State();
+  std::unique_lock lock(state.mutex);
+  state.exiting = true;
+  state.changed.notify_all();
+  return state.changed.wait_for(lock, bound,
+                                [&state] { return !state.creating && !state.startingInBackground; });
+}
+
+std::filesystem::path JavaVm::FatalErrorReport() {
+  auto& state = State();
+  std::optional<std::filesystem::file_time_type> createdAt;
+  {
+    std::lock_guard lock(state.mutex);
+    createdAt = state.createdAt;
+  }
+  std::string name = kFatalErrorReport;
+  name.replace(name.find("%p"), 2, std::to_string(getpid()));
+  const auto report = DataFolder::Path() / name;
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(report, error);
+  // A report of an earlier process that had the same number is not this one's.
+  if (error || (createdAt && written < *createdAt - std::chrono::seconds(1))) return {};
+  return report;
 }
 
 void JavaVm::StartInBackground(std::function<void()> warmUp, std::function<void()> whenDone) {
   auto& state = State();
   {
     std::lock_guard lock(state.mutex);
+    if (state.exiting) return;
     if (state.startingInBackground) {
       state.waiting.push_back(std::move(whenDone));
       return;
@@ -216,6 +332,7 @@ void JavaVm::StartInBackground(std::function<void()> warmUp, std::function<void(
     state.startingInBackground = true;
     state.waiting.push_back(std::move(whenDone));
   }
+  Log::Info("Java VM starting off the main thread");
   // Detached: the VM is never destroyed, and the thread ends once it has started it.
   std::thread([warmUp = std::move(warmUp)] {
     StartAndWarmUp(warmUp);

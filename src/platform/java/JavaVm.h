@@ -36,6 +36,7 @@
 // Guarantees: thread-safe; the VM is created once and never destroyed (JNI cannot create a
 // second one in the process). If it cannot be started, that and every later Java call throw
 // the same JavaException.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,6 +73,16 @@ class JavaVm {
   // Loads a class by binary name, running its static initialiser; throws JavaException.
   static void Preload(const std::string& className);
   static bool IsStarted();
+  // For the program's end: from now on no start begins, and one under way (on any thread, the
+  // background start asked for before, with its warm-up too) is waited for, up to `bound`:
+  // exiting while the VM is being made crashes it. False when one was still under way at the
+  // bound.
+  // (Test seam: LOOMWING_HOLD_JAVA_START=open-library, create-vm, warm-up or report holds a
+  // start at that point until the program begins to end.)
+  static bool AwaitStartBeforeExit(std::chrono::milliseconds bound);
+  // This process's VM's report of a fatal error (hs_err_pid<pid>.log in the data folder) when
+  // the VM has written one; empty otherwise.
+  static std::filesystem::path FatalErrorReport();
   // Empty when a Java runtime is there to start (or the VM runs); else one line saying that none
   // was found and which package to install.
   static std::string MissingRuntime();
@@ -87,6 +98,11 @@ class JavaVm {
   // The options every VM we create gets, besides the class path and properties (for
   // measuring against a plain java program started alike).
   static std::vector<std::string> FixedOptions();
+
+ private:
+  // Start, also once the program has begun to end when the start was asked for before.
+  static void StartVm(bool askedBeforeTheEnd);
+  static void StartAndWarmUp(const std::function<void()>& warmUp);
 };
 
 }  // namespace Platform::Java
