@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "main/AppSession.h"
 #include "main/CommandLine.h"
+#include "main/OneInstance.h"
 #include "main/Tour.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/audio/AudioBackend.h"
@@ -58,14 +60,16 @@ int RunTourMode(const ProgramRequest& request) {
   return result.Ok() ? 0 : 1;
 }
 
-int RunHeadless(const ProgramRequest& request) {
+int RunHeadless(const ProgramRequest& request, OneInstance* instance) {
   Platform::VirtualClock clock;
   AppSession session(SessionFor(request));
   auto& scene = session.CreateScene(clock);
   Platform::Host::HeadlessHost host(scene, clock);
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
   session.BuildContent();
+  if (instance) instance->Serve(session, nullptr);
   host.RunFor(request.headlessSeconds);
+  if (instance) instance->StopServing();
   return 0;
 }
 
@@ -79,7 +83,7 @@ int RunSample() {
   return host.Run();
 }
 
-int RunWindow(const ProgramRequest& request) {
+int RunWindow(const ProgramRequest& request, OneInstance* instance) {
   Platform::RealClock clock;
   AppSession session(SessionFor(request));
   auto& scene = session.CreateScene(clock);
@@ -94,7 +98,9 @@ int RunWindow(const ProgramRequest& request) {
     session.StartSoundOnceShown(host);
     session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
     session.BuildContent();
+    if (instance) instance->Serve(session, &host);
     exitCode = host.Run();
+    if (instance) instance->StopServing();
     session.End();
   }
   Platform::Audio::SetBackend(nullptr);
@@ -137,6 +143,25 @@ int EndOfRun(int exitCode) {
 
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
 
+// The data folder whose preferences the run keeps, which it must have to itself; none for a run
+// that keeps none there (the sample, a command, a tour in its own folders).
+std::optional<std::filesystem::path> KeptDataFolder(const ProgramRequest& request, bool windowRun) {
+  switch (request.mode) {
+    case Mode::Window:
+    case Mode::OpenFile:
+    case Mode::Headless:
+      break;
+    case Mode::Auto:
+    case Mode::Tour:
+      if (!windowRun && request.dataFolder.empty()) return std::nullopt;
+      break;
+    case Mode::Sample:
+    case Mode::Subcommand:
+      return std::nullopt;
+  }
+  return Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder).data;
+}
+
 int Run(const ProgramRequest& request) {
   // A subcommand's answer is what it prints; its log shows only what went wrong.
   CommandLine::ApplyLogLevel(request, request.mode == Mode::Subcommand ? Platform::Log::Level::Warning
@@ -149,19 +174,28 @@ int Run(const ProgramRequest& request) {
                  "--tour and --headless need none\n";
     return 1;
   }
+  const bool windowRun = IsWindowMode(request.mode) || (request.mode == Mode::Auto && display->IsOpen());
+  std::optional<OneInstance> instance;
+  if (const auto folder = KeptDataFolder(request, windowRun)) {
+    instance.emplace(*folder, windowRun, request.file, std::cout, std::cerr);
+    if (instance->GetRole() == OneInstance::Role::Ended) return instance->ExitCode();
+  }
+  OneInstance* serving = instance ? &*instance : nullptr;
   // Every run but a subcommand draws or measures text: SDL2 and its font and picture libraries
   // open while it starts.
   std::optional<Platform::Render::RenderLibraryPreload> preload;
   if (request.mode != Mode::Subcommand) preload.emplace();
+  // The tour takes no requests: a later start is told at once that it does not answer.
+  if (serving && (request.mode == Mode::Tour || !windowRun) && request.mode != Mode::Headless) serving->StopServing();
   switch (request.mode) {
     case Mode::Tour: return RunTourMode(request);
-    case Mode::Headless: return RunHeadless(request);
-    case Mode::Window: return RunWindow(request);
-    case Mode::OpenFile: return RunWindow(request);
+    case Mode::Headless: return RunHeadless(request, serving);
+    case Mode::Window: return RunWindow(request, serving);
+    case Mode::OpenFile: return RunWindow(request, serving);
     case Mode::Sample: return RunSample();
     case Mode::Subcommand: return RunSubcommand(request);
     case Mode::Auto:
-      if (display->IsOpen()) return RunWindow(request);
+      if (display->IsOpen()) return RunWindow(request, serving);
       std::cout << "No display found; running the headless tour instead (screenshots in " << request.tourOut.string()
                 << ").\n";
       return RunTourMode(request);

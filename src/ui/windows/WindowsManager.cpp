@@ -144,6 +144,7 @@ void WindowsManager::HidePolicyScreen(bool withCallback) {
 
 void WindowsManager::ShowStartMenu() {
   Screen(mainScreenController, "mainScreenController").ShowScreen(false);
+  startOver = true;
   if (pendingAddonFile.empty()) return;
   // On a coming frame, once the main menu is the page it is shown over.
   Platform::Ref<WindowsManager> self(this);
@@ -153,6 +154,11 @@ void WindowsManager::ShowStartMenu() {
 }
 
 void WindowsManager::OpenAddonFileAfterStart(std::filesystem::path file) { pendingAddonFile = std::move(file); }
+
+void WindowsManager::OpenAddonFile(std::filesystem::path file) {
+  if (!startOver) return OpenAddonFileAfterStart(std::move(file));
+  ShowAddonFileScreen(file);
+}
 
 void WindowsManager::ShowAddonFileScreen(const std::filesystem::path& file) {
   Screen(addonFileScreenController, "addonFileScreenController").Open(file);
