@@ -186,7 +186,8 @@ int Run(const ProgramRequest& request) {
   std::optional<Platform::Render::RenderLibraryPreload> preload;
   if (request.mode != Mode::Subcommand) preload.emplace();
   // The tour takes no requests: a later start is told at once that it does not answer.
-  if (serving && (request.mode == Mode::Tour || !windowRun) && request.mode != Mode::Headless) serving->StopServing();
+  const bool takesRequests = windowRun || request.mode == Mode::Headless;
+  if (serving && !takesRequests) serving->StopServing();
   switch (request.mode) {
     case Mode::Tour: return RunTourMode(request);
     case Mode::Headless: return RunHeadless(request, serving);
