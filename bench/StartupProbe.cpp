@@ -10,6 +10,8 @@
 //        watch-ad popup and its test ad, a manual install up to the result screen. Prints the
 //        longest frame from the start to the main menu (menu_longest_frame_ms), the frame
 //        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms),
+//        how long after the tap that opens the catalogue its first badge shows
+//        (catalogue_first_badge_ms; 0 when the badges were known before),
 //        and where the resident memory is at the end, where it peaks (rss_*_mb, MemoryBreakdown)
 //   long-run DATA GAME MINUTES
 //        headless, virtual time, every changed frame drawn: the main menu, languages, the
@@ -34,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InstalledAddons.h"
 #include "main/AppSession.h"
 #include "main/ScreenPath.h"
 #include "platform/ads/WindowAdPresenter.h"
@@ -217,6 +220,14 @@ int Journey(const SessionOptions& options) {
                                 {"WatchAd/Yes", "WatchAd/Yes"},
                                 {"Install/Manual", "Install/Manual"},
                                 {"InstallResult", ""}};
+  // How long the catalogue's badges (what the game folder holds of each add-on) take to show
+  // once the catalogue is asked for: none at all when they were known already.
+  std::optional<double> catalogueAskedAt;
+  std::optional<double> firstBadgeMs;
+  auto& installed = LoomwingMods::Core::InstalledAddons::Instance();
+  installed.OnStateChanged.AddListener([&](int) {
+    if (catalogueAskedAt && !firstBadgeMs) firstBadgeMs = (clock.Now() - *catalogueAskedAt) * 1000;
+  });
   std::size_t next = 0;
   double menuLongest = -1;
   double menuLongestAt = -1;
@@ -244,9 +255,14 @@ int Journey(const SessionOptions& options) {
                   Line("transition_interval_p95_ms", transition.IntervalAtMost(0.95) * 1000) +
                   Line("transition_interval_max_ms", transition.IntervalAtMost(1.0) * 1000) +
                   Line("transition_intervals", static_cast<double>(transition.Intervals())) +
+                  Line("catalogue_first_badge_ms", firstBadgeMs.value_or(-1)) +
                   Line("vsync", host.Window().PresentsInVsync() ? 1 : 0) + MemoryBreakdown());
     }
-    if (steps[next].tap == "MainMenu/Mods") transitionStart = now;
+    if (steps[next].tap == "MainMenu/Mods") {
+      transitionStart = now;
+      catalogueAskedAt = now;
+      if (installed.State(0).status != LoomwingMods::Core::AddonStatus::Unknown) firstBadgeMs = 0;
+    }
     if (auto problem = ScreenPath::Tap(scene, steps[next].tap); !problem.empty()) PrintAndEnd("failed=" + problem + "\n", 1);
     ++next;
   });
