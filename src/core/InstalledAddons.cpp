@@ -60,9 +60,10 @@ InstalledAddons& InstalledAddons::Instance() {
 
 void InstalledAddons::Refresh() {
   AppCore* core = AppCore::Instance();
-  // Asking never starts the plugin: the core asks again once it has registered with it.
-  MinecraftPlugin* plugin = MinecraftPlugin::Existing();
-  if (core == nullptr || plugin == nullptr) return;
+  if (core == nullptr) return;
+  // Asking starts the plugin (off the main thread) when nothing has yet: the catalogue needs it.
+  MinecraftPlugin* plugin = MinecraftPlugin::Instance();
+  if (plugin == nullptr) return;
   const int asked = ++generation;
   const auto& assets = MinecraftPlugin::Configuration().packagedAssetsFolder;
   Platform::Ref<InstalledAddons> self(this);

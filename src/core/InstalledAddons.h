@@ -35,6 +35,7 @@ class InstalledAddons : public Platform::Component {
   Platform::Event<int> OnStateChanged;
 
   // Asks again about every catalogue add-on (AppCore's catalogue); each answer raises OnStateChanged.
+  // The first asking starts the Java VM off the main thread if nothing has yet.
   void Refresh();
   // Unknown for an id that has not been answered (or is outside the catalogue).
   const AddonState& State(int id) const;

@@ -75,6 +75,16 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
     ReportToCallbacks(failure.what());
     return;
   }
+  try {
+    // A bridge that has not reached the plugin yet does so here, handing over its callbacks.
+    EnsureConnected();
+  } catch (const std::exception& failure) {
+    // No plugin to ask (no Java VM): no report would come. A refusal of the callbacks is told below.
+    if (!registrationError) {
+      ReportToCallbacks(failure.what());
+      throw;
+    }
+  }
   if (registrationError) {
     // The plugin would report to nobody: end the install with the reason.
     Platform::Log::Error("Add-on not applied: " + *registrationError);
