@@ -58,8 +58,9 @@ struct VmState {
   std::vector<std::function<void()>> waiting;
   // The program is ending: no start begins any more.
   bool exiting = false;
-  // When this process made its VM, for telling its own fatal-error report from an older one.
-  std::optional<std::filesystem::file_time_type> createdAt;
+  // When this process began to make its VM, for telling its own fatal-error report from an
+  // older one of a process that had the same number.
+  std::optional<std::filesystem::file_time_type> creationBegan;
   // The test seam's holds, let go as the process exits.
   bool holdsReleased = false;
 };
@@ -259,6 +260,7 @@ void JavaVm::StartVm(bool askedBeforeTheEnd) {
     throw JavaException("java.lang.IllegalStateException", "the program is ending: the Java VM is not started any more");
   }
   state.creating = true;
+  state.creationBegan = std::filesystem::file_time_type::clock::now();
   const JavaVmOptions options = state.options;
   lock.unlock();
   Creation creation;
@@ -282,7 +284,6 @@ void JavaVm::StartVm(bool askedBeforeTheEnd) {
   // Making the VM attached this thread; like every thread we attach, detach it as it ends.
   if (creation.created) Jni::JniThreadEnv::DetachAtThreadExit(*creation.vm);
   state.startedClassPath = std::move(creation.classPath);
-  state.createdAt = std::filesystem::file_time_type::clock::now();
   Jni::JniVm::Set(*creation.vm);
   lock.unlock();
   Log::Info("Java VM running; class path: " + JoinClassPath(state.startedClassPath) +
@@ -301,18 +302,19 @@ bool JavaVm::AwaitStartBeforeExit(std::chrono::milliseconds bound) {
 
 std::filesystem::path JavaVm::FatalErrorReport() {
   auto& state = State();
-  std::optional<std::filesystem::file_time_type> createdAt;
+  std::optional<std::filesystem::file_time_type> began;
   {
     std::lock_guard lock(state.mutex);
-    createdAt = state.createdAt;
+    began = state.creationBegan;
   }
+  if (!began) return {};
   std::string name = kFatalErrorReport;
   name.replace(name.find("%p"), 2, std::to_string(getpid()));
   const auto report = DataFolder::Path() / name;
   std::error_code error;
   const auto written = std::filesystem::last_write_time(report, error);
   // A report of an earlier process that had the same number is not this one's.
-  if (error || (createdAt && written < *createdAt - std::chrono::seconds(1))) return {};
+  if (error || written < *began - std::chrono::seconds(1)) return {};
   return report;
 }
 
