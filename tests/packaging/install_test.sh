@@ -42,8 +42,11 @@ grep -q "add        behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt
 [ -f "$game/behavior_packs/loomwing_dragon_flight BP/manifest.json" ] || { cat "$work/import.txt" >&2; fail "import put nothing into the game folder"; }
 grep -q "class path: $share/loomwing-mods/plugin/loomwing-host.jar:$share/loomwing-mods/plugin/loomwing-plugin.jar" "$work/import.txt" ||
   { cat "$work/import.txt" >&2; fail "the installed program did not run its own jars"; }
-grep -q "class archive: $work/data/class-archive/loomwing-classes-" "$work/import.txt" ||
-  { cat "$work/import.txt" >&2; fail "the installed program did not use the class archive its first run made"; }
+# (A sanitizer build makes no class list, so its installation makes no archive.)
+if [ -f "$share/loomwing-mods/plugin/loomwing-classes.txt" ]; then
+  grep -q "class archive: $work/data/class-archive/loomwing-classes-" "$work/import.txt" ||
+    { cat "$work/import.txt" >&2; fail "the installed program did not use the class archive its first run made"; }
+fi
 ! grep -q "SDL2" "$work/inspect.txt" "$work/import.txt" || { cat "$work/import.txt" >&2; fail "a subcommand opened SDL2"; }
 unset LOOMWING_LIBSDL2
 
