@@ -9,6 +9,7 @@
 #include "install/GameFolderCommands.h"
 #include "install/ImportCommand.h"
 #include "install/InspectCommand.h"
+#include "install/OpenCommand.h"
 #include "platform/localization/AppLanguages.h"
 
 namespace LoomwingMods::App {
@@ -24,6 +25,9 @@ constexpr Subcommand kSubcommands[] = {
     {"inspect", "Shows what importing FILE would do: its packs and whether each would be added or replaced "
                 "(changes nothing)",
      "FILE", 1, 1, RunInspectCommand},
+    {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
+             "prints which application it chose",
+     "FILE", 1, 1, RunOpenCommand},
     {"list", "Lists the installed packs: kind, name, version, uuid and folder", "", 0, 0, RunListCommand},
     {"worlds", "Lists the game's worlds by name, played last first, and how many packs each has on", "", 0, 0,
      RunWorldsCommand},
