@@ -1,6 +1,7 @@
 // loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
 // tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
 // parser is main/CommandLine.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "platform/prefs/UserFolders.h"
 #include "platform/render/RenderLibraryPreload.h"
 #include "platform/scene/Clock.h"
+#include "platform/services/GameProcessProbe.h"
 
 namespace {
 
@@ -93,8 +95,22 @@ int RunWindow(const ProgramRequest& request) {
   return exitCode;
 }
 
+// A command that changes the game folder does not run under the game: the game writes its world
+// files again when it exits, undoing or spoiling the change.
+bool RefusedWhileTheGameRuns(const ProgramRequest& request, const std::filesystem::path& gameFolder) {
+  if (!request.subcommand->changesGameFolder || request.gameRunningOk) return false;
+  const auto game = Platform::GameProcesses::Current().RunningOn(gameFolder);
+  if (!game) return false;
+  std::cerr << "loomwing-mods " << request.subcommand->name << ": the game is running on " << gameFolder.string() << " ("
+            << game->program << ", process " << game->pid
+            << "): close it first, as it writes its world files again when it exits; --game-running-ok goes on "
+               "anyway\n";
+  return true;
+}
+
 int RunSubcommand(const ProgramRequest& request) {
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
+  if (RefusedWhileTheGameRuns(request, folders.game)) return 1;
   Platform::DataFolder::SetOverride(folders.data);
   CommandInput input{request.operands, folders.game, folders.data, std::cout, std::cerr};
   input.world = request.world;
