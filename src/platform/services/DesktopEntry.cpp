@@ -10,7 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The escapes of a string value: \s \n \t \r \\ (and \; inside a list, kept for the split).
+// The escapes of a string value: \s \n \t \r \\ (and \; inside a list, kept for the split); any
+// other backslash stays, for the Exec line's own quoting rules.
 std::string Unescape(const std::string& value, bool keepSemicolons) {
   std::string text;
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -24,8 +25,9 @@ std::string Unescape(const std::string& value, bool keepSemicolons) {
       case 'n': text += '\n'; break;
       case 't': text += '\t'; break;
       case 'r': text += '\r'; break;
+      case '\\': text += '\\'; break;
       case ';': text += keepSemicolons ? "\\;" : ";"; break;
-      default: text += next; break;
+      default: text += '\\', text += next; break;
     }
   }
   return text;
@@ -85,6 +87,10 @@ std::optional<std::vector<std::string>> SplitExec(const std::string& exec) {
 }
 
 bool IsFileCode(const std::string& word) { return word == "%f" || word == "%F" || word == "%u" || word == "%U"; }
+
+bool IsDeprecatedCode(const std::string& word) {
+  return word.size() == 2 && word[0] == '%' && std::string("dDnNvm").find(word[1]) != std::string::npos;
+}
 
 }  // namespace
 
@@ -155,6 +161,7 @@ std::optional<std::vector<std::string>> DesktopEntry::CommandFor(const std::stri
       if (!icon_.empty()) command.insert(command.end(), {"--icon", icon_});
       continue;
     }
+    if (IsDeprecatedCode(word)) continue;
     std::string expanded;
     for (std::size_t i = 0; i < word.size(); ++i) {
       if (word[i] != '%') {
