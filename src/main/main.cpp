@@ -1,6 +1,7 @@
 // loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
 // tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
 // parser is main/CommandLine.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -118,6 +119,15 @@ int RunSubcommand(const ProgramRequest& request) {
   return request.subcommand->run(input);
 }
 
+// The window's class (X11 WM_CLASS, Wayland app id) is the desktop entry's id, so docks match
+// the window to the entry and its icon (StartupWMClass says the same). SDL reads it from the
+// environment when its video starts; a class the user set stays.
+void NameTheWindowClass() {
+  constexpr const char* kWindowClass = "com.loomwing.mods";
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+}
+
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
 
 }  // namespace
@@ -131,7 +141,10 @@ int main(int argc, char** argv) {
                                                                        : Platform::Log::Level::Info);
   // Held until the window is gone, so that the window uses the connection the check made.
   std::optional<Platform::Host::DisplayConnection> display;
-  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) display.emplace();
+  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) {
+    NameTheWindowClass();
+    display.emplace();
+  }
   if (IsWindowMode(request.mode) && !display->IsOpen()) {
     std::cerr << "loomwing-mods: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
                  "--tour and --headless need none\n";
