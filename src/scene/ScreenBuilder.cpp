@@ -505,9 +505,13 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
                            "images/icons/star.png");
   auto& world = kit_.Button(kit_.FromTop("WorldButton", body, 1290, {620, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
+  // In the world button's place: the two are never offered together.
+  auto& manual = kit_.Button(kit_.FromTop("ManualButton", body, 1290, {620, 130}), "install_manual",
+                             "images/ui/button_blue.png", "images/icons/hand.png");
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
+  view.manualButton = &manual;
   view.rateUsButton = &rate;
   view.successIcon = &done.Object();
   view.failureIcon = &failed.Object();

@@ -1,11 +1,11 @@
 #include "ui/screens/InstallScreen/InstallScreenController.h"
 
 #include "core/AppCore.h"
-#include "core/ExtensionMethods.h"
 #include "install/MinecraftPlugin.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::InstallScreen {
@@ -79,12 +79,7 @@ void InstallScreenController::OnInstallAutoButtonClick() {
 
 void InstallScreenController::OnInstallManuallyButtonClick() {
   Need(soundsManager).PlayClick();
-  // The entry of the add-on shown now, whatever happens to modId during the wait.
-  auto entry = Need(Core::AppCore::Instance()).GetModDescription(modId);
-  Need(windowsManager).ShowSavingPopup();
-  ExtensionMethods::DoWithDelay(*this, kManualInstallDelay, [entry] {
-    Need(MinecraftPlugin::Instance()).AddModFromAppManually(entry.modFileName, entry.modSaveName);
-  });
+  ManualInstall::Start(*this, Need(windowsManager), modId);
 }
 
 }  // namespace LoomwingMods::UI::InstallScreen

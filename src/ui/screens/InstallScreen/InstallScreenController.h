@@ -1,7 +1,6 @@
 #pragma once
 // The install screen of one add-on: its versions text, the automatic install (staged file
-// handed to the system's opener) and the manual one (staged file handed to the installer
-// plugin while the saving popup runs).
+// handed to the system's opener) and the manual one (ManualInstall).
 #include <set>
 #include <string>
 
@@ -14,8 +13,6 @@ class InstallScreenController : public InstallScreenBaseController {
  public:
   static constexpr const char* kVersionsPhrasePrefix = "versions_";
   static constexpr const char* kNamePhrasePrefix = "mod_name_";
-  // Lets the saving popup appear before the staging blocks the main thread.
-  static constexpr float kManualInstallDelay = 0.1f;
 
   // Opens the screen for add-on `id`: remembers it and shows its versions text.
   void Init(int id);
