@@ -173,8 +173,6 @@ std::string TourRun::ResultShown() const {
   return shown;
 }
 
-// Sets the version in the manifests of the packs the manual install put into the game folder,
-// as a newer release of the add-on installed by other means would.
 // "1.2.3" as a manifest writes it: an array of three numbers or a text.
 std::vector<std::string> ManifestForms(const std::string& version) {
   std::string array = "[" + version + "]";
@@ -187,6 +185,8 @@ std::string NewerVersionThan(const std::string& version) {
   return std::to_string(std::stoi(version.empty() ? "0" : version) + 1) + ".0.0";
 }
 
+// Sets the version in the manifests of the packs the manual install put into the game folder,
+// as a newer release of the add-on installed by other means would.
 bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to) {
   bool changed = false;
   for (auto& folder : result_.installedFolders) {
