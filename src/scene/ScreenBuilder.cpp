@@ -459,6 +459,11 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   nameFitter.fullSize = 50;
   auto& versions = kit_.Text(kit_.FromTop("Versions", body, 100, {980, 170}), "", 34);
   versions.SetWrapping(true);
+  // The facts come from the packs: a long list of versions or pieces is made smaller, not cut.
+  auto& versionsFitter = versions.Object().AddComponent<BoxFitter>();
+  versionsFitter.label = &versions;
+  versionsFitter.fullSize = 34;
+  versionsFitter.smallestSize = 24;
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
   kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
