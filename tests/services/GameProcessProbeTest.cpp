@@ -108,4 +108,14 @@ TEST(ProcGameProbe, TheGameCountsOnTheFolderItRunsOnOnly) {
   EXPECT_FALSE(Platform::ProcGameProbe().RunningOn(game));
 }
 
+// A process that ends while it is looked at fails the reads of its files (ESRCH); a folder in
+// their place fails them the same way (EISDIR).
+TEST(ProcGameProbe, AProcessWhoseFilesCannotBeReadIsNotTheGame) {
+  Testing::TempFolder proc;
+  fs::create_directories(proc.Path() / "4242" / "cmdline");
+  fs::create_directories(proc.Path() / "4242" / "comm");
+  fs::create_directories(proc.Path() / "4242" / "environ");
+  EXPECT_FALSE(Platform::ProcGameProbe(proc.Path()).RunningOn(proc.Path() / "com.mojang"));
+}
+
 }  // namespace

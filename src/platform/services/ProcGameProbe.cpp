@@ -1,6 +1,7 @@
 #include "platform/services/ProcGameProbe.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,9 +16,19 @@ namespace fs = std::filesystem;
 // The kernel keeps the first 15 bytes of a program's name.
 constexpr std::size_t kCommLength = 15;
 
+// A process may end while its files are read: the read then fails (ESRCH), which the stream
+// reports by throwing. What cannot be read reads as empty.
+std::string WholeFile(const fs::path& file) {
+  try {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 std::vector<std::string> NulSeparated(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = WholeFile(file);
   std::vector<std::string> words;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -30,10 +41,8 @@ std::vector<std::string> NulSeparated(const fs::path& file) {
 }
 
 std::string FirstLine(const fs::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  return line;
+  const std::string text = WholeFile(file);
+  return text.substr(0, text.find('\n'));
 }
 
 fs::path LinkOf(const fs::path& link) {
