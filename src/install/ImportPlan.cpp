@@ -16,7 +16,7 @@ std::optional<ImportPlan::Outcome> OutcomeNamed(const std::string& name) {
 ImportPlanPiece PieceFrom(const Platform::Json::Value& value) {
   return ImportPlanPiece{value["kind"].String(),    value["name"].String(),   value["uuid"].String(),
                          value["version"].String(), value["action"].String(), value["installedVersion"].String(),
-                         value["folder"].String()};
+                         value["folder"].String(),  value["minEngineVersion"].String()};
 }
 
 }  // namespace

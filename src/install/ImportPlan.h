@@ -15,6 +15,8 @@ struct ImportPlanPiece {
   std::string action;   // add, replace, installed
   std::string installedVersion;  // replace and installed only
   std::string folder;            // relative to gameDir
+  // The lowest game version the pack's manifest declares ("1.20.0"); empty when none, and for a world.
+  std::string minEngineVersion;
 };
 
 struct ImportPlan {

@@ -9,6 +9,7 @@
 #include "install/GameFolderCommands.h"
 #include "install/ImportCommand.h"
 #include "install/InspectCommand.h"
+#include "install/OpenCommand.h"
 #include "platform/localization/AppLanguages.h"
 
 namespace LoomwingMods::App {
@@ -20,17 +21,20 @@ constexpr double kMostHeadlessSeconds = 24 * 60 * 60;
 // The subcommands; adding one is one line here (and its Run...Command in src/install).
 constexpr Subcommand kSubcommands[] = {
     {"import", "Imports add-on files (.mcpack, .mcaddon, .mcworld, .mctemplate) into the game folder, reporting each",
-     "FILE", 1, -1, RunImportCommand},
+     "FILE", 1, -1, RunImportCommand, false, false, true},
     {"inspect", "Shows what importing FILE would do: its packs and whether each would be added or replaced "
                 "(changes nothing)",
      "FILE", 1, 1, RunInspectCommand},
+    {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
+             "prints which application it chose",
+     "FILE", 1, 1, RunOpenCommand},
     {"list", "Lists the installed packs: kind, name, version, uuid and folder", "", 0, 0, RunListCommand},
     {"worlds", "Lists the game's worlds by name, played last first, and how many packs each has on", "", 0, 0,
      RunWorldsCommand},
     {"remove", "Removes installed packs, all or none: a uuid names every installed copy, a folder one pack",
-     "UUID|FOLDER", 1, -1, RunRemoveCommand, false, true},
+     "UUID|FOLDER", 1, -1, RunRemoveCommand, false, true, true},
     {"enable", "Turns installed packs on in a world, on top of its other packs (close the world in the game first)",
-     "FILE|UUID|FOLDER", 1, -1, RunEnableCommand, true, false},
+     "FILE|UUID|FOLDER", 1, -1, RunEnableCommand, true, false, true},
 };
 
 CLI::Validator SecondsCheck() {
@@ -182,6 +186,10 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& argument
     }
     if (subcommand.takesFromWorlds) {
       sub->add_flag("--from-worlds", request.fromWorlds, "Also take the packs out of the worlds that have them on");
+    }
+    if (subcommand.changesGameFolder) {
+      sub->add_flag("--game-running-ok", request.gameRunningOk,
+                    "Change the game folder even while the game runs on it (it rewrites its worlds when it exits)");
     }
     subcommands.emplace_back(sub, &subcommand);
   }

@@ -29,6 +29,9 @@ struct Subcommand {
   int (*run)(const CommandInput& input);
   bool takesWorld = false;       // --world NAME, required
   bool takesFromWorlds = false;  // --from-worlds
+  // It changes the game folder, so it refuses while the game runs on it, unless
+  // --game-running-ok says to go on.
+  bool changesGameFolder = false;
 };
 
 struct ProgramRequest {
@@ -43,6 +46,7 @@ struct ProgramRequest {
   std::vector<std::string> operands;
   std::string world;        // --world NAME
   bool fromWorlds = false;  // --from-worlds
+  bool gameRunningOk = false;  // --game-running-ok
   // From --verbose or --quiet; none: the mode's own level (or SPDLOG_LEVEL).
   std::optional<Platform::Log::Level> logLevel;
 };

@@ -1,6 +1,8 @@
 // loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
 // tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
 // parser is main/CommandLine.
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "platform/prefs/UserFolders.h"
 #include "platform/render/RenderLibraryPreload.h"
 #include "platform/scene/Clock.h"
+#include "platform/services/GameProcessProbe.h"
 
 namespace {
 
@@ -93,13 +96,36 @@ int RunWindow(const ProgramRequest& request) {
   return exitCode;
 }
 
+// A command that changes the game folder does not run under the game: the game writes its world
+// files again when it exits, undoing or spoiling the change.
+bool RefusedWhileTheGameRuns(const ProgramRequest& request, const std::filesystem::path& gameFolder) {
+  if (!request.subcommand->changesGameFolder || request.gameRunningOk) return false;
+  const auto game = Platform::GameProcesses::Current().RunningOn(gameFolder);
+  if (!game) return false;
+  std::cerr << "loomwing-mods " << request.subcommand->name << ": the game is running on " << gameFolder.string() << " ("
+            << game->program << ", process " << game->pid
+            << "): close it first, as it writes its world files again when it exits; --game-running-ok goes on "
+               "anyway\n";
+  return true;
+}
+
 int RunSubcommand(const ProgramRequest& request) {
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
+  if (RefusedWhileTheGameRuns(request, folders.game)) return 1;
   Platform::DataFolder::SetOverride(folders.data);
   CommandInput input{request.operands, folders.game, folders.data, std::cout, std::cerr};
   input.world = request.world;
   input.fromWorlds = request.fromWorlds;
   return request.subcommand->run(input);
+}
+
+// The window's class (X11 WM_CLASS, Wayland app id) is the desktop entry's id, so docks match
+// the window to the entry and its icon (StartupWMClass says the same). SDL reads it from the
+// environment when its video starts; a class the user set stays.
+void NameTheWindowClass() {
+  constexpr const char* kWindowClass = "com.loomwing.mods";
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
 }
 
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
@@ -115,7 +141,10 @@ int main(int argc, char** argv) {
                                                                        : Platform::Log::Level::Info);
   // Held until the window is gone, so that the window uses the connection the check made.
   std::optional<Platform::Host::DisplayConnection> display;
-  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) display.emplace();
+  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) {
+    NameTheWindowClass();
+    display.emplace();
+  }
   if (IsWindowMode(request.mode) && !display->IsOpen()) {
     std::cerr << "loomwing-mods: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
                  "--tour and --headless need none\n";

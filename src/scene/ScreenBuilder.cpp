@@ -458,6 +458,11 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   nameFitter.fullSize = 50;
   auto& versions = kit_.Text(kit_.FromTop("Versions", body, 100, {980, 170}), "", 34);
   versions.SetWrapping(true);
+  // The facts come from the packs: a long list of versions or pieces is made smaller, not cut.
+  auto& versionsFitter = versions.Object().AddComponent<BoxFitter>();
+  versionsFitter.label = &versions;
+  versionsFitter.fullSize = 34;
+  versionsFitter.smallestSize = 24;
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
   kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
@@ -504,9 +509,13 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
                            "images/icons/star.png");
   auto& world = kit_.Button(kit_.FromTop("WorldButton", body, 1290, {620, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
+  // In the world button's place: the two are never offered together.
+  auto& manual = kit_.Button(kit_.FromTop("ManualButton", body, 1290, {620, 130}), "install_manual",
+                             "images/ui/button_blue.png", "images/icons/hand.png");
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
+  view.manualButton = &manual;
   view.rateUsButton = &rate;
   view.successIcon = &done.Object();
   view.failureIcon = &failed.Object();

@@ -8,11 +8,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppInScene.h"
 #include "core/AppCore.h"
 #include "platform/localization/Localization.h"
+#include "platform/services/GameProcessProbe.h"
 #include "support/ExpectLog.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -25,6 +28,7 @@ class InstallResult : public Testing::AppInScene {
   void SetUp() override { Start(game.Path()); }
   void TearDown() override {
     Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+    Platform::GameProcesses::Set(nullptr);
     AppInScene::TearDown();
   }
 
@@ -229,6 +233,93 @@ TEST_F(InstallResult, AfterAManualInstallTheAddOnIsTurnedOnInAWorldChosenFromThe
   const std::string text{std::istreambuf_iterator<char>(packs), {}};
   EXPECT_NE(text.find("pack_id"), std::string::npos) << text;
   EXPECT_TRUE(Active("InstallResult"));
+}
+
+// The desktop's opener behind the real buttons, with a chooser that finds no launcher (as on a
+// desktop where only this app and an archive manager take add-on files).
+class NoLauncherChooser final : public Platform::IFileHandlerChooser {
+ public:
+  Platform::HandlerChoice Choose(const fs::path&) const override {
+    return {std::nullopt, std::string(kNotFoundPrefix) + ": no application but this one opens application/x-mcaddon"};
+  }
+};
+
+TEST_F(InstallResult, WithNoGameLauncherTheScreenSaysSoAndTheManualInstallIsOneTapAway) {
+  Platform::SystemOpener::Set(std::make_shared<Platform::DesktopOpener>(std::make_shared<NoLauncherChooser>()));
+  Testing::ExpectLog notFound{Platform::Log::Level::Warning, "Opener: the game's launcher was not found"};
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"Russian", "Лаунчер Minecraft на этом устройстве не найден"},
+               {"English", "Minecraft's launcher was not found on this device"}};
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization.SetCurrentLanguage(c.language);
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+    Tap("Install/Auto");
+    runner->RunFor(1.0);
+    EXPECT_TRUE(Shown("Failed"));
+    EXPECT_FALSE(Shown("Done"));
+    EXPECT_NE(Text("Text").find(c.text), std::string::npos) << Text("Text");
+    EXPECT_TRUE(Shown("ManualButton"));
+    EXPECT_FALSE(Shown("WorldButton"));
+  }
+  // The manual install from here: the real plugin puts the add-on into the game folder, and the
+  // screen tells that install's outcome.
+  Tap("InstallResult/ManualButton");
+  WaitFor([&] { return Shown("Done"); });
+  runner->RunFor(1.0);
+  EXPECT_NE(Text("Text").find("in the game's folder now"), std::string::npos) << Text("Text");
+  EXPECT_FALSE(Shown("ManualButton"));
+  EXPECT_TRUE(Shown("WorldButton"));
+  EXPECT_FALSE(fs::is_empty(game.Path()));
+}
+
+// A game that its test says runs on the game folder until told otherwise.
+class SwitchedGame final : public Platform::IGameProcessProbe {
+ public:
+  std::optional<Platform::GameProcess> RunningOn(const fs::path& folder) const override {
+    if (!*running) return std::nullopt;
+    EXPECT_EQ(folder, gameFolder);
+    return Platform::GameProcess{4242, "mcpelauncher-client"};
+  }
+  std::shared_ptr<bool> running = std::make_shared<bool>(true);
+  fs::path gameFolder;
+};
+
+TEST_F(InstallResult, AManualInstallWaitsUntilThePlayerHasClosedTheGame) {
+  auto probe = std::make_shared<SwitchedGame>();
+  probe->gameFolder = game.Path();
+  Platform::GameProcesses::Set(probe);
+  Testing::ExpectLog asked{Platform::Log::Level::Info, "asking the player to close it first"};
+  const std::string question = *Platform::Localization::Localization::Instance().Translate("game_running");
+
+  // Declined: nothing is installed and the install screen stays.
+  Tap("Install/Manual");
+  WaitFor([&] { return Active("Message/Text"); });
+  EXPECT_EQ(AppInScene::Text("Message/Text"), question);
+  EXPECT_EQ(AppInScene::Text("Message/Ok/Caption"), "Try again");
+  Tap("Message/No");
+  runner->RunFor(1.0);
+  EXPECT_FALSE(Active("Message"));
+  EXPECT_FALSE(Active("Saving"));
+  EXPECT_TRUE(Active("Install"));
+  EXPECT_TRUE(fs::is_empty(game.Path()));
+
+  // Tried again while it still runs: asked again; once it is closed, installed.
+  Tap("Install/Manual");
+  WaitFor([&] { return Active("Message/Text"); });
+  Tap("Message/Ok");
+  runner->RunFor(1.0);
+  ASSERT_TRUE(Active("Message/Text"));
+  EXPECT_EQ(AppInScene::Text("Message/Text"), question);
+  EXPECT_TRUE(fs::is_empty(game.Path()));
+  *probe->running = false;
+  Tap("Message/Ok");
+  WaitFor([&] { return Shown("Done"); });
+  EXPECT_FALSE(fs::is_empty(game.Path()));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using testing::HasSubstr;
 TEST(ImportPlanTest, ReadsThePluginsAnswer) {
   const auto plan = ImportPlan::FromJson(
       R"({"file":"a.mcaddon","gameDir":"/g","outcome":"install","pieces":[)"
-      R"({"kind":"behavior_pack","name":"A \u00e9","uuid":"u1","version":"1.1.0","action":"replace",)"
+      R"({"kind":"behavior_pack","name":"A \u00e9","uuid":"u1","version":"1.1.0","minEngineVersion":"1.20.0","action":"replace",)"
       R"("installedVersion":"1.0.0","folder":"behavior_packs/A BP"},)"
       R"({"kind":"world","name":"W","uuid":"","version":"","action":"add","folder":"minecraftWorlds/W"}]})");
   ASSERT_TRUE(plan);
@@ -30,6 +30,8 @@ TEST(ImportPlanTest, ReadsThePluginsAnswer) {
   ASSERT_EQ(plan->pieces.size(), 2u);
   EXPECT_EQ(plan->pieces[0].name, "A \xc3\xa9");
   EXPECT_EQ(plan->pieces[0].installedVersion, "1.0.0");
+  EXPECT_EQ(plan->pieces[0].minEngineVersion, "1.20.0");
+  EXPECT_EQ(plan->pieces[1].minEngineVersion, "");
   EXPECT_EQ(plan->pieces[1].folder, "minecraftWorlds/W");
   EXPECT_EQ(plan->pieces[1].installedVersion, "");
 

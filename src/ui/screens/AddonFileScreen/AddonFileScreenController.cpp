@@ -7,6 +7,7 @@
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 
 namespace LoomwingMods::UI::AddonFileScreen {
 namespace {
@@ -88,6 +89,14 @@ void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
 void AddonFileScreenController::OnInstallClick() {
   if (state != State::Planned || plan.outcome != ImportPlan::Outcome::Install) return;
   Need(soundsManager).PlayClick();
+  Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, thisOpening] {
+    if (self && self->opening == thisOpening && self->state == State::Planned) self->Install();
+  });
+}
+
+void AddonFileScreenController::Install() {
   state = State::Installing;
   Render();
   auto& saving = Need(savingPopup.Get());

@@ -3,7 +3,7 @@
 // the installer plugin what importing the file would do and shows the file's name, its pieces
 // and that plan. Install imports the file through the plugin behind the saving popup and then
 // shows the plugin's answer here, success or failure; Install is offered only while the plan
-// says something would be installed. Cancel, the bar's back button and the back key return to
+// says something would be installed, and waits while the game runs on the game folder. Cancel, the bar's back button and the back key return to
 // the screen it was opened over (the main menu).
 #include <filesystem>
 #include <optional>
@@ -37,6 +37,7 @@ class AddonFileScreenController : public BaseScreenController {
  private:
   void OnPlan(const ImportPlan& answer);
   void OnInstallClick();
+  void Install();
   void OnCancelClick();
   void OnAnswer(std::optional<std::string> error);
   // Fills every text from the state, in the current language.

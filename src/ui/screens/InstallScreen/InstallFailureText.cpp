@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/services/FileHandlerChooser.h"
+
 namespace LoomwingMods::UI::InstallScreen {
 namespace {
 
@@ -28,6 +30,7 @@ constexpr std::array kKinds{
     Kind{"no add-on file was given", "install_error_file"},
     Kind{"cannot read the packaged add-on", "install_error_file"},
     Kind{"could not install the add-on", "install_error_write"},
+    Kind{Platform::IFileHandlerChooser::kNotFoundPrefix, "install_error_no_launcher"},
     Kind{InstallFailureText::kOpenerPrefix, "install_error_opener"},
 };
 

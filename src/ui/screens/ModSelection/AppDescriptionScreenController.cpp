@@ -10,6 +10,7 @@
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
@@ -133,10 +134,14 @@ void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std:
       });
 }
 
+// Once the questions are answered, right before the change.
 void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool fromWorlds) {
   Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().RemovePacks(std::move(uuids), fromWorlds, [self](const GameFolderAnswer& answer) {
-    if (self) self->OnRemoved(answer);
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, uuids, fromWorlds] {
+    if (!self) return;
+    Plugin().RemovePacks(uuids, fromWorlds, [self](const GameFolderAnswer& answer) {
+      if (self) self->OnRemoved(answer);
+    });
   });
 }
 

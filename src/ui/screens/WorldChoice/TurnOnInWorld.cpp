@@ -7,6 +7,7 @@
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
 #include "platform/log/Log.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 
 namespace LoomwingMods::UI::WorldChoice {
 
@@ -45,11 +46,14 @@ void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
 }
 
 // By the world's folder: two worlds may share a name. The packs are read when the world is
-// chosen, so an install that has just finished counts.
+// turned on, so an install that has just finished counts; the game must not be running on it.
 void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
-  const auto uuids = Core::InstalledAddons::Instance().State(modId).packUuids;
-  Plugin().EnablePacks(world.folder, uuids, [steps = *this, name = world.name](const GameFolderAnswer& answer) {
-    if (steps.screen) steps.Tell(answer, name);
+  UniversalMessage::GameClosedFirst::Then(*screen.Get(), *windows, [steps = *this, world] {
+    if (!steps.screen) return;
+    const auto uuids = Core::InstalledAddons::Instance().State(steps.modId).packUuids;
+    Plugin().EnablePacks(world.folder, uuids, [steps, name = world.name](const GameFolderAnswer& answer) {
+      if (steps.screen) steps.Tell(answer, name);
+    });
   });
 }
 

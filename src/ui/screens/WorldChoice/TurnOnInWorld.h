@@ -1,7 +1,8 @@
 #pragma once
 // Turning an installed catalogue add-on on in one of the game's worlds, the same from every
 // screen that offers it: the worlds are read from the game folder (off the main thread), the
-// user picks one in the world list, the add-on's packs are turned on there, and a message tells
+// user picks one in the world list, the add-on's packs are turned on there once the game is not
+// running on the game folder (UniversalMessage/GameClosedFirst), and a message tells
 // what came of it. Each step goes on only while the screen that asked is still there.
 #include <string>
 

@@ -20,7 +20,11 @@ final class AddonInspector {
         String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
         try {
             AddonFile addon = AddonFile.check(path);
-            AddonFile.checkGameFolder(settings.gameDir);
+            try {
+                AddonFile.checkGameFolder(settings.gameDir);
+            } catch (ImportException noGame) {
+                return ImportPlan.refused(file, settings.gameDir, noGame.getMessage(), piecesOrNone(addon, saveFileName));
+            }
             List<InstallStep> steps = read(addon, saveFileName, false).steps;
             String refusal = InstallPlanner.newerInstalled(steps);
             return refusal == null ? ImportPlan.of(file, settings.gameDir, steps)
@@ -30,6 +34,19 @@ final class AddonInspector {
         } catch (RuntimeException | Error e) {
             return ImportPlan.refused(file, settings.gameDir, "could not install the add-on: unexpected error ("
                                       + Messages.oneLine(String.valueOf(e)) + ")");
+        }
+    }
+
+    /**
+     * What the add-on holds, for a refusal that is about the game folder, not the file: what a
+     * player is offered stays known without the game. None when the file cannot be read either:
+     * the refusal stays the import's own, which asks for the game folder first.
+     */
+    private List<InstallStep> piecesOrNone(AddonFile addon, String saveFileName) {
+        try {
+            return read(addon, saveFileName, false).steps;
+        } catch (ImportException unreadable) {
+            return List.of();
         }
     }
 

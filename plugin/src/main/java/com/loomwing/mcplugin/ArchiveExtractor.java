@@ -36,13 +36,14 @@ final class ArchiveExtractor {
     /** @param label how the archive is named in messages. */
     void extract(Path archive, Path destination, String label) throws ImportException {
         try (ZipFile zip = new ZipFile(archive.toFile(), StandardCharsets.UTF_8)) {
-            budget.addEntries(zip.size());
             Set<String> links = ZipCentralDirectory.symlinkNames(archive);
             Names names = new Names(destination);
             List<EntryWriters.Pending> pending = new ArrayList<>();
             Enumeration<? extends ZipEntry> entries = zip.entries();
             while (entries.hasMoreElements()) {
-                prepareEntry(entries.nextElement(), destination, links, names, pending);
+                ZipEntry entry = entries.nextElement();
+                budget.addEntry(entry);
+                prepareEntry(entry, destination, links, names, pending);
             }
             writers.writeAll(zip, pending);
         } catch (ZipException e) {
@@ -91,7 +92,7 @@ final class ArchiveExtractor {
             throw new ImportException("unsafe archive: entry escapes its folder: " + Messages.oneLine(name));
         }
         try {
-            if (entry.isDirectory() || name.endsWith("\\")) {
+            if (EntryPath.isFolder(entry)) {
                 createFolder(target, names);
             } else {
                 createFolder(target.getParent(), names);

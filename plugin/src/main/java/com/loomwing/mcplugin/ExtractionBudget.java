@@ -1,5 +1,7 @@
 package com.loomwing.mcplugin;
 
+import java.util.zip.ZipEntry;
+
 /**
  * Counts what one import has unpacked so far, over all nested archives, and refuses to go past the
  * limits. Bytes are counted as they are written, so sizes that an archive claims do not matter.
@@ -7,7 +9,8 @@ package com.loomwing.mcplugin;
 final class ExtractionBudget {
     final ImportLimits limits;
     private final long addonFileSize;
-    private long entries;
+    private long files;
+    private long folders;
     private long bytes;
     private ImportProgress progress;
 
@@ -21,9 +24,17 @@ final class ExtractionBudget {
         this.progress = progress;
     }
 
-    synchronized void addEntries(long count) throws ImportException {
-        entries += count;
-        if (entries > limits.maxEntries) {
+    /**
+     * Counts one entry of an archive. Files count against the cap on files; folder entries, which
+     * many zip tools add beside the files, against a cap of the same size of their own, so a
+     * player's add-on is never called larger than it is, and a flood of folders is stopped too.
+     */
+    synchronized void addEntry(ZipEntry entry) throws ImportException {
+        if (EntryPath.isFolder(entry)) {
+            if (++folders > limits.maxEntries) {
+                throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " folders");
+            }
+        } else if (++files > limits.maxEntries) {
             throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " files");
         }
     }

@@ -7,11 +7,14 @@ import java.util.Locale;
 /**
  * What an import of one add-on file does or would do, as the JSON object the app reads:
  * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason" (refused only),
- * "pieces": [{"kind", "name", "uuid", "version", "action": "add" | "replace" | "installed",
+ * "pieces": [{"kind", "name", "uuid", "version", "minEngineVersion", "action": "add" | "replace" | "installed",
  * "installedVersion" (replace and installed only), "folder" (relative to gameDir)}]}.
+ * "minEngineVersion" is the lowest game version the pack's manifest declares, empty when it declares
+ * none (and for a world).
  * A refusal lists no pieces, except when a newer version of one of its packs is installed: then it
  * lists every piece as an install would, the newer one as "installed" with "installedVersion" the
- * newer version (so it differs from "version") and "folder" where it is installed.
+ * newer version (so it differs from "version") and "folder" where it is installed; and when the game
+ * folder is missing (or not a folder) but the file can be read: then it lists every piece as "add".
  * The text is plain ASCII: everything else is written as JSON escapes.
  */
 final class ImportPlan {
@@ -77,6 +80,8 @@ final class ImportPlan {
             .append(",\"name\":").append(quote(content.ownName))
             .append(",\"uuid\":").append(quote(pack ? content.manifest.uuid : ""))
             .append(",\"version\":").append(quote(pack ? content.manifest.version.toString() : ""))
+            .append(",\"minEngineVersion\":").append(quote(pack && content.manifest.minEngineVersion != null
+                                                             ? content.manifest.minEngineVersion.toString() : ""))
             .append(",\"action\":").append(quote(actionName(step.action)));
         if (step.installedVersion != null) {
             out.append(",\"installedVersion\":").append(quote(step.installedVersion.toString()));

@@ -93,7 +93,8 @@ final class ManifestReader {
         String uuid = readUuid(header, formatVersion);
         PackVersion version = readHeaderVersion(header, formatVersion);
         ContentKind kind = readKind(required(manifest, "modules", ""));
-        return new PackManifest(formatVersion, name, uuid.toLowerCase(Locale.ROOT), version, kind);
+        return new PackManifest(formatVersion, name, uuid.toLowerCase(Locale.ROOT), version, kind,
+                                readMinEngineVersion(header.get("min_engine_version")));
     }
 
     private static int readFormatVersion(Object value) throws Problem {
@@ -132,15 +133,33 @@ final class ManifestReader {
         if (value == null) {
             throw new Problem("header.version is missing");
         }
-        if (value instanceof String && formatVersion != 2) {
+        // Every format takes either form: the game's schema for format 2 allows a version text too.
+        if (value instanceof String) {
             return parseVersionText((String) value);
         }
         if (value instanceof List) {
             return parseVersionArray((List<?>) value);
         }
-        throw new Problem(formatVersion == 2
-            ? "header.version must be an array of three numbers"
-            : "header.version must be an array of three numbers or a text like \"1.2.3\"");
+        throw new Problem("header.version must be an array of three numbers or a text like \"1.2.3\"");
+    }
+
+    /**
+     * The lowest game version the pack declares, in either form; null when it declares none or one
+     * that is not a version. Whether the game runs the pack is the game's to decide, so a malformed
+     * one does not refuse the pack: it is only not shown.
+     */
+    private static PackVersion readMinEngineVersion(Object value) {
+        try {
+            if (value instanceof String) {
+                return parseVersionText((String) value);
+            }
+            if (value instanceof List) {
+                return parseVersionArray((List<?>) value);
+            }
+        } catch (Problem notAVersion) {
+            return null;
+        }
+        return null;
     }
 
     /** "MAJOR.MINOR.PATCH", each of 1 to 9 digits, then nothing or a "-" or "+" and anything. */

@@ -8,12 +8,16 @@ final class PackManifest {
     final String uuid;
     final PackVersion version;
     final ContentKind kind;
+    /** header.min_engine_version: the lowest game version the pack is made for; null when not declared. */
+    final PackVersion minEngineVersion;
 
-    PackManifest(int formatVersion, String name, String uuid, PackVersion version, ContentKind kind) {
+    PackManifest(int formatVersion, String name, String uuid, PackVersion version, ContentKind kind,
+                 PackVersion minEngineVersion) {
         this.formatVersion = formatVersion;
         this.name = name;
         this.uuid = uuid;
         this.version = version;
         this.kind = kind;
+        this.minEngineVersion = minEngineVersion;
     }
 }
