@@ -1,4 +1,4 @@
-# Third-party libraries, all from Debian packages (scripts/packages.txt).
+# Third-party libraries, all from Debian packages (scripts/packages-run.txt).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
