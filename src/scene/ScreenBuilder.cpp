@@ -50,7 +50,6 @@ namespace Screens = LoomwingMods::UI;
 
 namespace {
 
-constexpr float kScreenWidth = 1080.0f;
 constexpr float kScreenHeight = 1920.0f;
 
 struct LanguageChoice {
@@ -352,7 +351,7 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
     auto& entry = item.Object().AddComponent<Screens::ModSelectionScreen::ModSelectScrollViewItem>();
     entry.modId = id;
     entry.descriptionButton = &button;
-    kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[id].thumbnail);
+    kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[static_cast<std::size_t>(id)].thumbnail);
     kit_.Label(kit_.Place("Name", item.Object(), {260, 140}, {620, 100}), "mod_name_" + Number(id), 48,
                HorizontalAlignment::Left)
         .SetBold(true);
@@ -383,7 +382,7 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   screen.object->GetComponent<Screens::UIPage>()->hideIsByEscape = settings_.BackKeyStepsBack("AppDescription");
   auto& body = screen.body->Object();
   auto& picture = kit_.FromTop("Picture", body, 30, {1000, 562});
-  kit_.Picture(picture, settings_.catalogue[id].picture);
+  kit_.Picture(picture, settings_.catalogue[static_cast<std::size_t>(id)].picture);
   kit_.Label(kit_.FromTop("Name", body, 610, {1000, 100}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
   kit_.ScrollText(kit_.Fill("Description", body, {50, 440, 50, 730}), "mod_description_" + Number(id),
                   Theme::kBodySize);
