@@ -42,8 +42,11 @@ grep -q "class path: $share/loomwing-mods/plugin/loomwing-host.jar:$share/loomwi
 ! grep -q "SDL2" "$work/inspect.txt" "$work/import.txt" || { cat "$work/import.txt" >&2; fail "a subcommand opened SDL2"; }
 unset LOOMWING_LIBSDL2
 
-"$program" --tour --out "$work/tour" >"$work/tour.txt" 2>&1 || { tail -20 "$work/tour.txt" >&2; fail "the tour failed"; }
-[ -f "$work/tour/summary.txt" ] || fail "the tour wrote no summary"
+# Started from any folder, the installed program writes nothing there: the tour goes to the data folder.
+mkdir -p "$work/cwd"
+(cd "$work/cwd" && "$program" --tour) >"$work/tour.txt" 2>&1 || { tail -20 "$work/tour.txt" >&2; fail "the tour failed"; }
+[ -z "$(ls -A "$work/cwd")" ] || fail "the installed program wrote into the current folder: $(ls -A "$work/cwd")"
+[ -f "$HOME/.local/share/loomwing-mods/tour/summary.txt" ] || fail "the tour wrote no summary into the data folder"
 grep -q "Assets: $share/loomwing-mods/assets" "$work/tour.txt" || fail "the installed program did not use its own assets"
 
 desktop="$share/applications/com.loomwing.mods.desktop"
