@@ -110,7 +110,7 @@ void AddModes(CLI::App& app, ProgramRequest& request, ModeFlags& modes) {
   app.add_flag("--sample", modes.sample, "Show the platform's widgets in a window");
   app.add_option("FILE", request.file, "An add-on file to open in the window, with what installing it would do")
       ->type_name("");
-  app.add_option("--out", request.tourOut, "The tour's output folder (out/tour); it clears there only what it wrote")
+  app.add_option("--out", request.tourOut, "The tour's output folder (out/tour in the build tree, tour/ in the data folder once installed); it clears there only what it wrote")
       ->type_name("DIR")
       ->check(NotEmpty());
   app.add_option("--language", request.language,

@@ -37,7 +37,7 @@ struct Subcommand {
 struct ProgramRequest {
   enum class Mode { Auto, Window, Tour, Headless, Sample, OpenFile, Subcommand } mode = Mode::Auto;
   double headlessSeconds = 8.0;
-  std::filesystem::path tourOut = "out/tour";
+  std::filesystem::path tourOut;     // as given; empty: the default (main's TourFolder)
   std::string language = "English";  // one of the app's languages, by its English name
   std::filesystem::path dataFolder;  // as given; empty when not given
   std::filesystem::path gameFolder;  // as given; empty when not given

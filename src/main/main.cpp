@@ -19,6 +19,7 @@
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/ProgramFiles.h"
 #include "platform/prefs/UserFolders.h"
 #include "platform/render/RenderLibraryPreload.h"
 #include "platform/scene/Clock.h"
@@ -34,9 +35,18 @@ SessionOptions SessionFor(const ProgramRequest& request) {
   return SessionOptions{{}, folders.data, folders.game, request.file};
 }
 
+// The tour's output folder: --out; else out/tour, where ./run starts the build tree's program;
+// else, for an installed program started from anywhere, tour/ in the app's data folder: never
+// the current folder unless told.
+std::filesystem::path TourFolder(const ProgramRequest& request) {
+  if (!request.tourOut.empty()) return request.tourOut;
+  if (!Platform::ProgramFiles::IsInstalled()) return "out/tour";
+  return Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder).data / "tour";
+}
+
 int RunTourMode(const ProgramRequest& request) {
   TourOptions options;
-  options.outFolder = request.tourOut;
+  options.outFolder = TourFolder(request);
   options.language = request.language;
   // Only folders given on purpose: the tour's own live in its output folder.
   options.dataFolder = request.dataFolder;
@@ -163,7 +173,7 @@ int main(int argc, char** argv) {
     case Mode::Subcommand: return RunSubcommand(request);
     case Mode::Auto:
       if (display->IsOpen()) return RunWindow(request);
-      std::cout << "No display found; running the headless tour instead (screenshots in " << request.tourOut.string()
+      std::cout << "No display found; running the headless tour instead (screenshots in " << TourFolder(request).string()
                 << ").\n";
       return RunTourMode(request);
   }
