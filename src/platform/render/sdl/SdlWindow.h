@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlVideo.h"
 #include "platform/render/sdl/SdlInput.h"
+#include "platform/render/sdl/WindowPicture.h"
 #include "platform/ui/Vec2.h"
 
 struct SDL_Window;
@@ -57,6 +58,8 @@ class SdlWindow {
   bool DrawIfDirty(Scene& scene);
   // Where the app is drawn, in drawable pixels from the window's top left.
   PixelRect Content() const { return content_; }
+  // What the window shows since the last present.
+  WindowPicture Picture() const { return WindowPicture::Read(sdlRenderer_); }
   // Whether a present waits for the display's refresh.
   bool PresentsInVsync() const { return vsync_; }
   Renderer& GetRenderer() { return *renderer_; }
