@@ -1,7 +1,6 @@
 #include "scene/ScreenBuilder.h"
 
 #include "ads/NativeAdsManager.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/BoxFitter.h"
@@ -315,9 +314,8 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   kit_.Picture(kit_.Place("Icon", soundRow.Object(), {30, 35}, {80, 80}), "images/icons/sound_on.png");
   kit_.Label(kit_.Fill("Label", soundRow.Object(), {140, 10, 240, 10}), "menu_sound", Theme::kButtonTextSize,
              HorizontalAlignment::Left);
-  // The switch shows the stored setting, so it reads right from the first frame.
-  bool soundOn = Platform::PreferenceStore::Instance().GetInt("sound", 1) == 1;
-  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), soundOn);
+  // The menu sets the switch to the stored setting each time it shows.
+  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), true);
 
   auto& view = AddView<Screens::MainMenu::MainMenuView>(screen, true);
   view.soundBtn = &sound;
