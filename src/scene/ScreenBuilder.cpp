@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/BoxFitter.h"
+#include "scene/ColumnStack.h"
 #include "scene/Theme.h"
 #include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
@@ -465,9 +466,8 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
                              "images/ui/button_blue.png", "images/icons/hand.png");
   kit_.Label(kit_.FromTop("ManualHint", body, 692, {940, 90}), "install_manual_hint", Theme::kSmallSize)
       .SetColor(Theme::kTextSoft);
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 790, {620, 120}), "rate_us", "images/ui/button_grey.png",
-                           "images/icons/star.png");
-  // Well below the app's own buttons: the ad is set apart by a gap, its own frame and its badge.
+  // No rating asked for here: nothing is installed yet. Well below the app's own buttons: the
+  // ad is set apart by a gap, its own frame and its badge.
   BuildNativeAdPanel(body, 16);
 
   auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
@@ -475,7 +475,6 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   view.modNameText = name.GetComponent<LocalizedRichText>();
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
-  view.rateUsButton = &rate;
   view.backButton = &BackBar(kit_, *screen.object, "install_title");
   windows.installModScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
@@ -497,12 +496,19 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   reason.SetRichText(false);  // the installer's words as they are
   reason.SetWrapping(true);
   reason.SetColor(Theme::kTextSoft);
-  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 940, {880, 165}), "back_to_mods",
+  // What follows the install, most wanted first; asking for a rating comes last, and only after
+  // a success. Hidden ones leave no hole.
+  auto& actions = kit_.FromTop("Actions", body, 940, {880, 520});
+  actions.Object().AddComponent<ColumnStack>();
+  auto& backToMods = kit_.Button(kit_.Object("BackToMods", actions.Object()), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1130, {620, 130}), "rate_us", "images/ui/button_grey.png",
+  auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
+                            "images/icons/play.png");
+  auto& rate = kit_.Button(kit_.Object("RateUs", actions.Object()), "rate_us", "images/ui/button_grey.png",
                            "images/icons/star.png");
-  auto& world = kit_.Button(kit_.FromTop("WorldButton", body, 1290, {620, 130}), "world_button",
-                            "images/ui/button_grey.png", "images/icons/play.png");
+  RectTransform::Of(backToMods.Object()).SetSizeDelta({880, 165});
+  RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(rate.Object()).SetSizeDelta({760, 130});
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
@@ -673,7 +679,7 @@ void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
     fitter.fullSize = size;
     fitter.smallestSize = 20;
   };
-  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {660, 64}), "", 40, HorizontalAlignment::Left);
+  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {818, 64}), "", 40, HorizontalAlignment::Left);
   headline.SetBold(true);
   fitLine(headline, 40);
   auto& store = kit_.Text(kit_.Place("Store", ad, {150, 285}, {300, 48}), "", 30, HorizontalAlignment::Left);
@@ -690,14 +696,15 @@ void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
   bodyFitter.label = &bodyText;
   bodyFitter.fullSize = 30;
   auto& bigImage = kit_.Place("Image", ad, {22, 22}, {280, 150}).Object().AddComponent<RawImage>();
-  auto& buttonBack = kit_.Place("Action", ad, {640, 32}, {328, 124});
-  auto& back = kit_.Picture(buttonBack, "images/ui/button_green.png", false);
-  back.SetType(Image::Type::Sliced);
-  back.SetSliceBorder({16, 16, 16, 16});
-  auto& buttonText = kit_.Text(kit_.Fill("Text", buttonBack.Object(), {10, 8, 10, 8}), "", 38);
+  // The ad's call to action is the ad's own: a rounded pill in the ad's colour, never one of
+  // the app's blocky buttons, with the "Ad" badge right beside it.
+  auto& buttonBack = kit_.Place("Action", ad, {640, 40}, {328, 108});
+  kit_.Panel(buttonBack, Theme::kAdAction, 54);
+  auto& buttonText = kit_.Text(kit_.Fill("Text", buttonBack.Object(), {16, 8, 16, 8}), "", 36);
   buttonText.SetBold(true);
-  fitLine(buttonText, 38);
-  auto& badge = kit_.Place("Badge", ad, {826, 350}, {142, 52});
+  buttonText.SetColor(Theme::kInk);
+  fitLine(buttonText, 36);
+  auto& badge = kit_.Place("Badge", ad, {474, 68}, {150, 52});
   kit_.Panel(badge, Theme::kAccent, 12).SetRaycastTarget(false);
   auto& badgeText = kit_.Label(kit_.Fill("Text", badge.Object(), {6, 2, 6, 2}), "install_ad_badge", 28);
   badgeText.SetBold(true);

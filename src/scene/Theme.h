@@ -18,6 +18,8 @@ inline constexpr Color kSelector{0.16f, 0.13f, 0.11f, 0.98f};
 inline constexpr Color kLink{0.55f, 0.82f, 1.0f, 1.0f};
 inline constexpr Color kInk{0.10f, 0.08f, 0.07f, 1.0f};
 inline constexpr Color kAdFrame{0.55f, 0.50f, 0.44f, 1.0f};
+// An ad's call to action: a colour none of the app's own buttons has.
+inline constexpr Color kAdAction{0.93f, 0.90f, 0.84f, 1.0f};
 inline constexpr Color kSwitchOff{0.42f, 0.38f, 0.34f, 1.0f};
 inline constexpr Color kFailure{0.80f, 0.22f, 0.18f, 1.0f};
 

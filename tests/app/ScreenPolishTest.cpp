@@ -4,6 +4,7 @@
 
 #include "app/AppInScene.h"
 #include "platform/localization/Localization.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "ui/windows/WindowsManager.h"
@@ -70,6 +71,39 @@ TEST_F(ScreenPolish, TheInstallScreenNamesTheAddOnAndBadgesItsAdInTheLanguageSho
     EXPECT_EQ(Text("Install/Name"), c.name);
     EXPECT_EQ(Text("Install/NativeAdPanel/Badge/Text"), c.badge);
   }
+}
+
+// The native ad's call to action reads as the ad's: its look is none of the app's buttons', and
+// the "Ad" badge sits right beside it. Before anything is installed nothing asks for a rating.
+TEST_F(ScreenPolish, TheAdsCallToActionIsDrawnAsAnAdsNotAsTheAppsButtons) {
+  StartApp();
+  auto* windows = session->Scene().FindComponent<LoomwingMods::WindowsManager>();
+  windows->ShowInstallModScreen(2);
+  WaitFor([&] { return Active("Install/NativeAdPanel/Action"); });
+  runner->RunFor(0.5);
+  auto look = [](Platform::SceneObject& object) {
+    auto* image = object.GetComponent<Platform::UI::Image>();
+    return image ? std::make_pair(image->Sprite() ? image->Sprite()->AssetPath() : std::string(), image->Color()) :
+                   std::make_pair(std::string("(no image)"), Platform::UI::Color{});
+  };
+  auto& action = *Find("Install/NativeAdPanel/Action");
+  int appButtons = 0;
+  for (auto* button : Find("Install")->GetComponentsInChildren<Platform::UI::Button>()) {
+    if (!button->Object().ActiveInHierarchy() || !button->Object().GetComponent<Platform::UI::Image>()) continue;
+    if (button->Object().Name() == "Back") continue;  // the bar's round icon button
+    ++appButtons;
+    EXPECT_NE(look(button->Object()), look(action)) << button->Object().Name() << " looks like the ad's action";
+  }
+  EXPECT_GE(appButtons, 2);
+
+  auto rect = [&](const char* path) { return Find(path)->GetComponent<Platform::UI::RectTransform>()->WorldRect(); };
+  const auto actionRect = rect("Install/NativeAdPanel/Action");
+  const auto badge = rect("Install/NativeAdPanel/Badge");
+  EXPECT_LE(badge.Right(), actionRect.x) << "left of the action";
+  EXPECT_LT(actionRect.x - badge.Right(), 40.0f) << "right beside it";
+  EXPECT_TRUE(badge.y < actionRect.Top() && actionRect.y < badge.Top()) << "on the same line";
+  EXPECT_EQ(Text("Install/NativeAdPanel/Badge/Text"), Phrase("install_ad_badge"));
+  EXPECT_EQ(Find("Install/RateUs"), nullptr);
 }
 
 // The banner (50 density-independent pixels at the bottom) never covers the catalogue's last
