@@ -208,6 +208,14 @@ RectTransform& ScreenBuilder::PopupPanel(Screen& screen, float height) {
   return panel;
 }
 
+void ScreenBuilder::FailureMark(RectTransform& where) {
+  const float size = where.SizeDelta().y;
+  kit_.Panel(where, Theme::kFailure, size / 2).SetRaycastTarget(false);
+  kit_.Text(kit_.Fill("Mark", where.Object()), "!", size * 0.7f).SetBold(true);
+}
+
+void ScreenBuilder::Backing(RectTransform& where) { kit_.Panel(where, Theme::kBacking, 28).SetRaycastTarget(false); }
+
 void ScreenBuilder::LinkTable(RichTextLabel& label) {
   label.SetLinkColor(Theme::kLink);
   auto& links = label.Object().AddComponent<MultipleLinkChecker>();
@@ -487,8 +495,7 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   kit_.Picture(done, "images/icons/check.png").SetColor(Theme::kAccent);
   // A failure gets no check mark: a red disc with an exclamation mark instead.
   auto& failed = kit_.FromTop("Failed", body, 60, {240, 240});
-  kit_.Panel(failed, Theme::kFailure, 120).SetRaycastTarget(false);
-  kit_.Text(kit_.Fill("Mark", failed.Object()), "!", 170).SetBold(true);
+  FailureMark(failed);
   auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
   headline.SetBold(true);
   auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 400}), "result_text", Theme::kBodySize);
@@ -528,24 +535,52 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
 void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   Screen screen = NewScreen("AddonFile", true);
   auto& body = screen.body->Object();
-  kit_.Picture(kit_.FromTop("Icon", body, 30, {150, 150}), "images/icons/download.png").SetColor(Theme::kAccent);
-  auto& name = kit_.Text(kit_.FromTop("Name", body, 200, {980, 120}), "", Theme::kTitleSize);
+  auto& fileIcon = kit_.FromTop("Icon", body, 30, {150, 150});
+  kit_.Picture(fileIcon, "images/icons/download.png").SetColor(Theme::kAccent);
+  auto& doneIcon = kit_.FromTop("Done", body, 30, {150, 150});
+  kit_.Picture(doneIcon, "images/icons/check.png").SetColor(Theme::kAccent);
+  auto& failedIcon = kit_.FromTop("Failed", body, 30, {150, 150});
+  FailureMark(failedIcon);
+  doneIcon.Object().SetActive(false);
+  failedIcon.Object().SetActive(false);
+  // A long name takes two lines, broken at its joints (never inside its extension), and is
+  // made smaller before it would take a third.
+  auto& name = kit_.Text(kit_.FromTop("Name", body, 196, {980, 128}), "", Theme::kTitleSize);
   name.SetBold(true);
   name.SetWrapping(true);
-  auto& pieces = kit_.Text(kit_.FromTop("Pieces", body, 340, {960, 400}), "", 36, HorizontalAlignment::Left);
+  auto& nameFitter = name.Object().AddComponent<BoxFitter>();
+  nameFitter.label = &name;
+  nameFitter.fullSize = Theme::kTitleSize;
+  nameFitter.smallestSize = 30;
+  auto& details = kit_.FromTop("Details", body, 340, {1000, 690});
+  Backing(details);
+  auto& pieces = kit_.Text(kit_.FromTop("Pieces", details.Object(), 30, {920, 380}), "", 36, HorizontalAlignment::Left);
   pieces.SetWrapping(true);
-  auto& plan = kit_.Text(kit_.FromTop("Plan", body, 760, {960, 280}), "", Theme::kBodySize);
+  auto& plan = kit_.Text(kit_.FromTop("Plan", details.Object(), 430, {920, 240}), "", Theme::kBodySize);
   plan.SetWrapping(true);
   plan.SetColor(Theme::kTextSoft);
-  auto& install = kit_.Button(kit_.FromTop("Install", body, 1060, {900, 160}), "install", "images/ui/button_green.png",
+  auto& actions = kit_.FromTop("Actions", body, 1060, {900, 490});
+  actions.Object().AddComponent<ColumnStack>();
+  auto& install = kit_.Button(kit_.Object("Install", actions.Object()), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
-  auto& cancel = kit_.Button(kit_.FromTop("Cancel", body, 1260, {620, 130}), "cancel", "images/ui/button_grey.png");
+  auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
+                            "images/icons/play.png");
+  auto& cancel = kit_.Button(kit_.Object("Cancel", actions.Object()), "cancel", "images/ui/button_grey.png");
+  RectTransform::Of(install.Object()).SetSizeDelta({900, 160});
+  RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(cancel.Object()).SetSizeDelta({620, 130});
+  world.Object().SetActive(false);
   auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
   view.nameText = &name;
   view.piecesText = &pieces;
   view.planText = &plan;
   view.installButton = &install;
+  view.worldButton = &world;
   view.cancelButton = &cancel;
+  view.cancelCaption = cancel.GetComponentInChildren<LocalizedRichText>();
+  view.fileIcon = &fileIcon.Object();
+  view.doneIcon = &doneIcon.Object();
+  view.failedIcon = &failedIcon.Object();
   view.backButton = &BackBar(kit_, *screen.object, "addon_file_title");
   windows.addonFileScreenController =
       &screen.object->AddComponent<Screens::AddonFileScreen::AddonFileScreenController>();

@@ -38,6 +38,10 @@ class ScreenBuilder {
               Platform::UI::Button** closeButton);
   Platform::UI::RectTransform& PopupPanel(Screen& screen, float height);
   void LinkTable(Platform::UI::RichTextLabel& label);
+  // A red disc with an exclamation mark, the mark of an add-on not installed.
+  void FailureMark(Platform::UI::RectTransform& where);
+  // The calm panel behind long text.
+  void Backing(Platform::UI::RectTransform& where);
 
   void BuildLoading();
   void BuildConsent(WindowsManager& windows);

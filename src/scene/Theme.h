@@ -13,6 +13,8 @@ inline constexpr Color kAccent{0.95f, 0.70f, 0.24f, 1.0f};
 inline constexpr Color kPanel{0.13f, 0.11f, 0.10f, 0.94f};
 inline constexpr Color kPanelLight{0.22f, 0.19f, 0.16f, 0.96f};
 inline constexpr Color kHeader{0.10f, 0.08f, 0.07f, 0.96f};
+// Behind long text: calm enough that the busy brick wall does not show through the letters.
+inline constexpr Color kBacking{0.12f, 0.10f, 0.09f, 0.90f};
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
 inline constexpr Color kSelector{0.16f, 0.13f, 0.11f, 0.98f};
 inline constexpr Color kLink{0.55f, 0.82f, 1.0f, 1.0f};

@@ -1,6 +1,7 @@
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/InstalledAddons.h"
@@ -20,12 +21,28 @@ MinecraftPlugin& Plugin() {
 
 }  // namespace
 
-TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IWindowsManager& navigation, int id)
-    : screen(&owner), windows(&navigation), modId(id) {}
+TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IWindowsManager& navigation, NameOf name,
+                             PacksOf packsOf)
+    : screen(&owner), windows(&navigation), addonName(std::move(name)), packs(std::move(packsOf)) {}
 
+// The packs are read when the world is chosen, so an install that has just finished counts.
 void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId) {
-  TurnOnInWorld steps(screen, windows, modId);
-  Plugin().ListWorlds([steps](const GameFolderAnswer& worlds) {
+  TurnOnInWorld(
+      screen, windows, [modId] { return PhraseText("mod_name_" + std::to_string(modId + 1)); },
+      [modId] { return Core::InstalledAddons::Instance().State(modId).packUuids; })
+      .Begin();
+}
+
+void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, std::string fileName,
+                          std::vector<std::string> packUuids) {
+  TurnOnInWorld(
+      screen, windows, [fileName = std::move(fileName)] { return fileName; },
+      [packUuids = std::move(packUuids)] { return packUuids; })
+      .Begin();
+}
+
+void TurnOnInWorld::Begin() const {
+  Plugin().ListWorlds([steps = *this](const GameFolderAnswer& worlds) {
     if (steps.screen) steps.ChooseWorld(worlds);
   });
 }
@@ -44,11 +61,9 @@ void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
   });
 }
 
-// By the world's folder: two worlds may share a name. The packs are read when the world is
-// chosen, so an install that has just finished counts.
+// By the world's folder: two worlds may share a name.
 void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
-  const auto uuids = Core::InstalledAddons::Instance().State(modId).packUuids;
-  Plugin().EnablePacks(world.folder, uuids, [steps = *this, name = world.name](const GameFolderAnswer& answer) {
+  Plugin().EnablePacks(world.folder, packs(), [steps = *this, name = world.name](const GameFolderAnswer& answer) {
     if (steps.screen) steps.Tell(answer, name);
   });
 }
@@ -56,18 +71,16 @@ void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
 void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worldName) const {
   switch (answer.outcome) {
     case GameFolderAnswer::Outcome::Done:
-      windows->ShowUniversalText(PhraseText(kDonePhrase, {ModName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kDonePhrase, {addonName(), worldName}));
       break;
     case GameFolderAnswer::Outcome::Unchanged:
-      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {ModName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {addonName(), worldName}));
       break;
     case GameFolderAnswer::Outcome::Refused:
       Platform::Log::Warning("add-on not turned on in a world: " + answer.reason);
-      windows->ShowUniversalText(PhraseText(kFailedPhrase, {ModName(), worldName, answer.reason}));
+      windows->ShowUniversalText(PhraseText(kFailedPhrase, {addonName(), worldName, answer.reason}));
       break;
   }
 }
-
-std::string TurnOnInWorld::ModName() const { return PhraseText("mod_name_" + std::to_string(modId + 1)); }
 
 }  // namespace LoomwingMods::UI::WorldChoice
