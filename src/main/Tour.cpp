@@ -227,6 +227,11 @@ void TourRun::OpenAnAddonFile() {
   const auto before = GameFolders();
   Tap("AddonFile/Install");
   WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
+  // The screen asks again what the game holds; its pieces then read as installed.
+  const std::string added =
+      ": " + Platform::Localization::Localization::Instance().Translate("addon_action_add").value_or("new");
+  WaitFor([&] { return Label("AddonFile/Pieces").find(added) == std::string::npos; }, 10.0,
+          "the pieces of the installed file read as installed");
   Wait(0.5);
   Shot("addon_file_installed");
   NoteInstalledSince(before);

@@ -552,11 +552,14 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   nameFitter.label = &name;
   nameFitter.fullSize = Theme::kTitleSize;
   nameFitter.smallestSize = 30;
+  // The pieces from the top of their panel, what an install does (or did) at its bottom.
   auto& details = kit_.FromTop("Details", body, 340, {1000, 690});
   Backing(details);
-  auto& pieces = kit_.Text(kit_.FromTop("Pieces", details.Object(), 30, {920, 380}), "", 36, HorizontalAlignment::Left);
+  auto& pieces = kit_.Text(kit_.FromTop("Pieces", details.Object(), 36, {920, 370}), "", 36);
+  pieces.SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Top);
   pieces.SetWrapping(true);
-  auto& plan = kit_.Text(kit_.FromTop("Plan", details.Object(), 430, {920, 240}), "", Theme::kBodySize);
+  auto& plan = kit_.Text(kit_.Centered("Plan", details.Object(), 36, {920, 240}), "", Theme::kBodySize);
+  plan.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Bottom);
   plan.SetWrapping(true);
   plan.SetColor(Theme::kTextSoft);
   auto& actions = kit_.FromTop("Actions", body, 1060, {900, 490});
