@@ -389,10 +389,13 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   Screen screen = NewScreen("AppDescription" + Number(id), true);
   screen.object->GetComponent<Screens::UIPage>()->hideIsByEscape = settings_.BackKeyStepsBack("AppDescription");
   auto& body = screen.body->Object();
-  auto& picture = kit_.FromTop("Picture", body, 30, {1000, 562});
+  auto& picture = kit_.FromTop("Picture", body, 24, {940, 529});
   kit_.Picture(picture, settings_.catalogue[id].picture);
-  kit_.Label(kit_.FromTop("Name", body, 610, {1000, 100}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
-  kit_.ScrollText(kit_.Fill("Description", body, {50, 440, 50, 730}), "mod_description_" + Number(id),
+  kit_.Label(kit_.FromTop("Name", body, 566, {1000, 96}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
+  // On a calm panel; the text ends on a whole line, and its bar shows when there is more.
+  auto& panel = kit_.Fill("DescriptionPanel", body, {40, 440, 40, 676});
+  Backing(panel);
+  kit_.ScrollText(kit_.Fill("Description", panel.Object(), {14, 10, 14, 10}), "mod_description_" + Number(id),
                   Theme::kBodySize);
   auto& state = kit_.Label(kit_.Centered("State", body, 370, {1000, 60}), "", Theme::kBodySize);
   state.SetColor(Theme::kAccent);
@@ -620,7 +623,9 @@ void ScreenBuilder::BuildHelp(WindowsManager& windows) {
   Screen screen = NewScreen("Help", true);
   auto& body = screen.body->Object();
   RichTextLabel* text = nullptr;
-  kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "help_text", Theme::kBodySize, &text);
+  auto& panel = kit_.Fill("TextPanel", body, {32, 210, 32, 24});
+  Backing(panel);
+  kit_.ScrollText(kit_.Fill("Text", panel.Object(), {12, 10, 12, 10}), "help_text", Theme::kBodySize, &text);
   LinkTable(*text);
   auto& policy = kit_.Button(kit_.Centered("Policy", body, 30, {760, 150}), "help_policy", "images/ui/button_grey.png",
                              "images/icons/shield.png");
@@ -636,7 +641,10 @@ void ScreenBuilder::BuildPrivacy(WindowsManager& windows) {
   Screen screen = NewScreen("Privacy", true);
   auto& body = screen.body->Object();
   RichTextLabel* text = nullptr;
-  auto& scroll = kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "privacy_text", Theme::kBodySize, &text);
+  auto& panel = kit_.Fill("TextPanel", body, {32, 210, 32, 24});
+  Backing(panel);
+  auto& scroll =
+      kit_.ScrollText(kit_.Fill("Text", panel.Object(), {12, 10, 12, 10}), "privacy_text", Theme::kBodySize, &text);
   LinkTable(*text);
   auto& accept = kit_.Button(kit_.Centered("Accept", body, 30, {760, 150}), "privacy_accept",
                              "images/ui/button_green.png", "images/icons/check.png");

@@ -3,6 +3,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UIObject.h"
 #include "scene/ContentHeightFitter.h"
+#include "scene/LineBoundaryFitter.h"
 #include "scene/Theme.h"
 #include "scene/TitleFitter.h"
 
@@ -166,9 +167,15 @@ ScrollView& UiKit::ScrollText(RectTransform& where, const std::string& phrase, f
   label.SetRaycastTarget(true);  // links in the text take taps
   auto& fitter = content.Object().AddComponent<ContentHeightFitter>();
   fitter.label = &label;
+  auto& lines = where.Object().AddComponent<LineBoundaryFitter>();
+  lines.label = &label;
+  lines.viewport = &viewport;
+  lines.textTop = 20;
   auto& scroll = where.Object().AddComponent<ScrollView>();
   scroll.SetViewport(viewport);
   scroll.SetContent(content);
+  // A text longer than its box says so before anyone scrolls.
+  scroll.SetKeepsIndicatorInSight(true);
   if (labelOut) *labelOut = &label;
   return scroll;
 }

@@ -51,7 +51,8 @@ class UiKit {
   // A switch: a track that shows its knob on the right while on.
   Platform::UI::Toggle& Switch(Platform::UI::RectTransform& where, bool on);
   // A vertical scroll view over `where` whose content is one long localized text; the content
-  // grows with the text in every language.
+  // grows with the text in every language, the view ends on a line boundary, and its indicator
+  // shows while there is more text than the view holds.
   Platform::UI::ScrollView& ScrollText(Platform::UI::RectTransform& where, const std::string& phrase, float size,
                                        Platform::UI::RichTextLabel** label = nullptr);
   // A full-screen dimmed backdrop that swallows taps, for popups.

@@ -6,6 +6,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollIndicator.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Screen.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -104,6 +106,39 @@ TEST_F(ScreenPolish, TheAdsCallToActionIsDrawnAsAnAdsNotAsTheAppsButtons) {
   EXPECT_TRUE(badge.y < actionRect.Top() && actionRect.y < badge.Top()) << "on the same line";
   EXPECT_EQ(Text("Install/NativeAdPanel/Badge/Text"), Phrase("install_ad_badge"));
   EXPECT_EQ(Find("Install/RateUs"), nullptr);
+}
+
+// Every description, in every language, rests with whole lines in its box, and its bar shows
+// whenever there is more text than the box holds.
+TEST_F(ScreenPolish, DescriptionsEndOnAWholeLineAndShowThatTheyScroll) {
+  StartApp();
+  auto* windows = session->Scene().FindComponent<LoomwingMods::WindowsManager>();
+  auto& localization = Platform::Localization::Localization::Instance();
+  int scrolling = 0;
+  for (const char* language : {"Russian", "English", "Turkish", "Portuguese", "Spanish", "Indonesian"}) {
+    localization.SetCurrentLanguage(language);
+    for (int id = 0; id < static_cast<int>(windows->appDescriptionScreens.size()); ++id) {
+      const std::string screen = "AppDescription" + std::to_string(id + 1);
+      SCOPED_TRACE(std::string(language) + ", " + screen);
+      windows->ShowAppDescriptionScreen(id);
+      runner->RunFor(1.0);
+      auto* scroll = Find(screen + "/Description")->GetComponent<Platform::UI::ScrollView>();
+      auto* label = Find(screen + "/Description/Text")->GetComponent<Platform::UI::RichTextLabel>();
+      ASSERT_TRUE(scroll && label);
+      const float viewBottom = scroll->Viewport()->WorldRect().y;
+      const float textTop = label->Transform().WorldRect().Top();
+      for (const auto& line : label->Layout().Lines()) {
+        const float top = textTop - line.top;
+        const float bottom = top - line.height;
+        EXPECT_FALSE(bottom < viewBottom - 0.5f && top > viewBottom + 0.5f)
+            << "a line from " << bottom << " to " << top << " is cut by the box's end at " << viewBottom;
+      }
+      auto* indicator = scroll->Indicator();
+      EXPECT_EQ(indicator && indicator->Object().ActiveInHierarchy(), scroll->CanScroll());
+      scrolling += scroll->CanScroll() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(scrolling, 0) << "some text is longer than its box";
 }
 
 // The banner (50 density-independent pixels at the bottom) never covers the catalogue's last
