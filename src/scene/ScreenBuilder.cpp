@@ -6,6 +6,7 @@
 #include "scene/BoxFitter.h"
 #include "scene/ColumnStack.h"
 #include "scene/Theme.h"
+#include "scene/SameSizeFitter.h"
 #include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
 #include "ui/framework/AnimationPositionElement.h"
@@ -51,6 +52,10 @@ namespace Screens = LoomwingMods::UI;
 namespace {
 
 constexpr float kScreenWidth = 1080.0f;
+// From each side of a bar to its title: past the back button on the left and, as far, on the
+// right (past the language button, on the bars that have one).
+constexpr float kHeaderTitleInset = 280.0f;
+constexpr float kBackBarTitleInset = 24.0f + Theme::kTouchTarget + 16.0f;
 constexpr float kScreenHeight = 1920.0f;
 
 struct LanguageChoice {
@@ -145,34 +150,38 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  FitTitle(kit_.Label(kit_.Fill("Title", bar.Object(), {closeButton ? 170.0f : 40.0f, 10, 270, 10}), titlePhrase,
-                      Theme::kTitleSize, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left));
-  if (closeButton) {
-    *closeButton = &kit_.IconButton(kit_.Place("Close", bar.Object(), {30, 25}, {120, 120}), "images/icons/close.png");
-  }
+  // The title is centred on the bar, clear of the back button and the language button alike.
+  FitTitle(kit_.Label(kit_.Fill("Title", bar.Object(), {kHeaderTitleInset, 10, kHeaderTitleInset, 10}), titlePhrase,
+                      Theme::kTitleSize));
+  if (closeButton) *closeButton = &BackButton(bar, "Close");
 
+  // The whole box takes the tap; the pill drawn in it is lower.
   auto& languageButton = kit_.Object("Language", bar.Object());
   languageButton.SetAnchors({1, 0.5f}, {1, 0.5f});
   languageButton.SetPivot({1, 0.5f});
-  languageButton.SetAnchoredPosition({-30, 0});
-  languageButton.SetSizeDelta({230, 112});
-  kit_.Panel(languageButton, Theme::kPanelLight, 56);
+  languageButton.SetAnchoredPosition({-24, 0});
+  languageButton.SetSizeDelta({240, Theme::kTouchTarget});
+  auto& pill = kit_.Fill("Pill", languageButton.Object(), {0, 16, 0, 16});
+  auto& pillLook = kit_.Panel(pill, Theme::kPanelLight, 56);
+  pillLook.SetRaycastTarget(false);
   view.languageBtn = &languageButton.Object().AddComponent<Button>();
+  view.languageBtn->SetTargetGraphic(&pillLook);
   Screens::BaseScreenViewWithHeader::ObjectRef* indicators[] = {&view.ruLangImage, &view.enLangImage, &view.tkLangImage,
                                                                 &view.ptLangImage, &view.esLangImage, &view.idLangImage};
   for (int i = 0; i < 6; ++i) {
-    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, languageButton.Object(), {26, 24}, {96, 64});
+    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, pill.Object(), {30, 24}, {96, 64});
     kit_.Picture(flag, std::string("images/lang/") + kLanguageChoices[i].code + ".png");
     *indicators[i] = &flag.Object();
   }
-  kit_.Picture(kit_.Place("Globe", languageButton.Object(), {142, 26}, {60, 60}), "images/icons/globe.png");
+  kit_.Picture(kit_.Place("Globe", pill.Object(), {150, 26}, {60, 60}), "images/icons/globe.png");
 
   // Last child of the screen, so the open selector lies over the screen's content.
+  constexpr float kRowStep = Theme::kTouchTarget + 12;
   auto& selector = kit_.Object("LanguageSelector", *screen.object);
   selector.SetAnchors({1, 1}, {1, 1});
   selector.SetPivot({1, 1});
   selector.SetAnchoredPosition({-24, -(Theme::kHeaderHeight + 8)});
-  selector.SetSizeDelta({600, 6 * 124 + 36});
+  selector.SetSizeDelta({600, 6 * kRowStep + 24});
   kit_.Panel(selector, Theme::kSelector, 28);
   Screens::BaseScreenViewWithHeader::ButtonRef* buttons[] = {&view.ruLangBtn, &view.enLangBtn, &view.tkLangBtn,
                                                              &view.ptLangBtn, &view.esLangBtn, &view.idLangBtn};
@@ -180,18 +189,18 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
                                                            &view.ptLangMark, &view.esLangMark, &view.idLangMark};
   for (int i = 0; i < 6; ++i) {
     auto& row = kit_.Place(std::string("Choose_") + kLanguageChoices[i].code, selector.Object(),
-                           {18, 18 + static_cast<float>(5 - i) * 124}, {564, 112});
+                           {18, 18 + static_cast<float>(5 - i) * kRowStep}, {564, Theme::kTouchTarget});
     kit_.Panel(row, Theme::kPanelLight, 24);
     *buttons[i] = &row.Object().AddComponent<Button>();
-    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 24}, {96, 64}),
+    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 40}, {96, 64}),
                  std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {330, 100}), kLanguageChoices[i].endonym,
+    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 22}, {330, 100}), kLanguageChoices[i].endonym,
                            Theme::kBodySize, HorizontalAlignment::Left);
     name.SetWrapping(false);
     auto& fitter = name.Object().AddComponent<TitleFitter>();
     fitter.label = &name;
     fitter.fullSize = Theme::kBodySize;
-    auto& mark = kit_.Place("Current", row.Object(), {480, 22}, {68, 68});
+    auto& mark = kit_.Place("Current", row.Object(), {480, 38}, {68, 68});
     kit_.Picture(mark, "images/icons/check.png").SetColor(Theme::kAccent);
     *marks[i] = &mark.Object();
   }
@@ -206,6 +215,18 @@ RectTransform& ScreenBuilder::PopupPanel(Screen& screen, float height) {
   image.SetSliceBorder({16, 16, 16, 16});
   image.SetRaycastTarget(true);
   return panel;
+}
+
+void ScreenBuilder::SameSize(std::initializer_list<Button*> buttons) {
+  if (buttons.size() == 0) return;
+  auto& fitter = (*buttons.begin())->Object().AddComponent<SameSizeFitter>();
+  fitter.fullSize = Theme::kButtonTextSize;
+  for (Button* button : buttons) {
+    auto* caption = button->GetComponentInChildren<TitleFitter>();
+    if (!caption) continue;
+    fitter.labels.emplace_back(caption->label.Get());
+    caption->label = nullptr;  // the shared fitter sizes it now
+  }
 }
 
 void ScreenBuilder::FailureMark(RectTransform& where) {
@@ -242,9 +263,10 @@ void ScreenBuilder::BuildLoading() {
   fill.SetFillAmount(0.0f);
   auto& percent = kit_.Text(kit_.Centered("Percent", body, 300, {400, 90}), "0%", 48);
   percent.SetBold(true);
-  auto& start = kit_.Button(kit_.Centered("Start", body, 270, {640, Theme::kButtonHeight}), "start",
+  // Start comes up well clear of the bar above it.
+  auto& start = kit_.Button(kit_.Centered("Start", body, 226, {640, Theme::kButtonHeight}), "start",
                             "images/ui/button_green.png", "images/icons/play.png");
-  auto& hint = kit_.Label(kit_.Centered("Hint", body, 90, {920, 140}), "loading_hint", Theme::kSmallSize);
+  auto& hint = kit_.Label(kit_.Centered("Hint", body, 60, {920, 140}), "loading_hint", Theme::kSmallSize);
   hint.SetColor(Theme::kTextSoft);
 
   auto& view = AddView<Screens::LoadingScreen::LoadingScreenView>(screen, true);
@@ -336,8 +358,9 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
 }
 
 void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
-  // The list ends above the banner's room, so a banner never covers its last entry.
-  Screen screen = NewScreen("ModSelection", true);
+  // No banner shows over the catalogue (every way to it hides the banner), so the list runs down
+  // to the bottom of the screen.
+  Screen screen = NewScreen("ModSelection", false);
   auto& list = kit_.Fill("List", screen.body->Object(), {24, 24, 24, 24});
   auto& viewport = kit_.Fill("Viewport", list.Object());
   viewport.Object().AddComponent<Platform::UI::RectMask>();
@@ -400,10 +423,13 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& state = kit_.Label(kit_.Centered("State", body, 370, {1000, 60}), "", Theme::kBodySize);
   state.SetColor(Theme::kAccent);
   state.SetBold(true);
-  auto& remove = kit_.Button(kit_.Place("RemoveButton", body, {50, 220}, {480, 130}), "remove_button",
+  // Turning the add-on on in a world has the longer caption and an icon: the wider button, and
+  // one caption size for the two, so neither reads smaller than the other.
+  auto& remove = kit_.Button(kit_.Place("RemoveButton", body, {50, 220}, {360, 130}), "remove_button",
                              "images/ui/button_grey.png");
-  auto& world = kit_.Button(kit_.Place("WorldButton", body, {550, 220}, {480, 130}), "world_button",
+  auto& world = kit_.Button(kit_.Place("WorldButton", body, {430, 220}, {600, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
+  SameSize({&remove, &world});
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
@@ -438,23 +464,26 @@ void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
   windows.watchAdScreenController = &screen.object->AddComponent<Screens::WatchAdScreen::WatchAdScreenController>();
 }
 
-namespace {
+Button& ScreenBuilder::BackButton(RectTransform& bar, const std::string& name) {
+  constexpr float kInset = (Theme::kHeaderHeight - Theme::kTouchTarget) / 2;
+  return kit_.IconButton(kit_.Place(name, bar.Object(), {24, kInset}, {Theme::kTouchTarget, Theme::kTouchTarget}),
+                         "images/icons/back.png");
+}
 
-// A top bar with a back button and a title, for the install screens (no language selector).
-Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase,
-               LocalizedRichText** title = nullptr) {
-  auto& bar = kit.Object("Header", screen);
+Button& ScreenBuilder::BackBar(Platform::SceneObject& screen, const std::string& titlePhrase,
+                               LocalizedRichText** title) {
+  auto& bar = kit_.Object("Header", screen);
   bar.SetAnchors({0, 1}, {1, 1});
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
-  kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  auto& label = kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize);
+  kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
+  // Centred on the bar, as on the bars with a language button.
+  auto& label = kit_.Label(kit_.Fill("Title", bar.Object(), {kBackBarTitleInset, 10, kBackBarTitleInset, 10}),
+                           titlePhrase, Theme::kTitleSize);
   FitTitle(label);
   if (title) *title = label.GetComponent<LocalizedRichText>();
-  return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
+  return BackButton(bar, "Back");
 }
-
-}  // namespace
 
 void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   Screen screen = NewScreen("Install", true);
@@ -486,7 +515,7 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   view.modNameText = name.GetComponent<LocalizedRichText>();
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
-  view.backButton = &BackBar(kit_, *screen.object, "install_title");
+  view.backButton = &BackBar(*screen.object, "install_title");
   windows.installModScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
 }
@@ -529,7 +558,7 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   view.resultText = text.GetComponent<LocalizedRichText>();
   view.reasonText = &reason;
   LocalizedRichText* title = nullptr;
-  view.backButton = &BackBar(kit_, *screen.object, "result_title", &title);
+  view.backButton = &BackBar(*screen.object, "result_title", &title);
   view.titleText = title;
   windows.installModResultScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
@@ -587,7 +616,7 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   view.fileIcon = &fileIcon.Object();
   view.doneIcon = &doneIcon.Object();
   view.failedIcon = &failedIcon.Object();
-  view.backButton = &BackBar(kit_, *screen.object, "addon_file_title");
+  view.backButton = &BackBar(*screen.object, "addon_file_title");
   windows.addonFileScreenController =
       &screen.object->AddComponent<Screens::AddonFileScreen::AddonFileScreenController>();
 }

@@ -31,6 +31,9 @@ inline constexpr float kButtonTextSize = 46.0f;
 inline constexpr float kSmallSize = 34.0f;
 
 inline constexpr float kHeaderHeight = 170.0f;
+// The smallest side of what a finger taps: 48 density-independent pixels on the reference phone
+// (1080 x 1920 at 480 dpi, 3 layout units to one of them).
+inline constexpr float kTouchTarget = 144.0f;
 // Room kept free at the bottom of screens that show the banner (a 320 x 50 banner at 3x).
 inline constexpr float kBannerRoom = 190.0f;
 inline constexpr float kMargin = 48.0f;

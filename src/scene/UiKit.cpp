@@ -118,11 +118,16 @@ Button& UiKit::Button(RectTransform& where, const std::string& phrase, const std
 }
 
 Button& UiKit::IconButton(RectTransform& where, const std::string& icon) {
-  auto& background = where.Object().AddComponent<Image>();
+  // The whole box takes the tap; the disc drawn inside it is smaller, so a finger-sized target
+  // does not crowd the bar.
+  auto& disc = Fill("Disc", where.Object(), {kIconButtonInset, kIconButtonInset, kIconButtonInset, kIconButtonInset});
+  auto& background = disc.Object().AddComponent<Image>();
   background.SetColor(Theme::kPanelLight);
-  background.SetCornerRadius(where.SizeDelta().y / 2);
+  background.SetCornerRadius(where.SizeDelta().y / 2 - kIconButtonInset);
+  background.SetRaycastTarget(false);
   auto& button = where.Object().AddComponent<Platform::UI::Button>();
-  Picture(Fill("Icon", where.Object(), {22, 22, 22, 22}), icon);
+  button.SetTargetGraphic(&background);
+  Picture(Fill("Icon", disc.Object(), {22, 22, 22, 22}), icon);
   return button;
 }
 
