@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "app/AppInScene.h"
+#include "platform/host/HostDrawing.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollIndicator.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextMeasurer.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace {
@@ -22,6 +24,7 @@ class ScreenPolish : public Testing::AppInScene {
   void TearDown() override {
     Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
     AppInScene::TearDown();
+    Platform::UI::TextMeasurer::ResetToDefault();
   }
   std::string Phrase(const char* name) { return *Platform::Localization::Localization::Instance().Translate(name); }
 };
@@ -219,6 +222,8 @@ TEST_F(ScreenPolish, TheStartButtonKeepsClearOfTheLoadingBar) {
 // The help, in every language, breaks lines between words only: a path too long for a line
 // breaks at a '/', never inside a folder's name ("com.mojan" / "g").
 TEST_F(ScreenPolish, TheHelpNeverBreaksAWordInTwo) {
+  // Measured with the fonts the window draws with, so the path is as long as a user sees it.
+  const auto drawing = Platform::Host::HostDrawing::Prepare({});
   StartAtTheMainMenu();
   Tap("MainMenu/Instructions");
   runner->RunFor(1.0);
