@@ -56,7 +56,7 @@ click() {
 }
 
 # Where the buttons are, in layout units.
-START="540 535"
+START="540 491"
 ADDONS="540 1210"
 CATALOGUE_BACK="96 1835"
 
