@@ -496,6 +496,7 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   auto& nameFitter = name.Object().AddComponent<TitleFitter>();
   nameFitter.label = &name;
   nameFitter.fullSize = 50;
+  Backing(kit_.FromTop("VersionsPanel", body, 96, {1010, 178}));
   auto& versions = kit_.Text(kit_.FromTop("Versions", body, 100, {980, 170}), "", 34);
   versions.SetWrapping(true);
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
@@ -528,6 +529,8 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   // A failure gets no check mark: a red disc with an exclamation mark instead.
   auto& failed = kit_.FromTop("Failed", body, 60, {240, 240});
   FailureMark(failed);
+  // What became of it, on a calm panel rather than on the bricks.
+  Backing(kit_.FromTop("MessagePanel", body, 316, {1010, 610}));
   auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
   headline.SetBold(true);
   auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 400}), "result_text", Theme::kBodySize);

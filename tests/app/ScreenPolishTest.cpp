@@ -10,6 +10,7 @@
 #include "platform/host/HostDrawing.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollIndicator.h"
 #include "platform/ui/ScrollView.h"
@@ -255,6 +256,34 @@ TEST_F(ScreenPolish, TheHelpNeverBreaksAWordInTwo) {
       EXPECT_TRUE(next == ' ' || next == '\n' || next == '.' || last == '/' || last == '_' || last == '-')
           << "\"" << lines[i] << "\" / \"" << lines[i + 1] << "\"";
     }
+  }
+}
+
+// Long texts sit on a calm, plain panel, not straight on the busy brick wall.
+TEST_F(ScreenPolish, LongTextsSitOnACalmPanel) {
+  StartApp();
+  const char* texts[] = {"AppDescription1/Description/Content/Text", "Help/Text/Content/Text",
+                         "Privacy/Text/Content/Text",                "InstallResult/Text",
+                         "InstallResult/Headline",                   "Install/Versions",
+                         "AddonFile/Pieces",                         "AddonFile/Plan"};
+  for (const char* path : texts) {
+    SCOPED_TRACE(path);
+    auto* label = Find(path);
+    ASSERT_NE(label, nullptr);
+    // As far as it shows: a scrolled text is cut by its view.
+    auto text = label->GetComponent<Platform::UI::RectTransform>()->WorldRect();
+    for (auto* at = label->Parent(); at; at = at->Parent()) {
+      if (at->GetComponent<Platform::UI::RectMask>()) text = text.Intersect(Platform::UI::RectTransform::Of(*at).WorldRect());
+    }
+    const std::string screenName(path, std::string(path).find('/'));
+    bool backed = false;
+    for (auto* image : Find(screenName)->GetComponentsInChildren<Platform::UI::Image>()) {
+      if (image->Sprite() || image->Color().a < 0.85f || &image->Object() == label) continue;
+      const auto panel = image->Transform().WorldRect();
+      backed = backed || (panel.x <= text.x && panel.y <= text.y && panel.Right() >= text.Right() &&
+                          panel.Top() >= text.Top() && panel.h < 1700.0f);  // not a backdrop
+    }
+    EXPECT_TRUE(backed);
   }
 }
 
