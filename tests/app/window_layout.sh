@@ -28,13 +28,8 @@ wait_count() {  # wait_count TEXT BEFORE TRIES
   [ "$(count "$1")" -gt "$2" ]
 }
 
-window=""
-tries=0
-while [ -z "$window" ] && [ $tries -lt 100 ] && kill -0 "$pid" 2>/dev/null; do
-  window=$(xdotool search --onlyvisible --name "Loomwing Mods" 2>/dev/null | head -n 1)
-  [ -n "$window" ] || sleep 0.2
-  tries=$((tries + 1))
-done
+. "$(dirname "$0")/../support/find_window.sh"
+find_window "Loomwing Mods" "$pid"
 [ -n "$window" ] || fail "the window did not appear (display $DISPLAY)" 3
 
 # The app's frame in the window: 9:16, as large as fits, centred.

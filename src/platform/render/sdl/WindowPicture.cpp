@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <utility>
 
 #include "platform/log/Log.h"
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/ScreenshotFile.h"
 
 namespace Platform::Render {
 
@@ -58,17 +57,6 @@ Pixel WindowPicture::At(int x, int y) const {
   return pixel;
 }
 
-bool WindowPicture::SavePng(const std::string& path) const {
-  if (!surface_) return false;
-  std::error_code error;
-  const std::filesystem::path target(path);
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (!image || image->savePng(surface_, path.c_str()) != 0) {
-    Log::Error("Window picture could not be written: " + path + ": " + (image ? IMG_GetError() : "SDL_image is missing"));
-    return false;
-  }
-  return true;
-}
+bool WindowPicture::SavePng(const std::string& path) const { return ScreenshotFile::Write(surface_, path); }
 
 }  // namespace Platform::Render
