@@ -65,7 +65,7 @@ while [ "$(count "Page -> MainMenu")" -lt 2 ] && [ $tries -lt 120 ]; do
 done
 [ "$(count "Page -> MainMenu")" -ge 2 ] || fail "no main menu" 4
 
-shapes="360x640 1000x500 800x800 900x700 1200x1000 480x1000"
+shapes="360x640 1000x500 800x800 900x700 1280x720 1200x1000 480x1000"
 for shape in $shapes; do
   w=${shape%x*}
   h=${shape#*x}
