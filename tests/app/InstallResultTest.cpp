@@ -212,7 +212,9 @@ TEST_F(InstallResult, WhatTheScreenOffersNextFollowsFromHowTheInstallWent) {
     const auto rate = rect("RateUs");
     EXPECT_LT(rate.Top(), above.y) << "below the last action shown";
     EXPECT_LT(above.y - rate.Top(), 60.0f) << "with no hole between";
-    if (c.world) EXPECT_LT(rect("WorldButton").Top(), rect("BackToMods").y);
+    if (c.world) {
+      EXPECT_LT(rect("WorldButton").Top(), rect("BackToMods").y);
+    }
   }
 }
 
