@@ -275,6 +275,11 @@ void TourRun::OpenAnAddonFile() {
   const auto before = GameFolders();
   Tap("AddonFile/Install");
   WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
+  // The screen asks again what the game holds; its pieces then read as installed.
+  const std::string added =
+      ": " + Platform::Localization::Localization::Instance().Translate("addon_action_add").value_or("new");
+  WaitFor([&] { return Label("AddonFile/Pieces").find(added) == std::string::npos; }, 10.0,
+          "the pieces of the installed file read as installed");
   Wait(0.5);
   Shot("addon_file_installed");
   NoteInstalledSince(before);
@@ -407,6 +412,13 @@ void TourRun::Run() {
 
   result_.answersShown.push_back("manual install: " + ResultShown());
 
+  // A rating is asked for after an install that worked, below what to do next.
+  Tap("InstallResult/RateUs");
+  WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
+  Shot("review");
+  if (auto* dialog = Platform::Review::ReviewDialog::Find(scene)) TapComponent(dialog->StarButton(5), "five stars");
+  host_->RunFor(0.5);
+
   // A newer version of a pack already in the game folder: the plugin refuses, and the result
   // screen says so.
   Tap("InstallResult/Header/Back");
@@ -423,15 +435,10 @@ void TourRun::Run() {
     Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
            "a refused install shows no check mark");
     Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+    Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
     // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
     SetInstalledVersion(newer, packaged);
   }
-
-  Tap("InstallResult/RateUs");
-  WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
-  Shot("review");
-  if (auto* dialog = Platform::Review::ReviewDialog::Find(scene)) TapComponent(dialog->StarButton(5), "five stars");
-  host_->RunFor(0.5);
 
   Tap("InstallResult/BackToMods");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");

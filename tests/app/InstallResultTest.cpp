@@ -16,6 +16,7 @@
 #include "core/AppCore.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/GameProcessProbe.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ExpectLog.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -167,30 +168,39 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
   }
 }
 
-// The world button tells that the add-on is in the game folder now: only a manual install that
-// worked can say so; the automatic one only handed the file on.
-TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld) {
+// What the screen offers next follows from how the install went. The world button tells that the
+// add-on is in the game folder now: only a manual install that worked can say so; the automatic
+// one only handed the file on. A rating is asked for only after a success, below every other
+// action shown, with no hole where a hidden one would be.
+TEST_F(InstallResult, WhatTheScreenOffersNextFollowsFromHowTheInstallWent) {
   const struct {
     const char* what;
     std::function<void(InstallResult&)> install;
-    bool offered;
+    bool world;
+    bool rating;
   } cases[] = {
-      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true},
-      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered("the game folder is busy"); }, false},
+      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true, true},
+      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered("the game folder is busy"); }, false, false},
+      {"manual, game missing",
+       [](InstallResult& t) { t.ManualInstallAnswered("the game was not found: /games/com.mojang does not exist"); },
+       false, false},
       {"automatic, handed on",
        [](InstallResult& t) {
          t.opener->FailFiles("");
          t.Tap("Install/Auto");
          t.runner->RunFor(1.0);
        },
-       false},
+       false, true},
       {"automatic, not opened",
        [](InstallResult& t) {
          t.opener->FailFiles("the system opener has no app that opens this file");
          t.Tap("Install/Auto");
          t.runner->RunFor(1.0);
        },
-       false},
+       false, false},
+  };
+  auto rect = [&](const char* part) {
+    return Find(std::string("InstallResult/") + part)->GetComponent<Platform::UI::RectTransform>()->WorldRect();
   };
   // Each case after the one before, so a button left over from a success shows up too.
   for (const auto& c : cases) {
@@ -199,7 +209,16 @@ TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld
     runner->RunFor(1.0);
     c.install(*this);
     ASSERT_TRUE(Shown("Text"));
-    EXPECT_EQ(Shown("WorldButton"), c.offered);
+    EXPECT_EQ(Shown("WorldButton"), c.world);
+    EXPECT_EQ(Shown("RateUs"), c.rating);
+    if (!c.rating) continue;
+    const auto above = rect(c.world ? "WorldButton" : "BackToMods");
+    const auto rate = rect("RateUs");
+    EXPECT_LT(rate.Top(), above.y) << "below the last action shown";
+    EXPECT_LT(above.y - rate.Top(), 60.0f) << "with no hole between";
+    if (c.world) {
+      EXPECT_LT(rect("WorldButton").Top(), rect("BackToMods").y);
+    }
   }
 }
 

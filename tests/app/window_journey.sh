@@ -29,13 +29,8 @@ wait_for() {  # wait_for TEXT TRIES
   grep -q "$1" "$log"
 }
 
-window=""
-tries=0
-while [ -z "$window" ] && [ $tries -lt 100 ] && kill -0 "$pid" 2>/dev/null; do
-  window=$(xdotool search --onlyvisible --name "Loomwing Mods" 2>/dev/null | head -n 1)
-  [ -n "$window" ] || sleep 0.2
-  tries=$((tries + 1))
-done
+. "$(dirname "$0")/../support/find_window.sh"
+find_window "Loomwing Mods" "$pid"
 [ -n "$window" ] || { echo "the window did not appear (display $DISPLAY)" >&2; cat "$log" >&2; finish 3; }
 # Docks match the window to the desktop entry by its class.
 class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/linux/com.loomwing.mods.desktop")

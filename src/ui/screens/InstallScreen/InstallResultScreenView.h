@@ -1,9 +1,9 @@
 #pragma once
-// The install result screen's widgets: besides rate and back, the way back to the catalogue,
-// and what became of the install: a title, a check mark or a failure mark, a headline shown
-// on failure, the text, the installer's own technical reason in small print, after a manual
-// install that worked, the way to turn the add-on on in a world, and after an automatic install
-// that did not reach the game, the manual install.
+// The install result screen's widgets: besides rate (shown after a success only) and back, the
+// way back to the catalogue, and what became of the install: a title, a check mark or a failure
+// mark, a headline shown on failure, the text, the installer's own technical reason in small
+// print, after a manual install that worked, the way to turn the add-on on in a world, and after
+// an automatic install that did not reach the game, the manual install.
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RichTextLabel.h"

@@ -44,6 +44,8 @@ void InstallScreenResultController::ApplyOutcome() {
   bool manual = outcome.way == InstallOutcome::Way::Manual;
   if (auto* world = v.WorldButton()) SetActive(&world->Object(), manual && outcome.succeeded);
   if (auto* manualButton = v.ManualButton()) SetActive(&manualButton->Object(), !manual && !outcome.succeeded);
+  // A rating is asked for only when the app did what it promised.
+  if (auto* rate = v.RateUsButton()) SetActive(&rate->Object(), outcome.succeeded);
   SetActive(v.SuccessIcon(), outcome.succeeded);
   SetActive(v.FailureIcon(), !outcome.succeeded);
   if (auto* headline = v.HeadlineText()) SetActive(&headline->Object(), !outcome.succeeded);

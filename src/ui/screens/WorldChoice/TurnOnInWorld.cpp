@@ -1,6 +1,7 @@
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/InstalledAddons.h"
@@ -21,12 +22,28 @@ MinecraftPlugin& Plugin() {
 
 }  // namespace
 
-TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IWindowsManager& navigation, int id)
-    : screen(&owner), windows(&navigation), modId(id) {}
+TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IWindowsManager& navigation, NameOf name,
+                             PacksOf packsOf)
+    : screen(&owner), windows(&navigation), addonName(std::move(name)), packs(std::move(packsOf)) {}
 
+// The packs are read when the world is chosen, so an install that has just finished counts.
 void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId) {
-  TurnOnInWorld steps(screen, windows, modId);
-  Plugin().ListWorlds([steps](const GameFolderAnswer& worlds) {
+  TurnOnInWorld(
+      screen, windows, [modId] { return PhraseText("mod_name_" + std::to_string(modId + 1)); },
+      [modId] { return Core::InstalledAddons::Instance().State(modId).packUuids; })
+      .Begin();
+}
+
+void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, std::string fileName,
+                          std::vector<std::string> packUuids) {
+  TurnOnInWorld(
+      screen, windows, [fileName = std::move(fileName)] { return fileName; },
+      [packUuids = std::move(packUuids)] { return packUuids; })
+      .Begin();
+}
+
+void TurnOnInWorld::Begin() const {
+  Plugin().ListWorlds([steps = *this](const GameFolderAnswer& worlds) {
     if (steps.screen) steps.ChooseWorld(worlds);
   });
 }
@@ -50,8 +67,7 @@ void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
 void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
   UniversalMessage::GameClosedFirst::Then(*screen.Get(), *windows, [steps = *this, world] {
     if (!steps.screen) return;
-    const auto uuids = Core::InstalledAddons::Instance().State(steps.modId).packUuids;
-    Plugin().EnablePacks(world.folder, uuids, [steps, name = world.name](const GameFolderAnswer& answer) {
+    Plugin().EnablePacks(world.folder, steps.packs(), [steps, name = world.name](const GameFolderAnswer& answer) {
       if (steps.screen) steps.Tell(answer, name);
     });
   });
@@ -60,18 +76,16 @@ void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
 void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worldName) const {
   switch (answer.outcome) {
     case GameFolderAnswer::Outcome::Done:
-      windows->ShowUniversalText(PhraseText(kDonePhrase, {ModName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kDonePhrase, {addonName(), worldName}));
       break;
     case GameFolderAnswer::Outcome::Unchanged:
-      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {ModName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {addonName(), worldName}));
       break;
     case GameFolderAnswer::Outcome::Refused:
       Platform::Log::Warning("add-on not turned on in a world: " + answer.reason);
-      windows->ShowUniversalText(PhraseText(kFailedPhrase, {ModName(), worldName, answer.reason}));
+      windows->ShowUniversalText(PhraseText(kFailedPhrase, {addonName(), worldName, answer.reason}));
       break;
   }
 }
-
-std::string TurnOnInWorld::ModName() const { return PhraseText("mod_name_" + std::to_string(modId + 1)); }
 
 }  // namespace LoomwingMods::UI::WorldChoice
