@@ -262,8 +262,9 @@ def sky_dragon(path):
 
 
 def armored_zombie(path):
+    """The zombie's geometry.zombie.v1.8 layout, which declares a 64x32 texture."""
     noise = Noise(9)
-    img = Image(64, 64)
+    img = Image(64, 32)
     skin, shirt, trousers = hex_rgb("#4E7A5A"), hex_rgb("#2F5F6F"), hex_rgb("#3B3F7A")
     box_uv(img, 0, 0, (8, 8, 8), skin, shade(skin, 1.1), noise)
     box_uv(img, 16, 16, (8, 12, 4), shirt, shade(shirt, 1.1), noise)
@@ -274,8 +275,9 @@ def armored_zombie(path):
     img.save(path)
 
 
-def loyal_wolf(path):
-    """The game's wolf layout (64x32): head, mane, body, legs, tail, ears and nose."""
+def loyal_wolf(path, collar=None):
+    """The game's wolf layout (64x32): head, mane, body, legs, tail, ears and nose; a tame one wears
+    a collar, a band around the mane where it meets the head."""
     noise = Noise(11)
     img = Image(64, 32)
     fur, mane, dark = hex_rgb("#8FA9C4"), hex_rgb("#F2F2F2"), hex_rgb("#34506E")
@@ -288,6 +290,11 @@ def loyal_wolf(path):
     box_uv(img, 0, 10, (3, 3, 4), mane, mane, noise)
     for x in (5, 8):
         img.set(x, 6, (30, 40, 60, 255))
+    if collar:
+        # The mane's box (8x6x7 at 21,0): the first two rows of its four sides, and the face they ring.
+        fill(img, 21, 7, 30, 2, hex_rgb(collar), noise, 0.08)
+        for x in range(36, 44, 7):
+            img.set(x, 7, shade(hex_rgb(collar), 1.3) + (255,))
     img.save(path)
 
 
@@ -341,6 +348,7 @@ def main():
     sky_dragon(os.path.join(ROOT, "loomwing_dragon_flight/DragonFlightRP/textures/entity/sky_dragon.png"))
     armored_zombie(os.path.join(ROOT, "loomwing_armored_mobs/ArmoredMobsRP/textures/entity/armored_zombie.png"))
     loyal_wolf(os.path.join(ROOT, "loomwing_loyal_wolves/LoyalWolvesRP/textures/entity/loyal_wolf.png"))
+    loyal_wolf(os.path.join(ROOT, "loomwing_loyal_wolves/LoyalWolvesRP/textures/entity/loyal_wolf_tame.png"), "#C8321C")
     friendly_creeper(os.path.join(ROOT, "loomwing_friendly_creepers/FriendlyCreepersRP/textures/entity/friendly_creeper.png"))
 
 
