@@ -159,12 +159,13 @@ MOTIFS = {"gem": motif_gem, "paw": motif_paw, "wing": motif_wing, "leaf": motif_
 
 # ---------------------------------------------------------------- textures
 
-def ore(path, ore_colour, seed):
+def ore(path, ore_colour, seed, stone=112):
+    """A vein of bright ore in stone (grey from `stone`; deepslate is darker)."""
     noise = Noise(seed)
     img = Image(16, 16)
     for y in range(16):
         for x in range(16):
-            g = 112 + round(noise.next() * 34)
+            g = stone + round(noise.next() * 34)
             img.set(x, y, (g, g, g, 255))
     colour = hex_rgb(ore_colour)
     for cx, cy in ((4, 4), (11, 3), (7, 9), (12, 12), (3, 12)):
@@ -178,8 +179,10 @@ def ore(path, ore_colour, seed):
     img.save(path)
 
 
-def foliage(path):
-    gold, orange, red = hex_rgb("#E8B838"), hex_rgb("#DC6A20"), hex_rgb("#A82A1C")
+def foliage(path, gold="#E8B838", orange="#DC6A20", red="#A82A1C"):
+    """A leaf colour map (256x256): the game tints oak, jungle, acacia and dark oak leaves from
+    foliage.png, birch leaves from birch.png and spruce needles from evergreen.png."""
+    gold, orange, red = hex_rgb(gold), hex_rgb(orange), hex_rgb(red)
     img = Image(256, 256)
     for y in range(256):
         for x in range(256):
@@ -339,8 +342,13 @@ def main():
             ("redstone_ore", "#FF3030"), ("lapis_ore", "#4F7BFF"), ("diamond_ore", "#5FF5E8"),
             ("emerald_ore", "#3CFF7A")], start=1):
         ore(os.path.join(blocks, name + ".png"), colour, seed)
+        # Below height 0 the game's ores are deepslate ores, with textures of their own.
+        ore(os.path.join(blocks, "deepslate", "deepslate_" + name + ".png"), colour, seed + 20, stone=58)
 
-    foliage(os.path.join(ROOT, "loomwing_autumn_leaves/AutumnLeavesRP/textures/colormap/foliage.png"))
+    colormap = os.path.join(ROOT, "loomwing_autumn_leaves/AutumnLeavesRP/textures/colormap")
+    foliage(os.path.join(colormap, "foliage.png"))
+    foliage(os.path.join(colormap, "birch.png"), "#F4D64A", "#E8A631", "#D9822B")
+    foliage(os.path.join(colormap, "evergreen.png"), "#B5642A", "#9A3F1E", "#6E2A17")
     environment = os.path.join(ROOT, "loomwing_pastel_sky/PastelSkyRP/textures/environment")
     sun(os.path.join(environment, "sun.png"))
     moon_phases(os.path.join(environment, "moon_phases.png"))
