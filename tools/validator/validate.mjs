@@ -17,6 +17,11 @@ if (!addonsDir || !outDir) {
   console.error("usage: node validate.mjs ADDONS_DIR OUT_DIR");
   process.exit(2);
 }
+const nodeMajor = Number(process.versions.node.split(".")[0]);
+if (nodeMajor < 20) {
+  console.error(`the validator needs Node.js 20 or newer, and this is ${process.versions.node}: install a newer nodejs`);
+  process.exit(process.env.CI ? 1 : SKIP);
+}
 if (!existsSync(cli)) {
   console.error(`the validator is not installed (${cli} is missing): run scripts/bootstrap, which installs ` +
                 "tools/validator with npm ci (it needs the npm registry)");
