@@ -60,6 +60,8 @@ class TourRun {
   std::string Label(const std::string& path) const;
   std::string ResultShown() const;
   bool SetInstalledVersion(const std::string& from, const std::string& to);
+  // The header version of the first installed pack as its manifest writes it ("[1, 1, 0]"), or "".
+  std::string InstalledVersion() const;
   // Adds what appeared in the game folder since `before` to what the tour installed.
   void NoteInstalledSince(const std::set<std::string>& before);
   // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
@@ -184,6 +186,46 @@ bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to
   if (changed) Step("set the installed add-on's version to " + to + " in the game folder");
   return changed;
 }
+
+std::string TourRun::InstalledVersion() const {
+  if (result_.installedFolders.empty()) return "";
+  std::ifstream in(result_.gameFolder / result_.installedFolders.front() / "manifest.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto at = text.find("\"version\": [");
+  const auto end = at == std::string::npos ? at : text.find(']', at);
+  return end == std::string::npos ? "" : text.substr(at + 11, end - at - 10);
+}
+
+namespace {
+
+// "[1, 1, 0]" and its next minor version "[1, 2, 0]", or "1.1.0" as the app shows it.
+std::vector<int> VersionNumbers(const std::string& array) {
+  std::vector<int> numbers;
+  std::string digits;
+  for (const char c : array + ",") {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (!digits.empty()) {
+      numbers.push_back(std::stoi(digits));
+      digits.clear();
+    }
+  }
+  return numbers;
+}
+
+std::string NextMinorVersion(const std::string& array) {
+  auto n = VersionNumbers(array);
+  if (n.size() != 3) return "";
+  return "[" + std::to_string(n[0]) + ", " + std::to_string(n[1] + 1) + ", 0]";
+}
+
+std::string ShownVersion(const std::string& array) {
+  auto n = VersionNumbers(array);
+  if (n.size() != 3) return array;
+  return std::to_string(n[0]) + "." + std::to_string(n[1]) + "." + std::to_string(n[2]);
+}
+
+}  // namespace
 
 std::set<std::string> TourRun::GameFolders() const {
   std::set<std::string> folders;
@@ -362,7 +404,9 @@ void TourRun::Run() {
   // screen says so.
   Tap("InstallResult/Header/Back");
   WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
-  if (SetInstalledVersion("[1, 0, 0]", "[1, 2, 0]")) {
+  const std::string packaged = InstalledVersion();
+  const std::string newer = NextMinorVersion(packaged);
+  if (!newer.empty() && SetInstalledVersion(packaged, newer)) {
     Tap("Install/Manual");
     WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's refusal");
     Wait(0.5);
@@ -373,7 +417,7 @@ void TourRun::Run() {
            "a refused install shows no check mark");
     Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
     // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
-    SetInstalledVersion("[1, 2, 0]", "[1, 0, 0]");
+    SetInstalledVersion(newer, packaged);
   }
 
   Tap("InstallResult/RateUs");
@@ -387,7 +431,7 @@ void TourRun::Run() {
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
   const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
   // The row shows the last answer until the new one comes: wait for the version now installed.
-  WaitFor([&] { return Label(row + "/State").find("1.0.0") != std::string::npos; }, 10.0,
+  WaitFor([&] { return Label(row + "/State").find(ShownVersion(packaged)) != std::string::npos; }, 10.0,
           "the installed add-on's badge");
   Shot("catalogue_installed");
 

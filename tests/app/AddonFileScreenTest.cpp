@@ -58,8 +58,8 @@ class AddonFileScreenTest : public LaterStartScene {
 TEST_F(AddonFileScreenTest, ShowsThePlanInstallsAndShowsTheAnswer) {
   OpenOverTheMainMenu(kDragonFlight);
   EXPECT_EQ(Text(view->NameText()), "loomwing_dragon_flight.mcaddon");
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.0.0: new"));
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.0.0: new"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.1.0: new"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.1.0: new"));
   EXPECT_EQ(Text(view->PlanText()), "Install puts these into the game.");
   EXPECT_TRUE(view->InstallButton()->Object().ActiveInHierarchy());
   EXPECT_TRUE(fs::is_empty(GameFolder())) << "showing the plan changes nothing";
