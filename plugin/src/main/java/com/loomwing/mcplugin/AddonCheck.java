@@ -53,7 +53,10 @@ final class AddonCheck {
         }
     }
 
-    /** The pack folders under {@code folder}: the folder itself, or its pack folders up to two levels down. */
+    /**
+     * The pack folders under {@code folder}: the folder itself, or its pack folders up to two levels
+     * down. Archives inside are not opened (so the folder needs no staging area).
+     */
     List<CheckFinding> checkFolder(Path folder) throws ImportException {
         return check(packFolders(new UnpackedFolder(folder, null, null), folder.getFileName().toString()));
     }

@@ -151,7 +151,7 @@ public class AddonCheckTest {
         return files;
     }
 
-    /** A fault: what it changes in the clean add-on, and words of the finding it must give. */
+    /** A fault: what it changes in the clean add-on (null removes a file), and words of the finding it must give. */
     private static final class Fault {
         final String name;
         final Map<String, String> changes = new LinkedHashMap<>();
@@ -207,6 +207,9 @@ public class AddonCheckTest {
                   RP_ENTITY, clientEntity("\"geometry.loomwing.pup\"", "\"geometry.zombie.v1.8\""),
                   "PupRP/textures/entity/pup.png", "png 64 64"),
         // The sky dragon: rideable and "can fly", with gravity and ground controls, and no animation.
+        new Fault("a TGA texture of another shape than its geometry declares",
+                  "is 32x32 but geometry.loomwing.pup declares a 64x32 texture",
+                  "PupRP/textures/entity/pup.png", null, "PupRP/textures/entity/pup.tga", "tga 32 32"),
         new Fault("a rideable flyer its rider cannot fly", "its rider cannot fly it",
                   BP_ENTITY, entity("\"minecraft:physics\": {}", """
                       "minecraft:physics": {}, "minecraft:can_fly": {}, "minecraft:input_ground_controlled": {},
@@ -260,7 +263,18 @@ public class AddonCheckTest {
         for (Map.Entry<String, String> file : files.entrySet()) {
             Path path = root.resolve(file.getKey());
             Files.createDirectories(path.getParent());
-            if (file.getValue().startsWith("png ")) {
+            if (file.getValue() == null) {
+                continue;
+            }
+            if (file.getValue().startsWith("tga ")) {
+                String[] size = file.getValue().split(" ");
+                byte[] header = new byte[18];
+                header[2] = 2;  // uncompressed true colour
+                header[12] = (byte) Integer.parseInt(size[1]);
+                header[14] = (byte) Integer.parseInt(size[2]);
+                header[16] = 32;
+                Files.write(path, header);
+            } else if (file.getValue().startsWith("png ")) {
                 String[] size = file.getValue().split(" ");
                 ImageIO.write(new BufferedImage(Integer.parseInt(size[1]), Integer.parseInt(size[2]),
                                                 BufferedImage.TYPE_INT_ARGB), "png", path.toFile());
