@@ -445,7 +445,7 @@ void TourRun::Run() {
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
   const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
   // The row shows the last answer until the new one comes: wait for the version now installed.
-  WaitFor([&] { return Label(row + "/State").find("1.0.0") != std::string::npos; }, 10.0,
+  WaitFor([&] { return Label(row + "/State").find(packaged) != std::string::npos; }, 10.0,
           "the installed add-on's badge");
   Shot("catalogue_installed");
 

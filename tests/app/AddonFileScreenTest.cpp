@@ -63,8 +63,8 @@ class AddonFileScreenTest : public LaterStartScene {
 TEST_F(AddonFileScreenTest, ShowsThePlanInstallsAndShowsTheAnswer) {
   OpenOverTheMainMenu(kDragonFlight);
   EXPECT_EQ(Text(view->NameText()), "loomwing_dragon_flight.mcaddon");
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.0.0: new"));
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.0.0: new"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.1.0: new"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.1.0: new"));
   EXPECT_EQ(Text(view->PlanText()), "Install puts these into the game.");
   EXPECT_TRUE(view->InstallButton()->Object().ActiveInHierarchy());
   EXPECT_TRUE(fs::is_empty(GameFolder())) << "showing the plan changes nothing";
@@ -128,8 +128,8 @@ TEST_F(AddonFileScreenTest, AfterAnInstallThePiecesReadAsInstalledAndAWorldCanHa
   ASSERT_TRUE(RunUntil([&] {
     return screen->CurrentState() == State::Answered && Text(view->PiecesText()).find("new") == std::string::npos;
   })) << Text(view->PiecesText());
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.0.0: already installed"));
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.0.0: already installed"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.1.0: already installed"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.1.0: already installed"));
   EXPECT_EQ(Text(view->PlanText()), "Installed. Start the game to use it.");
   EXPECT_TRUE(view->DoneIcon()->ActiveInHierarchy());
   EXPECT_FALSE(view->FileIcon()->ActiveInHierarchy());

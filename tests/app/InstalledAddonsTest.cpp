@@ -153,19 +153,19 @@ class InstalledAddonsInScene : public ::testing::Test {
 };
 
 TEST_F(InstalledAddonsInScene, RowsAndDescriptionsShowWhatIsInstalledInEitherLanguage) {
-  Install(kDragonBp, "1, 0, 0");
-  Install(kDragonRp, "1, 0, 0");
-  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.1.0
+  Install(kDragonBp, "1, 1, 0");
+  Install(kDragonRp, "1, 1, 0");
+  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.2.0; the dragons 1.1.0
   Install(kWolvesRp, "1, 0, 0");
   Start();
   windows->ShowModSelectionScreen();
-  ASSERT_TRUE(RunUntil([&] { return RowState(kDragons) == "Installed 1.0.0" && RowState(kWolves) == "Update available"; }))
+  ASSERT_TRUE(RunUntil([&] { return RowState(kDragons) == "Installed 1.1.0" && RowState(kWolves) == "Update available"; }))
       << RowState(kDragons) << " / " << RowState(kWolves);
   EXPECT_EQ(RowState(0), "");
 
   Localization::Instance().SetCurrentLanguage("Russian");
   runner->RunFrames(2);
-  EXPECT_EQ(RowState(kDragons), "Установлено 1.0.0");
+  EXPECT_EQ(RowState(kDragons), "Установлено 1.1.0");
   EXPECT_EQ(RowState(kWolves), "Доступно обновление");
 
   struct Case {
@@ -219,15 +219,15 @@ TEST(AddonStateFromPlan, TellsTheStateAndTheVersionInTheGameFolder) {
   }
 }
 
-// The catalogue's wolves are 1.1.0: installing them over 1.2.0 would be refused, so nothing offers it.
+// The catalogue's wolves are 1.2.0: installing them over 1.3.0 would be refused, so nothing offers it.
 TEST_F(InstalledAddonsInScene, ANewerVersionInTheGameFolderIsInstalledWithNothingToInstall) {
-  Install(kWolvesBp, "1, 2, 0");
-  Install(kWolvesRp, "1, 1, 0");
+  Install(kWolvesBp, "1, 3, 0");
+  Install(kWolvesRp, "1, 2, 0");
   Start();
   windows->ShowModSelectionScreen();
-  ASSERT_TRUE(RunUntil([&] { return RowState(kWolves) == "Installed 1.2.0"; })) << RowState(kWolves);
+  ASSERT_TRUE(RunUntil([&] { return RowState(kWolves) == "Installed 1.3.0"; })) << RowState(kWolves);
   OpenDescription(kWolves);
-  EXPECT_EQ(Text(Description(kWolves), "State"), "Installed 1.2.0");
+  EXPECT_EQ(Text(Description(kWolves), "State"), "Installed 1.3.0");
   EXPECT_FALSE(Shown(Description(kWolves), "InstallButton"));
   EXPECT_TRUE(Shown(Description(kWolves), "RemoveButton"));
   EXPECT_TRUE(Shown(Description(kWolves), "WorldButton"));

@@ -108,7 +108,7 @@ TEST_F(GameFolderCommandsTest, ListEnableAndRemoveAnAddOn) {
 
   auto list = Run(RunListCommand, {});
   EXPECT_EQ(list.code, 0) << list.err;
-  EXPECT_THAT(list.out, HasSubstr(std::string("  behavior pack  Loyal Wolves BP  1.1.0  ") + kWolvesBp +
+  EXPECT_THAT(list.out, HasSubstr(std::string("  behavior pack  Loyal Wolves BP  1.2.0  ") + kWolvesBp +
                                   "  behavior_packs/loomwing_loyal_wolves BP\n"));
   EXPECT_THAT(Run(RunWorldsCommand, {}).out, HasSubstr("  Castle  (folder c1, 0 packs on)"));
 
@@ -141,7 +141,7 @@ TEST_F(GameFolderCommandsTest, RefusalsExitWithOne) {
   };
   const std::vector<Case> cases{
       {RunRemoveCommand, {kWolvesBp}, 1, std::string("Not removed: no installed pack is ") + kWolvesBp},
-      {RunEnableCommand, {Wolves(), "--world", "Castle"}, 1, "Loyal Wolves BP 1.1.0 is not installed; import"},
+      {RunEnableCommand, {Wolves(), "--world", "Castle"}, 1, "Loyal Wolves BP 1.2.0 is not installed; import"},
       {RunEnableCommand, {kWolvesBp, "--world", "Nowhere"}, 1, "Not turned on: no world is named Nowhere"},
   };
   for (const auto& c : cases) {
