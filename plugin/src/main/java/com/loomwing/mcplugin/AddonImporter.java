@@ -13,6 +13,9 @@ import java.util.List;
  * reads.
  */
 final class AddonImporter {
+    /** How an import's refusals begin. */
+    static final String OPERATION = "could not install the add-on";
+
     private final PluginSettings settings;
     private final GameFiles files;
 
@@ -30,8 +33,8 @@ final class AddonImporter {
     List<InstallStep> importAddon(String path, String saveFileName, ImportProgress.Listener progress) throws ImportException {
         AddonFile addon = AddonFile.check(path);
         AddonFile.checkGameFolder(settings.gameDir);
-        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
-            GameFolderRecovery.run(settings.gameDir, files);
+        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis, OPERATION)) {
+            GameFolderRecovery.run(settings.gameDir, files, OPERATION);
             AddonInspector.Inspection planned = new AddonInspector(settings).plan(addon, saveFileName);
             if (ImportPlan.allInstalled(planned.steps)) {
                 return planned.steps;
@@ -43,7 +46,7 @@ final class AddonImporter {
     private List<InstallStep> unpackAndCommit(AddonFile addon, String saveFileName, long declaredBytes,
                                               ImportProgress.Listener progress) throws ImportException {
         long needed = Math.min(declaredBytes, settings.limits.maxBytes);
-        try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed)) {
+        try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed, OPERATION)) {
             ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
             if (progress != null) {
                 budget.reportTo(ImportProgress.of(declaredBytes, progress));

@@ -44,6 +44,7 @@ final class AddonRemoval {
         List<InstalledPacks.Listed> packs = PackInventory.named(settings.gameDir, packNames);
         Set<String> uuids = new LinkedHashSet<>();
         for (InstalledPacks.Listed pack : packs) {
+            change.inside(pack.folder);
             if (Files.isSymbolicLink(pack.folder)) {
                 throw new ImportException("could not remove the add-on: "
                                           + PackInventory.relative(settings.gameDir, pack.folder)

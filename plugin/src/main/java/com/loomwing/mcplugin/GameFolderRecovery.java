@@ -35,8 +35,13 @@ final class GameFolderRecovery {
         }
     }
 
-    /** @throws ImportException when the journal's change can be neither finished nor undone. */
-    static void run(Path gameDir, GameFiles files) throws ImportException {
+    /**
+     * @param operation the change that waits for the recovery, for its refusal ("could not remove the add-on")
+     * @throws ImportException when the journal's change can be neither finished nor undone.
+     */
+    static void run(Path gameDir, GameFiles files, String operation) throws ImportException {
+        GameFolderBounds.checkOwnFile(gameDir.resolve(CommitJournal.FILE_NAME), operation);
+        GameFolderBounds.checkOwnFile(gameDir.resolve(CommitJournal.FILE_NAME + ".new"), operation);
         try {
             String done = CommitJournal.recover(files, gameDir);
             if (done != null) {
@@ -44,7 +49,7 @@ final class GameFolderRecovery {
             }
         } catch (IOException e) {
             PluginLog.error("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
-            throw new ImportException("could not install the add-on: an earlier change to the game folder could not be"
+            throw new ImportException(operation + ": an earlier change to the game folder could not be"
                                       + " finished or undone (" + Messages.describe(e) + "); the game folder was left as it was", e);
         }
         int removed = StagingArea.removeStale(gameDir, files);

@@ -25,6 +25,7 @@ final class InstallPlanner {
     private final Path gameDir;
     private final Map<ContentKind, Map<String, InstalledPacks.Installed>> installed = new EnumMap<>(ContentKind.class);
     private final Map<ContentKind, Set<String>> takenNames = new EnumMap<>(ContentKind.class);
+    private GameFolderBounds bounds;
 
     InstallPlanner(Path gameDir) {
         this.gameDir = gameDir;
@@ -84,10 +85,11 @@ final class InstallPlanner {
     }
 
     private InstallStep planOne(FoundContent content, String saveName, boolean several) throws ImportException {
-        Path kindFolder = gameDir.resolve(content.kind.folder);
+        Path kindFolder = inside(gameDir.resolve(content.kind.folder));
         if (content.kind.hasUuid()) {
             InstalledPacks.Installed existing = installedIn(content.kind, kindFolder).get(content.manifest.uuid);
             if (existing != null) {
+                inside(existing.folder);
                 int order = content.manifest.version.compareTo(existing.version);
                 InstallStep.Action action = order < 0 ? InstallStep.Action.KEEP_NEWER
                                             : order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE;
@@ -100,6 +102,15 @@ final class InstallPlanner {
         String name = SafeFolderName.unique(SafeFolderName.sanitize(base), taken);
         taken.add(name.toLowerCase(Locale.ROOT));
         return new InstallStep(content, InstallStep.Action.ADD, kindFolder.resolve(name), null);
+    }
+
+    /** Nothing an import reads or writes leaves the game folder through a link. */
+    private Path inside(Path path) throws ImportException {
+        if (bounds == null) {
+            bounds = GameFolderBounds.of(gameDir, AddonImporter.OPERATION);
+        }
+        bounds.check(path, AddonImporter.OPERATION);
+        return path;
     }
 
     private Map<String, InstalledPacks.Installed> installedIn(ContentKind kind, Path kindFolder) {

@@ -45,7 +45,7 @@ public final class PluginMinecraft {
         }
         try (GameFolderLock lock = GameFolderLock.tryAcquire(gameDir)) {
             if (lock != null) {
-                GameFolderRecovery.run(gameDir, files);
+                GameFolderRecovery.run(gameDir, files, "could not put the game folder in order");
             }
         } catch (ImportException e) {
             // logged by the recovery; the next import tries again and reports it

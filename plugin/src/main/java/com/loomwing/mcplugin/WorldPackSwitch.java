@@ -57,7 +57,7 @@ final class WorldPackSwitch {
             if (fileName == null) {
                 throw new ImportException(manifest.name + " is not a behavior or resource pack; a world cannot turn it on");
             }
-            WorldPackFile list = listOf(lists, world, fileName);
+            WorldPackFile list = listOf(lists, world, fileName, change);
             if (list.addOnTop(manifest.uuid, manifest.version)) {
                 added.add(0, manifest.uuid);
                 changed.add(list);
@@ -88,7 +88,7 @@ final class WorldPackSwitch {
     static List<String> takeOut(GameWorld world, Set<String> uuids, GameFolderChange change) throws ImportException {
         Set<String> removed = new TreeSet<>();
         for (String fileName : new String[] {WorldPackFile.BEHAVIOR, WorldPackFile.RESOURCE}) {
-            WorldPackFile list = WorldPackFile.read(world.packFile(fileName));
+            WorldPackFile list = WorldPackFile.read(change.inside(world.packFile(fileName)));
             List<String> before = list.uuids();
             if (list.removeAll(uuids)) {
                 before.retainAll(uuids);
@@ -99,11 +99,11 @@ final class WorldPackSwitch {
         return new ArrayList<>(removed);
     }
 
-    private static WorldPackFile listOf(Map<String, WorldPackFile> lists, GameWorld world, String fileName)
-        throws ImportException {
+    private static WorldPackFile listOf(Map<String, WorldPackFile> lists, GameWorld world, String fileName,
+                                        GameFolderChange change) throws ImportException {
         WorldPackFile list = lists.get(fileName);
         if (list == null) {
-            list = WorldPackFile.read(world.packFile(fileName));
+            list = WorldPackFile.read(change.inside(world.packFile(fileName)));
             lists.put(fileName, list);
         }
         return list;
