@@ -20,6 +20,7 @@ enum class AddonStatus { Unknown, NotInstalled, Installed, UpdateAvailable, Newe
 struct AddonState {
   AddonStatus status = AddonStatus::Unknown;
   std::string installedVersion;  // Installed, UpdateAvailable and NewerInstalled
+  std::string availableVersion;  // UpdateAvailable: the catalogue file's version
   std::vector<std::string> packUuids;  // the behavior and resource packs the add-on holds
 
   // An add-on's state from the plan of importing its packaged file.

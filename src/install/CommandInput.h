@@ -20,4 +20,5 @@ struct CommandInput {
   std::chrono::milliseconds answerTimeout = std::chrono::seconds(120);
   std::string world;        // --world NAME, for the commands that take it
   bool fromWorlds = false;  // --from-worlds, for the commands that take it
+  bool force = false;       // --force: past the dependency checks, for the commands that take it
 };

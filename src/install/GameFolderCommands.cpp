@@ -69,7 +69,7 @@ int Remove(const CommandInput& input) {
   const fs::path& gameFolder = input.gameFolder;
   std::ostream& out = input.out;
   std::ostream& err = input.err;
-  const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds);
+  const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds, input.force);
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
     err << "Not removed: " << PrintableText(answer.reason) << "\n";
     return 1;
@@ -117,7 +117,7 @@ int Enable(const CommandInput& input) {
   std::ostream& err = input.err;
   const auto packs = PacksNamed(input.operands, err);
   if (!packs) return 1;
-  const auto answer = EnablePacksWithPlugin(input.world, *packs);
+  const auto answer = EnablePacksWithPlugin(input.world, *packs, input.force);
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
     err << "Not turned on: " << PrintableText(answer.reason) << "\n";
     return 1;

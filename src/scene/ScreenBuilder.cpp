@@ -52,6 +52,7 @@ namespace {
 
 constexpr float kScreenWidth = 1080.0f;
 constexpr float kScreenHeight = 1920.0f;
+constexpr const char* kGoButton = "images/ui/button_green.png";
 
 struct LanguageChoice {
   const char* code;
@@ -615,10 +616,13 @@ void ScreenBuilder::BuildMessage(WindowsManager& windows) {
   text.SetWrapping(true);
   auto& no = kit_.Button(kit_.Place("No", panel.Object(), {44, 50}, {410, 150}), "message_no",
                          "images/ui/button_grey.png");
-  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok");
+  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok", kGoButton);
   auto& view = AddView<Screens::UniversalMessage::UniversalMessageView>(screen, true);
   view.messageText = &text;
   view.yesButton = &ok;
+  view.yesBackground = ok.GetComponent<Platform::UI::Image>();
+  view.goSprite = kGoButton;
+  view.destructiveSprite = "images/ui/button_red.png";
   view.yesCaption = ok.GetComponentInChildren<LocalizedRichText>();
   view.noButton = &no;
   windows.universalMessageController =

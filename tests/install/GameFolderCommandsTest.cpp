@@ -169,16 +169,17 @@ TEST_F(GameFolderCommandsTest, TheBridgeAnswersOnceOnTheMainThread) {
   ASSERT_TRUE(RunFramesUntil([&] { return answers.size() == 1; }));
   Bridge().ListWorlds(record);
   ASSERT_TRUE(RunFramesUntil([&] { return answers.size() == 2; }));
-  Bridge().RemovePacks({kWolvesBp}, true, record);
+  Bridge().RemovePacks({kWolvesBp}, true, false, record);
   ASSERT_TRUE(RunFramesUntil([&] { return answers.size() == 3; }));
   Bridge().ListPacks(record);
   ASSERT_TRUE(RunFramesUntil([&] { return answers.size() == 4; }));
   for (int frame = 0; frame < 3; ++frame) runner.Step();
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_TRUE(*onMainThread);
-  EXPECT_THAT(answers[0].changed, ElementsAre(kWolvesBp));
+  // the behavior pack needs its resource pack: both are turned on
+  EXPECT_THAT(answers[0].changed, ElementsAre(kWolvesBp, kWolvesRp));
   ASSERT_EQ(answers[1].worlds.size(), 1u);
-  EXPECT_THAT(answers[1].worlds[0].packs, ElementsAre(kWolvesBp));
+  EXPECT_THAT(answers[1].worlds[0].packs, ElementsAre(kWolvesBp, kWolvesRp));
   EXPECT_EQ(answers[2].outcome, GameFolderAnswer::Outcome::Done);
   ASSERT_EQ(answers[3].packs.size(), 1u);
   EXPECT_EQ(answers[3].packs[0].uuid, kWolvesRp);

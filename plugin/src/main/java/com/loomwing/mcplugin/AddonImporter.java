@@ -18,10 +18,16 @@ final class AddonImporter {
 
     private final PluginSettings settings;
     private final GameFiles files;
+    private List<GameWorld> worldsUpdated = List.of();
 
     AddonImporter(PluginSettings settings, GameFiles files) {
         this.settings = settings;
         this.files = files;
+    }
+
+    /** The worlds whose lists the last import rewrote to the new versions of the packs it replaced. */
+    List<GameWorld> worldsUpdated() {
+        return worldsUpdated;
     }
 
     List<InstallStep> importAddon(String path, String saveFileName) throws ImportException {
@@ -55,7 +61,10 @@ final class AddonImporter {
             AddonFolder root = UnpackedFolder.unpack(addon.path, addon.label, staging, extractor);
             List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth).scanAddon(root, addon.type, addon.label);
             List<InstallStep> steps = new InstallPlanner(settings.gameDir).plan(contents, saveFileName);
-            new FolderTransaction(files, settings.gameDir, staging).commit(steps);
+            WorldListUpdates lists = WorldListUpdates.plan(settings.gameDir, steps,
+                                                           GameFolderBounds.of(settings.gameDir, OPERATION), OPERATION);
+            new FolderTransaction(files, settings.gameDir, staging).commit(steps, lists);
+            worldsUpdated = lists.worlds();
             return steps;
         }
     }

@@ -23,8 +23,13 @@ final class AddonInspector {
             AddonFile.checkGameFolder(settings.gameDir);
             List<InstallStep> steps = read(addon, saveFileName, false).steps;
             String refusal = InstallPlanner.newerInstalled(steps);
-            return refusal == null ? ImportPlan.of(file, settings.gameDir, steps)
-                                   : ImportPlan.refused(file, settings.gameDir, refusal, steps);
+            if (refusal != null) {
+                return ImportPlan.refused(file, settings.gameDir, refusal, steps);
+            }
+            WorldListUpdates lists = WorldListUpdates.plan(settings.gameDir, steps,
+                                                           GameFolderBounds.of(settings.gameDir, AddonImporter.OPERATION),
+                                                           AddonImporter.OPERATION);
+            return ImportPlan.of(file, settings.gameDir, steps, lists.worlds());
         } catch (ImportException e) {
             return ImportPlan.refused(file, settings.gameDir, e.getMessage());
         } catch (RuntimeException | Error e) {

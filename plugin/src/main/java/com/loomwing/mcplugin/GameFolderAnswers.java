@@ -36,7 +36,16 @@ final class GameFolderAnswers {
             public void run(Map<String, Object> answer) throws ImportException {
                 List<Object> packs = new ArrayList<>();
                 for (InstalledPacks.Listed pack : PackInventory.list(settings.gameDir)) {
-                    packs.add(describe(pack));
+                    Map<String, Object> entry = describe(pack);
+                    List<Object> needs = new ArrayList<>();
+                    for (PackDependency dependency : pack.manifest.dependencies) {
+                        Map<String, Object> need = new LinkedHashMap<>();
+                        need.put("uuid", dependency.uuid);
+                        need.put("version", dependency.version == null ? "" : dependency.version.toString());
+                        needs.add(need);
+                    }
+                    entry.put("dependencies", needs);
+                    packs.add(entry);
                 }
                 answer.put("packs", packs);
             }
@@ -48,9 +57,17 @@ final class GameFolderAnswers {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
                 List<Object> worlds = new ArrayList<>();
+                Map<String, InstalledPacks.Listed> installed = PackInventory.newestByUuid(PackInventory.list(settings.gameDir));
                 for (GameWorld world : GameWorld.list(settings.gameDir)) {
                     Map<String, Object> entry = describe(world);
+                    List<Object> missing = new ArrayList<>();
+                    for (String uuid : world.enabledUuids()) {
+                        if (!installed.containsKey(uuid)) {
+                            missing.add(uuid);
+                        }
+                    }
                     entry.put("packs", new ArrayList<>(world.enabledUuids()));
+                    entry.put("missing", missing);
                     worlds.add(entry);
                 }
                 answer.put("worlds", worlds);
@@ -58,34 +75,30 @@ final class GameFolderAnswers {
         });
     }
 
-    String enable(String world, String packNames) {
+    String enable(String world, String packNames, boolean force) {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames));
+                WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames), force);
                 answerSwitch(answer, outcome);
             }
         });
     }
 
-    String disable(String world, String uuids) {
+    String disable(String world, String packNames, boolean force) {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                Set<String> lowered = new LinkedHashSet<>();
-                for (String uuid : lines(uuids)) {
-                    lowered.add(uuid.toLowerCase(Locale.ROOT));
-                }
-                answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lowered));
+                answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lines(packNames), force));
             }
         });
     }
 
-    String remove(String packNames, boolean alsoFromWorlds) {
+    String remove(String packNames, boolean alsoFromWorlds, boolean force) {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds);
+                AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds, force);
                 List<Object> packs = new ArrayList<>();
                 for (InstalledPacks.Listed pack : outcome.packs) {
                     packs.add(describe(pack));
@@ -104,6 +117,7 @@ final class GameFolderAnswers {
         answer.put("outcome", outcome.changed.isEmpty() ? "unchanged" : "done");
         answer.put("world", describe(outcome.world));
         answer.put("changed", new ArrayList<>(outcome.changed));
+        answer.put("missing", new ArrayList<>(outcome.missing));
     }
 
     private String answer(Work work) {
@@ -115,6 +129,18 @@ final class GameFolderAnswers {
                 throw new ImportException("the game was not found: " + settings.gameDir + " does not exist");
             }
             work.run(answer);
+        } catch (PacksNeededException e) {
+            refuse(answer, e.getMessage());
+            List<Object> neededBy = new ArrayList<>();
+            for (InstalledPacks.Listed pack : e.neededBy) {
+                neededBy.add(describe(pack));
+            }
+            List<Object> onIn = new ArrayList<>();
+            for (GameWorld world : e.onIn) {
+                onIn.add(describe(world));
+            }
+            answer.put("neededBy", neededBy);
+            answer.put("onIn", onIn);
         } catch (ImportException e) {
             refuse(answer, e.getMessage());
         } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {

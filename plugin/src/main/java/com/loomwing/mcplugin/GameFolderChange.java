@@ -128,16 +128,7 @@ final class GameFolderChange {
         List<CommitJournal.Step> steps = new ArrayList<>();
         try {
             for (FileRewrite rewrite : rewrites) {
-                Path fresh = staging.newPath("new");
-                files.writeDurably(fresh, rewrite.bytes);
-                Path backup = sibling(rewrite.file, BACKUP_SUFFIX);
-                if (Files.exists(rewrite.file, LinkOption.NOFOLLOW_LINKS)) {
-                    if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
-                        steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
-                    }
-                    steps.add(CommitJournal.Step.rename(rewrite.file, backup));
-                }
-                steps.add(CommitJournal.Step.rename(fresh, rewrite.file));
+                steps.addAll(rewriteSteps(staging, files, rewrite.file, rewrite.bytes));
             }
         } catch (IOException e) {
             throw new ImportException(what + ": cannot write in "
@@ -147,6 +138,27 @@ final class GameFolderChange {
         for (Path folder : removals) {
             steps.add(CommitJournal.Step.rename(folder, staging.newPath("removed")));
         }
+        return steps;
+    }
+
+    /**
+     * Writes a file's new bytes into the scratch folder and answers the renames that put them in
+     * its place: the previous file becomes NAME.bak, an older backup goes with the scratch folder.
+     * For every change that rewrites a file, the import's too.
+     */
+    static List<CommitJournal.Step> rewriteSteps(StagingArea staging, GameFiles files, Path file, byte[] bytes)
+        throws IOException {
+        List<CommitJournal.Step> steps = new ArrayList<>();
+        Path fresh = staging.newPath("new");
+        files.writeDurably(fresh, bytes);
+        Path backup = sibling(file, BACKUP_SUFFIX);
+        if (Files.exists(file, LinkOption.NOFOLLOW_LINKS)) {
+            if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
+                steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
+            }
+            steps.add(CommitJournal.Step.rename(file, backup));
+        }
+        steps.add(CommitJournal.Step.rename(fresh, file));
         return steps;
     }
 

@@ -93,7 +93,14 @@ final class InstallPlanner {
                 int order = content.manifest.version.compareTo(existing.version);
                 InstallStep.Action action = order < 0 ? InstallStep.Action.KEEP_NEWER
                                             : order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE;
-                return new InstallStep(content, action, existing.folder, existing.version);
+                if (action != InstallStep.Action.REPLACE) {
+                    return new InstallStep(content, action, existing.folder, existing.version);
+                }
+                // One uuid, one copy: an update replaces the newest copy and takes the older ones away.
+                for (Path copy : existing.otherCopies) {
+                    inside(copy);
+                }
+                return new InstallStep(content, action, existing.folder, existing.version, existing.otherCopies);
             }
         }
         String base = saveName.isEmpty() ? content.ownName

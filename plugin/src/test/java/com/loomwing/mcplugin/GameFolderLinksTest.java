@@ -113,7 +113,7 @@ public class GameFolderLinksTest {
         List<Case> cases = List.of(
             new Case("resource_packs linked out, remove",
                 (g, out) -> linkTo(g, "resource_packs", pack(out.resolve("Linked RP"), Manifests.resources("Linked RP", "1, 0, 0")).getParent()),
-                (g, out) -> reasonOf(answers(g).remove(Manifests.RP_UUID, false)),
+                (g, out) -> reasonOf(answers(g).remove(Manifests.RP_UUID, false, false)),
                 "could not remove the add-on: resource_packs is a link to "),
             new Case("resource_packs linked out, upgrade",
                 (g, out) -> linkTo(g, "resource_packs", pack(out.resolve("Linked RP"), Manifests.resources("Linked RP", "1, 0, 0")).getParent()),
@@ -128,7 +128,7 @@ public class GameFolderLinksTest {
                     pack(g.gameDir.resolve("behavior_packs/New BP"), Manifests.behavior("New BP", "1, 0, 0"));
                     linkTo(g, "minecraftWorlds", world(out.resolve("w1"), "Castle").getParent());
                 },
-                (g, out) -> reasonOf(answers(g).enable("Castle", Manifests.BP_UUID)),
+                (g, out) -> reasonOf(answers(g).enable("Castle", Manifests.BP_UUID, false)),
                 "could not turn the packs on: minecraftWorlds is a link to "),
             new Case("minecraftWorlds linked out, world import",
                 (g, out) -> linkTo(g, "minecraftWorlds", out),
@@ -139,7 +139,7 @@ public class GameFolderLinksTest {
                     Files.createDirectories(g.gameDir.resolve("minecraftWorlds"));
                     linkTo(g, "minecraftWorlds/w1", world(out.resolve("w1"), "Castle"));
                 },
-                (g, out) -> reasonOf(answers(g).disable("Castle", Manifests.BP_UUID)),
+                (g, out) -> reasonOf(answers(g).disable("Castle", Manifests.BP_UUID, false)),
                 "could not turn the packs off: minecraftWorlds/w1 is a link to "),
             new Case("a world's list linked out, removal from worlds",
                 (g, out) -> {
@@ -149,7 +149,7 @@ public class GameFolderLinksTest {
                     Files.writeString(out.resolve("list.json"), WORLD_LIST);
                     linkTo(g, "minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR, out.resolve("list.json"));
                 },
-                (g, out) -> reasonOf(answers(g).remove(Manifests.BP_UUID, true)),
+                (g, out) -> reasonOf(answers(g).remove(Manifests.BP_UUID, true, false)),
                 "could not remove the add-on: minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR + " is a link to "),
             new Case("the lock a dangling link out",
                 (g, out) -> linkTo(g, GameFolderLock.FILE_NAME, out.resolve("made-by-the-lock")),
@@ -160,7 +160,7 @@ public class GameFolderLinksTest {
                     Files.writeString(out.resolve("journal"), "loomwing-journal 1\nsteps\n");
                     linkTo(g, CommitJournal.FILE_NAME, out.resolve("journal"));
                 },
-                (g, out) -> reasonOf(answers(g).enable("Castle", Manifests.BP_UUID)),
+                (g, out) -> reasonOf(answers(g).enable("Castle", Manifests.BP_UUID, false)),
                 "could not turn the packs on: the plugin's file " + CommitJournal.FILE_NAME + " in the game folder is a link"));
         for (Case c : cases) {
             game = new GameFolder(scratch.newFolder().toPath());
@@ -185,7 +185,7 @@ public class GameFolderLinksTest {
         Files.createSymbolicLink(game.gameDir.resolve("behavior_packs"), shared);
         game.applyExpectingSuccess(addon("new.mcpack", Manifests.behavior("New BP", "1, 0, 0")), "New");
         assertTrue(Files.isRegularFile(shared.resolve("New/manifest.json")));
-        Map<String, Object> removed = parse(answers(game).remove(Manifests.BP_UUID, false));
+        Map<String, Object> removed = parse(answers(game).remove(Manifests.BP_UUID, false, false));
         assertEquals(removed.toString(), "done", removed.get("outcome"));
         assertFalse(Files.exists(shared.resolve("New")));
     }
@@ -206,7 +206,7 @@ public class GameFolderLinksTest {
         game.use();
         Map<String, Object> listed = parse(PluginMinecraft.ListPacks());
         assertEquals("done", listed.get("outcome"));
-        String refusal = reasonOf(answers(game).enable("Castle", Manifests.BP_UUID));
+        String refusal = reasonOf(answers(game).enable("Castle", Manifests.BP_UUID, false));
         assertTrue(refusal, refusal.startsWith("could not turn the packs on: an earlier change to the game folder could not be"
                                                + " finished or undone (a step of the journal leads outside the game folder:"
                                                + " resource_packs is a link "));

@@ -135,7 +135,7 @@ public class GameFolderLockTest {
         assertEquals(OWNER_ONLY, lockPermissions());
         // as an earlier version left it
         Files.setPosixFilePermissions(game.gameDir.resolve(GameFolderLock.FILE_NAME), PosixFilePermissions.fromString("rw-r--r--"));
-        assertEquals("done", ((java.util.Map<?, ?>) JsonReader.parse(PluginMinecraft.RemovePacks(Manifests.BP_UUID, false)))
+        assertEquals("done", ((java.util.Map<?, ?>) JsonReader.parse(PluginMinecraft.RemovePacks(Manifests.BP_UUID, false, false)))
             .get("outcome"));
         assertEquals(OWNER_ONLY, lockPermissions());
     }
@@ -157,7 +157,7 @@ public class GameFolderLockTest {
         try {
             String answer = OtherProcess.nextLine(other);
             assertTrue(answer, answer.startsWith("refused: java.nio.file.AccessDeniedException"));
-            assertEquals("done", ((java.util.Map<?, ?>) JsonReader.parse(PluginMinecraft.RemovePacks(Manifests.BP_UUID, false)))
+            assertEquals("done", ((java.util.Map<?, ?>) JsonReader.parse(PluginMinecraft.RemovePacks(Manifests.BP_UUID, false, false)))
                 .get("outcome"));
         } finally {
             other.getOutputStream().close();
