@@ -149,8 +149,9 @@ final class GameFolderAnswers {
         return JsonWriter.write(answer);
     }
 
+    /** The caller reports the refusal to its player: here it is only an information line, not a second report. */
     private static void refuse(Map<String, Object> answer, String reason) {
-        PluginLog.error(reason);
+        PluginLog.info("refused: " + reason);
         String gameDir = (String) answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");

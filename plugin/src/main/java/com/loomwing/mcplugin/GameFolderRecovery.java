@@ -36,7 +36,8 @@ final class GameFolderRecovery {
     }
 
     /**
-     * @param operation the change that waits for the recovery, for its refusal ("could not remove the add-on")
+     * @param operation the change that waits for the recovery, for its refusal ("could not remove the add-on"),
+     *     which reports it
      * @throws ImportException when the journal's change can be neither finished nor undone.
      */
     static void run(Path gameDir, GameFiles files, String operation) throws ImportException {
@@ -48,7 +49,8 @@ final class GameFolderRecovery {
                 PluginLog.info("recovery in " + Messages.shortPath(gameDir) + ": " + done);
             }
         } catch (IOException e) {
-            PluginLog.error("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
+            // the change that waits for it reports it
+            PluginLog.info("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
             throw new ImportException(operation + ": an earlier change to the game folder could not be"
                                       + " finished or undone (" + Messages.describe(e) + "); the game folder was left as it was", e);
         }

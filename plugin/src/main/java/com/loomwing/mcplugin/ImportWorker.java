@@ -142,16 +142,14 @@ final class ImportWorker {
     }
 
     private static void report(McPluginCallback callback, String path, String error) {
+        // The refusal reaches the caller (its callback, or ImportReport), which reports it to its
+        // player: logged here as information only, so that it is not said twice.
         if (callback == null) {
-            if (error == null) {
-                PluginLog.info("add-on imported: " + Messages.oneLine(path));
-            } else {
-                PluginLog.error("add-on not imported: " + error);
-            }
+            PluginLog.info(error == null ? "add-on imported: " + Messages.oneLine(path) : "add-on not imported: " + error);
             return;
         }
         if (error != null) {
-            PluginLog.error("add-on not imported: " + error);
+            PluginLog.info("add-on not imported: " + error);
         }
         try {
             if (error == null) {

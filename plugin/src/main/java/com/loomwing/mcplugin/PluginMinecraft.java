@@ -48,7 +48,8 @@ public final class PluginMinecraft {
                 GameFolderRecovery.run(gameDir, files, "could not put the game folder in order");
             }
         } catch (ImportException e) {
-            // logged by the recovery; the next import tries again and reports it
+            // nobody asked for this one: the log says it; the next change tries again and reports it
+            PluginLog.error(e.getMessage());
         }
     }
 
