@@ -4,11 +4,9 @@ import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.LinkedHashMap;
-import java.util.LinkedHashSet;
 import java.util.List;
 import java.util.Locale;
 import java.util.Map;
-import java.util.Set;
 
 /**
  * What is installed and the changes an app or a player asks for, each answered as one JSON object:
@@ -36,16 +34,7 @@ final class GameFolderAnswers {
             public void run(Map<String, Object> answer) throws ImportException {
                 List<Object> packs = new ArrayList<>();
                 for (InstalledPacks.Listed pack : PackInventory.list(settings.gameDir)) {
-                    Map<String, Object> entry = describe(pack);
-                    List<Object> needs = new ArrayList<>();
-                    for (PackDependency dependency : pack.manifest.dependencies) {
-                        Map<String, Object> need = new LinkedHashMap<>();
-                        need.put("uuid", dependency.uuid);
-                        need.put("version", dependency.version == null ? "" : dependency.version.toString());
-                        needs.add(need);
-                    }
-                    entry.put("dependencies", needs);
-                    packs.add(entry);
+                    packs.add(describe(pack));
                 }
                 answer.put("packs", packs);
             }
@@ -166,6 +155,14 @@ final class GameFolderAnswers {
         entry.put("uuid", pack.manifest.uuid);
         entry.put("version", pack.manifest.version.toString());
         entry.put("folder", PackInventory.relative(settings.gameDir, pack.folder));
+        List<Object> needs = new ArrayList<>();
+        for (PackDependency dependency : pack.manifest.dependencies) {
+            Map<String, Object> need = new LinkedHashMap<>();
+            need.put("uuid", dependency.uuid);
+            need.put("version", dependency.version == null ? "" : dependency.version.toString());
+            needs.add(need);
+        }
+        entry.put("dependencies", needs);
         return entry;
     }
 
