@@ -97,7 +97,8 @@ std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string
     const fs::path file = fs::absolute(name).lexically_normal();
     const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
     if (plan.outcome == ImportPlan::Outcome::Refused && (installed || plan.pieces.empty())) {
-      refusal = file.filename().string() + ": " + plan.reason;
+      // the file is read as for an import, but no import is what failed here
+      refusal = file.filename().string() + ": " + WithoutOperation(plan.reason, "could not install the add-on");
       return std::nullopt;
     }
     for (const auto& piece : plan.pieces) {

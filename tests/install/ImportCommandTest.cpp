@@ -2,6 +2,7 @@
 // (Its words are checked by the program's command line; see tests/app/CommandLineTest.cpp.)
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "install/ImportCommand.h"
@@ -48,6 +49,26 @@ TEST_F(ImportCommandTest, ImportsAnAddonAndSaysWhereItWent) {
   auto again = Run({PackagedPath(2)});
   EXPECT_EQ(again.code, 0) << again.err;
   EXPECT_EQ(again.out, "loomwing_dragon_flight.mcaddon  unchanged\n");
+}
+
+// An update lists its new version in the worlds that have the packs on, and says which.
+TEST_F(ImportCommandTest, AnUpdateSaysWhichWorldsNowNameTheNewVersions) {
+  const std::string bp = "e320e2e8-c916-42b3-ae90-f40dd060c40d";  // the packaged Dragon Flight BP, 1.0.0
+  const auto old = GameFolder() / "behavior_packs/Dragon Flight BP";
+  std::filesystem::create_directories(old);
+  std::ofstream(old / "manifest.json") << R"({"format_version": 2, "header": {"name": "Dragon Flight BP", "uuid": ")" << bp
+                                       << R"(", "version": [0, 9, 0]}, "modules": [{"type": "data", "uuid": )"
+                                       << R"("00000000-0000-4000-8000-000000000001", "version": [1, 0, 0]}]})";
+  const auto world = GameFolder() / "minecraftWorlds/c1";
+  std::filesystem::create_directories(world);
+  std::ofstream(world / "levelname.txt") << "Castle";
+  std::ofstream(world / "world_behavior_packs.json") << R"([{"pack_id": ")" << bp << R"(", "version": [0, 9, 0]}])";
+  auto result = Run({PackagedPath(2)});
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_THAT(result.out, ContainsRegex("loomwing_dragon_flight.mcaddon +replaced +behavior_packs/Dragon Flight BP\n"));
+  EXPECT_THAT(result.out, ContainsRegex("loomwing_dragon_flight.mcaddon +updated +minecraftWorlds/c1 \\(Castle, to the new versions\\)\n"));
+  std::ifstream list(world / "world_behavior_packs.json");
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(list), {}), HasSubstr("[1, 0, 0]"));
 }
 
 TEST_F(ImportCommandTest, ARelativePathIsMadeAbsolute) {
