@@ -95,6 +95,16 @@ class InstalledAddonsInScene : public ::testing::Test {
     fs::last_write_time(world / "level.dat", fs::file_time_type::clock::now() - std::chrono::minutes(playedMinutesAgo));
     return world;
   }
+  // A behavior pack of someone else's whose manifest depends on Dragon Flight's resource pack.
+  void InstallSaddles() {
+    const fs::path folder = game.Path() / "behavior_packs/Dragon Saddles";
+    fs::create_directories(folder);
+    std::ofstream(folder / "manifest.json")
+        << R"({"format_version": 2, "header": {"name": "Dragon Saddles", "uuid": ")" << kSaddlesUuid
+        << R"(", "version": [1, 0, 0]}, "modules": [{"type": "data", "uuid": "5ad01e55-0000-4000-8000-000000000002",)"
+        << R"( "version": [1, 0, 0]}], "dependencies": [{"uuid": ")" << kDragonRp.uuid << R"(", "version": [1, 0, 0]}]})";
+  }
+  static constexpr const char* kSaddlesUuid = "5ad01e55-0000-4000-8000-000000000001";
   static std::string Read(const fs::path& file) {
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -272,13 +282,7 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
     fs::remove(castle / "world_behavior_packs.json");
     if (c.onInCastle) std::ofstream(castle / "world_behavior_packs.json") << castleList;
     fs::remove_all(saddles);
-    if (c.saddlesNeedIt) {
-      fs::create_directories(saddles);
-      std::ofstream(saddles / "manifest.json")
-          << R"({"format_version": 2, "header": {"name": "Dragon Saddles", "uuid": "5ad01e55-0000-4000-8000-000000000001",)"
-          << R"( "version": [1, 0, 0]}, "modules": [{"type": "data", "uuid": "5ad01e55-0000-4000-8000-000000000002",)"
-          << R"( "version": [1, 0, 0]}], "dependencies": [{"uuid": ")" << kDragonRp.uuid << R"(", "version": [1, 0, 0]}]})";
-    }
+    if (c.saddlesNeedIt) InstallSaddles();
     const std::string castleBefore = Read(castle / "world_behavior_packs.json");
     windows->ShowModSelectionScreen();
     runner->RunFor(0.5);
@@ -371,12 +375,8 @@ TEST_F(InstalledAddonsInScene, AWorldThatHasItOnOffersToTurnItOff) {
   Install(kDragonRp, "1, 0, 0");
   const fs::path castle = World("c1", "Castle", 5);
   World("f1", "Farm", 10);
-  fs::create_directories(game.Path() / "behavior_packs/Dragon Saddles");
-  std::ofstream(game.Path() / "behavior_packs/Dragon Saddles/manifest.json")
-      << R"({"format_version": 2, "header": {"name": "Dragon Saddles", "uuid": "5ad01e55-0000-4000-8000-000000000001",)"
-      << R"( "version": [1, 0, 0]}, "modules": [{"type": "data", "uuid": "5ad01e55-0000-4000-8000-000000000002",)"
-      << R"( "version": [1, 0, 0]}], "dependencies": [{"uuid": ")" << kDragonRp.uuid << R"(", "version": [1, 0, 0]}]})";
-  const std::string saddlesOn = R"({"pack_id": "5ad01e55-0000-4000-8000-000000000001", "version": [1, 0, 0]})";
+  InstallSaddles();
+  const std::string saddlesOn = std::string(R"({"pack_id": ")") + kSaddlesUuid + R"(", "version": [1, 0, 0]})";
   struct Case {
     const char* what;
     bool saddlesOn;

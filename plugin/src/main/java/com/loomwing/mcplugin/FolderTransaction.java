@@ -17,8 +17,8 @@ import java.util.Set;
  * renames the old folder aside into the scratch folder, then the new one in; the old one goes with
  * the scratch folder, with the older copies of the same pack, if any. The world lists that name a
  * replaced pack are rewritten at its new version in the same journal. When a step fails, the done
- * steps are undone in reverse order; when the undo
- * fails too, or the process dies, the journal finishes or undoes the change at the next start.
+ * steps are undone in reverse order; when the undo fails too, or the process dies, the journal
+ * finishes or undoes the change at the next start.
  */
 final class FolderTransaction {
     private final GameFiles files;

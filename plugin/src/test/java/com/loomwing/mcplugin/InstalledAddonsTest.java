@@ -266,11 +266,7 @@ public class InstalledAddonsTest {
     }
 
     private Path addon(String name, String... manifests) throws IOException {
-        ZipBuilder zip = new ZipBuilder();
-        for (int i = 0; i < manifests.length; i++) {
-            zip.manifest("P" + i + "/", manifests[i]);
-        }
-        return zip.writeTo(scratch.getRoot().toPath().resolve(name));
+        return ZipBuilder.packs(scratch.getRoot().toPath().resolve(name), manifests);
     }
 
     @SuppressWarnings("unchecked")
