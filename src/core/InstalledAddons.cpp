@@ -50,6 +50,7 @@ AddonState AddonState::FromPlan(const ImportPlan& plan) {
       state.status = AddonStatus::UpdateAvailable;
       if (state.installedVersion.empty()) {
         state.installedVersion = piece.action == "replace" ? piece.installedVersion : piece.version;
+        state.availableVersion = piece.version;
       }
     }
   }

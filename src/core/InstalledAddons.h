@@ -23,6 +23,7 @@ enum class AddonStatus { Unknown, NotInstalled, Installed, UpdateAvailable, Newe
 struct AddonState {
   AddonStatus status = AddonStatus::Unknown;
   std::string installedVersion;  // Installed, UpdateAvailable and NewerInstalled
+  std::string availableVersion;  // UpdateAvailable: the catalogue file's version
   std::vector<std::string> packUuids;  // the behavior and resource packs the add-on holds
   // Whether the plugin has answered (or cannot be asked): until then nothing is known.
   bool answered = false;

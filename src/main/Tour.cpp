@@ -460,7 +460,20 @@ void TourRun::Run() {
     WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
     Shot("world_enabled");
     Tap("Message/Panel/Ok");
+    // Chosen again, the world is marked as having it on and offers to turn it off: cancelled.
+    Tap(description + "/WorldButton");
+    WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds again");
+    Tap("WorldChoice/Panel/World1");
+    WaitFor([&] { return Active("Message"); }, 10.0, "the question whether to turn the add-on off");
+    Shot("world_turn_off");
+    Tap("Message/Panel/No");
   }
+  // The remove question, cancelled: the add-on stays.
+  Tap(description + "/RemoveButton");
+  WaitFor([&] { return Active("Message"); }, 10.0, "the question whether to remove the add-on");
+  Shot("remove_question");
+  Tap("Message/Panel/No");
+  Expect(!Active("Message"), "Cancel closes the remove question");
   Tap(description + "/Header/Close");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
   Tap("ModSelection/Header/Close");

@@ -1,7 +1,12 @@
 // loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
 // tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
 // parser is main/CommandLine.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -126,6 +131,9 @@ int RunSubcommand(const ProgramRequest& request) {
   CommandInput input{request.operands, folders.game, folders.data, std::cout, std::cerr};
   input.world = request.world;
   input.fromWorlds = request.fromWorlds;
+  input.force = request.force;
+  input.json = request.json;
+  input.terminal = isatty(STDOUT_FILENO) == 1;
   return request.subcommand->run(input);
 }
 
@@ -140,9 +148,16 @@ void NameTheWindowClass() {
 
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
 
-}  // namespace
+// What was printed reached standard output, or the run fails: a script reading a full disk or a
+// closed pipe must not take an empty answer for a whole one.
+int WithOutputWritten(int exitCode) {
+  std::cout.flush();
+  if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+  std::cerr << "loomwing-mods: standard output could not be written (" << std::strerror(errno) << ")\n";
+  return 1;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (!parsed.request) return parsed.exitCode;
   const ProgramRequest& request = *parsed.request;
@@ -179,3 +194,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return WithOutputWritten(Run(argc, argv)); }

@@ -84,13 +84,16 @@ void CheckFiles(const SceneSettings& settings, const std::filesystem::path& asse
 std::vector<const char*> CodePhrases() {
   using namespace UI::ModSelectionScreen;
   using Description = AppDescriptionScreenController;
+  using UI::WorldChoice::TurnOnInWorld;
   return {kInstalledPhrase,          kUpdatePhrase,
           kInstallPhrase,            kUpdateButtonPhrase,
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
-          Description::kRemoveWorlds, Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
-          Description::kRemoveDone,  Description::kRemoveFailed,
-          UI::WorldChoice::TurnOnInWorld::kDonePhrase, UI::WorldChoice::TurnOnInWorld::kAlreadyPhrase,
-          UI::WorldChoice::TurnOnInWorld::kFailedPhrase, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
+          Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
+          Description::kRemoveNeededBy, Description::kRemoveDone,  Description::kRemoveFailed,
+          TurnOnInWorld::kDonePhrase, TurnOnInWorld::kAlreadyPhrase, TurnOnInWorld::kFailedPhrase,
+          TurnOnInWorld::kOnPhrase, TurnOnInWorld::kTurnOffQuestion, TurnOnInWorld::kTurnOffYes,
+          TurnOnInWorld::kOffPhrase, TurnOnInWorld::kOffFailedPhrase, TurnOnInWorld::kNeededByPhrase,
+          TurnOnInWorld::kNeededByYes, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,

@@ -57,6 +57,7 @@ constexpr float kScreenWidth = 1080.0f;
 constexpr float kHeaderTitleInset = 280.0f;
 constexpr float kBackBarTitleInset = 24.0f + Theme::kTouchTarget + 16.0f;
 constexpr float kScreenHeight = 1920.0f;
+constexpr const char* kGoButton = "images/ui/button_green.png";
 
 struct LanguageChoice {
   const char* code;
@@ -707,10 +708,13 @@ void ScreenBuilder::BuildMessage(WindowsManager& windows) {
   text.SetWrapping(true);
   auto& no = kit_.Button(kit_.Place("No", panel.Object(), {44, 50}, {410, 150}), "message_no",
                          "images/ui/button_grey.png");
-  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok");
+  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok", kGoButton);
   auto& view = AddView<Screens::UniversalMessage::UniversalMessageView>(screen, true);
   view.messageText = &text;
   view.yesButton = &ok;
+  view.yesBackground = ok.GetComponent<Platform::UI::Image>();
+  view.goSprite = kGoButton;
+  view.destructiveSprite = "images/ui/button_red.png";
   view.yesCaption = ok.GetComponentInChildren<LocalizedRichText>();
   view.noButton = &no;
   windows.universalMessageController =

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "app/LaterStartScene.h"
+#include "core/AppCore.h"
+#include "core/InstalledAddons.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "support/TempFolder.h"
@@ -99,6 +101,14 @@ TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyAndOffersNoInstall) {
 
 TEST_F(AddonFileScreenTest, AnInstallThePluginRefusesShowsItsMessage) {
   OpenOverTheMainMenu(kDragonFlight);
+  // The catalogue's own plans read the game folder in the background: they end first.
+  ASSERT_TRUE(RunUntil([] {
+    const auto& catalogue = LoomwingMods::Core::AppCore::Instance()->modDescriptions;
+    for (std::size_t id = 0; id < catalogue.size(); ++id) {
+      if (!LoomwingMods::Core::InstalledAddons::Instance().State(static_cast<int>(id)).answered) return false;
+    }
+    return true;
+  }));
   fs::remove_all(GameFolder());  // the game is gone between the plan and the install
   Tap(view->InstallButton());
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Answered; }));

@@ -84,6 +84,15 @@ TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInPlainWords) {
        "could not install the add-on: not enough room in /games; the game folder was left as it was",
        "could not be written into the game's folder", "Не удалось записать"},
       {"busy", "the game folder is busy", "busy with another install", "занята другой установкой"},
+      {"another user's lock", "the game folder is busy: another user (kim) holds its lock in /games",
+       "locked by another user", "заблокирована другим пользователем"},
+      {"another user's lock file",
+       "could not install the add-on: the game folder's lock /games/.loomwing-lock belongs to another user (kim); only"
+       " that user can change the game folder; the game folder was left as it was",
+       "locked by another user", "заблокирована другим пользователем"},
+      {"a link out", "could not install the add-on: behavior_packs is a link to /elsewhere, outside the game folder;"
+                     " the game folder was left as it was",
+       "is a link that leads outside it", "ссылка, ведущая за её пределы"},
       {"game missing", "the game was not found: /home/me/games/com.mojang does not exist",
        "Minecraft was not found. We looked for the game's folder here:\n/home/me/games/com.mojang",
        "Minecraft не найден. Мы искали папку игры здесь:\n/home/me/games/com.mojang"},

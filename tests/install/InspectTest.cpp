@@ -105,11 +105,12 @@ class InspectCommandTest : public InstallFixture {
     std::string out;
     std::string err;
   };
-  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}) {
+  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}, bool terminal = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunInspectCommand(
-        CommandInput{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err});
+    CommandInput input{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err};
+    input.terminal = terminal;
+    const int code = RunInspectCommand(input);
     return {code, out.str(), err.str()};
   }
   std::string PackagedPath(std::size_t index) const {
@@ -118,10 +119,12 @@ class InspectCommandTest : public InstallFixture {
 };
 
 TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
-  auto fresh = Inspect(PackagedPath(2));
+  auto fresh = Inspect(PackagedPath(2), {}, true);
   EXPECT_EQ(fresh.code, 0) << fresh.err;
-  EXPECT_THAT(fresh.out, HasSubstr("Would install loomwing_dragon_flight.mcaddon into " + GameFolder().string()));
-  EXPECT_THAT(fresh.out, HasSubstr("  add        behavior_packs/loomwing_dragon_flight BP  (behavior pack "));
+  EXPECT_EQ(fresh.out, "Would install loomwing_dragon_flight.mcaddon into " + GameFolder().string() + ":\n"
+                       "ACTION  FOLDER                                    KIND           NAME              VERSION  INSTALLED\n"
+                       "add     behavior_packs/loomwing_dragon_flight BP  behavior pack  Dragon Flight BP  1.1.0\n"
+                       "add     resource_packs/loomwing_dragon_flight RP  resource pack  Dragon Flight RP  1.1.0\n");
   EXPECT_TRUE(std::filesystem::is_empty(GameFolder()));
 
   std::ostringstream ignored;
@@ -130,8 +133,9 @@ TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
             0);
   auto installed = Inspect(PackagedPath(2));
   EXPECT_EQ(installed.code, 0);
-  EXPECT_THAT(installed.out, HasSubstr("Already installed: loomwing_dragon_flight.mcaddon"));
-  EXPECT_THAT(installed.out, HasSubstr("  installed  resource_packs/loomwing_dragon_flight RP"));
+  // not on a terminal: the rows only
+  EXPECT_EQ(installed.out, "installed  behavior_packs/loomwing_dragon_flight BP  behavior pack  Dragon Flight BP  1.1.0  1.1.0\n"
+                           "installed  resource_packs/loomwing_dragon_flight RP  resource pack  Dragon Flight RP  1.1.0  1.1.0\n");
 
   game.Write("broken.mcpack", "plain text");
   auto refused = Inspect((game.Path() / "broken.mcpack").string());

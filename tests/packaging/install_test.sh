@@ -33,7 +33,7 @@ game="$work/com.mojang"
 mkdir -p "$game"
 "$program" inspect "$addon" --game-dir "$game" --data-dir "$work/data" >"$work/inspect.txt" 2>&1 ||
   { cat "$work/inspect.txt" >&2; fail "inspect failed"; }
-grep -q "add        behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt" || { cat "$work/inspect.txt" >&2; fail "inspect showed no plan"; }
+grep -Eq "^add +behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt" || { cat "$work/inspect.txt" >&2; fail "inspect showed no plan"; }
 "$program" import "$addon" --game-dir "$game" --data-dir "$work/data" --verbose >"$work/import.txt" 2>&1 ||
   { cat "$work/import.txt" >&2; fail "import failed"; }
 [ -f "$game/behavior_packs/loomwing_dragon_flight BP/manifest.json" ] || { cat "$work/import.txt" >&2; fail "import put nothing into the game folder"; }

@@ -1,5 +1,6 @@
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -54,12 +55,32 @@ void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
     return;
   }
   std::vector<std::string> names;
-  for (const auto& world : answer.worlds) names.push_back(world.name);
+  for (const auto& world : answer.worlds) {
+    names.push_back(IsOnIn(world) ? PhraseText(kOnPhrase, {world.name}) : world.name);
+  }
   windows->ShowWorldChoice(names, [steps = *this, worlds = answer.worlds](int index) {
     if (steps.screen && index >= 0 && static_cast<std::size_t>(index) < worlds.size()) {
-      steps.TurnOn(worlds[static_cast<std::size_t>(index)]);
+      steps.Chosen(worlds[static_cast<std::size_t>(index)]);
     }
   });
+}
+
+bool TurnOnInWorld::IsOnIn(const GameWorldEntry& world) const {
+  const auto uuids = packs();
+  return std::any_of(world.packs.begin(), world.packs.end(), [&](const std::string& uuid) {
+    return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
+  });
+}
+
+void TurnOnInWorld::Chosen(const GameWorldEntry& world) const {
+  if (!IsOnIn(world)) {
+    TurnOn(world);
+    return;
+  }
+  windows->ShowDestructiveQuestion(PhraseText(kTurnOffQuestion, {addonName(), world.name}), kTurnOffYes,
+                                   [steps = *this, world] {
+                                     if (steps.screen) steps.TurnOff(world, false);
+                                   });
 }
 
 // By the world's folder: two worlds may share a name. The packs are read when the world is
@@ -71,6 +92,33 @@ void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
       if (steps.screen) steps.Tell(answer, name);
     });
   });
+}
+
+void TurnOnInWorld::TurnOff(const GameWorldEntry& world, bool force) const {
+  UniversalMessage::GameClosedFirst::Then(*screen.Get(), *windows, [steps = *this, world, force] {
+    if (!steps.screen) return;
+    Plugin().DisablePacks(world.folder, steps.packs(), force, [steps, world, force](const GameFolderAnswer& answer) {
+      if (steps.screen) steps.TellOff(answer, world, force);
+    });
+  });
+}
+
+void TurnOnInWorld::TellOff(const GameFolderAnswer& answer, const GameWorldEntry& world, bool forced) const {
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused && answer.Needed() && !forced) {
+    std::string needing;
+    for (const auto& pack : answer.neededBy) needing += (needing.empty() ? "" : ", ") + pack.name;
+    windows->ShowDestructiveQuestion(PhraseText(kNeededByPhrase, {world.name, needing}), kNeededByYes,
+                                     [steps = *this, world] {
+                                       if (steps.screen) steps.TurnOff(world, true);
+                                     });
+    return;
+  }
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+    Platform::Log::Warning("add-on not turned off in a world: " + answer.reason);
+    windows->ShowUniversalText(PhraseText(kOffFailedPhrase, {addonName(), world.name, answer.reason}));
+    return;
+  }
+  windows->ShowUniversalText(PhraseText(kOffPhrase, {addonName(), world.name}));
 }
 
 void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worldName) const {

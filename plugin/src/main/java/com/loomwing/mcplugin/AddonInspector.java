@@ -27,14 +27,29 @@ final class AddonInspector {
             }
             List<InstallStep> steps = read(addon, saveFileName, false).steps;
             String refusal = InstallPlanner.newerInstalled(steps);
-            return refusal == null ? ImportPlan.of(file, settings.gameDir, steps)
-                                   : ImportPlan.refused(file, settings.gameDir, refusal, steps);
+            if (refusal != null) {
+                return ImportPlan.refused(file, settings.gameDir, refusal, steps);
+            }
+            // Only a replaced pack has world lists to rewrite; a plan of new packs reads no world.
+            WorldListUpdates lists = !replacesAny(steps) ? WorldListUpdates.none()
+                : WorldListUpdates.plan(settings.gameDir, steps, GameFolderBounds.of(settings.gameDir, AddonImporter.OPERATION),
+                                        AddonImporter.OPERATION);
+            return ImportPlan.of(file, settings.gameDir, steps, lists.worlds());
         } catch (ImportException e) {
             return ImportPlan.refused(file, settings.gameDir, e.getMessage());
         } catch (RuntimeException | Error e) {
             return ImportPlan.refused(file, settings.gameDir, "could not install the add-on: unexpected error ("
                                       + Messages.oneLine(String.valueOf(e)) + ")");
         }
+    }
+
+    private static boolean replacesAny(List<InstallStep> steps) {
+        for (InstallStep step : steps) {
+            if (step.action == InstallStep.Action.REPLACE) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /**

@@ -61,8 +61,9 @@ interface GameFiles {
 
         @Override
         public void writeDurably(Path file, byte[] bytes) throws IOException {
+            // Never through a link: a dangling one would make the file somewhere else.
             try (FileChannel channel = FileChannel.open(file, StandardOpenOption.CREATE, StandardOpenOption.WRITE,
-                                                        StandardOpenOption.TRUNCATE_EXISTING)) {
+                                                        StandardOpenOption.TRUNCATE_EXISTING, LinkOption.NOFOLLOW_LINKS)) {
                 java.nio.ByteBuffer buffer = java.nio.ByteBuffer.wrap(bytes);
                 while (buffer.hasRemaining()) {
                     channel.write(buffer);
@@ -73,7 +74,8 @@ interface GameFiles {
 
         @Override
         public void appendDurably(Path file, byte[] bytes) throws IOException {
-            try (FileChannel channel = FileChannel.open(file, StandardOpenOption.WRITE, StandardOpenOption.APPEND)) {
+            try (FileChannel channel = FileChannel.open(file, StandardOpenOption.WRITE, StandardOpenOption.APPEND,
+                                                        LinkOption.NOFOLLOW_LINKS)) {
                 java.nio.ByteBuffer buffer = java.nio.ByteBuffer.wrap(bytes);
                 while (buffer.hasRemaining()) {
                     channel.write(buffer);

@@ -12,10 +12,11 @@ import java.util.Map;
 
 /** The packs already in one of the game's pack folders, found by the uuids in their manifests. */
 final class InstalledPacks {
-    /** An installed pack: its folder and version. */
+    /** An installed pack: its folder and version, and the folders of its other copies (one uuid twice). */
     static final class Installed {
         final Path folder;
         final PackVersion version;
+        final List<Path> otherCopies = new ArrayList<>();
 
         Installed(Path folder, PackVersion version) {
             this.folder = folder;
@@ -46,15 +47,23 @@ final class InstalledPacks {
     }
 
     /**
-     * @return uuid to installed pack; when a uuid is installed twice, its highest version. Folders
-     *     without a readable manifest are someone else's business and are skipped.
+     * @return uuid to installed pack; when a uuid is installed more than once, its highest version,
+     *     with the folders of the other copies. Folders without a readable manifest are someone
+     *     else's business and are skipped.
      */
     static Map<String, Installed> scan(Path packFolder) {
         Map<String, Installed> byUuid = new HashMap<>();
         for (Listed pack : list(packFolder)) {
             Installed known = byUuid.get(pack.manifest.uuid);
-            if (known == null || pack.manifest.version.compareTo(known.version) > 0) {
+            if (known == null) {
                 byUuid.put(pack.manifest.uuid, new Installed(pack.folder, pack.manifest.version));
+            } else if (pack.manifest.version.compareTo(known.version) > 0) {
+                Installed higher = new Installed(pack.folder, pack.manifest.version);
+                higher.otherCopies.addAll(known.otherCopies);
+                higher.otherCopies.add(known.folder);
+                byUuid.put(pack.manifest.uuid, higher);
+            } else {
+                known.otherCopies.add(pack.folder);
             }
         }
         return byUuid;

@@ -8,6 +8,7 @@ import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
 import java.util.Map;
@@ -94,7 +95,39 @@ final class ManifestReader {
         PackVersion version = readHeaderVersion(header, formatVersion);
         ContentKind kind = readKind(required(manifest, "modules", ""));
         return new PackManifest(formatVersion, name, uuid.toLowerCase(Locale.ROOT), version, kind,
-                                readMinEngineVersion(header.get("min_engine_version")));
+                                readMinEngineVersion(header.get("min_engine_version")),
+                                readDependencies(manifest.get("dependencies")));
+    }
+
+    /**
+     * The packs the manifest depends on, by uuid. Read leniently, as the game reads them: entries
+     * that are not a pack's (a "module_name" of the game's, no uuid) are not packs, and a version it
+     * cannot read only means no lowest version is known.
+     */
+    private static List<PackDependency> readDependencies(Object value) {
+        List<PackDependency> dependencies = new ArrayList<>();
+        if (!(value instanceof List)) {
+            return dependencies;
+        }
+        for (Object entry : (List<?>) value) {
+            if (!(entry instanceof Map)) {
+                continue;
+            }
+            Object uuid = ((Map<?, ?>) entry).get("uuid");
+            if (!(uuid instanceof String) || !NameShapes.isUuid((String) uuid)) {
+                continue;
+            }
+            PackVersion version = null;
+            Object given = ((Map<?, ?>) entry).get("version");
+            try {
+                version = given instanceof List ? parseVersionArray((List<?>) given)
+                        : given instanceof String ? parseVersionText((String) given) : null;
+            } catch (Problem unreadable) {
+                // no lowest version, then
+            }
+            dependencies.add(new PackDependency(((String) uuid).toLowerCase(Locale.ROOT), version));
+        }
+        return dependencies;
     }
 
     private static int readFormatVersion(Object value) throws Problem {
