@@ -1,14 +1,13 @@
 #include "platform/render/headless/HeadlessCanvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "platform/log/Log.h"
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/PngCodec.h"
 
 namespace Platform::Render {
 
@@ -54,9 +53,9 @@ bool HeadlessCanvas::SaveScreenshot(const std::string& path) {
   std::error_code error;
   std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (!image || image->savePng(surface_, path.c_str()) != 0) {
-    Log::Error("Screenshot could not be written: " + path + ": " + (image ? IMG_GetError() : "SDL_image is missing"));
+  std::string why;
+  if (!PngCodec::WriteFile(surface_, path, why)) {
+    Log::Error("Screenshot could not be written: " + path + ": " + why);
     return false;
   }
   return true;
