@@ -57,6 +57,11 @@ final class EntryWriters {
 
     /** With fewer files, the import's own thread writes them all: starting threads would cost more. */
     static final int FILES_FOR_THREADS = 24;
+    /**
+     * Also with a few files that unpack to this much in all: copying or inflating one large entry
+     * keeps a core busy, and several go at once.
+     */
+    private static final long BYTES_FOR_THREADS = 16L << 20;
     private static volatile int filesForThreads = FILES_FOR_THREADS;
 
     private final ExtractionBudget budget;
@@ -67,6 +72,15 @@ final class EntryWriters {
     EntryWriters(ExtractionBudget budget, GameFiles files) {
         this.budget = budget;
         this.files = files;
+    }
+
+    /** What the entries' directory says they unpack to; a lie only misjudges the threads. */
+    private static long declaredBytes(List<Pending> pending) {
+        long bytes = 0;
+        for (Pending file : pending) {
+            bytes += Math.max(file.entry.getSize(), 0);
+        }
+        return bytes;
     }
 
     /** Tests: from how many files on an archive's files are written by several threads. */
@@ -89,8 +103,9 @@ final class EntryWriters {
 
     void writeAll(ZipFile zip, FileChannel archive, ZipCentralDirectory.Listing directory, List<Pending> pending)
         throws ImportException, IOException {
-        int threads = pending.size() < filesForThreads ? 1
-                      : Math.min(MOST_THREADS, Runtime.getRuntime().availableProcessors());
+        boolean manyFiles = pending.size() >= filesForThreads;
+        boolean fewLargeFiles = pending.size() > 1 && declaredBytes(pending) >= BYTES_FOR_THREADS;
+        int threads = manyFiles || fewLargeFiles ? Math.min(MOST_THREADS, Runtime.getRuntime().availableProcessors()) : 1;
         Batch batch = new Batch(new Source(zip, archive, directory), pending);
         Thread[] helpers = new Thread[threads - 1];
         for (int i = 0; i < helpers.length; i++) {
