@@ -451,11 +451,4 @@ BENCHMARK(BM_GameSizedImportVersusTools)->Iterations(7)->UseManualTime()->Unit(b
 BENCHMARK(BM_StagingVersusCp)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoredImportVersusTools)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Bench::RatioTable::Print();
-  return 0;
-}
+int main(int argc, char** argv) { return Bench::RatioTable::RunBenchmarksAndPrint(argc, argv); }

@@ -1,5 +1,7 @@
 #include "RatioTable.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -39,6 +41,15 @@ void RatioTable::Print() {
     std::printf("| %s | %s | %s | %s |\n", row.measure.c_str(), row.now.c_str(), row.baseline.c_str(), row.aim.c_str());
   }
   std::fflush(stdout);
+}
+
+int RatioTable::RunBenchmarksAndPrint(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Print();
+  return 0;
 }
 
 }  // namespace Bench

@@ -15,6 +15,8 @@ class RatioTable {
   static std::string Ratio(double ratio);
   static std::string FigureAndRatio(double figure, const char* unit, double ratio);
   static void Print();
+  // A benchmark program's main: runs the benchmarks the command line names, then prints the table.
+  static int RunBenchmarksAndPrint(int argc, char** argv);
 
  private:
   struct Row {

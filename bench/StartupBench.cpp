@@ -436,11 +436,4 @@ BENCHMARK(BM_ListVersusJavaFloor)->Iterations(25)->UseManualTime()->Unit(benchma
 // An add-on of just under ten thousand files, and one of twenty thousand (the plugin takes up to 100,000).
 BENCHMARK(BM_ManyFileImportMemory)->Arg(9990)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Bench::RatioTable::Print();
-  return 0;
-}
+int main(int argc, char** argv) { return Bench::RatioTable::RunBenchmarksAndPrint(argc, argv); }

@@ -88,10 +88,6 @@ final class EntryWriters {
         filesForThreads = fileCount;
     }
 
-    /**
-     * @param archive the archive's own file, open for reading, when {@code directory} lists stored
-     *                entries for the kernel to copy; null otherwise.
-     */
     /** Tests: from which size on stored entries are copied by the kernel. */
     static void useKernelCopyFrom(long size) {
         kernelCopyFrom = size;
@@ -101,43 +97,21 @@ final class EntryWriters {
         return kernelCopyFrom;
     }
 
+    /**
+     * @param archive the archive's own file, open for reading, when {@code directory} lists stored
+     *                entries for the kernel to copy; null otherwise.
+     */
     void writeAll(ZipFile zip, FileChannel archive, ZipCentralDirectory.Listing directory, List<Pending> pending)
         throws ImportException, IOException {
         boolean manyFiles = pending.size() >= filesForThreads;
         boolean fewLargeFiles = pending.size() > 1 && declaredBytes(pending) >= BYTES_FOR_THREADS;
         int threads = manyFiles || fewLargeFiles ? Math.min(MOST_THREADS, Runtime.getRuntime().availableProcessors()) : 1;
         Batch batch = new Batch(new Source(zip, archive, directory), pending);
-        Thread[] helpers = new Thread[threads - 1];
-        for (int i = 0; i < helpers.length; i++) {
-            Thread helper = new Thread(new Helper(batch), THREAD_NAME);
-            helper.setDaemon(true);
-            try {
-                helper.start();
-            } catch (OutOfMemoryError e) {
-                break;  // no room for another thread: those started, and this one, write it all
-            }
-            helpers[i] = helper;
-        }
+        // Those that started, and this one, write it all.
+        Thread[] helpers = HelperThreads.start(threads - 1, THREAD_NAME, new Helper(batch));
         batch.writeWith(own);
-        joinAll(helpers);
+        HelperThreads.joinAll(helpers);
         batch.rethrow();
-    }
-
-    /** Waits for every helper, even when this thread is interrupted (then it stays interrupted). */
-    private static void joinAll(Thread[] helpers) {
-        boolean interrupted = false;
-        for (Thread helper : helpers) {
-            while (helper != null && helper.isAlive()) {
-                try {
-                    helper.join();
-                } catch (InterruptedException e) {
-                    interrupted = true;
-                }
-            }
-        }
-        if (interrupted) {
-            Thread.currentThread().interrupt();
-        }
     }
 
     /** One archive, as the writers read it. */

@@ -104,6 +104,7 @@ final class InstalledPacks {
         /** With fewer folders one thread reads them all: starting threads would cost more. */
         private static final int FOLDERS_FOR_THREADS = 48;
         private static final int MOST_THREADS = 4;
+        private static final String THREAD_NAME = "loomwing-plugin-list";
 
         private final List<Path> folders;
         private final Listed[] found;
@@ -118,31 +119,9 @@ final class InstalledPacks {
         Listed[] readAll() {
             int threads = folders.size() < FOLDERS_FOR_THREADS ? 1
                           : Math.min(MOST_THREADS, Runtime.getRuntime().availableProcessors());
-            Thread[] helpers = new Thread[threads - 1];
-            for (int i = 0; i < helpers.length; i++) {
-                Thread helper = new Thread(this, "loomwing-plugin-list");
-                helper.setDaemon(true);
-                try {
-                    helper.start();
-                } catch (OutOfMemoryError e) {
-                    break;  // no room for another thread: those started, and this one, read them all
-                }
-                helpers[i] = helper;
-            }
+            Thread[] helpers = HelperThreads.start(threads - 1, THREAD_NAME, this);
             run();
-            boolean interrupted = false;
-            for (Thread helper : helpers) {
-                while (helper != null && helper.isAlive()) {
-                    try {
-                        helper.join();
-                    } catch (InterruptedException e) {
-                        interrupted = true;
-                    }
-                }
-            }
-            if (interrupted) {
-                Thread.currentThread().interrupt();
-            }
+            HelperThreads.joinAll(helpers);
             if (failure instanceof RuntimeException) {
                 throw (RuntimeException) failure;
             }
