@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/PngCodec.h"
 #include "platform/render/RenderOptions.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TtfTextMeasurer.h"
@@ -334,7 +334,8 @@ class SpriteRendering : public ::testing::Test {
     SDL_FillRect(framed, nullptr, 0);
     const SDL_Rect square{10, 10, 20, 20};
     SDL_FillRect(framed, &square, SDL_MapRGBA(framed->format, 200, 40, 40, 255));
-    IMG_SavePNG(framed, (root + "/images/framed.png").c_str());
+    std::string error;
+    EXPECT_TRUE(Platform::Render::PngCodec::WriteFile(framed, root + "/images/framed.png", error)) << error;
     SDL_FreeSurface(framed);
     return root;
   }

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/PngCodec.h"
 
 namespace Platform::Render {
 
@@ -12,9 +12,9 @@ bool ScreenshotFile::Write(SDL_Surface* picture, const std::string& path) {
   std::error_code error;
   const std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (!image || image->savePng(picture, path.c_str()) != 0) {
-    Log::Error("Screenshot could not be written: " + path + ": " + (image ? IMG_GetError() : "SDL_image is missing"));
+  std::string why;
+  if (!PngCodec::WriteFile(picture, path, why)) {
+    Log::Error("Screenshot could not be written: " + path + ": " + why);
     return false;
   }
   return true;

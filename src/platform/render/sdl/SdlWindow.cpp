@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/ImageDecoder.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/ui/Dirty.h"
 #include "platform/ui/Input.h"
@@ -104,8 +104,7 @@ void SdlWindow::SetIcon(const std::string& assetsRoot) {
   std::filesystem::path path = std::filesystem::path(assetsRoot) / "images" / "app_icon.png";
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return;
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (SDL_Surface* icon = image ? image->load(path.string().c_str()) : nullptr) {
+  if (SDL_Surface* icon = ImageDecoder::DecodeNow(path.string()).surface) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }

@@ -19,7 +19,14 @@ public final class PluginMinecraft {
     /** The game's package ids, which this plugin answers for. */
     static final String GAME_PACKAGE = "com.mojang.minecraftpe";
 
-    private static final ImportWorker WORKER = new ImportWorker();
+    /**
+     * The import thread and its queue, made by the first call that imports or asks about an
+     * import: `list`, `inspect` and the other questions answer on the caller's thread and never
+     * set them up.
+     */
+    private static final class Worker {
+        static final ImportWorker INSTANCE = new ImportWorker();
+    }
     private static volatile PluginSettings settings;
     private static volatile McPluginCallback callback;
     private static volatile GameFiles files = GameFiles.REAL;
@@ -67,7 +74,7 @@ public final class PluginMinecraft {
      *     through it, the desktop import reads the file directly and does not use it
      */
     public static void ApplyMod(String path, String saveFileName, String authority) {
-        WORKER.submit(currentSettings(), files, path, saveFileName, callback);
+        Worker.INSTANCE.submit(currentSettings(), files, path, saveFileName, callback);
     }
 
     /**
@@ -76,7 +83,7 @@ public final class PluginMinecraft {
      * first import of the path has ended. Lets a caller name only what its own import changed.
      */
     public static String ImportReport(String path) {
-        return WORKER.reportOf(path);
+        return Worker.INSTANCE.reportOf(path);
     }
 
     /**
@@ -86,7 +93,7 @@ public final class PluginMinecraft {
      */
     public static String AwaitReport(String path, long timeoutMillis) {
         try {
-            return WORKER.awaitIdle(timeoutMillis) ? ImportReport(path) : null;
+            return Worker.INSTANCE.awaitIdle(timeoutMillis) ? ImportReport(path) : null;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
             return null;
@@ -217,7 +224,7 @@ public final class PluginMinecraft {
 
     /** Waits until every earlier request has been reported; for tests and orderly shutdown. */
     static boolean awaitIdle(long timeoutMillis) throws InterruptedException {
-        return WORKER.awaitIdle(timeoutMillis);
+        return Worker.INSTANCE.awaitIdle(timeoutMillis);
     }
 
     /** The file operations every change to the game folder goes through (the tests' seam). */

@@ -104,6 +104,46 @@ public class InstalledAddonsTest {
                              "skin_pack|Capes|2.0.1|" + SKIN_UUID + "|skin_packs/Capes"), rows);
     }
 
+    /**
+     * A folder of many packs, whose manifests several threads read: each readable pack is listed
+     * once, in folder-name order, and the folders it cannot read (broken JSON, no manifest, a
+     * plain file, a manifest that is a folder) are left out, wherever they fall among the threads.
+     */
+    @Test
+    public void aFolderOfManyPacksIsListedWholeAndInOrder() throws Exception {
+        List<String> expected = new java.util.ArrayList<>();
+        expected.add("resource_packs/Dragons RP");
+        for (int i = 0; i < 300; i++) {
+            String folder = String.format("resource_packs/p%03d", i);
+            switch (i % 10) {
+                case 3:
+                    installPack(folder, "{ not json");
+                    break;
+                case 5:
+                    Files.createDirectories(game.gameDir.resolve(folder));
+                    break;
+                case 7:
+                    Files.writeString(game.gameDir.resolve(folder), "a file among the packs");
+                    break;
+                case 9:
+                    Files.createDirectories(game.gameDir.resolve(folder).resolve("manifest.json"));
+                    break;
+                default:
+                    installPack(folder, Manifests.pack("Pack " + i, String.format("%08x-1111-4222-8333-%012x", i, i), "1, 0, "
+                                                       + i, "resources"));
+                    expected.add(folder);
+            }
+        }
+        Map<String, Object> answer = parse(answers().listPacks());
+        assertEquals("done", answer.get("outcome"));
+        List<String> folders = listIn(answer, "packs").stream().filter(p -> "resource_pack".equals(p.get("kind")))
+            .map(p -> (String) p.get("folder")).collect(Collectors.toList());
+        assertEquals(expected, folders);
+        Map<String, Object> pack42 = listIn(answer, "packs").stream().filter(p -> "resource_packs/p042".equals(p.get("folder")))
+            .findFirst().get();
+        assertEquals("Pack 42|1.0.42", pack42.get("name") + "|" + pack42.get("version"));
+    }
+
     @Test
     public void aMissingGameFolderIsRefusedByEveryQuestion() throws Exception {
         FileTrees.delete(game.gameDir, GameFiles.REAL);

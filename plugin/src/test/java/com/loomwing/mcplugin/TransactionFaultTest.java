@@ -30,6 +30,7 @@ public class TransactionFaultTest {
     public void healthyFilesAgain() {
         PluginMinecraft.useFiles(GameFiles.REAL);
         EntryWriters.useThreadsFrom(EntryWriters.FILES_FOR_THREADS);
+        EntryWriters.useKernelCopyFrom(EntryWriters.KERNEL_COPY_FROM);
     }
 
     private static ZipBuilder oldAddon() {
@@ -47,6 +48,7 @@ public class TransactionFaultTest {
             .file("BP/entities/fox.json", "{}")
             .manifest("RP/", Manifests.resources("Test Resources", "2, 0, 0"))
             .file("RP/textures/stone.png", new byte[] {2, 2, 2, 2})
+            .storedFile("RP/sounds/step.ogg", new byte[300])
             .manifest("Skins/", Manifests.pack("Skins", SKIN_UUID, "1, 0, 0", "skin_pack"))
             .file("Skins/skins.json", "{\"skins\": []}");
     }
@@ -82,6 +84,13 @@ public class TransactionFaultTest {
     @Test
     public void everyFaultLeavesTheOldOrTheNewFolderWhenThreadsWriteTheFiles() throws Exception {
         EntryWriters.useThreadsFrom(1);
+        everyFaultLeavesOneOfTheTwo();
+    }
+
+    /** The same with every stored file copied by the kernel, however small. */
+    @Test
+    public void everyFaultLeavesTheOldOrTheNewFolderWhenTheKernelCopiesStoredFiles() throws Exception {
+        EntryWriters.useKernelCopyFrom(1);
         everyFaultLeavesOneOfTheTwo();
     }
 
