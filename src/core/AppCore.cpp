@@ -36,8 +36,15 @@ Platform::FrameTask AppCore::StartRoutine() {
   windowsManager = ServiceLocatorManager::Instance().Resolve<Locator::Interfaces::IWindowsManager>();
   co_await Platform::WaitSeconds{0.5f};
   // The bridge takes the callbacks now; it hands them to the plugin once a screen that needs the
-  // plugin has started the Java VM, so a run that never installs never starts it.
-  RegisterWithPlugin();
+  // plugin has started the Java VM, so a run that never installs never starts it (with the VM
+  // running already, at once).
+  try {
+    RegisterWithPlugin();
+  } catch (...) {
+    // No plugin, no answers: the pages say what cannot be known rather than wait for it.
+    InstalledAddons::Instance().InstallerUnavailable();
+    throw;
+  }
 }
 
 // The plugin's reports reach these handlers on the main thread, through the dispatcher

@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "core/LazySceneComponent.h"
 #include "install/MinecraftPlugin.h"
+#include "platform/log/Log.h"
 
 namespace LoomwingMods::Core {
 
@@ -25,6 +26,8 @@ const ImportPlanPiece* NewerInstalledPiece(const ImportPlan& plan) {
 
 AddonState AddonState::FromPlan(const ImportPlan& plan) {
   AddonState state;
+  state.answered = true;
+  state.facts = AddonFacts::FromPlan(plan);
   for (const auto& piece : plan.pieces) {
     if (IsPack(piece)) state.packUuids.push_back(piece.uuid);
   }
@@ -47,6 +50,7 @@ AddonState AddonState::FromPlan(const ImportPlan& plan) {
       state.status = AddonStatus::UpdateAvailable;
       if (state.installedVersion.empty()) {
         state.installedVersion = piece.action == "replace" ? piece.installedVersion : piece.version;
+        state.availableVersion = piece.version;
       }
     }
   }
@@ -59,20 +63,44 @@ InstalledAddons& InstalledAddons::Instance() {
 }
 
 void InstalledAddons::Refresh() {
+  if (AppCore::Instance() == nullptr) return;
+  Platform::Ref<InstalledAddons> self(this);
+  // The first asking starts the plugin (off the main thread): the catalogue needs it. When it
+  // cannot be reached, nothing can be known, and no page waits for it.
+  MinecraftPlugin::WhenReady([self] {
+    if (!self) return;
+    MinecraftPlugin* plugin = MinecraftPlugin::Existing();
+    if (plugin == nullptr || !plugin->IsConnected()) return self->InstallerUnavailable();
+    self->AskPlugin(*plugin);
+  });
+}
+
+void InstalledAddons::AskPlugin(MinecraftPlugin& plugin) {
   AppCore* core = AppCore::Instance();
   if (core == nullptr) return;
-  // Asking starts the plugin (off the main thread) when nothing has yet: the catalogue needs it.
-  MinecraftPlugin* plugin = MinecraftPlugin::Instance();
-  if (plugin == nullptr) return;
   const int asked = ++generation;
   const auto& assets = MinecraftPlugin::Configuration().packagedAssetsFolder;
   Platform::Ref<InstalledAddons> self(this);
   for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
     const auto& mod = core->modDescriptions[static_cast<std::size_t>(id)];
     const std::string path = (assets / "addons" / mod.modFileName).string();
-    plugin->InspectMod(path, mod.modSaveName, [self, asked, id](const ImportPlan& plan) {
-      if (self && self->generation == asked) self->SetState(id, AddonState::FromPlan(plan));
+    plugin.InspectMod(path, mod.modSaveName, [self, asked, id, file = mod.modFileName](const ImportPlan& plan) {
+      if (!self || self->generation != asked) return;
+      // A packaged add-on is ours: one the plugin cannot read is a fault of the app's content.
+      if (plan.pieces.empty()) Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.reason);
+      self->SetState(id, AddonState::FromPlan(plan));
     });
+  }
+}
+
+void InstalledAddons::InstallerUnavailable() {
+  AppCore* core = AppCore::Instance();
+  if (core == nullptr) return;
+  for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
+    if (State(id).answered) continue;
+    AddonState state;
+    state.answered = true;
+    SetState(id, std::move(state));
   }
 }
 

@@ -15,6 +15,15 @@ struct ImportPlanPiece {
   std::string action;   // add, replace, installed
   std::string installedVersion;  // replace and installed only
   std::string folder;            // relative to gameDir
+  // The lowest game version the pack's manifest declares ("1.20.0"); empty when none, and for a world.
+  std::string minEngineVersion;
+  std::vector<std::string> otherCopies = {};  // replace: older copies of the pack, which go
+};
+
+// A world whose list names a pack the import replaces, rewritten to the new version.
+struct ImportPlanWorld {
+  std::string folder;  // under minecraftWorlds
+  std::string name;
 };
 
 struct ImportPlan {
@@ -22,6 +31,7 @@ struct ImportPlan {
   Outcome outcome = Outcome::Refused;
   std::string file, gameDir, reason;
   std::vector<ImportPlanPiece> pieces;
+  std::vector<ImportPlanWorld> worlds;
 
   // None when the text is not a plan (not JSON, or no known outcome).
   static std::optional<ImportPlan> FromJson(std::string_view json);

@@ -20,21 +20,24 @@ void MinecraftPlugin::ListWorlds(GameFolderReply onAnswer) {
 
 void MinecraftPlugin::EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer) {
   WhenConnected([world, packs = std::move(packs), onAnswer = std::move(onAnswer)]() mutable {
-    AnswerOffMainThread<GameFolderAnswer>([world, packs] { return EnablePacksWithPlugin(world, packs); },
+    AnswerOffMainThread<GameFolderAnswer>([world, packs] { return EnablePacksWithPlugin(world, packs, false); },
                                           std::move(onAnswer));
   });
 }
 
-void MinecraftPlugin::DisablePacks(const std::string& world, std::vector<std::string> uuids, GameFolderReply onAnswer) {
-  WhenConnected([world, uuids = std::move(uuids), onAnswer = std::move(onAnswer)]() mutable {
-    AnswerOffMainThread<GameFolderAnswer>([world, uuids] { return DisablePacksWithPlugin(world, uuids); },
+void MinecraftPlugin::DisablePacks(const std::string& world, std::vector<std::string> packs, bool force,
+                                   GameFolderReply onAnswer) {
+  WhenConnected([world, packs = std::move(packs), force, onAnswer = std::move(onAnswer)]() mutable {
+    AnswerOffMainThread<GameFolderAnswer>([world, packs, force] { return DisablePacksWithPlugin(world, packs, force); },
                                           std::move(onAnswer));
   });
 }
 
-void MinecraftPlugin::RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, GameFolderReply onAnswer) {
-  WhenConnected([packs = std::move(packs), alsoFromWorlds, onAnswer = std::move(onAnswer)]() mutable {
-    AnswerOffMainThread<GameFolderAnswer>([packs, alsoFromWorlds] { return RemovePacksWithPlugin(packs, alsoFromWorlds); },
-                                          std::move(onAnswer));
+void MinecraftPlugin::RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, bool force,
+                                  GameFolderReply onAnswer) {
+  WhenConnected([packs = std::move(packs), alsoFromWorlds, force, onAnswer = std::move(onAnswer)]() mutable {
+    AnswerOffMainThread<GameFolderAnswer>(
+        [packs, alsoFromWorlds, force] { return RemovePacksWithPlugin(packs, alsoFromWorlds, force); },
+        std::move(onAnswer));
   });
 }

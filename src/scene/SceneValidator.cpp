@@ -6,6 +6,7 @@
 #include "localization/LocalizedRichText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "ui/screens/InstallScreen/AddonFactsText.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
@@ -83,20 +84,23 @@ void CheckFiles(const SceneSettings& settings, const std::filesystem::path& asse
 std::vector<const char*> CodePhrases() {
   using namespace UI::ModSelectionScreen;
   using Description = AppDescriptionScreenController;
+  using UI::WorldChoice::TurnOnInWorld;
   return {kInstalledPhrase,          kUpdatePhrase,
           kInstallPhrase,            kUpdateButtonPhrase,
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
-          Description::kRemoveWorlds, Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
-          Description::kRemoveDone,  Description::kRemoveFailed,
-          UI::WorldChoice::TurnOnInWorld::kDonePhrase, UI::WorldChoice::TurnOnInWorld::kAlreadyPhrase,
-          UI::WorldChoice::TurnOnInWorld::kFailedPhrase, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
+          Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
+          Description::kRemoveNeededBy, Description::kRemoveDone,  Description::kRemoveFailed,
+          TurnOnInWorld::kDonePhrase, TurnOnInWorld::kAlreadyPhrase, TurnOnInWorld::kFailedPhrase,
+          TurnOnInWorld::kOnPhrase, TurnOnInWorld::kTurnOffQuestion, TurnOnInWorld::kTurnOffYes,
+          TurnOnInWorld::kOffPhrase, TurnOnInWorld::kOffFailedPhrase, TurnOnInWorld::kNeededByPhrase,
+          TurnOnInWorld::kNeededByYes, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
           UI::SavingScreen::SavingScreenView::kMegabytesPhrase};
 }
 
-void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {
+void CheckPhrases(Platform::Scene& scene, Problems& problems) {
   std::set<std::string> phrases;
   // A label whose phrase code chooses at run time starts with none.
   for (auto* label : scene.FindComponents<LocalizedRichText>()) {
@@ -104,7 +108,7 @@ void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problem
   }
   for (const char* phrase : CodePhrases()) phrases.insert(phrase);
   for (auto* animator : scene.FindComponents<LoadingTextAnimator>()) phrases.insert(animator->localizationKey);
-  for (std::size_t i = 1; i <= settings.catalogue.size(); ++i) phrases.insert("versions_" + std::to_string(i));
+  for (auto& phrase : UI::InstallScreen::AddonFactsPhrases()) phrases.insert(phrase);
   auto& localization = Platform::Localization::Localization::Instance();
   for (auto& language : localization.Languages()) {
     for (auto& phrase : phrases) {
@@ -127,7 +131,7 @@ std::vector<std::string> SceneValidator::Check(Platform::Scene& scene, const Sce
     CheckScreens(*windows, problems);
   }
   CheckFiles(settings, assetsRoot, problems);
-  CheckPhrases(scene, settings, problems);
+  CheckPhrases(scene, problems);
   return problems.list;
 }
 

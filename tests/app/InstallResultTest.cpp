@@ -8,11 +8,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppInScene.h"
 #include "core/AppCore.h"
 #include "platform/localization/Localization.h"
+#include "platform/services/GameProcessProbe.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ExpectLog.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -25,6 +29,7 @@ class InstallResult : public Testing::AppInScene {
   void SetUp() override { Start(game.Path()); }
   void TearDown() override {
     Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+    Platform::GameProcesses::Set(nullptr);
     AppInScene::TearDown();
   }
 
@@ -79,6 +84,15 @@ TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInPlainWords) {
        "could not install the add-on: not enough room in /games; the game folder was left as it was",
        "could not be written into the game's folder", "Не удалось записать"},
       {"busy", "the game folder is busy", "busy with another install", "занята другой установкой"},
+      {"another user's lock", "the game folder is busy: another user (kim) holds its lock in /games",
+       "locked by another user", "заблокирована другим пользователем"},
+      {"another user's lock file",
+       "could not install the add-on: the game folder's lock /games/.loomwing-lock belongs to another user (kim); only"
+       " that user can change the game folder; the game folder was left as it was",
+       "locked by another user", "заблокирована другим пользователем"},
+      {"a link out", "could not install the add-on: behavior_packs is a link to /elsewhere, outside the game folder;"
+                     " the game folder was left as it was",
+       "is a link that leads outside it", "ссылка, ведущая за её пределы"},
       {"game missing", "the game was not found: /home/me/games/com.mojang does not exist",
        "Minecraft was not found. We looked for the game's folder here:\n/home/me/games/com.mojang",
        "Minecraft не найден. Мы искали папку игры здесь:\n/home/me/games/com.mojang"},
@@ -163,30 +177,39 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
   }
 }
 
-// The world button tells that the add-on is in the game folder now: only a manual install that
-// worked can say so; the automatic one only handed the file on.
-TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld) {
+// What the screen offers next follows from how the install went. The world button tells that the
+// add-on is in the game folder now: only a manual install that worked can say so; the automatic
+// one only handed the file on. A rating is asked for only after a success, below every other
+// action shown, with no hole where a hidden one would be.
+TEST_F(InstallResult, WhatTheScreenOffersNextFollowsFromHowTheInstallWent) {
   const struct {
     const char* what;
     std::function<void(InstallResult&)> install;
-    bool offered;
+    bool world;
+    bool rating;
   } cases[] = {
-      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true},
-      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered("the game folder is busy"); }, false},
+      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true, true},
+      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered("the game folder is busy"); }, false, false},
+      {"manual, game missing",
+       [](InstallResult& t) { t.ManualInstallAnswered("the game was not found: /games/com.mojang does not exist"); },
+       false, false},
       {"automatic, handed on",
        [](InstallResult& t) {
          t.opener->FailFiles("");
          t.Tap("Install/Auto");
          t.runner->RunFor(1.0);
        },
-       false},
+       false, true},
       {"automatic, not opened",
        [](InstallResult& t) {
          t.opener->FailFiles("the system opener has no app that opens this file");
          t.Tap("Install/Auto");
          t.runner->RunFor(1.0);
        },
-       false},
+       false, false},
+  };
+  auto rect = [&](const char* part) {
+    return Find(std::string("InstallResult/") + part)->GetComponent<Platform::UI::RectTransform>()->WorldRect();
   };
   // Each case after the one before, so a button left over from a success shows up too.
   for (const auto& c : cases) {
@@ -195,7 +218,16 @@ TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld
     runner->RunFor(1.0);
     c.install(*this);
     ASSERT_TRUE(Shown("Text"));
-    EXPECT_EQ(Shown("WorldButton"), c.offered);
+    EXPECT_EQ(Shown("WorldButton"), c.world);
+    EXPECT_EQ(Shown("RateUs"), c.rating);
+    if (!c.rating) continue;
+    const auto above = rect(c.world ? "WorldButton" : "BackToMods");
+    const auto rate = rect("RateUs");
+    EXPECT_LT(rate.Top(), above.y) << "below the last action shown";
+    EXPECT_LT(above.y - rate.Top(), 60.0f) << "with no hole between";
+    if (c.world) {
+      EXPECT_LT(rect("WorldButton").Top(), rect("BackToMods").y);
+    }
   }
 }
 
@@ -229,6 +261,93 @@ TEST_F(InstallResult, AfterAManualInstallTheAddOnIsTurnedOnInAWorldChosenFromThe
   const std::string text{std::istreambuf_iterator<char>(packs), {}};
   EXPECT_NE(text.find("pack_id"), std::string::npos) << text;
   EXPECT_TRUE(Active("InstallResult"));
+}
+
+// The desktop's opener behind the real buttons, with a chooser that finds no launcher (as on a
+// desktop where only this app and an archive manager take add-on files).
+class NoLauncherChooser final : public Platform::IFileHandlerChooser {
+ public:
+  Platform::HandlerChoice Choose(const fs::path&) const override {
+    return {std::nullopt, std::string(kNotFoundPrefix) + ": no application but this one opens application/x-mcaddon"};
+  }
+};
+
+TEST_F(InstallResult, WithNoGameLauncherTheScreenSaysSoAndTheManualInstallIsOneTapAway) {
+  Platform::SystemOpener::Set(std::make_shared<Platform::DesktopOpener>(std::make_shared<NoLauncherChooser>()));
+  Testing::ExpectLog notFound{Platform::Log::Level::Warning, "Opener: the game's launcher was not found"};
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"Russian", "Лаунчер Minecraft на этом устройстве не найден"},
+               {"English", "Minecraft's launcher was not found on this device"}};
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization.SetCurrentLanguage(c.language);
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+    Tap("Install/Auto");
+    runner->RunFor(1.0);
+    EXPECT_TRUE(Shown("Failed"));
+    EXPECT_FALSE(Shown("Done"));
+    EXPECT_NE(Text("Text").find(c.text), std::string::npos) << Text("Text");
+    EXPECT_TRUE(Shown("ManualButton"));
+    EXPECT_FALSE(Shown("WorldButton"));
+  }
+  // The manual install from here: the real plugin puts the add-on into the game folder, and the
+  // screen tells that install's outcome.
+  Tap("InstallResult/ManualButton");
+  WaitFor([&] { return Shown("Done"); });
+  runner->RunFor(1.0);
+  EXPECT_NE(Text("Text").find("in the game's folder now"), std::string::npos) << Text("Text");
+  EXPECT_FALSE(Shown("ManualButton"));
+  EXPECT_TRUE(Shown("WorldButton"));
+  EXPECT_FALSE(fs::is_empty(game.Path()));
+}
+
+// A game that its test says runs on the game folder until told otherwise.
+class SwitchedGame final : public Platform::IGameProcessProbe {
+ public:
+  std::optional<Platform::GameProcess> RunningOn(const fs::path& folder) const override {
+    if (!*running) return std::nullopt;
+    EXPECT_EQ(folder, gameFolder);
+    return Platform::GameProcess{4242, "mcpelauncher-client"};
+  }
+  std::shared_ptr<bool> running = std::make_shared<bool>(true);
+  fs::path gameFolder;
+};
+
+TEST_F(InstallResult, AManualInstallWaitsUntilThePlayerHasClosedTheGame) {
+  auto probe = std::make_shared<SwitchedGame>();
+  probe->gameFolder = game.Path();
+  Platform::GameProcesses::Set(probe);
+  Testing::ExpectLog asked{Platform::Log::Level::Info, "asking the player to close it first"};
+  const std::string question = *Platform::Localization::Localization::Instance().Translate("game_running");
+
+  // Declined: nothing is installed and the install screen stays.
+  Tap("Install/Manual");
+  WaitFor([&] { return Active("Message/Text"); });
+  EXPECT_EQ(AppInScene::Text("Message/Text"), question);
+  EXPECT_EQ(AppInScene::Text("Message/Ok/Caption"), "Try again");
+  Tap("Message/No");
+  runner->RunFor(1.0);
+  EXPECT_FALSE(Active("Message"));
+  EXPECT_FALSE(Active("Saving"));
+  EXPECT_TRUE(Active("Install"));
+  EXPECT_TRUE(fs::is_empty(game.Path()));
+
+  // Tried again while it still runs: asked again; once it is closed, installed.
+  Tap("Install/Manual");
+  WaitFor([&] { return Active("Message/Text"); });
+  Tap("Message/Ok");
+  runner->RunFor(1.0);
+  ASSERT_TRUE(Active("Message/Text"));
+  EXPECT_EQ(AppInScene::Text("Message/Text"), question);
+  EXPECT_TRUE(fs::is_empty(game.Path()));
+  *probe->running = false;
+  Tap("Message/Ok");
+  WaitFor([&] { return Shown("Done"); });
+  EXPECT_FALSE(fs::is_empty(game.Path()));
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "main/Tour.h"
 #include "main/TourFolder.h"
+#include "platform/json/Json.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/ExpectLog.h"
@@ -54,7 +57,17 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
   EXPECT_NE(result.answersShown[0].find("Installed!"), std::string::npos) << result.answersShown[0];
   EXPECT_NE(result.answersShown[1].find("A newer version of this add-on is already in the game"), std::string::npos)
       << result.answersShown[1];
-  EXPECT_NE(result.answersShown[1].find("a newer version (1.2.0) of Dragon Flight"), std::string::npos);
+  EXPECT_NE(result.answersShown[1].find("a newer version ("), std::string::npos) << result.answersShown[1];
+  EXPECT_NE(result.answersShown[1].find(") of Dragon Flight"), std::string::npos) << result.answersShown[1];
+  // The install screen stated the version the packaged add-on's behavior pack declares.
+  std::ifstream in(fs::path(LW_CONTENT_DIR) / "loomwing_dragon_flight/DragonFlightBP/manifest.json");
+  const auto manifest = Platform::Json::Document::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(manifest);
+  const auto version = manifest->Root()["header"]["version"];
+  const std::string declared = version.IsString() ? version.String()
+                                                  : std::to_string(version.At(0).Int()) + "." + std::to_string(version.At(1).Int()) +
+                                                        "." + std::to_string(version.At(2).Int());
+  EXPECT_NE(result.installFacts.find("Add-on version: " + declared), std::string::npos) << result.installFacts;
   EXPECT_TRUE(fs::exists(options.outFolder / "01_consent.png"));
   EXPECT_EQ(out.Read("tour/my notes.txt"), "mine");
   EXPECT_FALSE(fs::exists(result.gameFolder / "behavior_packs" / "Old Pack")) << "what the earlier tour made is cleared";

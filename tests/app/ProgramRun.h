@@ -14,8 +14,9 @@ struct ProgramRun {
 };
 
 // Runs the program in `folder` with these words (test constants, quoted for the shell) after
-// `environment` (words of env(1) or assignments, for the shell), standard input empty.
+// `environment` (words of env(1) or assignments, for the shell), standard input empty. Standard
+// output goes to `stdoutTo` ("stdout.txt" is read back into the run's out).
 ProgramRun RunProgram(const Testing::TempFolder& folder, const std::vector<std::string>& words,
-                      const std::string& environment = "");
+                      const std::string& environment = "", const std::string& stdoutTo = "stdout.txt");
 
 }  // namespace AppTests

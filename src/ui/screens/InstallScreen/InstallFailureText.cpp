@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/services/FileHandlerChooser.h"
+
 namespace LoomwingMods::UI::InstallScreen {
 namespace {
 
@@ -28,7 +30,17 @@ constexpr std::array kKinds{
     Kind{"no add-on file was given", "install_error_file"},
     Kind{"cannot read the packaged add-on", "install_error_file"},
     Kind{"could not install the add-on", "install_error_write"},
+    Kind{Platform::IFileHandlerChooser::kNotFoundPrefix, "install_error_no_launcher"},
     Kind{InstallFailureText::kOpenerPrefix, "install_error_opener"},
+};
+
+// Refusals told apart by words inside them, not by their opening words (which are the operation
+// that failed); looked for first.
+constexpr std::array kInnerKinds{
+    Kind{" holds its lock in ", "install_error_other_user"},
+    Kind{" belongs to another user ", "install_error_other_user"},
+    Kind{" is a link to ", "install_error_link"},
+    Kind{" is a link, which ", "install_error_link"},
 };
 
 constexpr const char* kUnknown = "install_error_unknown";
@@ -45,6 +57,9 @@ std::string GameFolderIn(std::string_view reason) {
 
 InstallFailureText InstallFailureText::For(const InstallOutcome& outcome) {
   std::string_view reason = outcome.reason;
+  for (auto [words, phrase] : kInnerKinds) {
+    if (reason.find(words) != std::string_view::npos) return {phrase, {}};
+  }
   for (auto [prefix, phrase] : kKinds) {
     if (!reason.starts_with(prefix)) continue;
     InstallFailureText text{phrase, {}};

@@ -4,6 +4,7 @@
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/InstallScreen/InstallFailureText.h"
+#include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
@@ -42,6 +43,9 @@ void InstallScreenResultController::ApplyOutcome() {
   auto& v = *currentView;
   bool manual = outcome.way == InstallOutcome::Way::Manual;
   if (auto* world = v.WorldButton()) SetActive(&world->Object(), manual && outcome.succeeded);
+  if (auto* manualButton = v.ManualButton()) SetActive(&manualButton->Object(), !manual && !outcome.succeeded);
+  // A rating is asked for only when the app did what it promised.
+  if (auto* rate = v.RateUsButton()) SetActive(&rate->Object(), outcome.succeeded);
   SetActive(v.SuccessIcon(), outcome.succeeded);
   SetActive(v.FailureIcon(), !outcome.succeeded);
   if (auto* headline = v.HeadlineText()) SetActive(&headline->Object(), !outcome.succeeded);
@@ -68,6 +72,9 @@ void InstallScreenResultController::SubscribeListeners() {
   if (auto* world = currentView ? currentView->WorldButton() : nullptr) {
     worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
   }
+  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
+    manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
+  }
 }
 
 void InstallScreenResultController::UnSubscribeListeners() {
@@ -75,6 +82,7 @@ void InstallScreenResultController::UnSubscribeListeners() {
     currentView->BackToModsButton()->OnClick().RemoveListener(backToModsListener);
   }
   if (auto* world = currentView ? currentView->WorldButton() : nullptr) world->OnClick().RemoveListener(worldListener);
+  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
@@ -90,6 +98,11 @@ void InstallScreenResultController::OnBackToModsButtonClick() {
       windows.ShowModSelectionScreen();
     });
   });
+}
+
+void InstallScreenResultController::OnManualButtonClick() {
+  Need(soundsManager).PlayClick();
+  ManualInstall::Start(*this, Need(windowsManager), modId);
 }
 
 void InstallScreenResultController::OnWorldButtonClick() {

@@ -3,7 +3,9 @@
 // or its reason for refusing in plain words); rate the app, go back, or go back to the
 // catalogue, closing both install screens. After a manual install that worked (the add-on is in
 // the game folder now) it offers to turn the add-on on in a world; never after a failure, nor
-// after the automatic install, which only handed the file to the system opener.
+// after the automatic install, which only handed the file to the system opener. When that
+// hand-off failed (no game launcher found, or it could not be started) it offers the manual
+// install instead, over this screen, which then shows that install's outcome.
 #include "core/interfaces/InstallOutcome.h"
 #include "ui/screens/InstallScreen/InstallResultScreenView.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
@@ -26,11 +28,13 @@ class InstallScreenResultController : public InstallScreenBaseController {
  private:
   void OnBackToModsButtonClick();
   void OnWorldButtonClick();
+  void OnManualButtonClick();
   void ApplyOutcome();
 
   InstallResultScreenView* currentView = nullptr;
   Platform::ListenerId backToModsListener = 0;
   Platform::ListenerId worldListener = 0;
+  Platform::ListenerId manualListener = 0;
   InstallOutcome outcome;
   int modId = 0;
 };

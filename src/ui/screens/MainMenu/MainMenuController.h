@@ -1,6 +1,7 @@
 #pragma once
 // The home screen: the sound switch, and the ways to the catalogue, the instructions and the
-// privacy policy. Its toggle keeps the state the scene gives it; only a change is stored.
+// privacy policy. Each time the menu shows, its switch shows the stored sound setting (the sound
+// it controls), whatever state the scene gave it; only the user's change is stored.
 #include "platform/scene/Event.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/MainMenu/MainMenuView.h"

@@ -1,7 +1,5 @@
 #include "ui/screens/ModSelection/AppDescriptionScreenController.h"
 
-#include <algorithm>
-
 #include "core/DoWithDelayUtil.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
@@ -10,17 +8,12 @@
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
 
 namespace {
-
-bool HasAnyOf(const GameWorldEntry& world, const std::vector<std::string>& uuids) {
-  return std::any_of(world.packs.begin(), world.packs.end(), [&](const std::string& uuid) {
-    return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
-  });
-}
 
 MinecraftPlugin& Plugin() {
   MinecraftPlugin* plugin = MinecraftPlugin::Instance();
@@ -92,55 +85,32 @@ void AppDescriptionScreenController::OnWatchAdPopupShown() {
   Need(windowsManager).ShowInstallModScreen(Need(currentView).ModId());
 }
 
-// The worlds are read first, so the question can name those that have the add-on on.
 void AppDescriptionScreenController::OnRemoveButtonClick() {
   Need(soundsManager).PlayClick();
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().ListWorlds([self](const GameFolderAnswer& worlds) {
-    if (self) self->AskToRemove(worlds);
-  });
-}
-
-// First whether to remove it at all; then, when worlds have it on, whether to take it out of them.
-void AppDescriptionScreenController::AskToRemove(const GameFolderAnswer& worlds) {
   const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
-  std::string list;
-  for (const auto& world : worlds.worlds) {
-    if (HasAnyOf(world, uuids)) list += (list.empty() ? "" : ", ") + world.name;
-  }
-  std::string question = PhraseText(kRemoveQuestion, {ModName()});
-  if (!list.empty()) question += "\n" + PhraseText(kRemoveWorlds, {list});
   Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, list] {
+  Need(windowsManager).ShowDestructiveQuestion(PhraseText(kRemoveQuestion, {ModName()}), kRemoveYes, [self, uuids] {
+    if (self) self->Remove(uuids, false);
+  });
+}
+
+// Once a question is answered, right before the change: the game must not be running on it.
+void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool confirmed) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, uuids, confirmed] {
     if (!self) return;
-    if (list.empty()) {
-      self->Remove(uuids, false);
-      return;
-    }
-    self->AskToTakeOutOfWorlds(uuids, list);
+    Plugin().RemovePacks(uuids, confirmed, confirmed, [self, uuids, confirmed](const GameFolderAnswer& answer) {
+      if (self) self->OnRemoved(uuids, answer, confirmed);
+    });
   });
 }
 
-void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds) {
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowUniversalQuestion(
-      PhraseText(kRemoveFromWorlds, {ModName(), worlds}), kRemoveFromWorldsYes,
-      [self, uuids] {
-        if (self) self->Remove(uuids, true);
-      },
-      [self, uuids] {
-        if (self) self->Remove(uuids, false);
-      });
-}
-
-void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool fromWorlds) {
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().RemovePacks(std::move(uuids), fromWorlds, [self](const GameFolderAnswer& answer) {
-    if (self) self->OnRemoved(answer);
-  });
-}
-
-void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
+void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& uuids, const GameFolderAnswer& answer,
+                                               bool confirmed) {
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused && answer.Needed() && !confirmed) {
+    AskToRemoveWhatIsNeeded(uuids, answer);
+    return;
+  }
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
     Platform::Log::Warning("add-on not removed: " + answer.reason);
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveFailed, {ModName(), answer.reason}));
@@ -148,6 +118,22 @@ void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }
   Need(addons.Get()).Refresh();
+}
+
+// Names the worlds that have it on and the packs that need it, as the installer found them.
+void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids,
+                                                             const GameFolderAnswer& refusal) {
+  std::string worlds;
+  for (const auto& world : refusal.onIn) worlds += (worlds.empty() ? "" : ", ") + world.name;
+  std::string packs;
+  for (const auto& pack : refusal.neededBy) packs += (packs.empty() ? "" : ", ") + pack.name;
+  std::string question;
+  if (!worlds.empty()) question = PhraseText(kRemoveFromWorlds, {ModName(), worlds});
+  if (!packs.empty()) question += (question.empty() ? "" : "\n") + PhraseText(kRemoveNeededBy, {packs});
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Need(windowsManager).ShowDestructiveQuestion(question, kRemoveFromWorldsYes, [self, uuids] {
+    if (self) self->Remove(uuids, true);
+  });
 }
 
 void AppDescriptionScreenController::OnWorldButtonClick() {

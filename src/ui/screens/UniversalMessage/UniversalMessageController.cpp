@@ -14,21 +14,26 @@ void UniversalMessageController::OnCreate() {
 void UniversalMessageController::SetMessage(const std::string& text) {
   onYes = nullptr;
   onNo = nullptr;
-  ShowButtons(kOkPhrase, false);
+  ShowButtons(kOkPhrase, false, false);
   if (!currentView || !currentView->MessageText()) return;
   currentView->MessageText()->SetText(text);
 }
 
 void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action yes,
-                                             Action no) {
+                                             Action no, bool destructive) {
   SetMessage(text);
   onYes = std::move(yes);
   onNo = std::move(no);
-  ShowButtons(yesPhrase, true);
+  ShowButtons(yesPhrase, true, destructive);
 }
 
-void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo) {
+void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive) {
   if (!currentView) return;
+  if (auto* background = currentView->YesBackground()) {
+    const std::string& sprite = destructive ? currentView->DestructiveSprite() : currentView->GoSprite();
+    const auto& shown = background->Sprite();
+    if (!sprite.empty() && (!shown || shown->AssetPath() != sprite)) background->SetSprite(sprite);
+  }
   if (auto* caption = currentView->YesCaption(); caption && caption->phraseName != yesPhrase) {
     caption->phraseName = yesPhrase;
     caption->Refresh();

@@ -1,9 +1,13 @@
 #pragma once
-// The message popup's widgets: the text, the confirming button with its caption, and the button
-// that declines a question (hidden for a plain message).
+// The message popup's widgets: the text, the confirming button with its caption and background,
+// and the button that declines a question (hidden for a plain message). The confirming button's
+// two looks are scene settings: going on, and deleting or taking away.
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/Ref.h"
+#include <string>
+
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/framework/BaseScreenView.h"
 
@@ -16,11 +20,17 @@ class UniversalMessageView : public BaseScreenView {
   Platform::Ref<Platform::UI::Button> yesButton;
   Platform::Ref<LocalizedRichText> yesCaption;
   Platform::Ref<Platform::UI::Button> noButton;
+  Platform::Ref<Platform::UI::Image> yesBackground;
+  std::string goSprite;
+  std::string destructiveSprite;
 
   Platform::UI::RichTextLabel* MessageText() const { return messageText.Get(); }
   Platform::UI::Button* YesButton() const { return yesButton.Get(); }
   LocalizedRichText* YesCaption() const { return yesCaption.Get(); }
   Platform::UI::Button* NoButton() const { return noButton.Get(); }
+  Platform::UI::Image* YesBackground() const { return yesBackground.Get(); }
+  const std::string& GoSprite() const { return goSprite; }
+  const std::string& DestructiveSprite() const { return destructiveSprite; }
 };
 
 }  // namespace LoomwingMods::UI::UniversalMessage

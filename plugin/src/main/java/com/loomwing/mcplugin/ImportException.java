@@ -1,7 +1,7 @@
 package com.loomwing.mcplugin;
 
 /** An import that was refused or failed; the message is meant for the player and is passed on as is. */
-final class ImportException extends Exception {
+class ImportException extends Exception {
     private static final long serialVersionUID = 1L;
 
     ImportException(String message) {

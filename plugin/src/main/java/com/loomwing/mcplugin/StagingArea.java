@@ -29,21 +29,21 @@ final class StagingArea implements AutoCloseable {
      * Makes the scratch folder, or refuses before anything is written when the game folder's file
      * system has no room for {@code neededBytes} or the folder is not writable.
      */
-    static StagingArea create(Path gameDir, GameFiles files, long neededBytes) throws ImportException {
-        checkRoom(gameDir, neededBytes);
+    static StagingArea create(Path gameDir, GameFiles files, long neededBytes, String operation) throws ImportException {
+        checkRoom(gameDir, neededBytes, operation);
         // Only unique, not secret (a collision would only fail the create). A
         // SecureRandom would cost every import the security providers' start-up.
         Path root = gameDir.resolve(PREFIX + Long.toHexString(ThreadLocalRandom.current().nextLong() & Long.MAX_VALUE));
         try {
             files.createFolder(root);
         } catch (IOException e) {
-            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
+            throw new ImportException(operation + ": the game folder " + Messages.shortPath(gameDir)
                                       + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
         }
         return new StagingArea(root, files);
     }
 
-    private static void checkRoom(Path gameDir, long neededBytes) throws ImportException {
+    private static void checkRoom(Path gameDir, long neededBytes, String operation) throws ImportException {
         long free;
         try {
             FileStore store = Files.getFileStore(gameDir);
@@ -52,9 +52,9 @@ final class StagingArea implements AutoCloseable {
             return;
         }
         if (free < neededBytes) {
-            throw new ImportException("could not install the add-on: not enough room in " + Messages.shortPath(gameDir)
-                                      + " (it needs " + ExtractionBudget.describeSize(neededBytes) + ", "
-                                      + ExtractionBudget.describeSize(free) + " are free); the game folder was left as it was");
+            throw new ImportException(operation + ": not enough room in " + Messages.shortPath(gameDir) + " ("
+                                      + ExtractionBudget.describeShortage(neededBytes, free)
+                                      + "); the game folder was left as it was");
         }
     }
 

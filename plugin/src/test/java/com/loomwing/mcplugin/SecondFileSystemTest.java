@@ -97,8 +97,8 @@ public class SecondFileSystemTest {
         try {
             PluginMinecraft.useFiles(new FaultyFiles(FaultyFiles.Fault.NONE, 0) {
                 @Override
-                public java.io.OutputStream create(Path file) throws IOException {
-                    java.io.OutputStream out = super.create(file);
+                public NewFile create(Path file) throws IOException {
+                    NewFile out = super.create(file);
                     return file.getFileName().toString().equals("big.png") ? new FaultyFiles.HalfWay(out) : out;
                 }
             });
