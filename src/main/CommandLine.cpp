@@ -31,7 +31,7 @@ constexpr Subcommand kSubcommands[] = {
      "FILE", 1, 1, RunInspectCommand},
     {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
              "prints which application it chose",
-     "FILE", 1, 1, RunOpenCommand},
+     "FILE", 1, 1, RunOpenCommand, false, false, false, false, false},
     {"list", "Lists the installed packs: kind, name, version, uuid and folder", "", 0, 0, RunListCommand},
     {"worlds", "Lists the game's worlds by name, played last first, and how many packs each has on", "", 0, 0,
      RunWorldsCommand},

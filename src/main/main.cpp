@@ -136,8 +136,10 @@ bool RefusedWhileTheGameRuns(const ProgramRequest& request, const std::filesyste
 }
 
 int RunSubcommand(const ProgramRequest& request) {
-  // Every command works through the installer plugin; without a Java runtime, one line says so.
-  if (const auto missing = Platform::Java::JavaVm::MissingRuntime(); !missing.empty()) {
+  // A command that works through the installer plugin needs a Java runtime; without one, one line
+  // says so.
+  if (const auto missing = request.subcommand->usesPlugin ? Platform::Java::JavaVm::MissingRuntime() : "";
+      !missing.empty()) {
     std::cerr << "loomwing-mods " << request.subcommand->name << ": " << missing << "\n";
     return 1;
   }

@@ -157,6 +157,10 @@ TEST(CommandLine, ACommandWithoutAJavaRuntimeNamesThePackageToInstall) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
+  // Handing a file to the game's launcher needs no Java.
+  const auto open = RunProgram(folder, {"open", "missing.mcaddon", "--data-dir", "data"}, environment);
+  EXPECT_EQ(open.code, 1);
+  EXPECT_THAT(open.err, testing::Not(HasSubstr("no Java runtime found")));
 }
 
 struct LogLevelCase {
