@@ -48,7 +48,7 @@ std::string FirstLine(const fs::path& file) {
 class KeyHash {
  public:
   void Add(const std::string& text) {
-    for (unsigned char c : text) hash_ = (hash_ ^ c) * 1099511628211ull;
+    for (const char c : text) hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     Add(std::uint64_t{0});
   }
   void Add(std::uint64_t value) {
