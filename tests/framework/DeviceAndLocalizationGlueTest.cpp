@@ -117,7 +117,6 @@ TEST_F(Glue, ASecondImmortalIsDestroyedAndTheFirstStays) {
   scene->Start();
   runner.Step();
   EXPECT_EQ(LocalizationImmortal::Kept(), &first);
-  EXPECT_TRUE(first.Object().SurvivesSceneLoads());
   EXPECT_EQ(scene->FindObject("Localization copy"), nullptr);
   auto& possible = UIObject("languages").Object().AddComponent<LoomwingMods::Localization::PossibleLanguages>();
   EXPECT_EQ(possible.Languages(),

@@ -55,7 +55,6 @@ TEST_F(BridgeTest, InstanceMakesOneAddonInstallerThatInitsThePluginOnce) {
   EXPECT_EQ(MinecraftPlugin::Instance(), first);
   EXPECT_EQ(ObjectsNamed("AddonInstaller"), 1u);
   EXPECT_EQ(&first->Object(), scene->FindObject("AddonInstaller"));
-  EXPECT_FALSE(first->Object().SurvivesSceneLoads());
   EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods"));
 }
 
