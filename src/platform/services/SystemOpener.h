@@ -72,7 +72,6 @@ class RecordingOpener final : public ISystemOpener {
   // From now on every file fails with this reason (empty: none fails).
   void FailFiles(std::string reason) { failFiles_ = std::move(reason); }
   void OpenUrl(const std::string& url) override { opened_.push_back({Opened::Kind::Url, url}); }
-  const std::vector<Opened>& OpenedTargets() const { return opened_; }
   std::vector<std::string> Files() const;
   std::vector<std::string> Urls() const;
 

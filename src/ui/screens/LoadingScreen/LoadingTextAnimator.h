@@ -20,7 +20,6 @@ class LoadingTextAnimator : public Platform::Component {
   void UpdateLocalizedStr();
 
   const std::string& LocalizedStr() const { return localizedStr; }
-  const std::string& Suffix() const { return suffix; }
   int Counter() const { return counter; }
   bool IsAnimating() const { return dotsTask.IsRunning(); }
 
