@@ -251,7 +251,7 @@ int Journey(const SessionOptions& options) {
   auto& installed = LoomwingMods::Core::InstalledAddons::Instance();
   installed.OnStateChanged.AddListener([&](int) {
     if (catalogueAskedAt && !firstBadgeMs) firstBadgeMs = (clock.Now() - *catalogueAskedAt) * 1000;
-  });
+  }).Release();
   std::size_t next = 0;
   std::optional<double> readySince;
   double cataloguePeakMb = 0;

@@ -7,6 +7,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 
 namespace LoomwingMods::UI {
 namespace {
@@ -38,19 +39,17 @@ std::vector<std::pair<Platform::UI::Button*, std::string>> BaseScreenControllerW
 void BaseScreenControllerWithHeader::Enabled() {
   SubscribeListeners();
   if (!currentView) return;
-  if (auto* button = currentView->LanguageBtn()) {
-    languageButtonListener = button->OnClick().AddListener([this] { ShowLanguageSelector(); });
-  }
+  headerListeners.Add(OnClickOf(currentView->LanguageBtn(), [this] { ShowLanguageSelector(); }));
   for (auto& [button, language] : LanguageButtons()) {
-    if (button) button->OnClick().AddListener([this, name = language] { LangButtonClick(name); });
+    headerListeners.Add(OnClickOf(button, [this, name = language] { LangButtonClick(name); }));
   }
   UpdateLangButton();
 }
 
 void BaseScreenControllerWithHeader::Disabled() {
   UnSubscribeListeners();
-  if (!currentView) return;
-  if (auto* button = currentView->LanguageBtn()) button->OnClick().RemoveListener(languageButtonListener);
+  headerListeners.Reset();
+  // Every handler added at run time leaves the language buttons, not only the header's own.
   for (auto& [button, language] : LanguageButtons()) {
     if (button) button->OnClick().RemoveAllListeners();
   }
@@ -126,12 +125,12 @@ void BaseScreenControllerWithClose::OnCreate() {
 
 void BaseScreenControllerWithClose::Enabled() {
   BaseScreenControllerWithHeader::Enabled();
-  if (currentView && currentView->CloseButton()) {
-    currentView->CloseButton()->OnClick().AddListener([this] { OnCloseEvent(); });
-  }
+  if (currentView) closeListener = OnClickOf(currentView->CloseButton(), [this] { OnCloseEvent(); });
 }
 
+// Every handler added at run time leaves the close button, not only the close layer's own.
 void BaseScreenControllerWithClose::Disabled() {
+  closeListener.Reset();
   if (currentView && currentView->CloseButton()) currentView->CloseButton()->OnClick().RemoveAllListeners();
   BaseScreenControllerWithHeader::Disabled();
 }

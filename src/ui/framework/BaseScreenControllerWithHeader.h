@@ -6,6 +6,7 @@
 
 #include "platform/localization/SystemLanguage.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/framework/BaseScreenViewWithHeader.h"
 
@@ -37,7 +38,7 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
  private:
   std::vector<std::pair<Platform::UI::Button*, std::string>> LanguageButtons() const;
 
-  Platform::ListenerId languageButtonListener = 0;
+  Platform::SubscriptionList headerListeners;
   static inline Platform::Event<> onLanguageChanged;
 };
 
@@ -55,6 +56,9 @@ class BaseScreenControllerWithClose : public BaseScreenControllerWithHeader {
   void Disabled() override;
 
   BaseScreenViewWithClose* currentView = nullptr;
+
+ private:
+  Platform::Subscription closeListener;
 };
 
 }  // namespace LoomwingMods::UI

@@ -15,6 +15,7 @@
 
 #include "install/ImportPlan.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/AddonFileScreen/AddonFileScreenView.h"
 #include "ui/screens/SavingScreen/SavingScreenController.h"
@@ -67,11 +68,7 @@ class AddonFileScreenController : public BaseScreenController {
   State state = State::Reading;
   // A plan or answer that arrives for an earlier opening is dropped.
   int opening = 0;
-  Platform::ListenerId installListener = 0;
-  Platform::ListenerId cancelListener = 0;
-  Platform::ListenerId worldListener = 0;
-  Platform::ListenerId backListener = 0;
-  Platform::ListenerId languageListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::AddonFileScreen

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/interfaces/Action.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/ConsentScreen/ConsentScreenView.h"
 
@@ -42,6 +43,7 @@ class ConsentScreenController : public BaseScreenController {
 
   ConsentScreenView* currentView = nullptr;
   Action onConsentClose;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::ConsentScreen

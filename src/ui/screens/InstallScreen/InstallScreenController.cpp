@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
@@ -17,28 +18,18 @@ void InstallScreenController::OnCreate() {
 void InstallScreenController::SubscribeListeners() {
   InstallScreenBaseController::SubscribeListeners();
   if (!currentView) return;
-  if (auto* install = currentView->InstallModButton()) {
-    installListener = install->OnClick().AddListener([this] { OnInstallAutoButtonClick(); });
-  }
-  if (auto* manually = currentView->InstallModManuallyButton()) {
-    installManuallyListener = manually->OnClick().AddListener([this] { OnInstallManuallyButtonClick(); });
-  }
+  listeners.Add(OnClickOf(currentView->InstallModButton(), [this] { OnInstallAutoButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->InstallModManuallyButton(), [this] { OnInstallManuallyButtonClick(); }));
   // The plugin's answer may come while the screen is up: the facts are filled in then.
   addons = &Core::InstalledAddons::Instance();
-  stateListener = addons->OnStateChanged.AddListener([this](int id) {
+  listeners.Add(addons->OnStateChanged.AddListener([this](int id) {
     if (id == modId) ShowFacts();
-  });
+  }));
   ShowFacts();
 }
 
 void InstallScreenController::UnSubscribeListeners() {
-  if (currentView) {
-    if (auto* install = currentView->InstallModButton()) install->OnClick().RemoveListener(installListener);
-    if (auto* manually = currentView->InstallModManuallyButton()) {
-      manually->OnClick().RemoveListener(installManuallyListener);
-    }
-    if (addons) addons->OnStateChanged.RemoveListener(stateListener);
-  }
+  listeners.Reset();
   InstallScreenBaseController::UnSubscribeListeners();
 }
 

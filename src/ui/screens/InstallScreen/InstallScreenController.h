@@ -33,9 +33,7 @@ class InstallScreenController : public InstallScreenBaseController {
   InstallScreenView* currentView = nullptr;
   int modId = 0;
   Platform::Ref<Core::InstalledAddons> addons;
-  Platform::ListenerId installListener = 0;
-  Platform::ListenerId installManuallyListener = 0;
-  Platform::ListenerId stateListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -3,6 +3,7 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/InstallFailureText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
@@ -66,23 +67,14 @@ void InstallScreenResultController::ApplyOutcome() {
 
 void InstallScreenResultController::SubscribeListeners() {
   InstallScreenBaseController::SubscribeListeners();
-  if (currentView && currentView->BackToModsButton()) {
-    backToModsListener = currentView->BackToModsButton()->OnClick().AddListener([this] { OnBackToModsButtonClick(); });
-  }
-  if (auto* world = currentView ? currentView->WorldButton() : nullptr) {
-    worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
-  }
-  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
-    manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
-  }
+  if (!currentView) return;
+  listeners.Add(OnClickOf(currentView->BackToModsButton(), [this] { OnBackToModsButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->ManualButton(), [this] { OnManualButtonClick(); }));
 }
 
 void InstallScreenResultController::UnSubscribeListeners() {
-  if (currentView && currentView->BackToModsButton()) {
-    currentView->BackToModsButton()->OnClick().RemoveListener(backToModsListener);
-  }
-  if (auto* world = currentView ? currentView->WorldButton() : nullptr) world->OnClick().RemoveListener(worldListener);
-  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
+  listeners.Reset();
   InstallScreenBaseController::UnSubscribeListeners();
 }
 

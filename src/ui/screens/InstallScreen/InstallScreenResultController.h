@@ -32,9 +32,7 @@ class InstallScreenResultController : public InstallScreenBaseController {
   void ApplyOutcome();
 
   InstallResultScreenView* currentView = nullptr;
-  Platform::ListenerId backToModsListener = 0;
-  Platform::ListenerId worldListener = 0;
-  Platform::ListenerId manualListener = 0;
+  Platform::SubscriptionList listeners;
   InstallOutcome outcome;
   int modId = 0;
 };

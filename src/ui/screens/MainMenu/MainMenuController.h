@@ -2,7 +2,7 @@
 // The home screen: the sound switch, and the ways to the catalogue, the instructions and the
 // privacy policy. Each time the menu shows, its switch shows the stored sound setting (the sound
 // it controls), whatever state the scene gave it; only the user's change is stored.
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/MainMenu/MainMenuView.h"
 
@@ -22,10 +22,7 @@ class MainMenuController : public BaseScreenControllerWithHeader {
 
  private:
   MainMenuView* currentView = nullptr;
-  Platform::ListenerId soundListener = 0;
-  Platform::ListenerId toModsListener = 0;
-  Platform::ListenerId instructionsListener = 0;
-  Platform::ListenerId policyListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::MainMenu

@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
@@ -30,29 +31,17 @@ void AppDescriptionScreenController::OnCreate() {
 
 void AppDescriptionScreenController::SubscribeListeners() {
   if (!currentView) return;
-  if (auto* install = currentView->InstallButton()) {
-    installListener = install->OnClick().AddListener([this] { OnInstallButtonClick(); });
-  }
-  if (auto* remove = currentView->RemoveButton()) {
-    removeListener = remove->OnClick().AddListener([this] { OnRemoveButtonClick(); });
-  }
-  if (auto* world = currentView->WorldButton()) {
-    worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
-  }
+  listeners.Add(OnClickOf(currentView->InstallButton(), [this] { OnInstallButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->RemoveButton(), [this] { OnRemoveButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
   addons = &Core::InstalledAddons::Instance();
-  stateListener = addons->OnStateChanged.AddListener([this](int id) {
+  listeners.Add(addons->OnStateChanged.AddListener([this](int id) {
     if (currentView && id == currentView->ModId()) ShowState();
-  });
+  }));
   ShowState();
 }
 
-void AppDescriptionScreenController::UnSubscribeListeners() {
-  if (!currentView) return;
-  if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
-  if (auto* remove = currentView->RemoveButton()) remove->OnClick().RemoveListener(removeListener);
-  if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
-  if (addons) addons->OnStateChanged.RemoveListener(stateListener);
-}
+void AppDescriptionScreenController::UnSubscribeListeners() { listeners.Reset(); }
 
 void AppDescriptionScreenController::ShowState() {
   if (!currentView || !addons) return;

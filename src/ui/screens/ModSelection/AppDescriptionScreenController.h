@@ -11,7 +11,7 @@
 
 #include "core/InstalledAddons.h"
 #include "install/GameFolderAnswer.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
@@ -50,10 +50,7 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
 
   AppDescriptionScreenView* currentView = nullptr;
   Platform::Ref<Core::InstalledAddons> addons;
-  Platform::ListenerId installListener = 0;
-  Platform::ListenerId removeListener = 0;
-  Platform::ListenerId worldListener = 0;
-  Platform::ListenerId stateListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

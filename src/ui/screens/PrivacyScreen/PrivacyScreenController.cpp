@@ -2,6 +2,7 @@
 
 #include "core/DoWithDelayUtil.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::PrivacyScreen {
@@ -13,16 +14,13 @@ void PrivacyScreenController::OnCreate() {
 
 void PrivacyScreenController::Enabled() {
   BaseScreenControllerWithClose::Enabled();
-  languageListener = OnLanguageChanged().AddListener([this] { OnLanguageChangedEvent(); });
-  if (currentView && currentView->AcceptButton()) {
-    acceptListener = currentView->AcceptButton()->OnClick().AddListener([this] { OnAcceptButtonClick(); });
-  }
+  listeners.Add(OnLanguageChanged().AddListener([this] { OnLanguageChangedEvent(); }));
+  if (currentView) listeners.Add(OnClickOf(currentView->AcceptButton(), [this] { OnAcceptButtonClick(); }));
 }
 
 void PrivacyScreenController::Disabled() {
   BaseScreenControllerWithClose::Disabled();
-  if (currentView && currentView->AcceptButton()) currentView->AcceptButton()->OnClick().RemoveListener(acceptListener);
-  OnLanguageChanged().RemoveListener(languageListener);
+  listeners.Reset();
 }
 
 void PrivacyScreenController::OnLanguageChangedEvent() {

@@ -1,7 +1,7 @@
 #pragma once
 // The privacy policy screen: keeps the header's default close, lets accept close it the same
 // way, and brings the text back to its top after the language changes.
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/PrivacyScreen/PrivacyScreenView.h"
 
@@ -22,8 +22,7 @@ class PrivacyScreenController : public BaseScreenControllerWithClose {
   void OnAcceptButtonClick();
 
   PrivacyScreenView* currentView = nullptr;
-  Platform::ListenerId languageListener = 0;
-  Platform::ListenerId acceptListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::PrivacyScreen

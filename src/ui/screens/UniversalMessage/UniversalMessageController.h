@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/interfaces/Action.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/ui/Vec2.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/UniversalMessage/UniversalMessageView.h"
@@ -40,8 +40,7 @@ class UniversalMessageController : public BaseScreenController {
   Action onYes;
   Action onNo;
   std::optional<Platform::UI::Vec2> yesHome;
-  Platform::ListenerId yesListener = 0;
-  Platform::ListenerId noListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::UniversalMessage
