@@ -111,6 +111,8 @@ class TourRun {
   // Adds what appeared in the game folder since `before` to what the tour installed.
   void NoteInstalledSince(const std::set<std::string>& before);
   std::string Description() const { return "AppDescription" + std::to_string(options_.addonId + 1); }
+  // What the game folder holds, as the app knows it.
+  const Core::InstalledAddons& Addons() const;
   std::string CatalogueRow() const { return "ModSelection/Item" + std::to_string(options_.addonId + 1); }
 
   const TourOptions& options_;
@@ -246,14 +248,20 @@ bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to
   return changed;
 }
 
+const Core::InstalledAddons& TourRun::Addons() const {
+  const auto* addons = session_->Scene().FindComponent<Core::InstalledAddons>();
+  if (!addons) throw ChapterEnded{"the scene holds no InstalledAddons"};
+  return *addons;
+}
+
 std::string TourRun::PackagedVersion() const {
-  const auto& facts = Core::InstalledAddons::Instance().State(options_.addonId).facts;
+  const auto& facts = Addons().State(options_.addonId).facts;
   return facts.pieces.empty() ? std::string() : facts.pieces.front().version;
 }
 
 void TourRun::ExpectFactsFromThePacks() {
   // Read afresh each time: an add-on not answered yet has no state of its own to watch.
-  auto& addons = Core::InstalledAddons::Instance();
+  auto& addons = Addons();
   Await([&] { return addons.State(options_.addonId).answered; }, 10.0, "the plan of the add-on's packaged file");
   const auto& state = addons.State(options_.addonId);
   result_.installFacts = Label("Install/Versions");

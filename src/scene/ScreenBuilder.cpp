@@ -1,6 +1,8 @@
 #include "scene/ScreenBuilder.h"
 
 #include "ads/NativeAdsManager.h"
+#include "core/InstalledAddons.h"
+#include "core/SoundsManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/BoxFitter.h"
@@ -78,8 +80,9 @@ void FitTitle(RichTextLabel& title) {
 
 }  // namespace
 
-ScreenBuilder::ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot)
-    : scene_(scene), settings_(settings), root_(screensRoot), kit_(scene) {}
+ScreenBuilder::ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot,
+                             Core::InstalledAddons& installedAddons)
+    : scene_(scene), settings_(settings), root_(screensRoot), installedAddons_(installedAddons), kit_(scene) {}
 
 void ScreenBuilder::BuildAll(WindowsManager& windows) {
   // Tree order is drawing order: popups come after the screens they cover.
@@ -346,7 +349,8 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   kit_.Label(kit_.Fill("Label", soundRow.Object(), {140, 10, 240, 10}), "menu_sound", Theme::kButtonTextSize,
              HorizontalAlignment::Left);
   // The menu sets the switch to the stored setting each time it shows.
-  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), true);
+  auto& sound =
+      kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), SoundsManager::kSoundOnByDefault);
 
   auto& view = AddView<Screens::MainMenu::MainMenuView>(screen, true);
   view.soundBtn = &sound;
@@ -382,6 +386,7 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
     auto& entry = item.Object().AddComponent<Screens::ModSelectionScreen::ModSelectScrollViewItem>();
     entry.modId = id;
     entry.descriptionButton = &button;
+    entry.installedAddons = &installedAddons_;
     kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[static_cast<std::size_t>(id)].thumbnail);
     kit_.Label(kit_.Place("Name", item.Object(), {260, 140}, {620, 100}), "mod_name_" + Number(id), 48,
                HorizontalAlignment::Left)
@@ -404,8 +409,9 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
   Button* close = nullptr;
   Header(screen, view, "mods_title", &close);
   view.closeButton = close;
-  windows.modSelectionScreemController =
-      &screen.object->AddComponent<Screens::ModSelectionScreen::ModSelectionScreenController>();
+  auto& controller = screen.object->AddComponent<Screens::ModSelectionScreen::ModSelectionScreenController>();
+  controller.installedAddons = &installedAddons_;
+  windows.modSelectionScreemController = &controller;
 }
 
 void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
@@ -444,8 +450,9 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;
-  windows.appDescriptionScreens.emplace_back(
-      &screen.object->AddComponent<Screens::ModSelectionScreen::AppDescriptionScreenController>());
+  auto& controller = screen.object->AddComponent<Screens::ModSelectionScreen::AppDescriptionScreenController>();
+  controller.installedAddons = &installedAddons_;
+  windows.appDescriptionScreens.emplace_back(&controller);
 }
 
 void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
@@ -522,8 +529,9 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
   view.backButton = &BackBar(*screen.object, "install_title");
-  windows.installModScreenController =
-      &screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
+  auto& controller = screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
+  controller.installedAddons = &installedAddons_;
+  windows.installModScreenController = &controller;
 }
 
 void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
@@ -573,8 +581,9 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   LocalizedRichText* title = nullptr;
   view.backButton = &BackBar(*screen.object, "result_title", &title);
   view.titleText = title;
-  windows.installModResultScreenController =
-      &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
+  auto& controller = screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
+  controller.installedAddons = &installedAddons_;
+  windows.installModResultScreenController = &controller;
 }
 
 void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {

@@ -21,10 +21,11 @@ void InstallScreenController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->InstallModButton(), [this] { OnInstallAutoButtonClick(); }));
   listeners.Add(OnClickOf(currentView->InstallModManuallyButton(), [this] { OnInstallManuallyButtonClick(); }));
   // The plugin's answer may come while the screen is up: the facts are filled in then.
-  addons = &Core::InstalledAddons::Instance();
-  listeners.Add(addons->OnStateChanged.AddListener([this](int id) {
-    if (id == modId) ShowFacts();
-  }));
+  if (installedAddons) {
+    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
+      if (id == modId) ShowFacts();
+    }));
+  }
   ShowFacts();
 }
 
@@ -44,7 +45,9 @@ void InstallScreenController::Init(int id) {
 
 // Read from the packaged add-on through the plan of importing it, never from fixed texts.
 void InstallScreenController::ShowFacts() {
-  Need(Need(currentView).VersionsText()).SetText(AddonFactsText(Core::InstalledAddons::Instance().State(modId)));
+  const Core::AddonState unknown;
+  const Core::AddonState& state = installedAddons ? installedAddons->State(modId) : unknown;
+  Need(Need(currentView).VersionsText()).SetText(AddonFactsText(state));
 }
 
 void InstallScreenController::OnInstallAutoButtonClick() {

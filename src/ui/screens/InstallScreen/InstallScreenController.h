@@ -15,6 +15,9 @@ class InstallScreenController : public InstallScreenBaseController {
  public:
   static constexpr const char* kNamePhrasePrefix = "mod_name_";
 
+  // Scene setting: what the game folder holds and the packaged add-ons' facts.
+  Platform::Ref<Core::InstalledAddons> installedAddons;
+
   // Opens the screen for add-on `id`: remembers it and shows its facts as far as they are known.
   void Init(int id);
 
@@ -32,7 +35,6 @@ class InstallScreenController : public InstallScreenBaseController {
 
   InstallScreenView* currentView = nullptr;
   int modId = 0;
-  Platform::Ref<Core::InstalledAddons> addons;
   Platform::SubscriptionList listeners;
 };
 

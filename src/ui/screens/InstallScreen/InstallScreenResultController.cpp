@@ -99,7 +99,7 @@ void InstallScreenResultController::OnManualButtonClick() {
 
 void InstallScreenResultController::OnWorldButtonClick() {
   Need(soundsManager).PlayClick();
-  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), modId);
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), modId, Need(installedAddons.Get()));
 }
 
 }  // namespace LoomwingMods::UI::InstallScreen

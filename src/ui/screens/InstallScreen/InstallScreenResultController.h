@@ -6,7 +6,9 @@
 // after the automatic install, which only handed the file to the system opener. When that
 // hand-off failed (no game launcher found, or it could not be started) it offers the manual
 // install instead, over this screen, which then shows that install's outcome.
+#include "core/InstalledAddons.h"
 #include "core/interfaces/InstallOutcome.h"
+#include "platform/scene/Ref.h"
 #include "ui/screens/InstallScreen/InstallResultScreenView.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
 
@@ -14,6 +16,9 @@ namespace LoomwingMods::UI::InstallScreen {
 
 class InstallScreenResultController : public InstallScreenBaseController {
  public:
+  // Scene setting: what the game folder holds (the packs to turn on in a world).
+  Platform::Ref<Core::InstalledAddons> installedAddons;
+
   // Shows this outcome from now on (also when the screen opens later).
   void ShowOutcome(const InstallOutcome& outcome);
   const InstallOutcome& Outcome() const { return outcome; }

@@ -34,18 +34,19 @@ void AppDescriptionScreenController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->InstallButton(), [this] { OnInstallButtonClick(); }));
   listeners.Add(OnClickOf(currentView->RemoveButton(), [this] { OnRemoveButtonClick(); }));
   listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
-  addons = &Core::InstalledAddons::Instance();
-  listeners.Add(addons->OnStateChanged.AddListener([this](int id) {
-    if (currentView && id == currentView->ModId()) ShowState();
-  }));
+  if (installedAddons) {
+    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
+      if (currentView && id == currentView->ModId()) ShowState();
+    }));
+  }
   ShowState();
 }
 
 void AppDescriptionScreenController::UnSubscribeListeners() { listeners.Reset(); }
 
 void AppDescriptionScreenController::ShowState() {
-  if (!currentView || !addons) return;
-  const auto& state = addons->State(currentView->ModId());
+  if (!currentView || !installedAddons) return;
+  const auto& state = installedAddons->State(currentView->ModId());
   if (auto* text = currentView->StateText()) ShowAddonState(*text, state);
   if (auto* caption = currentView->InstallCaption(); caption && caption->phraseName != InstallButtonPhrase(state)) {
     caption->phraseName = InstallButtonPhrase(state);
@@ -76,7 +77,7 @@ void AppDescriptionScreenController::OnWatchAdPopupShown() {
 
 void AppDescriptionScreenController::OnRemoveButtonClick() {
   Need(soundsManager).PlayClick();
-  const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
+  const auto uuids = Need(installedAddons.Get()).State(Need(currentView).ModId()).packUuids;
   Platform::Ref<AppDescriptionScreenController> self(this);
   Need(windowsManager).ShowDestructiveQuestion(PhraseText(kRemoveQuestion, {ModName()}), kRemoveYes, [self, uuids] {
     if (self) self->Remove(uuids, false);
@@ -106,7 +107,7 @@ void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& u
   } else {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }
-  Need(addons.Get()).Refresh();
+  Need(installedAddons.Get()).Refresh();
 }
 
 // Names the worlds that have it on and the packs that need it, as the installer found them.
@@ -127,7 +128,8 @@ void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<s
 
 void AppDescriptionScreenController::OnWorldButtonClick() {
   Need(soundsManager).PlayClick();
-  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), Need(currentView).ModId());
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), Need(currentView).ModId(),
+                                    Need(installedAddons.Get()));
 }
 
 // Always back to the catalogue, not through the page history; the navigation starts on a

@@ -28,6 +28,10 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   static constexpr const char* kRemoveDone = "remove_done";
   static constexpr const char* kRemoveFailed = "remove_failed";
 
+  // Scene setting: what the game folder holds; the screen shows its add-on's state, and it is
+  // asked again after a removal.
+  Platform::Ref<Core::InstalledAddons> installedAddons;
+
   void OnInstallButtonClick();
   void OnRemoveButtonClick();
   void OnWorldButtonClick();
@@ -49,7 +53,6 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const GameFolderAnswer& refusal);
 
   AppDescriptionScreenView* currentView = nullptr;
-  Platform::Ref<Core::InstalledAddons> addons;
   Platform::SubscriptionList listeners;
 };
 

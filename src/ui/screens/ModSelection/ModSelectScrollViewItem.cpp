@@ -10,10 +10,11 @@ void ModSelectScrollViewItem::OnStart() {
   windowsManager = ResolveService<Locator::Interfaces::IWindowsManager>();
   soundsManager = ResolveService<Locator::Interfaces::ISoundsManager>();
   listeners.Add(OnClickOf(descriptionButton.Get(), [this] { OnDescriptionButtonClick(); }));
-  addons = &Core::InstalledAddons::Instance();
-  listeners.Add(addons->OnStateChanged.AddListener([this](int id) {
-    if (id == modId) ShowState();
-  }));
+  if (installedAddons) {
+    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
+      if (id == modId) ShowState();
+    }));
+  }
   ShowState();
 }
 
@@ -21,7 +22,7 @@ void ModSelectScrollViewItem::OnStart() {
 void ModSelectScrollViewItem::OnDestroy() { listeners.Reset(); }
 
 void ModSelectScrollViewItem::ShowState() {
-  if (stateText && addons) ShowAddonState(*stateText, addons->State(modId));
+  if (stateText && installedAddons) ShowAddonState(*stateText, installedAddons->State(modId));
 }
 
 void ModSelectScrollViewItem::OnDescriptionButtonClick() {

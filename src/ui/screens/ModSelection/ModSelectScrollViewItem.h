@@ -19,6 +19,8 @@ class ModSelectScrollViewItem : public Platform::Component {
   int modId = 0;
   Platform::Ref<Platform::UI::Button> descriptionButton;
   Platform::Ref<LocalizedRichText> stateText;
+  // What the game folder holds: the entry's state shows it.
+  Platform::Ref<Core::InstalledAddons> installedAddons;
 
   void OnDescriptionButtonClick();
   void ShowState();
@@ -30,7 +32,6 @@ class ModSelectScrollViewItem : public Platform::Component {
  private:
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
   Locator::Interfaces::ISoundsManager* soundsManager = nullptr;
-  Platform::Ref<Core::InstalledAddons> addons;
   Platform::SubscriptionList listeners;
 };
 

@@ -16,6 +16,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace LoomwingMods::Core {
+class InstalledAddons;
+}
+
 namespace LoomwingMods::UI::WorldChoice {
 
 class TurnOnInWorld {
@@ -31,8 +35,9 @@ class TurnOnInWorld {
   static constexpr const char* kNeededByPhrase = "world_needed_by";
   static constexpr const char* kNeededByYes = "world_needed_by_yes";
 
-  // Starts it for the catalogue add-on `modId`, on behalf of `screen`.
-  static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId);
+  // Starts it for the catalogue add-on `modId`, whose packs `addons` knows, on behalf of `screen`.
+  static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId,
+                    Core::InstalledAddons& addons);
   // Starts it for the packs `packUuids` of the add-on file called `fileName`.
   static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, std::string fileName,
                     std::vector<std::string> packUuids);
