@@ -3,6 +3,7 @@
 #include "ads/NativeAdsManager.h"
 #include "core/InstalledAddons.h"
 #include "core/SoundsManager.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/BoxFitter.h"
@@ -60,12 +61,16 @@ constexpr float kBackBarTitleInset = 24.0f + Theme::kTouchTarget + 16.0f;
 constexpr float kScreenHeight = 1920.0f;
 constexpr const char* kGoButton = "images/ui/button_green.png";
 
-struct LanguageChoice {
-  const char* code;
-  const char* endonym;
-};
-constexpr LanguageChoice kLanguageChoices[] = {{"ru", "Русский"},   {"en", "English"}, {"tr", "Türkçe"},
-                                               {"pt", "Português"}, {"es", "Español"}, {"id", "Bahasa Indonesia"}};
+// Each language's own name, in the order of the app's languages.
+constexpr const char* kEndonyms[] = {"Русский", "English", "Türkçe", "Português", "Español", "Bahasa Indonesia"};
+static_assert(std::size(kEndonyms) == Platform::Localization::kAppLanguages.size());
+
+// A language's flag picture.
+std::string Flag(std::size_t language) {
+  return "images/lang/" + std::string(Platform::Localization::kAppLanguages[language].code) + ".png";
+}
+
+std::string Code(std::size_t language) { return std::string(Platform::Localization::kAppLanguages[language].code); }
 
 std::string Number(int id) { return std::to_string(id + 1); }
 
@@ -169,12 +174,11 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   pillLook.SetRaycastTarget(false);
   view.languageBtn = &languageButton.Object().AddComponent<Button>();
   view.languageBtn->SetTargetGraphic(&pillLook);
-  Screens::BaseScreenViewWithHeader::ObjectRef* indicators[] = {&view.ruLangImage, &view.enLangImage, &view.tkLangImage,
-                                                                &view.ptLangImage, &view.esLangImage, &view.idLangImage};
-  for (int i = 0; i < 6; ++i) {
-    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, pill.Object(), {30, 24}, {96, 64});
-    kit_.Picture(flag, std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    *indicators[i] = &flag.Object();
+  auto languages = view.Languages();
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    auto& flag = kit_.Place("Indicator_" + Code(i), pill.Object(), {30, 24}, {96, 64});
+    kit_.Picture(flag, Flag(i));
+    languages[i].image = &flag.Object();
   }
   kit_.Picture(kit_.Place("Globe", pill.Object(), {150, 26}, {60, 60}), "images/icons/globe.png");
 
@@ -184,28 +188,23 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   selector.SetAnchors({1, 1}, {1, 1});
   selector.SetPivot({1, 1});
   selector.SetAnchoredPosition({-24, -(Theme::kHeaderHeight + 8)});
-  selector.SetSizeDelta({600, 6 * kRowStep + 24});
+  selector.SetSizeDelta({600, static_cast<float>(languages.size()) * kRowStep + 24});
   kit_.Panel(selector, Theme::kSelector, 28);
-  Screens::BaseScreenViewWithHeader::ButtonRef* buttons[] = {&view.ruLangBtn, &view.enLangBtn, &view.tkLangBtn,
-                                                             &view.ptLangBtn, &view.esLangBtn, &view.idLangBtn};
-  Screens::BaseScreenViewWithHeader::ObjectRef* marks[] = {&view.ruLangMark, &view.enLangMark, &view.tkLangMark,
-                                                           &view.ptLangMark, &view.esLangMark, &view.idLangMark};
-  for (int i = 0; i < 6; ++i) {
-    auto& row = kit_.Place(std::string("Choose_") + kLanguageChoices[i].code, selector.Object(),
-                           {18, 18 + static_cast<float>(5 - i) * kRowStep}, {564, Theme::kTouchTarget});
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    auto& row = kit_.Place("Choose_" + Code(i), selector.Object(),
+                           {18, 18 + static_cast<float>(languages.size() - 1 - i) * kRowStep}, {564, Theme::kTouchTarget});
     kit_.Panel(row, Theme::kPanelLight, 24);
-    *buttons[i] = &row.Object().AddComponent<Button>();
-    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 40}, {96, 64}),
-                 std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 22}, {330, 100}), kLanguageChoices[i].endonym,
-                           Theme::kBodySize, HorizontalAlignment::Left);
+    languages[i].button = &row.Object().AddComponent<Button>();
+    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 40}, {96, 64}), Flag(i));
+    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 22}, {330, 100}), kEndonyms[i], Theme::kBodySize,
+                           HorizontalAlignment::Left);
     name.SetWrapping(false);
     auto& fitter = name.Object().AddComponent<TitleFitter>();
     fitter.label = &name;
     fitter.fullSize = Theme::kBodySize;
     auto& mark = kit_.Place("Current", row.Object(), {480, 38}, {68, 68});
     kit_.Picture(mark, "images/icons/check.png").SetColor(Theme::kAccent);
-    *marks[i] = &mark.Object();
+    languages[i].mark = &mark.Object();
   }
   view.languageSelector = &selector.Object();
   selector.Object().SetActive(false);

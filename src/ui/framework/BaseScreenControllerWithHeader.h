@@ -24,7 +24,6 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
   // Closes the language list when it is open; whether it was.
   bool CloseLanguageSelector();
   void ResetImages();
-  void MarkCurrentLanguage(Platform::Localization::SystemLanguage language);
   void UpdateLangButton();
   void LangButtonClick(const std::string& language);
 
@@ -36,7 +35,6 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
   BaseScreenViewWithHeader* currentView = nullptr;
 
  private:
-  std::vector<std::pair<Platform::UI::Button*, std::string>> LanguageButtons() const;
 
   Platform::SubscriptionList headerListeners;
   static inline Platform::Event<> onLanguageChanged;
