@@ -36,7 +36,7 @@ BUTTONS = [
     "watch_ad_yes", "watch_ad_no", "install_auto", "install_manual", "rate_us",
     "back_to_mods", "help_policy", "privacy_accept", "message_ok", "message_no", "cancel",
     "addon_update", "addon_reinstall", "remove_button", "remove_yes", "worlds_close",
-    "remove_from_worlds_yes",
+    "remove_from_worlds_yes", "consent_decline", "consent_save", "privacy_ad_settings",
 ]
 # Full-width link rows under the consent toggles: wider than a button.
 LINK_BUTTONS = ["consent_primary_policy", "consent_secondary_policy"]

@@ -1,6 +1,7 @@
 #include "scene/SceneValidator.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "localization/LocalizedRichText.h"
@@ -10,7 +11,9 @@
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
+#include "ui/screens/ConsentScreen/ConsentScreenView.h"
 #include "ui/screens/SavingScreen/SavingScreenView.h"
+#include "ui/screens/TextLinks/OpenLink.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -79,6 +82,23 @@ void CheckFiles(const SceneSettings& settings, const std::filesystem::path& asse
   }
 }
 
+// Consent is the player's to give: no switch starts on, and each network's policy link opens
+// that network's own page, not ours.
+void CheckConsent(const SceneSettings& settings, Problems& problems) {
+  if (settings.primaryToggleOn || settings.secondaryToggleOn) {
+    problems.Add("a consent switch starts on (assets/scene.json consent); consent is given, never assumed");
+  }
+  const std::string& ours = settings.policyPage;
+  for (auto [address, network] : {std::pair{&settings.primaryNetworkPolicy, "primary"},
+                                  std::pair{&settings.secondaryNetworkPolicy, "secondary"}}) {
+    if (address->empty()) {
+      problems.Add(std::string("the ") + network + " network has no policy page address");
+    } else if (!ours.empty() && address->starts_with(ours)) {
+      problems.Add(std::string("the ") + network + " network's policy link opens our own policy page: " + *address);
+    }
+  }
+}
+
 // The phrases code shows in labels and messages of its own choosing.
 std::vector<const char*> CodePhrases() {
   using namespace UI::ModSelectionScreen;
@@ -93,7 +113,8 @@ std::vector<const char*> CodePhrases() {
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
-          UI::SavingScreen::SavingScreenView::kMegabytesPhrase};
+          UI::SavingScreen::SavingScreenView::kMegabytesPhrase,
+          UI::kLinkFailedPhrase};
 }
 
 void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {
@@ -104,6 +125,10 @@ void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problem
   }
   for (const char* phrase : CodePhrases()) phrases.insert(phrase);
   for (auto* animator : scene.FindComponents<LoadingTextAnimator>()) phrases.insert(animator->localizationKey);
+  for (auto* consent : scene.FindComponents<UI::ConsentScreen::ConsentScreenView>()) {
+    phrases.insert({consent->openSettingsPhrase, consent->closeSettingsPhrase, consent->acceptAllPhrase,
+                    consent->acceptChoicesPhrase});
+  }
   for (std::size_t i = 1; i <= settings.catalogue.size(); ++i) phrases.insert("versions_" + std::to_string(i));
   auto& localization = Platform::Localization::Localization::Instance();
   for (auto& language : localization.Languages()) {
@@ -127,6 +152,7 @@ std::vector<std::string> SceneValidator::Check(Platform::Scene& scene, const Sce
     CheckScreens(*windows, problems);
   }
   CheckFiles(settings, assetsRoot, problems);
+  CheckConsent(settings, problems);
   CheckPhrases(scene, settings, problems);
   return problems.list;
 }

@@ -257,40 +257,45 @@ void ScreenBuilder::BuildConsent(WindowsManager& windows) {
   auto& settingsTitle = kit_.FromTop("SettingsTitle", panel.Object(), 140, {860, 80});
   kit_.Label(settingsTitle, "consent_settings_title", 44).SetColor(Theme::kAccent);
 
-  auto& mainPage = kit_.Fill("MainText", panel.Object(), {44, 250, 44, 150});
+  auto& mainPage = kit_.Fill("MainText", panel.Object(), {44, 360, 44, 150});
   RichTextLabel* consentText = nullptr;
   kit_.ScrollText(mainPage, "consent_text", Theme::kBodySize, &consentText);
   LinkTable(*consentText);
 
-  auto& settingsPage = kit_.Fill("SettingsPage", panel.Object(), {44, 250, 44, 240});
+  auto& settingsPage = kit_.Fill("SettingsPage", panel.Object(), {44, 360, 44, 240});
   auto toggleRow = [&](const char* name, float y, const char* phrase, bool on) -> Toggle& {
     auto& row = kit_.Place(name, settingsPage.Object(), {0, y}, {852, 170});
     kit_.Panel(row, Theme::kPanelLight, 24).SetRaycastTarget(false);
     kit_.Label(kit_.Fill("Label", row.Object(), {24, 8, 230, 8}), phrase, Theme::kSmallSize, HorizontalAlignment::Left);
     return kit_.Switch(kit_.Place("Switch", row.Object(), {660, 45}, {170, 80}), on);
   };
-  auto& primaryToggle = toggleRow("PrimaryRow", 820, "consent_primary_toggle", settings_.primaryToggleOn);
-  auto& secondaryToggle = toggleRow("SecondaryRow", 620, "consent_secondary_toggle", settings_.secondaryToggleOn);
-  auto& primaryPolicy = kit_.Button(kit_.Place("PrimaryPolicy", settingsPage.Object(), {0, 330}, {852, 120}),
+  auto& primaryToggle = toggleRow("PrimaryRow", 710, "consent_primary_toggle", settings_.primaryToggleOn);
+  auto& secondaryToggle = toggleRow("SecondaryRow", 510, "consent_secondary_toggle", settings_.secondaryToggleOn);
+  auto& primaryPolicy = kit_.Button(kit_.Place("PrimaryPolicy", settingsPage.Object(), {0, 220}, {852, 120}),
                                     "consent_primary_policy", "images/ui/button_grey.png", "images/icons/shield.png");
-  auto& secondaryPolicy = kit_.Button(kit_.Place("SecondaryPolicy", settingsPage.Object(), {0, 180}, {852, 120}),
+  auto& secondaryPolicy = kit_.Button(kit_.Place("SecondaryPolicy", settingsPage.Object(), {0, 70}, {852, 120}),
                                       "consent_secondary_policy", "images/ui/button_grey.png", "images/icons/shield.png");
-  auto& settingsButton = kit_.Button(kit_.Place("SettingsButton", panel.Object(), {44, 60}, {410, 150}),
+  auto& settingsButton = kit_.Button(kit_.Place("SettingsButton", panel.Object(), {44, 226}, {852, 120}),
                                      "consent_settings", "images/ui/button_grey.png");
+  // Declining is offered as plainly as accepting: the same size, look and place in the row.
+  auto& decline = kit_.Button(kit_.Place("Decline", panel.Object(), {44, 60}, {410, 150}), "consent_decline",
+                              "images/ui/button_blue.png");
   auto& accept = kit_.Button(kit_.Place("Accept", panel.Object(), {486, 60}, {410, 150}), "consent_accept",
-                             "images/ui/button_green.png", "images/icons/check.png");
+                             "images/ui/button_blue.png");
 
   auto& view = AddView<Screens::ConsentScreen::ConsentScreenView>(screen, true);
   view.admobToggle = &primaryToggle;
   view.unityAdsToggle = &secondaryToggle;
   view.settingsButton = &settingsButton;
   view.acceptButton = &accept;
+  view.declineButton = &decline;
   view.admobPolicyButton = &primaryPolicy;
   view.unityPolicyButton = &secondaryPolicy;
   view.mainSubPage = &mainPage.Object();
   view.settingsSubPage = &settingsPage.Object();
   view.settingsTextHeader = &settingsTitle.Object();
   view.settingsButtonText = settingsButton.Object().FindChild("Caption")->GetComponent<LocalizedRichText>();
+  view.acceptButtonText = accept.Object().FindChild("Caption")->GetComponent<LocalizedRichText>();
   settingsPage.Object().SetActive(false);
   settingsTitle.Object().SetActive(false);
   auto& controller = screen.object->AddComponent<Screens::ConsentScreen::ConsentScreenController>();
@@ -318,12 +323,16 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   // The switch shows the stored setting, so it reads right from the first frame.
   bool soundOn = Platform::PreferenceStore::Instance().GetInt("sound", 1) == 1;
   auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), soundOn);
+  // Consent is changed here at any time, as on the privacy screen.
+  auto& adSettings = kit_.Button(kit_.Centered("AdSettings", body, 150, {880, 130}), "privacy_ad_settings",
+                                 "images/ui/button_grey.png", "images/icons/shield.png");
 
   auto& view = AddView<Screens::MainMenu::MainMenuView>(screen, true);
   view.soundBtn = &sound;
   view.toModsButton = &mods;
   view.instructionsButton = &instructions;
   view.policyButton = &policy;
+  view.adSettingsButton = &adSettings;
   Header(screen, view, "menu_title", nullptr);
   windows.mainScreenController = &screen.object->AddComponent<Screens::MainMenu::MainMenuController>();
 }
@@ -596,11 +605,14 @@ void ScreenBuilder::BuildPrivacy(WindowsManager& windows) {
   RichTextLabel* text = nullptr;
   auto& scroll = kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "privacy_text", Theme::kBodySize, &text);
   LinkTable(*text);
-  auto& accept = kit_.Button(kit_.Centered("Accept", body, 30, {760, 150}), "privacy_accept",
+  auto& adSettings = kit_.Button(kit_.Place("AdSettings", body, {44, 30}, {480, 150}), "privacy_ad_settings",
+                                 "images/ui/button_grey.png", "images/icons/shield.png");
+  auto& accept = kit_.Button(kit_.Place("Accept", body, {556, 30}, {480, 150}), "privacy_accept",
                              "images/ui/button_green.png", "images/icons/check.png");
   auto& view = AddView<Screens::PrivacyScreen::PrivacyScreenView>(screen, true);
   view.descriptionScrollRect = &scroll;
   view.acceptButton = &accept;
+  view.adSettingsButton = &adSettings;
   Button* close = nullptr;
   Header(screen, view, "privacy_title", &close);
   view.closeButton = close;

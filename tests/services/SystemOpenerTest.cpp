@@ -80,4 +80,21 @@ TEST_F(DesktopOpenerFailure, AnOpenerThatCannotStartIsReportedAtOnce) {
   EXPECT_EQ(reported->rfind("the system opener xdg-open cannot be started", 0), 0u) << *reported;
 }
 
+// A web address fails the same ways, so a link the device cannot open can say so.
+TEST_F(DesktopOpenerFailure, AnAddressThatCannotBeOpenedReachesItsCallbackToo) {
+  FakeXdgOpen(4);
+  Testing::ScopedEnv path("PATH", bin.Path().string().c_str());
+  {
+    Testing::ExpectLog expected{Platform::Log::Level::Warning, "the system opener has no app that opens this file"};
+    std::optional<std::string> reported;
+    Platform::DesktopOpener().OpenUrl("https://example.org/policy", [&](const std::string& reason) { reported = reason; });
+    RunReport();
+    EXPECT_EQ(reported, "the system opener has no app that opens this file");
+  }
+  Testing::ExpectLog refused{Platform::Log::Level::Warning, "refused an address that is not http, https or mailto"};
+  std::optional<std::string> reported;
+  Platform::DesktopOpener().OpenUrl("javascript:alert(1)", [&](const std::string& reason) { reported = reason; });
+  EXPECT_TRUE(reported.has_value()) << "refused at once";
+}
+
 }  // namespace

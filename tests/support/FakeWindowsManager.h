@@ -55,6 +55,8 @@ class FakeWindowsManager : public LoomwingMods::Locator::Interfaces::IWindowsMan
   }
   void HideWatchAdPopup() override { calls.push_back("HideWatchAdPopup"); }
   void HidePrevious() override { calls.push_back("HidePrevious"); }
+  void ShowUniversalText(const std::string& text) override { calls.push_back("ShowUniversalText(" + text + ")"); }
+  void ShowConsentSettings() override { calls.push_back("ShowConsentSettings"); }
   std::string ToString() const { return "FakeWindowsManager"; }
 };
 

@@ -52,6 +52,9 @@ class IWindowsManager {
     (void)worldNames, (void)onChosen;
   }
   virtual void HideWorldChoice() {}
+  // The consent page again, over the current screen, on its settings with the answers in force:
+  // consent can be changed or withdrawn at any time.
+  virtual void ShowConsentSettings() {}
   // The saving popup's progress: bytes written so far of an import's total.
   virtual void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
     (void)bytesWritten, (void)bytesTotal;

@@ -119,6 +119,13 @@ void WindowsManager::ShowConsentPage(Action callback) {
   consent.ShowScreen(true);
 }
 
+void WindowsManager::ShowConsentSettings() {
+  auto& consent = Screen(consentScreenController, "consentScreenController");
+  consent.SetOnConsentClose(nullptr);  // the start's continuation ran with the first answer
+  consent.OpenSettings();
+  consent.ShowScreen(true);
+}
+
 void WindowsManager::HideConsentPage() { Screen(consentScreenController, "consentScreenController").HideScreen(nullptr); }
 
 void WindowsManager::ShowPolicyScreen(Action callback) {
@@ -253,9 +260,9 @@ bool WindowsManager::BackOnPopup() {
     HideWatchAdPopup();
     return true;
   }
-  // The consent page waits for an answer; back only leaves its settings.
+  // The first time the consent page waits for an answer; opened again, back closes it.
   if (up(consentScreenController)) {
-    consentScreenController->BackFromSettings();
+    consentScreenController->OnBackKey();
     return true;
   }
   return false;

@@ -62,6 +62,7 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void HideAppDescriptionScreen() override;
   void ShowConsentPage(Action callback) override;
   void HideConsentPage() override;
+  void ShowConsentSettings() override;
   void ShowPolicyScreen(Action callback) override;
   void HidePolicyScreen(bool withCallback) override;
   void ShowStartMenu() override;

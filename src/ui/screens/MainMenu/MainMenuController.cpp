@@ -35,6 +35,7 @@ void MainMenuController::SubscribeListeners() {
   toModsListener = AddClick(currentView->ToModsButton(), [this] { ToModsButtonClick(); });
   instructionsListener = AddClick(currentView->InstructionsButton(), [this] { InstructionsButtonClick(); });
   policyListener = AddClick(currentView->PolicyButton(), [this] { PolicyButtonClick(); });
+  adSettingsListener = AddClick(currentView->AdSettingsButton(), [this] { AdSettingsButtonClick(); });
 }
 
 void MainMenuController::UnSubscribeListeners() {
@@ -43,6 +44,7 @@ void MainMenuController::UnSubscribeListeners() {
     RemoveClick(currentView->ToModsButton(), toModsListener);
     RemoveClick(currentView->InstructionsButton(), instructionsListener);
     RemoveClick(currentView->PolicyButton(), policyListener);
+    RemoveClick(currentView->AdSettingsButton(), adSettingsListener);
   }
   BaseScreenControllerWithHeader::UnSubscribeListeners();
 }
@@ -66,6 +68,11 @@ void MainMenuController::InstructionsButtonClick() {
 void MainMenuController::PolicyButtonClick() {
   Need(soundsManager).PlayClick();
   Need(windowsManager).ShowPolicyScreen(nullptr);
+}
+
+void MainMenuController::AdSettingsButtonClick() {
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowConsentSettings();
 }
 
 }  // namespace LoomwingMods::UI::MainMenu

@@ -1,6 +1,6 @@
 #pragma once
-// The home screen: the sound switch, and the ways to the catalogue, the instructions and the
-// privacy policy. Its toggle keeps the state the scene gives it; only a change is stored.
+// The home screen: the sound switch, and the ways to the catalogue, the instructions, the
+// privacy policy and the ad consent settings (consent can be changed at any time). Its toggle keeps the state the scene gives it; only a change is stored.
 #include "platform/scene/Event.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/MainMenu/MainMenuView.h"
@@ -13,6 +13,7 @@ class MainMenuController : public BaseScreenControllerWithHeader {
   void ToModsButtonClick();
   void InstructionsButtonClick();
   void PolicyButtonClick();
+  void AdSettingsButtonClick();
 
  protected:
   void OnCreate() override;
@@ -25,6 +26,7 @@ class MainMenuController : public BaseScreenControllerWithHeader {
   Platform::ListenerId toModsListener = 0;
   Platform::ListenerId instructionsListener = 0;
   Platform::ListenerId policyListener = 0;
+  Platform::ListenerId adSettingsListener = 0;
 };
 
 }  // namespace LoomwingMods::UI::MainMenu
