@@ -33,7 +33,7 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   if (!outcome) return std::nullopt;
   GameFolderAnswer answer;
   answer.outcome = *outcome;
-  answer.reason = root["reason"].String();
+  if (answer.outcome == Outcome::Refused) answer.refusal = LoomwingMods::Refusal::FromAnswer(root);
   answer.gameDir = root["gameDir"].String();
   const auto packs = root["packs"];
   for (std::size_t i = 0; i < packs.Size(); ++i) {
@@ -45,12 +45,11 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   for (std::size_t i = 0; i < worlds.Size(); ++i) answer.worlds.push_back(WorldFrom(worlds.At(i)));
   answer.world = WorldFrom(root["world"]);
   answer.changed = Texts(root["changed"]);
-  if (answer.outcome == Outcome::Refused && answer.reason.empty()) answer.reason = "the add-on installer gave no reason";
   return answer;
 }
 
-GameFolderAnswer GameFolderAnswer::Refusal(std::string reason) {
+GameFolderAnswer GameFolderAnswer::Refused(LoomwingMods::Refusal refusal) {
   GameFolderAnswer answer;
-  answer.reason = std::move(reason);
+  answer.refusal = std::move(refusal);
   return answer;
 }

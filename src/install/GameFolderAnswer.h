@@ -2,6 +2,8 @@
 // The installer plugin's answers about the game folder (what is installed, the worlds) and about
 // the changes it was asked for (turn packs on or off in a world, remove packs), read from its JSON.
 #include <optional>
+
+#include "install/Refusal.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,9 @@ struct GameWorldEntry {
 struct GameFolderAnswer {
   enum class Outcome { Done, Unchanged, Refused };
   Outcome outcome = Outcome::Refused;
-  std::string reason, gameDir;
+  std::string gameDir;
+  // Why, when refused: the plugin's code, parameters and English message ("reason").
+  LoomwingMods::Refusal refusal;
   std::vector<InstalledPack> packs;    // listed, or removed
   std::vector<GameWorldEntry> worlds;  // listed, or edited by a removal
   GameWorldEntry world;                // the world turned on or off
@@ -29,5 +33,5 @@ struct GameFolderAnswer {
 
   // None when the text is not such an answer (not JSON, or no known outcome).
   static std::optional<GameFolderAnswer> FromJson(std::string_view json);
-  static GameFolderAnswer Refusal(std::string reason);
+  static GameFolderAnswer Refused(LoomwingMods::Refusal refusal);
 };

@@ -32,7 +32,7 @@ int ListPacks(const CommandInput& input) {
   std::ostream& err = input.err;
   const auto answer = ListPacksWithPlugin();
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Cannot list the packs: " << PrintableText(answer.reason) << "\n";
+    err << "Cannot list the packs: " << PrintableText(answer.refusal.message) << "\n";
     return 1;
   }
   if (answer.packs.empty()) {
@@ -50,7 +50,7 @@ int ListWorlds(const CommandInput& input) {
   std::ostream& err = input.err;
   const auto answer = ListWorldsWithPlugin();
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Cannot list the worlds: " << PrintableText(answer.reason) << "\n";
+    err << "Cannot list the worlds: " << PrintableText(answer.refusal.message) << "\n";
     return 1;
   }
   if (answer.worlds.empty()) {
@@ -71,7 +71,7 @@ int Remove(const CommandInput& input) {
   std::ostream& err = input.err;
   const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds);
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Not removed: " << PrintableText(answer.reason) << "\n";
+    err << "Not removed: " << PrintableText(answer.refusal.message) << "\n";
     return 1;
   }
   out << "Removed from " << PrintableText(gameFolder.string()) << ":\n";
@@ -92,7 +92,7 @@ std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string
     const fs::path file = fs::absolute(name).lexically_normal();
     const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
     if (plan.outcome == ImportPlan::Outcome::Refused) {
-      err << "Not turned on: " << PrintableText(plan.reason) << "\n";
+      err << "Not turned on: " << PrintableText(plan.refusal.message) << "\n";
       return std::nullopt;
     }
     for (const auto& piece : plan.pieces) {
@@ -119,7 +119,7 @@ int Enable(const CommandInput& input) {
   if (!packs) return 1;
   const auto answer = EnablePacksWithPlugin(input.world, *packs);
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Not turned on: " << PrintableText(answer.reason) << "\n";
+    err << "Not turned on: " << PrintableText(answer.refusal.message) << "\n";
     return 1;
   }
   const std::string world = PrintableText(answer.world.name);

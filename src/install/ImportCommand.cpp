@@ -28,7 +28,9 @@ std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::pa
       CallStaticString(plugin, "AwaitReport", file.string(), static_cast<std::int64_t>(timeout.count()));
   if (report.empty()) return std::nullopt;
   if (auto plan = ImportPlan::FromJson(report)) return plan;
-  return ImportPlan::Refusal(file.filename().string(), "the add-on installer gave an answer that could not be read");
+  return ImportPlan::Refused(file.filename().string(),
+                             LoomwingMods::Refusal::Of("installer_failed",
+                                                       "the add-on installer gave an answer that could not be read"));
 }
 
 // What this import itself changed, as the plugin reports it; a concurrent import's folders never appear here.
@@ -66,7 +68,7 @@ bool Import(const std::string& given, const CommandInput& input) {
     return false;
   }
   if (report->outcome == ImportPlan::Outcome::Refused) {
-    input.err << "Not installed: " << name << ": " << PrintableText(report->reason) << "\n";
+    input.err << "Not installed: " << name << ": " << PrintableText(report->refusal.message) << "\n";
     return false;
   }
   PrintChanges(*report, file, input.gameFolder, input.out);

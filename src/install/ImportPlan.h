@@ -3,6 +3,8 @@
 // pieces the file holds and, for each, whether it would be added, replace an installed version or
 // is installed already; or the refusal and its reason. Read from the plugin's JSON answer.
 #include <optional>
+
+#include "install/Refusal.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +22,14 @@ struct ImportPlanPiece {
 struct ImportPlan {
   enum class Outcome { Install, AlreadyInstalled, Refused };
   Outcome outcome = Outcome::Refused;
-  std::string file, gameDir, reason;
+  std::string file, gameDir;
+  // Why, when refused: the plugin's code, parameters and English message ("reason").
+  LoomwingMods::Refusal refusal;
   std::vector<ImportPlanPiece> pieces;
 
   // None when the text is not a plan (not JSON, or no known outcome).
   static std::optional<ImportPlan> FromJson(std::string_view json);
-  static ImportPlan Refusal(std::string file, std::string reason);
+  static ImportPlan Refused(std::string file, LoomwingMods::Refusal refusal);
 };
 
 // Text for one line of a terminal: control characters written as escapes (\n, \t, \x07).

@@ -155,7 +155,7 @@ void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& save
   try {
     CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
   } catch (const JavaException& error) {
-    ReportToCallbacks(error.what());
+    ReportToCallbacks(LoomwingMods::Refusal::Of("installer_unavailable", error.what()));
   }
 }
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+using LoomwingMods::Refusal;
 using LoomwingMods::Install::IsPlainFileName;
 using LoomwingMods::Install::StagedFile;
 
@@ -52,10 +53,12 @@ void MinecraftPlugin::AddModFromApp(const std::string& modName, FailureAction on
     MoveToPersistFolderInternal(modName);
   } catch (const std::exception& error) {
     Platform::Log::Error(std::string("Add-on not staged: ") + error.what());
-    if (onFailed) onFailed(error.what());
+    if (onFailed) onFailed(Refusal::Of("staging_failed", error.what()));
     return;
   }
-  Platform::SystemOpener::Current().OpenFile(addonsPath + modName, std::move(onFailed));
+  Platform::SystemOpener::Current().OpenFile(addonsPath + modName, [onFailed](const std::string& reason) {
+    if (onFailed) onFailed(Refusal::Of("opener_failed", reason));
+  });
 }
 
 void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const std::string& saveFileName) {
@@ -65,20 +68,20 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   if (!std::filesystem::exists(game, error)) {
     std::string reason = "the game was not found: " + game.string() + " does not exist";
     Platform::Log::Warning("Add-on not installed: " + reason);
-    ReportToCallbacks(reason);
+    ReportToCallbacks(Refusal::Of("game_missing", reason, {{"path", game.string()}}));
     return;
   }
   try {
     MoveToPersistFolderInternal(modName);
   } catch (const std::exception& failure) {
     Platform::Log::Error(std::string("Add-on not staged: ") + failure.what());
-    ReportToCallbacks(failure.what());
+    ReportToCallbacks(Refusal::Of("staging_failed", failure.what()));
     return;
   }
   if (registrationError) {
     // The plugin would report to nobody: end the install with the reason.
     Platform::Log::Error("Add-on not applied: " + *registrationError);
-    ReportToCallbacks(*registrationError);
+    ReportToCallbacks(Refusal::Of("installer_unavailable", *registrationError));
     return;
   }
   try {
@@ -86,16 +89,16 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // The plugin never got the request (a Java error, no Java VM), so no report would come:
     // close the popup ourselves.
-    ReportToCallbacks(failure.what());
+    ReportToCallbacks(Refusal::Of("installer_unavailable", failure.what()));
     throw;
   }
 }
 
-void MinecraftPlugin::ReportToCallbacks(const std::string& message) {
+void MinecraftPlugin::ReportToCallbacks(const Refusal& refusal) {
   if (lastCallbacks) {
-    lastCallbacks->onError(message);
+    lastCallbacks->onError(refusal.ToReport());
   } else {
-    Platform::Log::Warning("MinecraftPlugin: no callbacks registered to report: " + message);
+    Platform::Log::Warning("MinecraftPlugin: no callbacks registered to report: " + refusal.message);
   }
 }
 

@@ -15,14 +15,18 @@ std::string Lines(const std::vector<std::string>& names) {
   return text;
 }
 
+LoomwingMods::Refusal Failed(std::string message) {
+  return LoomwingMods::Refusal::Of("installer_failed", std::move(message));
+}
+
 GameFolderAnswer Ask(const std::function<std::string()>& call) {
   try {
     if (auto answer = GameFolderAnswer::FromJson(call())) return *answer;
-    return GameFolderAnswer::Refusal("the add-on installer gave an answer that is not one");
+    return GameFolderAnswer::Refused(Failed("the add-on installer gave an answer that is not one"));
   } catch (const std::exception& error) {
-    return GameFolderAnswer::Refusal(std::string("the add-on installer failed (") + error.what() + ")");
+    return GameFolderAnswer::Refused(Failed(std::string("the add-on installer failed (") + error.what() + ")"));
   } catch (...) {
-    return GameFolderAnswer::Refusal("the add-on installer failed");
+    return GameFolderAnswer::Refused(Failed("the add-on installer failed"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "localization/LocalizedRichText.h"
+#include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
@@ -114,7 +115,11 @@ std::vector<const char*> CodePhrases() {
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
           UI::SavingScreen::SavingScreenView::kMegabytesPhrase,
-          UI::kLinkFailedPhrase};
+          UI::kLinkFailedPhrase,
+          UI::WorldChoice::TurnOnInWorld::kListFailedPhrase,
+          UI::UniversalMessage::UniversalMessageController::kNoPhrase,
+          UI::UniversalMessage::UniversalMessageController::kDetailsPhrase,
+          UI::UniversalMessage::UniversalMessageController::kHideDetailsPhrase};
 }
 
 void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {
@@ -130,10 +135,12 @@ void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problem
                     consent->acceptChoicesPhrase});
   }
   for (std::size_t i = 1; i <= settings.catalogue.size(); ++i) phrases.insert("versions_" + std::to_string(i));
+  // The app's own refusals; the plugin's are checked by the language-file checker and their test.
+  for (const auto& reason : Refusal::kAppReasons) phrases.insert(RefusalPhrase(reason.code));
   auto& localization = Platform::Localization::Localization::Instance();
   for (auto& language : localization.Languages()) {
     for (auto& phrase : phrases) {
-      if (!localization.Translate(phrase, language)) problems.Add(language + " has no phrase " + phrase);
+      if (!localization.HasPhrase(phrase, language)) problems.Add(language + " has no phrase " + phrase);
     }
   }
 }

@@ -503,11 +503,14 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   kit_.Text(kit_.Fill("Mark", failed.Object()), "!", 170).SetBold(true);
   auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
   headline.SetBold(true);
-  auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 400}), "result_text", Theme::kBodySize);
-  auto& reason = kit_.Text(kit_.FromTop("Reason", body, 830, {960, 90}), "", 26);
+  auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 300}), "result_text", Theme::kBodySize);
+  // The installer's own words, in English, only for whoever opens them.
+  auto& details = kit_.Button(kit_.FromTop("Details", body, 740, {420, 84}), "details_show", "images/ui/button_grey.png");
+  auto& reason = kit_.Text(kit_.FromTop("Reason", body, 834, {960, 100}), "", 26);
   reason.SetRichText(false);  // the installer's words as they are
   reason.SetWrapping(true);
   reason.SetColor(Theme::kTextSoft);
+  reason.Object().SetActive(false);
   auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 940, {880, 165}), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
   auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1130, {620, 130}), "rate_us", "images/ui/button_grey.png",
@@ -523,6 +526,8 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   view.headlineText = headline.GetComponent<LocalizedRichText>();
   view.resultText = text.GetComponent<LocalizedRichText>();
   view.reasonText = &reason;
+  view.detailsButton = &details;
+  view.detailsCaption = details.GetComponentInChildren<LocalizedRichText>();
   LocalizedRichText* title = nullptr;
   view.backButton = &BackBar(kit_, *screen.object, "result_title", &title);
   view.titleText = title;
@@ -545,7 +550,12 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   auto& install = kit_.Button(kit_.FromTop("Install", body, 1060, {900, 160}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
   auto& cancel = kit_.Button(kit_.FromTop("Cancel", body, 1260, {620, 130}), "cancel", "images/ui/button_grey.png");
+  // In Install's place, which a refusal never offers.
+  auto& details = kit_.Button(kit_.FromTop("Details", body, 1080, {420, 100}), "details_show", "images/ui/button_grey.png");
+  details.Object().SetActive(false);
   auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
+  view.detailsButton = &details;
+  view.detailsCaption = details.GetComponentInChildren<LocalizedRichText>();
   view.nameText = &name;
   view.piecesText = &pieces;
   view.planText = &plan;
@@ -633,6 +643,7 @@ void ScreenBuilder::BuildMessage(WindowsManager& windows) {
   view.yesButton = &ok;
   view.yesCaption = ok.GetComponentInChildren<LocalizedRichText>();
   view.noButton = &no;
+  view.noCaption = no.GetComponentInChildren<LocalizedRichText>();
   windows.universalMessageController =
       &screen.object->AddComponent<Screens::UniversalMessage::UniversalMessageController>();
 }

@@ -251,8 +251,8 @@ TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds)
     Tap(Description(kDragons), "RemoveButton");
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
     const std::string question = Text("Message", "Text");
-    EXPECT_NE(question.find("Remove Dragon Flight from the game?"), std::string::npos) << question;
-    EXPECT_NE(question.find("It is turned on in: Castle."), std::string::npos) << question;
+    EXPECT_NE(question.find("Remove the add-on \u201c" "Dragon Flight\u201d from the game?"), std::string::npos) << question;
+    EXPECT_NE(question.find("It is turned on in one world: Castle."), std::string::npos) << question;
     EXPECT_EQ(question.find("Farm"), std::string::npos) << question;
     EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove");
     Tap("Message", "No");
@@ -264,12 +264,12 @@ TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds)
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
     Tap("Message", "Ok");
     ASSERT_TRUE(Shown("Message"));
-    EXPECT_EQ(Text("Message", "Text"),
-              "Also take Dragon Flight out of Castle? Otherwise these worlds keep asking for its packs.");
+    EXPECT_EQ(Text("Message", "Text"), "Also take the add-on \u201c" "Dragon Flight\u201d out of the world \u201c" "Castle\u201d? "
+                                       "Otherwise that world keeps asking for its packs.");
     EXPECT_EQ(Text("Message", "Ok/Caption"), "Take out");
     Tap("Message", takeOut ? "Ok" : "No");
     ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("removed") != std::string::npos; }));
-    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight was removed from the game.");
+    EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d was removed from the game.");
     EXPECT_FALSE(Shown("Message", "No"));
     EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
     EXPECT_FALSE(fs::exists(game.Path() / kDragonRp.folder));
@@ -318,7 +318,8 @@ TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
     Tap("WorldChoice", "World1");
     EXPECT_FALSE(Shown("WorldChoice"));
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight is turned on in Castle. Open the world in the game to play with it.");
+    EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. "
+                                       "Open the world in the game to play with it.");
     Tap("Message", "Ok");
   }
   const std::string castle = Read(game.Path() / "minecraftWorlds/w2/world_behavior_packs.json");

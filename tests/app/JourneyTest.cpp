@@ -49,12 +49,18 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
   EXPECT_EQ(result.finalScreen, "MainMenu");
   EXPECT_TRUE(fs::exists(options.outFolder / "summary.txt"));
   // The second manual install finds a newer version in the game folder: the plugin refuses,
-  // and the result screen says so in plain words with the plugin's own beneath.
-  ASSERT_EQ(result.answersShown.size(), 2u);
+  // and the result screen says so in the player's words, the plugin's own behind Details.
+  ASSERT_EQ(result.answersShown.size(), 3u);
   EXPECT_NE(result.answersShown[0].find("Installed!"), std::string::npos) << result.answersShown[0];
-  EXPECT_NE(result.answersShown[1].find("A newer version of this add-on is already in the game"), std::string::npos)
+  EXPECT_NE(result.answersShown[1].find("The game already has a newer version (1.2.0) of \u201c" "Dragon Flight BP\u201d"),
+            std::string::npos)
       << result.answersShown[1];
-  EXPECT_NE(result.answersShown[1].find("a newer version (1.2.0) of Dragon Flight"), std::string::npos);
+  EXPECT_EQ(result.answersShown[1].find("is already installed"), std::string::npos) << "the plugin's words wait behind Details";
+  // In Russian, with the plugin's own words opened beneath.
+  EXPECT_NE(result.answersShown[2].find("В игре уже есть более новая версия (1.2.0) набора «Dragon Flight BP»"),
+            std::string::npos)
+      << result.answersShown[2];
+  EXPECT_NE(result.answersShown[2].find("a newer version (1.2.0) of Dragon Flight BP is already installed"), std::string::npos);
   EXPECT_TRUE(fs::exists(options.outFolder / "01_consent.png"));
   EXPECT_EQ(out.Read("tour/my notes.txt"), "mine");
   EXPECT_FALSE(fs::exists(result.gameFolder / "behavior_packs" / "Old Pack")) << "what the earlier tour made is cleared";

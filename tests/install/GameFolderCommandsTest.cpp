@@ -51,7 +51,7 @@ TEST(GameFolderAnswerTest, ReadsThePluginsAnswers) {
     ASSERT_EQ(read.has_value(), c.outcome.has_value()) << c.json;
     if (!read) continue;
     EXPECT_EQ(read->outcome, *c.outcome) << c.json;
-    EXPECT_EQ(read->reason, c.reason) << c.json;
+    EXPECT_EQ(read->refusal.message, c.reason) << c.json;
   }
 }
 

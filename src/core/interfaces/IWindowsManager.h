@@ -42,6 +42,12 @@ class IWindowsManager {
   // second button closes it and runs onNo (when given). The defaults do nothing (for stand-ins
   // in tests).
   virtual void ShowUniversalText(const std::string& text) { (void)text; }
+  // A message with the installer's own words behind its "Details" button (shown there, in
+  // small print, when the player asks; the popup stays up).
+  virtual void ShowUniversalTextWithDetails(const std::string& text, const std::string& details) {
+    (void)details;
+    ShowUniversalText(text);
+  }
   virtual void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                                      Action onNo = nullptr) {
     (void)text, (void)yesPhrase, (void)onYes, (void)onNo;

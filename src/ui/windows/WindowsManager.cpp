@@ -80,6 +80,12 @@ void WindowsManager::ShowUniversalText(const std::string& text) {
   message.ShowScreenDirectly();
 }
 
+void WindowsManager::ShowUniversalTextWithDetails(const std::string& text, const std::string& details) {
+  auto& message = Screen(universalMessageController, "universalMessageController");
+  message.SetMessageWithDetails(text, details);
+  message.ShowScreenDirectly();
+}
+
 void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                                            Action onNo) {
   auto& message = Screen(universalMessageController, "universalMessageController");

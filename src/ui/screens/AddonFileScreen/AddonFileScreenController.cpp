@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
+#include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
@@ -19,17 +20,11 @@ void SetText(Platform::UI::RichTextLabel* label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
-// The plugin's own words may hold markup characters; shown as they are.
-std::string Plain(const std::string& text) {
-  std::string plain;
-  for (char c : text) {
-    if (c == '<') {
-      plain += "\xE2\x80\xB9";  // a look-alike, so no tag is read into a file's name
-    } else {
-      plain += c;
-    }
-  }
-  return plain;
+// Names from the file may hold markup characters; shown as they are.
+std::string Plain(const std::string& text) { return PlainForMarkup(text); }
+
+Refusal Unavailable() {
+  return Refusal::Of("installer_unavailable", "the add-on installer is not available");
 }
 
 }  // namespace
@@ -41,11 +36,16 @@ void AddonFileScreenController::OnCreate() {
 
 void AddonFileScreenController::SubscribeListeners() {
   if (!currentView) return;
+  if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
+  if (auto* caption = currentView->DetailsCaption()) caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
   if (auto* install = currentView->InstallButton()) {
     installListener = install->OnClick().AddListener([this] { OnInstallClick(); });
   }
   if (auto* cancel = currentView->CancelButton()) cancelListener = cancel->OnClick().AddListener([this] { OnCancelClick(); });
   if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnCancelClick(); });
+  if (auto* details = currentView->DetailsButton()) {
+    detailsListener = details->OnClick().AddListener([this] { OnDetailsClick(); });
+  }
   languageListener = Platform::Localization::Localization::Instance().LanguageChanged().AddListener([this] { Render(); });
   Render();
 }
@@ -55,13 +55,15 @@ void AddonFileScreenController::UnSubscribeListeners() {
   if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
   if (auto* cancel = currentView->CancelButton()) cancel->OnClick().RemoveListener(cancelListener);
   if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
+  if (auto* details = currentView->DetailsButton()) details->OnClick().RemoveListener(detailsListener);
   Platform::Localization::Localization::Instance().LanguageChanged().RemoveListener(languageListener);
 }
 
 void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
   file = std::filesystem::absolute(addonFile).lexically_normal();
-  plan = ImportPlan::Refusal(file.filename().string(), "");
+  plan = ImportPlan::Refused(file.filename().string(), {});
   failure.reset();
+  detailsShown = false;
   state = State::Reading;
   const int thisOpening = ++opening;
   ShowScreen(false);
@@ -70,7 +72,7 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
   auto* plugin = MinecraftPlugin::Instance();
   if (!plugin) {
     Platform::Log::Error("AddonFile: no add-on installer to ask about " + file.string());
-    return OnPlan(ImportPlan::Refusal(file.filename().string(), "the add-on installer is not available"));
+    return OnPlan(ImportPlan::Refused(file.filename().string(), Unavailable()));
   }
   Platform::Ref<AddonFileScreenController> self(this);
   plugin->InspectMod(file.string(), file.stem().string(), [self, thisOpening](const ImportPlan& answer) {
@@ -81,7 +83,9 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
 void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
   plan = answer;
   state = State::Planned;
-  if (plan.outcome == ImportPlan::Outcome::Refused) Platform::Log::Info("AddonFile: it would be refused: " + plan.reason);
+  if (plan.outcome == ImportPlan::Outcome::Refused) {
+    Platform::Log::Info("AddonFile: it would be refused: " + plan.refusal.message);
+  }
   Render();
 }
 
@@ -94,7 +98,7 @@ void AddonFileScreenController::OnInstallClick() {
   saving.ShowScreen(true);
   saving.Animate();
   auto* plugin = MinecraftPlugin::Instance();
-  if (!plugin) return OnAnswer("the add-on installer is not available");
+  if (!plugin) return OnAnswer(Unavailable());
   Platform::Ref<AddonFileScreenController> self(this);
   const int thisOpening = opening;
   try {
@@ -103,17 +107,17 @@ void AddonFileScreenController::OnInstallClick() {
           if (self && self->opening == thisOpening) self->OnAnswer(std::nullopt);
         },
         [self, thisOpening](const std::string& error) {
-          if (self && self->opening == thisOpening) self->OnAnswer(error);
+          if (self && self->opening == thisOpening) self->OnAnswer(Refusal::FromReport(error));
         });
   } catch (const std::exception& error) {
     // The plugin could not be reached at all: say so here rather than leave the popup up.
     Platform::Log::Error(std::string("AddonFile: the add-on installer cannot be reached: ") + error.what());
-    return OnAnswer(error.what());
+    return OnAnswer(Refusal::Of("installer_unavailable", error.what()));
   }
   plugin->ApplyFile(file.string(), file.stem().string());
 }
 
-void AddonFileScreenController::OnAnswer(std::optional<std::string> error) {
+void AddonFileScreenController::OnAnswer(std::optional<Refusal> error) {
   // The catalogue's installs report to the core again.
   if (auto* core = Core::AppCore::Instance()) core->RegisterWithPlugin();
   if (auto* saving = savingPopup.Get()) {
@@ -123,11 +127,23 @@ void AddonFileScreenController::OnAnswer(std::optional<std::string> error) {
   failure = std::move(error);
   state = State::Answered;
   if (failure) {
-    Platform::Log::Info("AddonFile: not installed: " + *failure);
+    Platform::Log::Info("AddonFile: not installed: " + failure->message);
   } else {
     Platform::Log::Info("AddonFile: installed " + file.filename().string());
   }
   Render();
+}
+
+void AddonFileScreenController::OnDetailsClick() {
+  Need(soundsManager).PlayClick();
+  detailsShown = !detailsShown;
+  Render();
+}
+
+const Refusal* AddonFileScreenController::ShownRefusal() const {
+  if (state == State::Answered) return failure ? &*failure : nullptr;
+  if (state == State::Planned && plan.outcome == ImportPlan::Outcome::Refused) return &plan.refusal;
+  return nullptr;
 }
 
 void AddonFileScreenController::OnCancelClick() {
@@ -137,20 +153,23 @@ void AddonFileScreenController::OnCancelClick() {
   GoBack();
 }
 
+// A refusal in the player's words; the plugin's own, small, once "Details" is open.
 std::string AddonFileScreenController::PlanWords() const {
   switch (state) {
     case State::Reading: return Phrase("addon_file_reading");
     case State::Installing: return Phrase("saving");
     case State::Answered:
-      return failure ? Phrase("addon_file_failed") + "\n" + Plain(*failure) : Phrase("addon_file_done");
-    case State::Planned: break;
+      if (!failure) return Phrase("addon_file_done");
+      break;
+    case State::Planned:
+      if (plan.outcome == ImportPlan::Outcome::Install) return Phrase("addon_file_will_install");
+      if (plan.outcome == ImportPlan::Outcome::AlreadyInstalled) return Phrase("addon_file_already_installed");
+      break;
   }
-  switch (plan.outcome) {
-    case ImportPlan::Outcome::Install: return Phrase("addon_file_will_install");
-    case ImportPlan::Outcome::AlreadyInstalled: return Phrase("addon_file_already_installed");
-    case ImportPlan::Outcome::Refused: break;
-  }
-  return Phrase("addon_file_refused") + "\n" + Plain(plan.reason);
+  const Refusal& refusal = *ShownRefusal();
+  std::string words = Phrase(failure ? "addon_file_failed" : "addon_file_refused") + "\n" + RefusalText(refusal);
+  if (detailsShown) words += "\n\n<size=28>" + Plain(refusal.message) + "</size>";
+  return words;
 }
 
 std::string AddonFileScreenController::PieceLines() const {
@@ -173,6 +192,8 @@ void AddonFileScreenController::Render() {
   SetText(currentView->NameText(), Plain(file.filename().string()));
   SetText(currentView->PiecesText(), PieceLines());
   SetText(currentView->PlanText(), PlanWords());
+  if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
+  if (auto* caption = currentView->DetailsCaption()) caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
   if (auto* install = currentView->InstallButton()) {
     install->Object().SetActive(state != State::Answered && plan.outcome == ImportPlan::Outcome::Install);
     install->SetInteractable(state == State::Planned);

@@ -2,7 +2,8 @@
 // The screen an add-on file opens on (`loomwing-mods FILE`, the desktop's "Open with"): it asks
 // the installer plugin what importing the file would do and shows the file's name, its pieces
 // and that plan. Install imports the file through the plugin behind the saving popup and then
-// shows the plugin's answer here, success or failure; Install is offered only while the plan
+// shows the plugin's answer here, success or failure (a refusal in the player's words, the
+// plugin's own behind "Details"); Install is offered only while the plan
 // says something would be installed. Cancel, the bar's back button and the back key return to
 // the screen it was opened over (the main menu).
 #include <filesystem>
@@ -38,7 +39,10 @@ class AddonFileScreenController : public BaseScreenController {
   void OnPlan(const ImportPlan& answer);
   void OnInstallClick();
   void OnCancelClick();
-  void OnAnswer(std::optional<std::string> error);
+  void OnAnswer(std::optional<Refusal> error);
+  void OnDetailsClick();
+  // The refusal shown now, if any: the plan's, or the import's.
+  const Refusal* ShownRefusal() const;
   // Fills every text from the state, in the current language.
   void Render();
   std::string PlanWords() const;
@@ -47,13 +51,15 @@ class AddonFileScreenController : public BaseScreenController {
   AddonFileScreenView* currentView = nullptr;
   std::filesystem::path file;
   ImportPlan plan;
-  std::optional<std::string> failure;  // the plugin's message, once it refused the import
+  std::optional<Refusal> failure;  // the plugin's refusal of the import, once it answered
+  bool detailsShown = false;
   State state = State::Reading;
   // A plan or answer that arrives for an earlier opening is dropped.
   int opening = 0;
   Platform::ListenerId installListener = 0;
   Platform::ListenerId cancelListener = 0;
   Platform::ListenerId backListener = 0;
+  Platform::ListenerId detailsListener = 0;
   Platform::ListenerId languageListener = 0;
 };
 

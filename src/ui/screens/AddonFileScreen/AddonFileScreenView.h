@@ -1,6 +1,8 @@
 #pragma once
 // The widgets of the screen an add-on file opens on: the file's name, its pieces, what an import
-// would do (and then the installer's answer), Install, Cancel and the bar's back button.
+// would do (and then the installer's answer), Install, Cancel, the bar's back button, and on a
+// refusal "Details", which shows the installer's own words.
+#include "localization/LocalizedRichText.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
@@ -17,6 +19,8 @@ class AddonFileScreenView : public BaseScreenView {
   Platform::Ref<Platform::UI::Button> installButton;
   Platform::Ref<Platform::UI::Button> cancelButton;
   Platform::Ref<Platform::UI::Button> backButton;
+  Platform::Ref<Platform::UI::Button> detailsButton;
+  Platform::Ref<LocalizedRichText> detailsCaption;
 
   Platform::UI::RichTextLabel* NameText() const { return nameText.Get(); }
   Platform::UI::RichTextLabel* PiecesText() const { return piecesText.Get(); }
@@ -24,6 +28,8 @@ class AddonFileScreenView : public BaseScreenView {
   Platform::UI::Button* InstallButton() const { return installButton.Get(); }
   Platform::UI::Button* CancelButton() const { return cancelButton.Get(); }
   Platform::UI::Button* BackButton() const { return backButton.Get(); }
+  Platform::UI::Button* DetailsButton() const { return detailsButton.Get(); }
+  LocalizedRichText* DetailsCaption() const { return detailsCaption.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::AddonFileScreen

@@ -5,6 +5,7 @@
 #include "core/DoWithDelayUtil.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
+#include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
@@ -20,6 +21,12 @@ bool HasAnyOf(const GameWorldEntry& world, const std::vector<std::string>& uuids
   return std::any_of(world.packs.begin(), world.packs.end(), [&](const std::string& uuid) {
     return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
   });
+}
+
+std::string ListOf(const std::vector<std::string>& names) {
+  std::string list;
+  for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
 }
 
 MinecraftPlugin& Plugin() {
@@ -104,27 +111,30 @@ void AppDescriptionScreenController::OnRemoveButtonClick() {
 // First whether to remove it at all; then, when worlds have it on, whether to take it out of them.
 void AppDescriptionScreenController::AskToRemove(const GameFolderAnswer& worlds) {
   const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
-  std::string list;
+  std::vector<std::string> names;
   for (const auto& world : worlds.worlds) {
-    if (HasAnyOf(world, uuids)) list += (list.empty() ? "" : ", ") + world.name;
+    if (HasAnyOf(world, uuids)) names.push_back(world.name);
   }
   std::string question = PhraseText(kRemoveQuestion, {ModName()});
-  if (!list.empty()) question += "\n" + PhraseText(kRemoveWorlds, {list});
+  if (!names.empty()) question += "\n" + PhraseCountText(kRemoveWorlds, names.size(), {std::to_string(names.size()), ListOf(names)});
   Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, list] {
+  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, names] {
     if (!self) return;
-    if (list.empty()) {
+    if (names.empty()) {
       self->Remove(uuids, false);
       return;
     }
-    self->AskToTakeOutOfWorlds(uuids, list);
+    self->AskToTakeOutOfWorlds(uuids, names);
   });
 }
 
-void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds) {
+// The count chooses the words: "this world" for one, "these 3 worlds" for three.
+void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std::string>& uuids,
+                                                          const std::vector<std::string>& worlds) {
   Platform::Ref<AppDescriptionScreenController> self(this);
   Need(windowsManager).ShowUniversalQuestion(
-      PhraseText(kRemoveFromWorlds, {ModName(), worlds}), kRemoveFromWorldsYes,
+      PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()}),
+      kRemoveFromWorldsYes,
       [self, uuids] {
         if (self) self->Remove(uuids, true);
       },
@@ -142,8 +152,9 @@ void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool
 
 void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    Platform::Log::Warning("add-on not removed: " + answer.reason);
-    Need(windowsManager).ShowUniversalText(PhraseText(kRemoveFailed, {ModName(), answer.reason}));
+    Platform::Log::Warning("add-on not removed: " + answer.refusal.message);
+    Need(windowsManager).ShowUniversalTextWithDetails(PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)}),
+                                                      answer.refusal.message);
   } else {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }

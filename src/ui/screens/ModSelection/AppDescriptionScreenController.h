@@ -43,7 +43,7 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void ShowState();
   std::string ModName() const;
   void AskToRemove(const GameFolderAnswer& worlds);
-  void AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::string& worlds);
+  void AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::vector<std::string>& worlds);
   void Remove(std::vector<std::string> uuids, bool fromWorlds);
   void OnRemoved(const GameFolderAnswer& answer);
 

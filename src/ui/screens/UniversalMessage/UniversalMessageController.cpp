@@ -1,5 +1,6 @@
 #include "ui/screens/UniversalMessage/UniversalMessageController.h"
 
+#include "localization/RefusalText.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ScreenViewCheck.h"
@@ -11,12 +12,27 @@ void UniversalMessageController::OnCreate() {
   currentView = ReportWrongView(ViewAs<UniversalMessageView>(), *this);
 }
 
-void UniversalMessageController::SetMessage(const std::string& text) {
+void UniversalMessageController::SetMessage(const std::string& message) {
   onYes = nullptr;
   onNo = nullptr;
+  text = message;
+  details.clear();
+  detailsShown = false;
   ShowButtons(kOkPhrase, false);
+  ShowText();
+}
+
+void UniversalMessageController::SetMessageWithDetails(const std::string& message, const std::string& more) {
+  SetMessage(message);
+  details = more;
+  ShowButtons(kOkPhrase, true, kDetailsPhrase);
+}
+
+void UniversalMessageController::ShowText() {
   if (!currentView || !currentView->MessageText()) return;
-  currentView->MessageText()->SetText(text);
+  std::string shown = text;
+  if (detailsShown) shown += "\n\n<size=28>" + PlainForMarkup(details) + "</size>";
+  currentView->MessageText()->SetText(shown);
 }
 
 void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action yes,
@@ -27,10 +43,14 @@ void UniversalMessageController::SetQuestion(const std::string& text, const std:
   ShowButtons(yesPhrase, true);
 }
 
-void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo) {
+void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo, const std::string& noPhrase) {
   if (!currentView) return;
   if (auto* caption = currentView->YesCaption(); caption && caption->phraseName != yesPhrase) {
     caption->phraseName = yesPhrase;
+    caption->Refresh();
+  }
+  if (auto* caption = currentView->NoCaption(); caption && caption->phraseName != noPhrase) {
+    caption->phraseName = noPhrase;
     caption->Refresh();
   }
   if (auto* no = currentView->NoButton()) no->Object().SetActive(withNo);
@@ -71,7 +91,16 @@ void UniversalMessageController::OnYesButtonClick() {
 
 void UniversalMessageController::OnNoButtonClick() {
   Need(soundsManager).PlayClick();
-  Answer(onNo);
+  if (details.empty()) {
+    Answer(onNo);
+    return;
+  }
+  detailsShown = !detailsShown;
+  ShowText();
+  if (auto* caption = currentView ? currentView->NoCaption() : nullptr) {
+    caption->phraseName = detailsShown ? kHideDetailsPhrase : kDetailsPhrase;
+    caption->Refresh();
+  }
 }
 
 void UniversalMessageController::Answer(Action& chosen) {

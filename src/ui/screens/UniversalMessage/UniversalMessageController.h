@@ -2,7 +2,8 @@
 // A general message popup owned by the window manager: shows the text it is given (already
 // translated) and closes itself when the user confirms. Asked as a question, its yes button
 // carries the caption given and runs the answer's action once the popup has closed; the no
-// button closes it and runs its own action, if any.
+// button closes it and runs its own action, if any. A message with details offers that second
+// button as "Details": it shows the details under the text, in small print, and the popup stays.
 #include <optional>
 #include <string>
 
@@ -17,10 +18,14 @@ namespace LoomwingMods::UI::UniversalMessage {
 class UniversalMessageController : public BaseScreenController {
  public:
   static constexpr const char* kOkPhrase = "message_ok";
+  static constexpr const char* kNoPhrase = "message_no";
+  static constexpr const char* kDetailsPhrase = "details_show";
+  static constexpr const char* kHideDetailsPhrase = "details_hide";
 
   void SetMessage(const std::string& text);
   // The next showing is a question; a plain SetMessage afterwards makes it a message again.
   void SetQuestion(const std::string& text, const std::string& yesPhrase, Action onYes, Action onNo = nullptr);
+  void SetMessageWithDetails(const std::string& text, const std::string& details);
   void OnYesButtonClick();
   void OnNoButtonClick();
 
@@ -30,13 +35,17 @@ class UniversalMessageController : public BaseScreenController {
   void UnSubscribeListeners() override;
 
  private:
-  void ShowButtons(const std::string& yesPhrase, bool withNo);
+  void ShowButtons(const std::string& yesPhrase, bool withNo, const std::string& noPhrase = kNoPhrase);
+  void ShowText();
   // Closes the popup, then runs the answer chosen (both answers are dropped first).
   void Answer(Action& chosen);
 
   UniversalMessageView* currentView = nullptr;
   Action onYes;
   Action onNo;
+  std::string text;
+  std::string details;  // empty: the second button declines
+  bool detailsShown = false;
   std::optional<Platform::UI::Vec2> yesHome;
   Platform::ListenerId yesListener = 0;
   Platform::ListenerId noListener = 0;

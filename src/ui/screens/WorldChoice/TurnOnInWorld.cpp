@@ -6,6 +6,7 @@
 #include "core/InstalledAddons.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
+#include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 
 namespace LoomwingMods::UI::WorldChoice {
@@ -32,7 +33,9 @@ void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWin
 
 void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    Tell(answer, "");
+    Platform::Log::Warning("the game's worlds could not be listed: " + answer.refusal.message);
+    windows->ShowUniversalTextWithDetails(PhraseText(kListFailedPhrase, {RefusalText(answer.refusal)}),
+                                          answer.refusal.message);
     return;
   }
   std::vector<std::string> names;
@@ -62,8 +65,9 @@ void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worl
       windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {ModName(), worldName}));
       break;
     case GameFolderAnswer::Outcome::Refused:
-      Platform::Log::Warning("add-on not turned on in a world: " + answer.reason);
-      windows->ShowUniversalText(PhraseText(kFailedPhrase, {ModName(), worldName, answer.reason}));
+      Platform::Log::Warning("add-on not turned on in a world: " + answer.refusal.message);
+      windows->ShowUniversalTextWithDetails(PhraseText(kFailedPhrase, {ModName(), worldName, RefusalText(answer.refusal)}),
+                                            answer.refusal.message);
       break;
   }
 }

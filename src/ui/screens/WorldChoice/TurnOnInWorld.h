@@ -17,6 +17,7 @@ class TurnOnInWorld {
   static constexpr const char* kDonePhrase = "world_enabled";
   static constexpr const char* kAlreadyPhrase = "world_already";
   static constexpr const char* kFailedPhrase = "world_failed";
+  static constexpr const char* kListFailedPhrase = "worlds_list_failed";
 
   // Starts it for the catalogue add-on `modId`, on behalf of `screen`.
   static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId);

@@ -22,14 +22,13 @@ final class AddonInspector {
             AddonFile addon = AddonFile.check(path);
             AddonFile.checkGameFolder(settings.gameDir);
             List<InstallStep> steps = read(addon, saveFileName, false).steps;
-            String refusal = InstallPlanner.newerInstalled(steps);
+            ImportException refusal = InstallPlanner.newerInstalled(steps);
             return refusal == null ? ImportPlan.of(file, settings.gameDir, steps)
                                    : ImportPlan.refused(file, settings.gameDir, refusal, steps);
         } catch (ImportException e) {
-            return ImportPlan.refused(file, settings.gameDir, e.getMessage());
+            return ImportPlan.refused(file, settings.gameDir, e);
         } catch (RuntimeException | Error e) {
-            return ImportPlan.refused(file, settings.gameDir, "could not install the add-on: unexpected error ("
-                                      + Messages.oneLine(String.valueOf(e)) + ")");
+            return ImportPlan.refused(file, settings.gameDir, ImportException.unexpected("could not install the add-on: ", e, ""));
         }
     }
 

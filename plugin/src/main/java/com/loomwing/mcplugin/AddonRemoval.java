@@ -45,9 +45,9 @@ final class AddonRemoval {
         Set<String> uuids = new LinkedHashSet<>();
         for (InstalledPacks.Listed pack : packs) {
             if (Files.isSymbolicLink(pack.folder)) {
-                throw new ImportException("could not remove the add-on: "
-                                          + PackInventory.relative(settings.gameDir, pack.folder)
-                                          + " is a link to somewhere else; the game folder was left as it was");
+                String folder = PackInventory.relative(settings.gameDir, pack.folder);
+                throw new ImportException(Reason.LINKED_PACK, "could not remove the add-on: " + folder
+                                          + " is a link to somewhere else; the game folder was left as it was", folder);
             }
             change.remove(pack.folder);
             uuids.add(pack.manifest.uuid);

@@ -194,15 +194,18 @@ final class EntryWriters {
                     writeBuffer(output, count);
                 }
             } catch (ZipException | java.io.EOFException e) {
-                throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " cannot be unpacked ("
-                                          + Messages.describe(e) + ")", e);
+                String shown = Messages.oneLine(entry.getName());
+                throw new ImportException(Reason.DAMAGED_ENTRY, e, "damaged archive: " + shown + " cannot be unpacked ("
+                                          + Messages.describe(e) + ")", shown);
             }
             if (entry.getSize() >= 0 && written != entry.getSize()) {
-                throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " unpacks to " + written
-                                          + " bytes, not the " + entry.getSize() + " its directory says");
+                String shown = Messages.oneLine(entry.getName());
+                throw new ImportException(Reason.DAMAGED_ENTRY, "damaged archive: " + shown + " unpacks to " + written
+                                          + " bytes, not the " + entry.getSize() + " its directory says", shown);
             }
             if (entry.getCrc() >= 0 && crc.getValue() != entry.getCrc()) {
-                throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " fails its checksum");
+                String shown = Messages.oneLine(entry.getName());
+                throw new ImportException(Reason.DAMAGED_ENTRY, "damaged archive: " + shown + " fails its checksum", shown);
             }
         }
 

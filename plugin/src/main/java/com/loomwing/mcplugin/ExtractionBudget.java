@@ -24,7 +24,8 @@ final class ExtractionBudget {
     synchronized void addEntries(long count) throws ImportException {
         entries += count;
         if (entries > limits.maxEntries) {
-            throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " files");
+            throw new ImportException(Reason.TOO_MANY_FILES, "archive too large: it holds more than " + limits.maxEntries + " files",
+                                      String.valueOf(limits.maxEntries));
         }
     }
 
@@ -35,15 +36,17 @@ final class ExtractionBudget {
             progress.written(bytes);
         }
         if (bytes > limits.maxBytes) {
-            throw new ImportException("archive too large: it unpacks to more than " + describeBytes(limits.maxBytes));
+            String size = describeBytes(limits.maxBytes);
+            throw new ImportException(Reason.TOO_LARGE, "archive too large: it unpacks to more than " + size, size);
         }
         if (entryWritten > limits.ratioFrom && (double) entryWritten / Math.max(entryPackedSize, 1) > limits.maxRatio) {
-            throw new ImportException("archive too large: " + Messages.oneLine(entryName) + " unpacks to more than "
-                                      + limits.maxRatio + " times its packed size");
+            throw new ImportException(Reason.TOO_COMPRESSED, "archive too large: " + Messages.oneLine(entryName)
+                                      + " unpacks to more than " + limits.maxRatio + " times its packed size",
+                                      String.valueOf(limits.maxRatio));
         }
         if (bytes > limits.ratioFrom && (double) bytes / addonFileSize > limits.maxRatio) {
-            throw new ImportException("archive too large: it unpacks to more than " + limits.maxRatio
-                                      + " times its size");
+            throw new ImportException(Reason.TOO_COMPRESSED, "archive too large: it unpacks to more than " + limits.maxRatio
+                                      + " times its size", String.valueOf(limits.maxRatio));
         }
     }
 

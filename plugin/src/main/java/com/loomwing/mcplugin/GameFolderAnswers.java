@@ -12,7 +12,8 @@ import java.util.Set;
 
 /**
  * What is installed and the changes an app or a player asks for, each answered as one JSON object:
- * {"outcome": "done" | "unchanged" | "refused", "reason": "..." (refused only), "gameDir": ..., ...}.
+ * {"outcome": "done" | "unchanged" | "refused", "reason", "code", "params" (refused only; see
+ * {@link ImportPlan}), "gameDir": ..., ...}.
  * Never throws: a refusal is part of the answer.
  */
 final class GameFolderAnswers {
@@ -112,23 +113,23 @@ final class GameFolderAnswers {
         answer.put("gameDir", settings.gameDir.toString());
         try {
             if (!Files.isDirectory(settings.gameDir)) {
-                throw new ImportException("the game was not found: " + settings.gameDir + " does not exist");
+                throw AddonFile.gameMissing(settings.gameDir);
             }
             work.run(answer);
         } catch (ImportException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
         } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
-            refuse(answer, "unexpected error (" + e + "); the game folder was left as it was");
+            refuse(answer, ImportException.unexpected("", e, "; the game folder was left as it was"));
         }
         return JsonWriter.write(answer);
     }
 
-    private static void refuse(Map<String, Object> answer, String reason) {
-        PluginLog.error(reason);
+    private static void refuse(Map<String, Object> answer, ImportException refusal) {
+        PluginLog.error(refusal.getMessage());
         String gameDir = (String) answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");
-        answer.put("reason", reason);
+        refusal.describeIn(answer);
         answer.put("gameDir", gameDir);
     }
 

@@ -79,9 +79,10 @@ final class GameFolderLock implements AutoCloseable {
         } catch (IOException | OverlappingFileLockException e) {
             closeQuietly(channel);
             threads.release();
-            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
+            String shown = Messages.shortPath(gameDir);
+            throw new ImportException(Reason.CANNOT_LOCK, e, "could not install the add-on: the game folder " + shown
                                       + " cannot be locked (" + (e instanceof IOException
-                                          ? Messages.describe((IOException) e) : "locked twice") + ")", e);
+                                          ? Messages.describe((IOException) e) : "locked twice") + ")", shown);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
             closeQuietly(channel);
@@ -107,8 +108,7 @@ final class GameFolderLock implements AutoCloseable {
         try {
             return FileChannel.open(gameDir.resolve(FILE_NAME), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
         } catch (IOException e) {
-            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
-                                      + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw StagingArea.notWritable(gameDir, e);
         }
     }
 
@@ -122,7 +122,7 @@ final class GameFolderLock implements AutoCloseable {
     }
 
     private static ImportException busy(Path gameDir) {
-        return new ImportException("the game folder is busy: another import or removal is running in "
+        return new ImportException(Reason.GAME_BUSY, "the game folder is busy: another import or removal is running in "
                                    + Messages.shortPath(gameDir));
     }
 

@@ -44,8 +44,9 @@ final class GameFolderRecovery {
             }
         } catch (IOException e) {
             PluginLog.error("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
-            throw new ImportException("could not install the add-on: an earlier change to the game folder could not be"
-                                      + " finished or undone (" + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.RECOVERY_FAILED, e, "could not install the add-on: an earlier change to the game"
+                                      + " folder could not be finished or undone (" + Messages.describe(e)
+                                      + "); the game folder was left as it was");
         }
         int removed = StagingArea.removeStale(gameDir, files);
         if (removed > 0) {

@@ -3,25 +3,28 @@ package com.loomwing.mcplugin;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 
 /**
  * What an import of one add-on file does or would do, as the JSON object the app reads:
- * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason" (refused only),
+ * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason", "code", "params" (refused only),
  * "pieces": [{"kind", "name", "uuid", "version", "action": "add" | "replace" | "installed",
  * "installedVersion" (replace and installed only), "folder" (relative to gameDir)}]}.
  * A refusal lists no pieces, except when a newer version of one of its packs is installed: then it
  * lists every piece as an install would, the newer one as "installed" with "installedVersion" the
  * newer version (so it differs from "version") and "folder" where it is installed.
+ * A refusal's "reason" is the English message; "code" and "params" ({name: text}) name it as a
+ * {@link Reason}, for a host's own words.
  * The text is plain ASCII: everything else is written as JSON escapes.
  */
 final class ImportPlan {
     final String file;
     final Path gameDir;
     /** Null unless refused. */
-    final String reason;
+    final ImportException reason;
     final List<InstallStep> steps;
 
-    private ImportPlan(String file, Path gameDir, String reason, List<InstallStep> steps) {
+    private ImportPlan(String file, Path gameDir, ImportException reason, List<InstallStep> steps) {
         this.file = file;
         this.gameDir = gameDir;
         this.reason = reason;
@@ -32,12 +35,12 @@ final class ImportPlan {
         return new ImportPlan(file, gameDir, null, steps);
     }
 
-    static ImportPlan refused(String file, Path gameDir, String reason) {
+    static ImportPlan refused(String file, Path gameDir, ImportException reason) {
         return refused(file, gameDir, reason, List.of());
     }
 
     /** A refusal that still tells what the file holds and what of it is installed. */
-    static ImportPlan refused(String file, Path gameDir, String reason, List<InstallStep> steps) {
+    static ImportPlan refused(String file, Path gameDir, ImportException reason, List<InstallStep> steps) {
         return new ImportPlan(file, gameDir, reason, steps);
     }
 
@@ -61,7 +64,15 @@ final class ImportPlan {
             .append(",\"gameDir\":").append(quote(gameDir.toString()))
             .append(",\"outcome\":").append(quote(outcome()));
         if (reason != null) {
-            out.append(",\"reason\":").append(quote(reason));
+            out.append(",\"reason\":").append(quote(reason.getMessage()))
+                .append(",\"code\":").append(quote(reason.reason.code))
+                .append(",\"params\":{");
+            boolean first = true;
+            for (Map.Entry<String, Object> param : reason.params().entrySet()) {
+                out.append(first ? "" : ",").append(quote(param.getKey())).append(':').append(quote((String) param.getValue()));
+                first = false;
+            }
+            out.append('}');
         }
         out.append(",\"pieces\":[");
         for (int i = 0; i < steps.size(); i++) {

@@ -48,7 +48,7 @@ final class ImportWorker {
     }
 
     private void run(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
-        String error = null;
+        ImportException error = null;
         String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
         String key = path == null ? "" : path;
         try {
@@ -57,10 +57,10 @@ final class ImportWorker {
             logInstalled(steps);
             reports.put(key, ImportPlan.of(file, settings.gameDir, steps).toJson());
         } catch (ImportException e) {
-            error = e.getMessage();
+            error = e;
         } catch (Throwable e) {
             // Every request is reported, whatever went wrong in it.
-            error = "could not install the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")";
+            error = ImportException.unexpected("could not install the add-on: ", e, "");
         }
         if (error != null) {
             reports.put(key, ImportPlan.refused(file, settings.gameDir, error).toJson());
@@ -138,23 +138,24 @@ final class ImportWorker {
         }
     }
 
-    private static void report(McPluginCallback callback, String path, String error) {
+    /** A refusal reaches onError as {@link ImportException#toReport}: its code, parameters and English message. */
+    private static void report(McPluginCallback callback, String path, ImportException error) {
         if (callback == null) {
             if (error == null) {
                 PluginLog.info("add-on imported: " + Messages.oneLine(path));
             } else {
-                PluginLog.error("add-on not imported: " + error);
+                PluginLog.error("add-on not imported: " + error.getMessage());
             }
             return;
         }
         if (error != null) {
-            PluginLog.error("add-on not imported: " + error);
+            PluginLog.error("add-on not imported: " + error.getMessage());
         }
         try {
             if (error == null) {
                 callback.onSuccess();
             } else {
-                callback.onError(error);
+                callback.onError(error.toReport());
             }
         } catch (Throwable e) {
             PluginLog.error("the import callback failed: " + Messages.oneLine(String.valueOf(e)));

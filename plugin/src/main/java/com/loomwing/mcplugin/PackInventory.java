@@ -42,7 +42,7 @@ final class PackInventory {
                 }
             }
             if (!found) {
-                throw new ImportException("no installed pack is " + name);
+                throw new ImportException(Reason.NO_PACK, "no installed pack is " + name, name);
             }
         }
         return chosen;

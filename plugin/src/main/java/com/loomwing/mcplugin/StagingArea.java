@@ -37,8 +37,7 @@ final class StagingArea implements AutoCloseable {
         try {
             files.createFolder(root);
         } catch (IOException e) {
-            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
-                                      + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw notWritable(gameDir, e);
         }
         return new StagingArea(root, files);
     }
@@ -52,9 +51,11 @@ final class StagingArea implements AutoCloseable {
             return;
         }
         if (free < neededBytes) {
-            throw new ImportException("could not install the add-on: not enough room in " + Messages.shortPath(gameDir)
-                                      + " (it needs " + ExtractionBudget.describeSize(neededBytes) + ", "
-                                      + ExtractionBudget.describeSize(free) + " are free); the game folder was left as it was");
+            String needs = ExtractionBudget.describeSize(neededBytes);
+            String left = ExtractionBudget.describeSize(free);
+            throw new ImportException(Reason.NO_ROOM_FOR, "could not install the add-on: not enough room in "
+                                      + Messages.shortPath(gameDir) + " (it needs " + needs + ", " + left
+                                      + " are free); the game folder was left as it was", needs, left);
         }
     }
 
@@ -105,5 +106,11 @@ final class StagingArea implements AutoCloseable {
             PluginLog.warning("could not look for scratch folders in " + Messages.shortPath(gameDir) + ": " + Messages.describe(e));
         }
         return removed;
+    }
+
+    static ImportException notWritable(Path gameDir, IOException e) {
+        String shown = Messages.shortPath(gameDir);
+        return new ImportException(Reason.NOT_WRITABLE, e, "could not install the add-on: the game folder " + shown
+                                   + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", shown);
     }
 }

@@ -55,7 +55,8 @@ final class WorldPackSwitch {
             PackManifest manifest = packs.get(i).manifest;
             String fileName = WorldPackFile.fileNameFor(manifest.kind);
             if (fileName == null) {
-                throw new ImportException(manifest.name + " is not a behavior or resource pack; a world cannot turn it on");
+                throw new ImportException(Reason.NOT_A_WORLD_PACK,
+                                          manifest.name + " is not a behavior or resource pack; a world cannot turn it on", manifest.name);
             }
             WorldPackFile list = listOf(lists, world, fileName);
             if (list.addOnTop(manifest.uuid, manifest.version)) {
