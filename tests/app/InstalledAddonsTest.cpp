@@ -281,6 +281,79 @@ TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds)
   }
 }
 
+// The name of the add-on and of worlds go where no word must agree with them, and a count takes
+// its language's plural form: one world, two worlds; in Russian «в 1 мире», «в 2 мирах».
+TEST_F(InstalledAddonsInScene, TheRemoveQuestionHoldsForAnyNameAndNumberOfWorlds) {
+  const struct {
+    const char* language;
+    int worlds;
+    const char* question;
+    const char* takeOut;
+  } cases[] = {
+      {"English", 1, "It is turned on in one world: Castle.",
+       "Also take the add-on \u201c" "Dragon Flight\u201d out of the world \u201c" "Castle\u201d? Otherwise that world keeps"},
+      {"Russian", 1, "Он включён в 1 мире: Castle.", "Убрать аддон «Полёт дракона» также из 1 мира: Castle?"},
+      {"English", 2, "It is turned on in 2 worlds: ", "out of these 2 worlds: "},
+      {"Russian", 2, "Он включён в 2 мирах: ", "также из 2 миров: "},
+  };
+  const std::string list = std::string(R"([{"pack_id": ")") + kDragonBp.uuid + R"(", "version": [1, 0, 0]}])";
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  std::ofstream(World("c1", "Castle", 5) / "world_behavior_packs.json") << list;
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.worlds));
+    if (c.worlds == 2 && !fs::exists(game.Path() / "minecraftWorlds/f1")) {
+      std::ofstream(World("f1", "Farm", 10) / "world_behavior_packs.json") << list;
+    }
+    Localization::Instance().SetCurrentLanguage(c.language);
+    windows->ShowModSelectionScreen();  // the catalogue asks what the game folder holds
+    runner->RunFor(0.5);
+    OpenDescription(kDragons);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+    Tap(Description(kDragons), "RemoveButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    EXPECT_NE(Text("Message", "Text").find(c.question), std::string::npos) << Text("Message", "Text");
+    Tap("Message", "Ok");
+    ASSERT_TRUE(Shown("Message"));
+    EXPECT_NE(Text("Message", "Text").find(c.takeOut), std::string::npos) << Text("Message", "Text");
+    Tap("Message", "No");  // the packs go, the worlds keep their lists
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("Castle") == std::string::npos; }));
+    Tap("Message", "Ok");
+    Install(kDragonBp, "1, 0, 0");
+    Install(kDragonRp, "1, 0, 0");
+  }
+}
+
+// A world file the plugin cannot read is told in the player's language; its English parse
+// error only behind Details, and the popup stays while it is read.
+TEST_F(InstalledAddonsInScene, ABrokenWorldListIsToldInThePlayersLanguageWithTheDetailsBehindAButton) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  std::ofstream(World("c1", "Castle", 5) / "world_behavior_packs.json") << "[{\"pack_id\": ";
+  Start();
+  Localization::Instance().SetCurrentLanguage("Russian");
+  OpenDescription(kDragons);
+  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "WorldButton"); }));
+  Tap(Description(kDragons), "WorldButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("WorldChoice"); }));
+  Testing::ExpectLog refused{Platform::Log::Level::Warning, "add-on not turned on in a world: broken minecraftWorlds/c1/"};
+  Tap("WorldChoice", "World1");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+  const std::string said = Text("Message", "Text");
+  EXPECT_NE(said.find("Не удалось включить аддон «Полёт дракона» в мире «Castle». Список наборов этого мира повреждён "
+                      "(c1/world_behavior_packs.json)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("broken"), std::string::npos) << said;
+  EXPECT_EQ(Text("Message", "No/Caption"), "Подробнее");
+  Tap("Message", "No");
+  EXPECT_TRUE(Shown("Message"));
+  EXPECT_NE(Text("Message", "Text").find("broken minecraftWorlds/c1/world_behavior_packs.json: "), std::string::npos);
+  Tap("Message", "Ok");
+  EXPECT_FALSE(Shown("Message"));
+}
+
 TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
   Install(kDragonBp, "1, 0, 0");
   Install(kDragonRp, "1, 0, 0");
