@@ -505,7 +505,7 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   headline.SetBold(true);
   auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 300}), "result_text", Theme::kBodySize);
   // The installer's own words, in English, only for whoever opens them.
-  auto& details = kit_.Button(kit_.FromTop("Details", body, 740, {420, 84}), "details_show", "images/ui/button_grey.png");
+  auto& details = kit_.Button(kit_.FromTop("Details", body, 740, {500, 84}), "details_show", "images/ui/button_grey.png");
   auto& reason = kit_.Text(kit_.FromTop("Reason", body, 834, {960, 100}), "", 26);
   reason.SetRichText(false);  // the installer's words as they are
   reason.SetWrapping(true);

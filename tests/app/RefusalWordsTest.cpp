@@ -75,9 +75,12 @@ TEST_F(RefusalWords, EveryReasonHasWordsInEveryLanguage) {
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find('{'), std::string::npos) << "a placeholder left: " << text;
         EXPECT_EQ(text.find("the plugin's own words"), std::string::npos) << text;
-        if (code != Refusal::kUnknown && std::string(language.name) == "English") EXPECT_NE(text, unknownEnglish);
-        // A parameter the words name is shown as it came (markup turned into a look-alike).
-        if (counted) EXPECT_NE(text.find(count), std::string::npos) << text;
+        if (code != Refusal::kUnknown && std::string(language.name) == "English") {
+          EXPECT_NE(text, unknownEnglish);
+        }
+        if (counted) {
+          EXPECT_NE(text.find(count), std::string::npos) << text;
+        }
       }
     }
   }

@@ -15,8 +15,8 @@ void UniversalMessageController::OnCreate() {
 void UniversalMessageController::SetMessage(const std::string& message) {
   onYes = nullptr;
   onNo = nullptr;
-  text = message;
-  details.clear();
+  messageText = message;
+  messageDetails.clear();
   detailsShown = false;
   ShowButtons(kOkPhrase, false);
   ShowText();
@@ -24,14 +24,14 @@ void UniversalMessageController::SetMessage(const std::string& message) {
 
 void UniversalMessageController::SetMessageWithDetails(const std::string& message, const std::string& more) {
   SetMessage(message);
-  details = more;
+  messageDetails = more;
   ShowButtons(kOkPhrase, true, kDetailsPhrase);
 }
 
 void UniversalMessageController::ShowText() {
   if (!currentView || !currentView->MessageText()) return;
-  std::string shown = text;
-  if (detailsShown) shown += "\n\n<size=28>" + PlainForMarkup(details) + "</size>";
+  std::string shown = messageText;
+  if (detailsShown) shown += "\n\n<size=28>" + PlainForMarkup(messageDetails) + "</size>";
   currentView->MessageText()->SetText(shown);
 }
 
@@ -91,7 +91,7 @@ void UniversalMessageController::OnYesButtonClick() {
 
 void UniversalMessageController::OnNoButtonClick() {
   Need(soundsManager).PlayClick();
-  if (details.empty()) {
+  if (messageDetails.empty()) {
     Answer(onNo);
     return;
   }

@@ -43,8 +43,8 @@ class UniversalMessageController : public BaseScreenController {
   UniversalMessageView* currentView = nullptr;
   Action onYes;
   Action onNo;
-  std::string text;
-  std::string details;  // empty: the second button declines
+  std::string messageText;
+  std::string messageDetails;  // empty: the second button declines
   bool detailsShown = false;
   std::optional<Platform::UI::Vec2> yesHome;
   Platform::ListenerId yesListener = 0;
