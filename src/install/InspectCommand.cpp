@@ -46,7 +46,8 @@ int RunInspectCommand(const CommandInput& input) {
   }
   const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
   if (plan.outcome == ImportPlan::Outcome::Refused) {
-    input.err << "Would not install " << PrintableText(file.filename().string()) << ": " << PrintableText(plan.refusal.message)
+    input.err << "Would not install " << PrintableText(file.filename().string()) << ": "
+              << PrintableText(plan.refusal.message)
               << "\n";
     return 1;
   }

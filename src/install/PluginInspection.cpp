@@ -22,7 +22,8 @@ ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFil
     if (auto plan = ImportPlan::FromJson(answer)) return *plan;
     return Failed(file, "could not install the add-on: the add-on installer gave an answer that is not a plan");
   } catch (const std::exception& error) {
-    return Failed(file, std::string("could not install the add-on: the add-on installer failed (") + error.what() + ")");
+    return Failed(file,
+                  std::string("could not install the add-on: the add-on installer failed (") + error.what() + ")");
   } catch (...) {
     return Failed(file, "could not install the add-on: the add-on installer failed");
   }

@@ -505,7 +505,8 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   headline.SetBold(true);
   auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 300}), "result_text", Theme::kBodySize);
   // The installer's own words, in English, only for whoever opens them.
-  auto& details = kit_.Button(kit_.FromTop("Details", body, 740, {500, 84}), "details_show", "images/ui/button_grey.png");
+  auto& details =
+      kit_.Button(kit_.FromTop("Details", body, 740, {500, 84}), "details_show", "images/ui/button_grey.png");
   auto& reason = kit_.Text(kit_.FromTop("Reason", body, 834, {960, 100}), "", 26);
   reason.SetRichText(false);  // the installer's words as they are
   reason.SetWrapping(true);
@@ -551,7 +552,8 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
                               "images/icons/download.png");
   auto& cancel = kit_.Button(kit_.FromTop("Cancel", body, 1260, {620, 130}), "cancel", "images/ui/button_grey.png");
   // In Install's place, which a refusal never offers.
-  auto& details = kit_.Button(kit_.FromTop("Details", body, 1080, {420, 100}), "details_show", "images/ui/button_grey.png");
+  auto& details =
+      kit_.Button(kit_.FromTop("Details", body, 1080, {500, 100}), "details_show", "images/ui/button_grey.png");
   details.Object().SetActive(false);
   auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
   view.detailsButton = &details;

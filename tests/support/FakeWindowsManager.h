@@ -47,7 +47,8 @@ class FakeWindowsManager : public LoomwingMods::Locator::Interfaces::IWindowsMan
   void ShowSavingPopup() override { calls.push_back("ShowSavingPopup"); }
   void HideSavingPopup() override { calls.push_back("HideSavingPopup"); }
   void ShowInstallOutcome(const LoomwingMods::InstallOutcome& outcome) override {
-    calls.push_back(std::string("ShowInstallOutcome(") + (outcome.succeeded ? "success" : outcome.refusal.code + ": " + outcome.refusal.message) + ")");
+    const auto& refusal = outcome.refusal;
+    calls.push_back("ShowInstallOutcome(" + (outcome.succeeded ? "success" : refusal.code + ": " + refusal.message) + ")");
   }
   void ShowWatchAdPopup(int modId, LoomwingMods::Action shownCallback) override {
     calls.push_back("ShowWatchAdPopup(" + std::to_string(modId) + ")");

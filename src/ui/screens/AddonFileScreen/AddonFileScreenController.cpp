@@ -37,7 +37,9 @@ void AddonFileScreenController::OnCreate() {
 void AddonFileScreenController::SubscribeListeners() {
   if (!currentView) return;
   if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
-  if (auto* caption = currentView->DetailsCaption()) caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
+  if (auto* caption = currentView->DetailsCaption()) {
+    caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
+  }
   if (auto* install = currentView->InstallButton()) {
     installListener = install->OnClick().AddListener([this] { OnInstallClick(); });
   }
@@ -193,7 +195,9 @@ void AddonFileScreenController::Render() {
   SetText(currentView->PiecesText(), PieceLines());
   SetText(currentView->PlanText(), PlanWords());
   if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
-  if (auto* caption = currentView->DetailsCaption()) caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
+  if (auto* caption = currentView->DetailsCaption()) {
+    caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
+  }
   if (auto* install = currentView->InstallButton()) {
     install->Object().SetActive(state != State::Answered && plan.outcome == ImportPlan::Outcome::Install);
     install->SetInteractable(state == State::Planned);

@@ -116,7 +116,9 @@ void AppDescriptionScreenController::AskToRemove(const GameFolderAnswer& worlds)
     if (HasAnyOf(world, uuids)) names.push_back(world.name);
   }
   std::string question = PhraseText(kRemoveQuestion, {ModName()});
-  if (!names.empty()) question += "\n" + PhraseCountText(kRemoveWorlds, names.size(), {std::to_string(names.size()), ListOf(names)});
+  if (!names.empty()) {
+    question += "\n" + PhraseCountText(kRemoveWorlds, names.size(), {std::to_string(names.size()), ListOf(names)});
+  }
   Platform::Ref<AppDescriptionScreenController> self(this);
   Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, names] {
     if (!self) return;
@@ -153,8 +155,8 @@ void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool
 void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
     Platform::Log::Warning("add-on not removed: " + answer.refusal.message);
-    Need(windowsManager).ShowUniversalTextWithDetails(PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)}),
-                                                      answer.refusal.message);
+    const std::string said = PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)});
+    Need(windowsManager).ShowUniversalTextWithDetails(said, answer.refusal.message);
   } else {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }

@@ -66,8 +66,8 @@ void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worl
       break;
     case GameFolderAnswer::Outcome::Refused:
       Platform::Log::Warning("add-on not turned on in a world: " + answer.refusal.message);
-      windows->ShowUniversalTextWithDetails(PhraseText(kFailedPhrase, {ModName(), worldName, RefusalText(answer.refusal)}),
-                                            answer.refusal.message);
+      windows->ShowUniversalTextWithDetails(
+          PhraseText(kFailedPhrase, {ModName(), worldName, RefusalText(answer.refusal)}), answer.refusal.message);
       break;
   }
 }
