@@ -2,13 +2,17 @@
 // in a window with SDL's default renderer (`window`), in a window with SDL's software renderer
 // as the app prefers it (`window-software`), or into an offscreen surface of the headless size
 // (`headless`), then prints the monotonic time of that first present ("first_frame_ns=...") and
-// ends.
+// the shared libraries it has mapped ("libraries_mapped=..."), and ends. In a window it starts
+// its video without the locale's compose table, as the app does (it takes no typed text either).
 #include <SDL.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "MappedLibraries.h"
 
 namespace {
 
@@ -35,7 +39,10 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
+  const bool userNamedTable = std::getenv("XCOMPOSEFILE") != nullptr;
+  if (window && !userNamedTable) setenv("XCOMPOSEFILE", "/dev/null", 1);
   if (SDL_Init(window ? SDL_INIT_VIDEO : 0) != 0) return 1;
+  if (window && !userNamedTable) unsetenv("XCOMPOSEFILE");
   bool presented = false;
   if (window) {
     SDL_Window* shown = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 405, 720, 0);
@@ -48,7 +55,8 @@ int main(int argc, char** argv) {
     presented = surface && PresentOnce(SDL_CreateSoftwareRenderer(surface));
   }
   if (!presented) return 1;
-  std::printf("first_frame_ns=%lld\n", MonotonicNanoseconds());
+  const long long presentedAt = MonotonicNanoseconds();
+  std::printf("first_frame_ns=%lld\nlibraries_mapped=%d\n", presentedAt, Bench::MappedLibraryCount());
   std::fflush(stdout);
   _exit(0);
 }

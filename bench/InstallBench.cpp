@@ -1,19 +1,24 @@
-// Staging and importing a large add-on, against the plain tools a user would otherwise use:
+// Staging and importing add-ons, against the plain tools a user would otherwise use:
 //   staging (the old staged copy deleted, the packaged file copied beside it and renamed into
 //   place) against deleting and `cp` of the same file; aim: at most 1.3 times as long;
-//   importing it through the installer plugin (ApplyMod until its report reaches the main
-//   thread) against `unzip` of the same archive; aim: at most 1.5 times as long;
-//   importing an add-on of 20,000 small files (the size of the game's own resource pack) against
-//   `unzip` of it, aim: at most 1.0 times as long; and importing it again once installed against
-//   that fresh import, aim: at most 0.3 times as long (the manifests answer, nothing is unpacked).
-// The add-on is a valid resource pack of about 64 MB of incompressible content, made once in a
-// temporary folder. Both sides of a pair run in the same iteration, so they see the same disk and
-// page cache. Counters: the mean milliseconds of each side and their ratio.
+//   importing a 64 MB add-on of stored (incompressible) entries through the installer plugin
+//   (ApplyMod until its report reaches the main thread) against `bsdtar -xf` and `unzip` of the
+//   same archive; aim: at most 1.3 times bsdtar;
+//   importing a game-sized pack of 18,000 files (textures, JSON, a few sounds, as the game's own
+//   resource pack) against bsdtar and unzip; aim: at most 1.0 times bsdtar;
+//   importing an add-on of 20,000 small files against bsdtar and unzip (aim: at most 0.9 times
+//   bsdtar), with the CPU time of each; and importing it again once installed against that
+//   fresh import, aim: at most 0.3 times as long (the manifests answer, nothing is unpacked).
+// The add-ons are valid resource packs made once in a temporary folder. Every side of a pair
+// runs in the same iteration, so they see the same disk and page cache. Counters: the median
+// milliseconds of each side and their ratios; the table at the end quotes them.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -21,11 +26,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "RatioTable.h"
 #include "install/MinecraftPlugin.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
@@ -45,6 +52,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kAddonName = "loomwing_bench_64mb.mcpack";
 constexpr const char* kManyFilesName = "loomwing_bench_20k.mcpack";
 constexpr std::size_t kManyFiles = 20000;
+constexpr const char* kGameSizedName = "loomwing_bench_game_sized.mcpack";
+constexpr std::size_t kGameSizedFiles = 18000;
 constexpr std::size_t kBlobCount = 8;
 constexpr std::size_t kBlobBytes = 8 * 1024 * 1024;
 
@@ -64,8 +73,27 @@ constexpr const char* kManifest = R"({
 
 double Milliseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::milli>(elapsed).count(); }
 
-// Runs a program (no shell) and waits for it; throws when it fails.
-void RunProgram(std::vector<std::string> words) {
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double CpuMilliseconds(const rusage& usage) {
+  auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The CPU milliseconds this process has used so far, on all its threads (the plugin's VM too).
+double OwnCpuMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return CpuMilliseconds(usage);
+}
+
+// Runs a program (no shell) and waits for it; throws when it fails. Answers its CPU milliseconds.
+double RunProgram(std::vector<std::string> words) {
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -74,9 +102,32 @@ void RunProgram(std::vector<std::string> words) {
     throw std::runtime_error("cannot start " + words[0]);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(words[0] + " failed");
+  return CpuMilliseconds(usage);
+}
+
+// One run of each archiver over `archive` into a fresh folder: {milliseconds, CPU milliseconds}.
+struct ToolRun {
+  double ms = 0;
+  double cpuMs = 0;
+};
+
+ToolRun Unzip(const fs::path& archive, const fs::path& into) {
+  fs::remove_all(into);
+  const auto start = Clock::now();
+  const double cpu = RunProgram({"unzip", "-q", "-o", archive.string(), "-d", into.string()});
+  return {Milliseconds(Clock::now() - start), cpu};
+}
+
+ToolRun Bsdtar(const fs::path& archive, const fs::path& into) {
+  fs::remove_all(into);
+  fs::create_directories(into);
+  const auto start = Clock::now();
+  const double cpu = RunProgram({"bsdtar", "-xf", archive.string(), "-C", into.string()});
+  return {Milliseconds(Clock::now() - start), cpu};
 }
 
 void WriteNoise(const fs::path& file, std::mt19937_64& random) {
@@ -118,10 +169,11 @@ struct Workspace {
     for (std::size_t i = 0; i < kBlobCount; ++i) {
       WriteNoise(pack / "textures" / "noise" / ("noise_" + std::to_string(i) + ".bin"), random);
     }
-    // zip keeps incompressible entries stored, as add-on makers' tools do.
+    // Stored, as tools that know a format is compressed already store it (zip would otherwise
+    // deflate even noise, into stored blocks inside a deflated entry).
     const fs::path previous = fs::current_path();
     fs::current_path(pack);
-    RunProgram({"zip", "-q", "-r", "-X", Packaged().string(), "."});
+    RunProgram({"zip", "-q", "-r", "-X", "-n", ".bin", Packaged().string(), "."});
     fs::current_path(previous);
     fs::remove_all(pack);
     MakeManyFilesAddon();
@@ -146,8 +198,41 @@ struct Workspace {
     RunProgram({"zip", "-q", "-r", "-X", ManyFiles().string(), "."});
     fs::current_path(previous);
     fs::remove_all(pack);
+    MakeGameSizedAddon();
   }
   fs::path ManyFiles() const { return root / kManyFilesName; }
+
+  // Shaped like the game's own resource pack: in a few hundred folders, textures of a few
+  // kilobytes that do not compress (zip stores them), JSON that does, and a few sounds of a
+  // hundred kilobytes or more, stored.
+  void MakeGameSizedAddon() const {
+    const fs::path pack = root / "game_sized";
+    fs::create_directories(pack);
+    std::ofstream(pack / "manifest.json") << kManifest;
+    std::mt19937_64 random(18000);
+    for (std::size_t i = 0; i < kGameSizedFiles; ++i) {
+      const char* kind = i % 50 == 0 ? "sounds" : i % 3 == 0 ? "models" : "textures";
+      const fs::path folder = pack / kind / ("group_" + std::to_string(i % 300));
+      fs::create_directories(folder);
+      std::string body;
+      if (kind[0] == 'm') {
+        body.assign(300 + random() % 3000, ' ');
+        for (std::size_t at = 0; at < body.size(); at += 1 + random() % 5) body[at] = static_cast<char>('a' + random() % 26);
+      } else {
+        body.resize(kind[0] == 's' ? 100000 + random() % 200000 : 500 + random() % 8000);
+        for (auto& byte : body) byte = static_cast<char>(random());
+      }
+      std::ofstream(folder / ("f" + std::to_string(i) + (kind[0] == 's' ? ".ogg" : kind[0] == 'm' ? ".json" : ".png")),
+                    std::ios::binary)
+          << body;
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(pack);
+    RunProgram({"zip", "-q", "-r", "-X", GameSized().string(), "."});
+    fs::current_path(previous);
+    fs::remove_all(pack);
+  }
+  fs::path GameSized() const { return root / kGameSizedName; }
 };
 
 // One scene with the bridge, configured on the workspace, and a way to wait for the plugin's report.
@@ -211,22 +296,13 @@ Installer& SharedInstaller() {
   return installer;
 }
 
-void ReportPair(benchmark::State& state, double ours, double reference, const char* oursName, const char* referenceName) {
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters[oursName] = ours / iterations;
-  state.counters[referenceName] = reference / iterations;
-  state.counters["ratio"] = ours / reference;
-  state.counters["MB"] = static_cast<double>(fs::file_size(SharedWorkspace().Packaged())) / 1e6;
-}
-
 void BM_StagingVersusCp(benchmark::State& state) {
   Workspace& workspace = SharedWorkspace();
   Installer& installer = SharedInstaller();
   const fs::path copy = workspace.root / "cp" / kAddonName;
   fs::create_directories(copy.parent_path());
   installer.Bridge().AddModFromApp(kAddonName);  // warms the page cache for both sides
-  double staging = 0;
-  double cp = 0;
+  std::vector<double> staging, cp;
   for (auto _ : state) {
     auto start = Clock::now();
     installer.Bridge().AddModFromApp(kAddonName);
@@ -238,105 +314,141 @@ void BM_StagingVersusCp(benchmark::State& state) {
     RunProgram({"cp", workspace.Packaged().string(), copy.string()});
     const auto copied = Clock::now() - start;
 
-    staging += Milliseconds(staged);
-    cp += Milliseconds(copied);
+    staging.push_back(Milliseconds(staged));
+    cp.push_back(Milliseconds(copied));
     state.SetIterationTime(std::chrono::duration<double>(staged).count());
   }
-  ReportPair(state, staging, cp, "staging_ms", "cp_ms");
+  state.counters["staging_ms"] = Median(staging);
+  state.counters["cp_ms"] = Median(cp);
+  state.counters["ratio"] = Median(staging) / Median(cp);
+  Bench::RatioTable::Add("staging of a 64 MB add-on", Bench::RatioTable::Ratio(Median(staging) / Median(cp)), "`cp`",
+                         "<= 1.3x");
   state.SetLabel("aim: ratio <= 1.3");
 }
 
-void BM_ImportVersusUnzip(benchmark::State& state) {
-  Workspace& workspace = SharedWorkspace();
-  Installer& installer = SharedInstaller();
-  installer.Bridge().AddModFromApp(kAddonName);
-  const fs::path staged = workspace.data / "addons" / kAddonName;
-  const fs::path unzipped = workspace.root / "unzip";
-  bool reported = false;
-  std::string error;
-  installer.ReportTo(reported, error);
-  double import = 0;
-  double unzip = 0;
-  for (auto _ : state) {
+// Imports `archive` (through ApplyMod, as the manual install does) and runs both archivers over
+// it, each iteration; the game folder's packs are removed first.
+class ImportVersusTools {
+ public:
+  ImportVersusTools(const fs::path& archive, std::string saveName) : archive_(archive), saveName_(std::move(saveName)) {
+    SharedInstaller().ReportTo(reported_, error_);
+  }
+
+  // False (with the reason) when the import fails.
+  bool RunOnce(std::string& failure) {
+    Workspace& workspace = SharedWorkspace();
     fs::remove_all(workspace.game / "resource_packs");
-    reported = false;
-    auto start = Clock::now();
-    // Already staged: applied at once, with an empty save name.
-    installer.Bridge().AddModFromNetwork("https://unused.invalid/", kAddonName);
-    if (!installer.WaitFor([&] { return reported; }) || !error.empty()) {
-      state.SkipWithError(("the import failed: " + error).c_str());
+    const double cpuBefore = OwnCpuMilliseconds();
+    const auto imported = Import();
+    if (!imported) {
+      failure = "the import failed: " + error_;
+      return false;
+    }
+    importCpu_.push_back(OwnCpuMilliseconds() - cpuBefore);
+    import_.push_back(Milliseconds(*imported));
+    const ToolRun unzip = Unzip(archive_, workspace.root / "unzip");
+    const ToolRun bsdtar = Bsdtar(archive_, workspace.root / "bsdtar");
+    unzip_.push_back(unzip.ms);
+    unzipCpu_.push_back(unzip.cpuMs);
+    bsdtar_.push_back(bsdtar.ms);
+    bsdtarCpu_.push_back(bsdtar.cpuMs);
+    return true;
+  }
+
+  // The import alone, once more (the pack is installed now); nullopt when it failed.
+  std::optional<Clock::duration> Import() {
+    reported_ = false;
+    error_.clear();
+    const auto start = Clock::now();
+    Platform::Java::CallStaticVoid(plugin_, "ApplyMod", archive_.string(), saveName_, std::string("com.loomwing.mods.provider"));
+    if (!SharedInstaller().WaitFor([&] { return reported_; }) || !error_.empty()) return std::nullopt;
+    return Clock::now() - start;
+  }
+
+  double ImportMs() const { return Median(import_); }
+  double VersusBsdtar() const { return Median(import_) / Median(bsdtar_); }
+
+  void Report(benchmark::State& state, const std::string& measure, const char* aim) const {
+    state.counters["import_ms"] = Median(import_);
+    state.counters["bsdtar_ms"] = Median(bsdtar_);
+    state.counters["unzip_ms"] = Median(unzip_);
+    state.counters["import_vs_bsdtar"] = VersusBsdtar();
+    state.counters["import_vs_unzip"] = Median(import_) / Median(unzip_);
+    state.counters["import_cpu_ms"] = Median(importCpu_);
+    state.counters["bsdtar_cpu_ms"] = Median(bsdtarCpu_);
+    state.counters["unzip_cpu_ms"] = Median(unzipCpu_);
+    state.counters["MB"] = static_cast<double>(fs::file_size(archive_)) / 1e6;
+    char now[160];
+    std::snprintf(now, sizeof now, "%.2fx (%.0f ms vs %.0f ms); %.2fx unzip, at %.2fx bsdtar's and %.2fx unzip's CPU",
+                  VersusBsdtar(), Median(import_), Median(bsdtar_), Median(import_) / Median(unzip_),
+                  Median(importCpu_) / Median(bsdtarCpu_), Median(importCpu_) / Median(unzipCpu_));
+    Bench::RatioTable::Add(measure, now, "`bsdtar -xf` (and `unzip`)", aim);
+  }
+
+ private:
+  fs::path archive_;
+  std::string saveName_;
+  bool reported_ = false;
+  std::string error_;
+  Platform::Java::JavaObject plugin_ = Platform::Java::JavaObject::New("com.loomwing.mcplugin.PluginMinecraft");
+  std::vector<double> import_, importCpu_, unzip_, unzipCpu_, bsdtar_, bsdtarCpu_;
+};
+
+void ImportAgainstTools(benchmark::State& state, const fs::path& archive, const std::string& measure, const char* aim) {
+  SharedInstaller();
+  ImportVersusTools pair(archive, "");
+  for (auto _ : state) {
+    std::string failure;
+    if (!pair.RunOnce(failure)) {
+      state.SkipWithError(failure.c_str());
       return;
     }
-    const auto imported = Clock::now() - start;
-
-    fs::remove_all(unzipped);
-    start = Clock::now();
-    RunProgram({"unzip", "-q", "-o", staged.string(), "-d", unzipped.string()});
-    const auto extracted = Clock::now() - start;
-
-    import += Milliseconds(imported);
-    unzip += Milliseconds(extracted);
-    state.SetIterationTime(std::chrono::duration<double>(imported).count());
+    state.SetIterationTime(pair.ImportMs() / 1000);
   }
-  ReportPair(state, import, unzip, "import_ms", "unzip_ms");
-  state.SetLabel("aim: ratio <= 1.5");
+  pair.Report(state, measure, aim);
+  state.SetLabel(std::string("aim: import_vs_bsdtar ") + aim);
 }
 
-// Fresh import against unzip, then the same import again once installed against the fresh one.
+void BM_StoredImportVersusTools(benchmark::State& state) {
+  ImportAgainstTools(state, SharedWorkspace().Packaged(), "import of a 64 MB add-on of stored entries", "<= 1.3x");
+}
+
+void BM_GameSizedImportVersusTools(benchmark::State& state) {
+  ImportAgainstTools(state, SharedWorkspace().GameSized(), "import of an 18,000-file game-sized pack", "<= 1.0x");
+}
+
+// Fresh import against the archivers, then the same import again once installed against the fresh one.
 void BM_ManyFilesImportAndReimport(benchmark::State& state) {
-  Workspace& workspace = SharedWorkspace();
-  Installer& installer = SharedInstaller();
-  const fs::path unzipped = workspace.root / "unzip-many";
-  bool reported = false;
-  std::string error;
-  installer.ReportTo(reported, error);
-  Platform::Java::JavaObject plugin = Platform::Java::JavaObject::New("com.loomwing.mcplugin.PluginMinecraft");
-  auto importOnce = [&] {
-    reported = false;
-    const auto start = Clock::now();
-    Platform::Java::CallStaticVoid(plugin, "ApplyMod", workspace.ManyFiles().string(), std::string("Many"),
-                                   std::string("com.loomwing.mods.provider"));
-    if (!installer.WaitFor([&] { return reported; }) || !error.empty()) {
-      throw std::runtime_error("the import failed: " + error);
+  SharedInstaller();
+  ImportVersusTools pair(SharedWorkspace().ManyFiles(), "Many");
+  std::vector<double> again;
+  for (auto _ : state) {
+    std::string failure;
+    if (!pair.RunOnce(failure)) {
+      state.SkipWithError(failure.c_str());
+      return;
     }
-    return Clock::now() - start;
-  };
-  double fresh = 0;
-  double unzip = 0;
-  double again = 0;
-  try {
-    for (auto _ : state) {
-      fs::remove_all(workspace.game / "resource_packs");
-      const auto imported = importOnce();
-      const auto reimported = importOnce();
-
-      fs::remove_all(unzipped);
-      const auto start = Clock::now();
-      RunProgram({"unzip", "-q", "-o", workspace.ManyFiles().string(), "-d", unzipped.string()});
-      const auto extracted = Clock::now() - start;
-
-      fresh += Milliseconds(imported);
-      again += Milliseconds(reimported);
-      unzip += Milliseconds(extracted);
-      state.SetIterationTime(std::chrono::duration<double>(imported).count());
+    const auto reimported = pair.Import();
+    if (!reimported) {
+      state.SkipWithError("the second import failed");
+      return;
     }
-  } catch (const std::exception& failure) {
-    state.SkipWithError(failure.what());
-    return;
+    again.push_back(Milliseconds(*reimported));
+    state.SetIterationTime(pair.ImportMs() / 1000);
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["import_ms"] = fresh / iterations;
-  state.counters["unzip_ms"] = unzip / iterations;
-  state.counters["reimport_ms"] = again / iterations;
-  state.counters["import_vs_unzip"] = fresh / unzip;
-  state.counters["reimport_vs_import"] = again / fresh;
-  state.SetLabel("aim: import_vs_unzip <= 1.0, reimport_vs_import <= 0.3");
+  pair.Report(state, "import of 20,000 small files", "<= 0.9x");
+  state.counters["reimport_ms"] = Median(again);
+  state.counters["reimport_vs_import"] = Median(again) / pair.ImportMs();
+  Bench::RatioTable::Add("the same import again, once installed", Bench::RatioTable::Ratio(Median(again) / pair.ImportMs()),
+                         "the fresh import", "<= 0.3x");
+  state.SetLabel("aim: import_vs_bsdtar <= 0.9, reimport_vs_import <= 0.3");
 }
 
 }  // namespace
 
-BENCHMARK(BM_ManyFilesImportAndReimport)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StagingVersusCp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportVersusUnzip)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyFilesImportAndReimport)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSizedImportVersusTools)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StagingVersusCp)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoredImportVersusTools)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RatioTable::RunBenchmarksAndPrint(argc, argv); }

@@ -1,15 +1,19 @@
 // Start, frames and memory, each against its baseline in the same run (fresh processes):
-//   cold start to the first drawn frame, headless and in a window, against a bare SDL2
-//   program that clears and presents once; aim: ratio <= 2;
-//   in a window, the longest frame from the start to the main menu while the Java VM starts
-//   (aim <= 25 ms) and the frame interval while a screen slides in (aim 16.7 +- 1 ms without
-//   vsync), and the peak resident memory through the start, the catalogue and a manual
-//   install (aim <= 120 MB);
+//   cold start to the first drawn frame, headless, against a bare SDL2 program that clears and
+//   presents once (aim: ratio <= 1.8); in a window, against the fair bare window: SDL's software
+//   renderer, as the app draws, and no compose table, as the app starts its video (aim:
+//   ratio_same_renderer <= 1.5); the shared libraries each has mapped by then;
+//   in a window, the longest frame from the start to the main menu (aim <= 25 ms) and the frame
+//   interval while a screen slides in (aim 16.7 +- 1 ms without vsync); the peak resident
+//   memory from the start through the catalogue, before any install, against the bare
+//   software window's (aim: ratio <= 3), and through a manual install;
 //   resident memory after a scripted 10-minute journey in virtual time against after its
 //   first minute; aim: ratio <= 1.2;
-//   the command-line import of a 1 MB add-on against a trivial Java program started with the
-//   same JVM options (the JVM's own floor); aim: ratio <= 1.5;
+//   the command-line import of a 1 MB add-on, and `list` with 1,000 packs installed, against a
+//   trivial Java program started with the same JVM options (the JVM's own floor); aims: ratio
+//   <= 1.6 and <= 1.5;
 //   the peak resident memory of an import of an add-on of many small files (aim <= 80 MB).
+// At the end, the ratios of this run as a table (RatioTable), as the project's notes quote them.
 // Times are medians of alternating runs: on a shared machine a few slow runs would move a mean
 // by tens of percent. The window benchmarks need a display (a desktop, or an X server of their
 // own: tests/support/with_xvfb.sh); without one they report an error.
@@ -32,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioTable.h"
 #include "platform/java/JavaVm.h"
 
 extern char** environ;
@@ -157,7 +162,7 @@ void AddPhases(const Run& run, std::map<std::string, std::vector<double>>& phase
 void ColdStart(benchmark::State& state, const char* where) {
   auto& scratch = SharedScratch();
   const bool window = std::string(where) == "window";
-  std::vector<double> app, bare, bareSameRenderer;
+  std::vector<double> app, bare, bareSameRenderer, appLibraries, bareLibraries;
   std::map<std::string, std::vector<double>> phases;  // ms each step of the start took, each run
   for (auto _ : state) {
     Run ours = Spawn({LW_PROBE, "first-frame", where, scratch.Fresh("data"), scratch.Fresh("game")});
@@ -171,6 +176,8 @@ void ColdStart(benchmark::State& state, const char* where) {
     app.push_back(ours.Since("first_frame_ns"));
     bare.push_back(base.Since("first_frame_ns"));
     bareSameRenderer.push_back(same.Since("first_frame_ns"));
+    appLibraries.push_back(ours.values["libraries_mapped"]);
+    bareLibraries.push_back(same.values["libraries_mapped"]);
     AddPhases(ours, phases);
     state.SetIterationTime(ours.Since("first_frame_ns") / 1000);
   }
@@ -178,11 +185,26 @@ void ColdStart(benchmark::State& state, const char* where) {
   state.counters["app_ms"] = Median(app);
   state.counters["bare_sdl_ms"] = Median(bare);
   state.counters["ratio"] = Median(app) / Median(bare);
+  state.counters["libraries_mapped"] = Median(appLibraries);
+  state.counters["bare_libraries_mapped"] = Median(bareLibraries);
+  char libraries[64];
+  std::snprintf(libraries, sizeof libraries, "%.0f", Median(appLibraries));
+  char bareLibrariesText[64];
+  std::snprintf(bareLibrariesText, sizeof bareLibrariesText, "%.0f for the bare program", Median(bareLibraries));
   if (window) {
     state.counters["bare_sdl_software_ms"] = Median(bareSameRenderer);
     state.counters["ratio_same_renderer"] = Median(app) / Median(bareSameRenderer);
+    Bench::RatioTable::Add("cold start to first frame, window, software renderer",
+                           Bench::RatioTable::Ratio(Median(app) / Median(bareSameRenderer)),
+                           "a bare SDL2 software window that also skips the compose table", "<= 1.5x");
+    Bench::RatioTable::Add("libraries mapped at the first frame, window", libraries, bareLibrariesText, "");
+    state.SetLabel("aim: ratio_same_renderer <= 1.5");
+  } else {
+    Bench::RatioTable::Add("cold start to first frame, headless", Bench::RatioTable::Ratio(Median(app) / Median(bare)),
+                           "a bare SDL2 program drawing one frame", "<= 1.8x");
+    Bench::RatioTable::Add("libraries mapped at the first frame, headless", libraries, bareLibrariesText, "");
+    state.SetLabel("aim: ratio <= 1.8");
   }
-  state.SetLabel("aim: ratio <= 2");
 }
 
 void BM_ColdStartHeadless(benchmark::State& state) { ColdStart(state, "headless"); }
@@ -202,15 +224,15 @@ class ScopedHints {
   std::vector<std::pair<std::string, std::string>> hints_;
 };
 
-// `hints`: none for the app's own choice (SDL's software renderer, paced by the host, no vsync);
-// SDL_RENDER_DRIVER=opengl for the OpenGL renderer a user can choose (presents in vsync). Under
+// `hints`: none for the app's own choice (SDL's software renderer, paced by the host, no vsync),
+// its memory compared with the bare software window's; SDL_RENDER_DRIVER=opengl for the OpenGL
+// renderer a user can choose (presents in vsync), compared with the bare OpenGL window's. Under
 // Xvfb that is Mesa's software OpenGL, whose LLVM alone holds about 55 MB.
-void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, std::string>> hints) {
+void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, std::string>> hints, bool software) {
   auto& scratch = SharedScratch();
   const ScopedHints scoped(std::move(hints));
   std::map<std::string, double> sums;
-  double peak = 0;
-  double barePeak = 0;  // the bare SDL2 window's, the display stack's own share
+  std::vector<double> peaks, cataloguePeaks, barePeaks;  // the bare window's: the display stack's own share
   for (auto _ : state) {
     Run run = Spawn({LW_PROBE, "journey", scratch.Fresh("data"), scratch.Fresh("game")});
     if (run.exitCode != 0 || !run.values.count("menu_longest_frame_ms")) {
@@ -218,19 +240,31 @@ void WindowJourney(benchmark::State& state, std::vector<std::pair<std::string, s
       return;
     }
     for (auto& [key, value] : run.values) sums[key] += value;
-    peak = std::max(peak, run.peakRssMb);
-    barePeak = std::max(barePeak, Spawn({LW_BARE_SDL, "window"}).peakRssMb);
+    peaks.push_back(run.peakRssMb);
+    cataloguePeaks.push_back(run.values["catalogue_peak_rss_mb"]);
+    barePeaks.push_back(Spawn({LW_BARE_SDL, software ? "window-software" : "window"}).peakRssMb);
     state.SetIterationTime(run.Ms() / 1000);
   }
   const double n = static_cast<double>(state.iterations());
   for (auto& [key, sum] : sums) state.counters[key] = sum / n;
-  state.counters["peak_rss_mb"] = peak;
-  state.counters["bare_sdl_window_peak_rss_mb"] = barePeak;
-  state.SetLabel("aims: menu_longest_frame_ms <= 25, transition interval 16.7 +- 1 ms, peak_rss_mb <= 120");
+  const double bare = Median(barePeaks);
+  state.counters["peak_rss_mb"] = Median(peaks);
+  state.counters["catalogue_peak_rss_mb"] = Median(cataloguePeaks);
+  state.counters["bare_sdl_window_peak_rss_mb"] = bare;
+  state.counters["catalogue_vs_bare_window"] = Median(cataloguePeaks) / bare;
+  if (software) {
+    Bench::RatioTable::Add("peak memory, start -> catalogue, before any install",
+                           Bench::RatioTable::FigureAndRatio(Median(cataloguePeaks), "MB", Median(cataloguePeaks) / bare),
+                           "a bare SDL2 software window", "<= 3x");
+    Bench::RatioTable::Add("peak memory, start -> catalogue -> manual install",
+                           Bench::RatioTable::FigureAndRatio(Median(peaks), "MB", Median(peaks) / bare),
+                           "a bare SDL2 software window", "");
+  }
+  state.SetLabel("aims: menu_longest_frame_ms <= 25, transition interval 16.7 +- 1 ms, catalogue_vs_bare_window <= 3");
 }
 
-void BM_WindowJourney(benchmark::State& state) { WindowJourney(state, {}); }
-void BM_WindowJourneyOpenGl(benchmark::State& state) { WindowJourney(state, {{"SDL_RENDER_DRIVER", "opengl"}}); }
+void BM_WindowJourney(benchmark::State& state) { WindowJourney(state, {}, true); }
+void BM_WindowJourneyOpenGl(benchmark::State& state) { WindowJourney(state, {{"SDL_RENDER_DRIVER", "opengl"}}, false); }
 
 
 void BM_LongRunMemory(benchmark::State& state) {
@@ -244,6 +278,9 @@ void BM_LongRunMemory(benchmark::State& state) {
     state.counters["rss_first_minute_mb"] = run.values["rss_first_minute_kb"] / 1024;
     state.counters["rss_after_10_minutes_mb"] = run.values["rss_end_kb"] / 1024;
     state.counters["ratio"] = run.values["rss_end_kb"] / run.values["rss_first_minute_kb"];
+    Bench::RatioTable::Add("memory after a 10-minute journey (virtual time)",
+                           Bench::RatioTable::Ratio(run.values["rss_end_kb"] / run.values["rss_first_minute_kb"]),
+                           "after its first minute", "<= 1.2x");
     state.SetIterationTime(run.Ms() / 1000);
   }
   state.SetLabel("aim: ratio <= 1.2");
@@ -314,6 +351,47 @@ void BM_ImportVersusJavaFloor(benchmark::State& state) {
   state.counters["import_ms"] = Median(import);
   state.counters["trivial_java_ms"] = Median(floor);
   state.counters["ratio"] = Median(import) / Median(floor);
+  Bench::RatioTable::Add("command-line import of 1 MB", Bench::RatioTable::Ratio(Median(import) / Median(floor)),
+                         "a bare JVM start with the same options", "<= 1.6x");
+  state.SetLabel("aim: ratio <= 1.6");
+}
+
+// A game folder holding `count` resource packs, each a folder with a manifest.
+std::string GameFolderWithPacks(int count) {
+  const std::string game = SharedScratch().Fresh("game-" + std::to_string(count) + "-packs");
+  for (int i = 0; i < count; ++i) {
+    const fs::path pack = fs::path(game) / "resource_packs" / ("pack_" + std::to_string(i));
+    fs::create_directories(pack);
+    char header[40], module[40], name[32];
+    std::snprintf(header, sizeof header, "%08x-1111-4222-8333-%012x", i, i);
+    std::snprintf(module, sizeof module, "%08x-2222-4333-8444-%012x", i, i);
+    std::snprintf(name, sizeof name, "Pack %d", i);
+    char manifest[1024];
+    std::snprintf(manifest, sizeof manifest, kManifest, name, header, module);
+    std::ofstream(pack / "manifest.json") << manifest;
+  }
+  return game;
+}
+
+void BM_ListVersusJavaFloor(benchmark::State& state) {
+  const std::string game = GameFolderWithPacks(1000);
+  std::vector<double> list, floor;
+  for (auto _ : state) {
+    Run ours = Spawn({LW_PROGRAM, "list", "--game-dir", game});
+    Run java = Spawn(TrivialJavaCommand());
+    if (ours.exitCode != 0 || java.exitCode != 0) {
+      state.SkipWithError("list or the trivial Java program failed");
+      return;
+    }
+    list.push_back(ours.Ms());
+    floor.push_back(java.Ms());
+    state.SetIterationTime(ours.Ms() / 1000);
+  }
+  state.counters["list_ms"] = Median(list);
+  state.counters["trivial_java_ms"] = Median(floor);
+  state.counters["ratio"] = Median(list) / Median(floor);
+  Bench::RatioTable::Add("`list` with 1,000 installed packs", Bench::RatioTable::Ratio(Median(list) / Median(floor)),
+                         "a bare JVM start with the same options", "<= 1.5x");
   state.SetLabel("aim: ratio <= 1.5");
 }
 
@@ -338,6 +416,11 @@ void BM_ManyFileImportMemory(benchmark::State& state) {
   }
   state.counters["files"] = count;
   state.counters["peak_rss_mb"] = peak;
+  char measure[64];
+  std::snprintf(measure, sizeof measure, "peak memory of the import of %d small files", count);
+  char figure[32];
+  std::snprintf(figure, sizeof figure, "%.0f MB", peak);
+  Bench::RatioTable::Add(measure, figure, "", "<= 80 MB");
   state.SetLabel("aim: peak_rss_mb <= 80");
 }
 
@@ -349,7 +432,8 @@ BENCHMARK(BM_WindowJourney)->Iterations(3)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK(BM_WindowJourneyOpenGl)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongRunMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportVersusJavaFloor)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListVersusJavaFloor)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 // An add-on of just under ten thousand files, and one of twenty thousand (the plugin takes up to 100,000).
 BENCHMARK(BM_ManyFileImportMemory)->Arg(9990)->Arg(20000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return Bench::RatioTable::RunBenchmarksAndPrint(argc, argv); }

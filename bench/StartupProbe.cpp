@@ -4,13 +4,16 @@
 //   first-frame headless|window DATA GAME
 //        the app made as the program makes it; prints the monotonic time of its first drawn
 //        frame (first_frame_ns) and ends at once; also when each step of the start ended
-//        (phase_NAME_ns), so the benchmark can show where the time goes
+//        (phase_NAME_ns), so the benchmark can show where the time goes, and the shared
+//        libraries mapped by then (libraries_mapped)
 //   journey DATA GAME
 //        in a window, real time: consent, loading, main menu, the catalogue, an add-on, the
 //        watch-ad popup and its test ad, a manual install up to the result screen. Prints the
 //        longest frame from the start to the main menu (menu_longest_frame_ms), the frame
 //        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms),
-//        and where the resident memory is at the end, where it peaks (rss_*_mb, MemoryBreakdown)
+//        and where the resident memory is at the end, where it peaks (rss_*_mb, MemoryBreakdown);
+//        also the peak resident memory from the start through a second on the catalogue, before
+//        any install (catalogue_peak_rss_mb)
 //   long-run DATA GAME MINUTES
 //        headless, virtual time, every changed frame drawn: the main menu, languages, the
 //        catalogue and the first six add-ons' descriptions, the instructions, round and round. Prints the resident memory
@@ -34,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "MappedLibraries.h"
 #include "main/AppSession.h"
 #include "main/ScreenPath.h"
 #include "platform/ads/WindowAdPresenter.h"
@@ -168,7 +172,8 @@ int FirstFrameHeadless(const SessionOptions& options) {
   const long long drawn = MonotonicNanoseconds();
   const auto& stats = host.Canvas().GetRenderer().Stats();
   PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(drawn) + "\n" +
-              Line("widgets_drawn", stats.widgetsDrawn) + Line("widgets_covered", stats.widgetsCovered));
+              Line("widgets_drawn", stats.widgetsDrawn) + Line("widgets_covered", stats.widgetsCovered) +
+              Line("libraries_mapped", Bench::MappedLibraryCount()));
 }
 
 int FirstFrameWindow(const SessionOptions& options) {
@@ -186,16 +191,31 @@ int FirstFrameWindow(const SessionOptions& options) {
   phases.Mark("ads");
   session.BuildContent();
   phases.Mark("content");
-  RenderPhaseAction first([&phases] { PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(MonotonicNanoseconds()) + "\n"); });
+  RenderPhaseAction first([&phases] {
+    const long long drawn = MonotonicNanoseconds();
+    PrintAndEnd(phases.Lines() + "first_frame_ns=" + std::to_string(drawn) + "\n" +
+                Line("libraries_mapped", Bench::MappedLibraryCount()));
+  });
   scene.AddStage(Platform::FramePhase::Render, first);
   return host.Run();
 }
 
-// One step of a scripted journey: when `ready` holds, tap `path`.
+// One step of a scripted journey: when `ready` has held for `dwellSeconds`, tap `path`.
 struct Step {
   std::string ready;
   std::string tap;
+  double dwellSeconds = 0;
 };
+
+// The highest resident size of the process so far, in megabytes (the kernel's VmHWM).
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
 
 int Journey(const SessionOptions& options) {
   Platform::RealClock clock;
@@ -212,12 +232,16 @@ int Journey(const SessionOptions& options) {
   const std::vector<Step> steps{{"Consent/Accept", "Consent/Accept"},
                                 {"Loading/Start", "Loading/Start"},
                                 {"MainMenu/Mods", "MainMenu/Mods"},
-                                {"ModSelection/Item3", "ModSelection/Item3"},
+                                // A second on the catalogue, as a player looks it over: its
+                                // pictures and badges come, then the peak up to here is read.
+                                {"ModSelection/Item3", "ModSelection/Item3", 1.0},
                                 {"AppDescription3/InstallButton", "AppDescription3/InstallButton"},
                                 {"WatchAd/Yes", "WatchAd/Yes"},
                                 {"Install/Manual", "Install/Manual"},
                                 {"InstallResult", ""}};
   std::size_t next = 0;
+  std::optional<double> readySince;
+  double cataloguePeakMb = 0;
   double menuLongest = -1;
   double menuLongestAt = -1;
   double afterFirstLongest = 0;  // frames after the first, which draws everything for the first time
@@ -236,6 +260,10 @@ int Journey(const SessionOptions& options) {
     }
     if (now > 120) PrintAndEnd("failed_at=" + steps[next].ready + "\n", 1);
     if (CloseTestAd(ads) || next >= steps.size() || !ScreenPath::Active(scene, steps[next].ready)) return;
+    if (!readySince) readySince = now;
+    if (now - *readySince < steps[next].dwellSeconds) return;
+    readySince.reset();
+    if (steps[next].tap == "ModSelection/Item3") cataloguePeakMb = PeakResidentMegabytes();
     if (steps[next].tap.empty()) {
       PrintAndEnd(Line("menu_longest_frame_ms", menuLongest * 1000) + Line("menu_longest_frame_at_s", menuLongestAt) +
                   Line("menu_longest_after_first_frame_ms", afterFirstLongest * 1000) +
@@ -244,7 +272,8 @@ int Journey(const SessionOptions& options) {
                   Line("transition_interval_p95_ms", transition.IntervalAtMost(0.95) * 1000) +
                   Line("transition_interval_max_ms", transition.IntervalAtMost(1.0) * 1000) +
                   Line("transition_intervals", static_cast<double>(transition.Intervals())) +
-                  Line("vsync", host.Window().PresentsInVsync() ? 1 : 0) + MemoryBreakdown());
+                  Line("vsync", host.Window().PresentsInVsync() ? 1 : 0) + Line("catalogue_peak_rss_mb", cataloguePeakMb) +
+                  MemoryBreakdown());
     }
     if (steps[next].tap == "MainMenu/Mods") transitionStart = now;
     if (auto problem = ScreenPath::Tap(scene, steps[next].tap); !problem.empty()) PrintAndEnd("failed=" + problem + "\n", 1);

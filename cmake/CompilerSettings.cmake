@@ -26,6 +26,12 @@ elseif(LW_SANITIZER STREQUAL "thread")
   add_link_options(-fsanitize=thread)
 endif()
 
+# Leaks that are the system libraries' own, not ours, kept out of every test program's report.
+set(LW_LSAN_TEST_ENV "")
+if(LW_SANITIZER STREQUAL "address")
+  set(LW_LSAN_TEST_ENV "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+endif()
+
 # lw_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable run by CTest.
 function(lw_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
@@ -33,6 +39,7 @@ function(lw_add_test name)
   set_target_properties(${name} PROPERTIES LW_TEST_PROGRAM ON)
   target_link_libraries(${name} PRIVATE ${T_LIBS} lw_test_support GTest::gtest GTest::gmock lw_settings)
   add_test(NAME ${name} COMMAND ${name})
+  list(APPEND T_ENVIRONMENT ${LW_LSAN_TEST_ENV})
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()

@@ -76,8 +76,9 @@ BUTTONS = [
     "watch_ad_yes", "watch_ad_no", "install_auto", "install_manual", "rate_us",
     "back_to_mods", "help_policy", "privacy_accept", "message_ok", "message_no", "cancel",
     "addon_update", "addon_reinstall", "remove_button", "remove_yes", "worlds_close",
-    "remove_from_worlds_yes", "consent_decline", "consent_save", "privacy_ad_settings",
-    "details_show", "details_hide",
+    "remove_from_worlds_yes", "world_turn_off_yes", "world_needed_by_yes",
+    "consent_decline", "consent_save", "privacy_ad_settings", "details_show", "details_hide",
+    "game_running_retry", "addon_file_close",
 ]
 # Full-width link rows under the consent toggles: wider than a button.
 LINK_BUTTONS = ["consent_primary_policy", "consent_secondary_policy"]
@@ -91,7 +92,12 @@ ONE_LINERS = [
     "loading_hint", "consent_primary_toggle", "consent_secondary_toggle", "saving_hint",
     "install_auto_hint", "install_manual_hint", "saving_result_success",
     "saving_result_error", "no_ad_available", "addon_installed", "addon_update_available",
-    "world_button", "saving_progress", "size_kb", "size_mb",
+    "world_button", "saving_progress", "size_kb", "size_mb", "world_is_on",
+    # The install screen's facts: each a line of its own, or a piece of one.
+    "addon_facts_min_game", "addon_facts_version", "addon_facts_inside", "addon_facts_version_of",
+    "addon_facts_count", "addon_facts_list", "addon_facts_list_last", "addon_facts_unreadable",
+    "addon_facts_piece_behavior_pack", "addon_facts_piece_resource_pack", "addon_facts_piece_skin_pack",
+    "addon_facts_piece_world_template", "addon_facts_piece_world",
 ]
 LIMITS = {}
 for keys, limits in ((BUTTONS, (16, 20)), (LINK_BUTTONS, (24, 28)), (TITLES, (22, 24)),
@@ -274,7 +280,7 @@ def check_phrase(language, key, value, report):
 
 def check_catalogue(language, phrases, report):
     for n in range(1, MOD_COUNT + 1):
-        for key in (f"mod_name_{n}", f"mod_caption_{n}", f"mod_description_{n}", f"versions_{n}"):
+        for key in (f"mod_name_{n}", f"mod_caption_{n}", f"mod_description_{n}"):
             if key not in phrases:
                 report.add(f"{language}.json", f"add-on {n} has no {key}")
     if phrases.get("app_name") not in (None, BRAND_NAME):

@@ -159,12 +159,13 @@ MOTIFS = {"gem": motif_gem, "paw": motif_paw, "wing": motif_wing, "leaf": motif_
 
 # ---------------------------------------------------------------- textures
 
-def ore(path, ore_colour, seed):
+def ore(path, ore_colour, seed, stone=112):
+    """A vein of bright ore in stone (grey from `stone`; deepslate is darker)."""
     noise = Noise(seed)
     img = Image(16, 16)
     for y in range(16):
         for x in range(16):
-            g = 112 + round(noise.next() * 34)
+            g = stone + round(noise.next() * 34)
             img.set(x, y, (g, g, g, 255))
     colour = hex_rgb(ore_colour)
     for cx, cy in ((4, 4), (11, 3), (7, 9), (12, 12), (3, 12)):
@@ -178,8 +179,10 @@ def ore(path, ore_colour, seed):
     img.save(path)
 
 
-def foliage(path):
-    gold, orange, red = hex_rgb("#E8B838"), hex_rgb("#DC6A20"), hex_rgb("#A82A1C")
+def foliage(path, gold="#E8B838", orange="#DC6A20", red="#A82A1C"):
+    """A leaf colour map (256x256): the game tints oak, jungle, acacia and dark oak leaves from
+    foliage.png, birch leaves from birch.png and spruce needles from evergreen.png."""
+    gold, orange, red = hex_rgb(gold), hex_rgb(orange), hex_rgb(red)
     img = Image(256, 256)
     for y in range(256):
         for x in range(256):
@@ -262,8 +265,9 @@ def sky_dragon(path):
 
 
 def armored_zombie(path):
+    """The zombie's geometry.zombie.v1.8 layout, which declares a 64x32 texture."""
     noise = Noise(9)
-    img = Image(64, 64)
+    img = Image(64, 32)
     skin, shirt, trousers = hex_rgb("#4E7A5A"), hex_rgb("#2F5F6F"), hex_rgb("#3B3F7A")
     box_uv(img, 0, 0, (8, 8, 8), skin, shade(skin, 1.1), noise)
     box_uv(img, 16, 16, (8, 12, 4), shirt, shade(shirt, 1.1), noise)
@@ -274,8 +278,9 @@ def armored_zombie(path):
     img.save(path)
 
 
-def loyal_wolf(path):
-    """The game's wolf layout (64x32): head, mane, body, legs, tail, ears and nose."""
+def loyal_wolf(path, collar=None):
+    """The game's wolf layout (64x32): head, mane, body, legs, tail, ears and nose; a tame one wears
+    a collar, a band around the mane where it meets the head."""
     noise = Noise(11)
     img = Image(64, 32)
     fur, mane, dark = hex_rgb("#8FA9C4"), hex_rgb("#F2F2F2"), hex_rgb("#34506E")
@@ -288,6 +293,11 @@ def loyal_wolf(path):
     box_uv(img, 0, 10, (3, 3, 4), mane, mane, noise)
     for x in (5, 8):
         img.set(x, 6, (30, 40, 60, 255))
+    if collar:
+        # The mane's box (8x6x7 at 21,0): the first two rows of its four sides, and the face they ring.
+        fill(img, 21, 7, 30, 2, hex_rgb(collar), noise, 0.08)
+        for x in range(36, 44, 7):
+            img.set(x, 7, shade(hex_rgb(collar), 1.3) + (255,))
     img.save(path)
 
 
@@ -332,8 +342,13 @@ def main():
             ("redstone_ore", "#FF3030"), ("lapis_ore", "#4F7BFF"), ("diamond_ore", "#5FF5E8"),
             ("emerald_ore", "#3CFF7A")], start=1):
         ore(os.path.join(blocks, name + ".png"), colour, seed)
+        # Below height 0 the game's ores are deepslate ores, with textures of their own.
+        ore(os.path.join(blocks, "deepslate", "deepslate_" + name + ".png"), colour, seed + 20, stone=58)
 
-    foliage(os.path.join(ROOT, "loomwing_autumn_leaves/AutumnLeavesRP/textures/colormap/foliage.png"))
+    colormap = os.path.join(ROOT, "loomwing_autumn_leaves/AutumnLeavesRP/textures/colormap")
+    foliage(os.path.join(colormap, "foliage.png"))
+    foliage(os.path.join(colormap, "birch.png"), "#F4D64A", "#E8A631", "#D9822B")
+    foliage(os.path.join(colormap, "evergreen.png"), "#B5642A", "#9A3F1E", "#6E2A17")
     environment = os.path.join(ROOT, "loomwing_pastel_sky/PastelSkyRP/textures/environment")
     sun(os.path.join(environment, "sun.png"))
     moon_phases(os.path.join(environment, "moon_phases.png"))
@@ -341,6 +356,7 @@ def main():
     sky_dragon(os.path.join(ROOT, "loomwing_dragon_flight/DragonFlightRP/textures/entity/sky_dragon.png"))
     armored_zombie(os.path.join(ROOT, "loomwing_armored_mobs/ArmoredMobsRP/textures/entity/armored_zombie.png"))
     loyal_wolf(os.path.join(ROOT, "loomwing_loyal_wolves/LoyalWolvesRP/textures/entity/loyal_wolf.png"))
+    loyal_wolf(os.path.join(ROOT, "loomwing_loyal_wolves/LoyalWolvesRP/textures/entity/loyal_wolf_tame.png"), "#C8321C")
     friendly_creeper(os.path.join(ROOT, "loomwing_friendly_creepers/FriendlyCreepersRP/textures/entity/friendly_creeper.png"))
 
 

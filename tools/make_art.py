@@ -78,6 +78,8 @@ def outputs():
          "blocky bevelled button, blue"),
         ("ui/button_grey.png", (192, 64), False, lambda: ui.button("grey"),
          "blocky bevelled button, grey"),
+        ("ui/button_red.png", (192, 64), False, lambda: ui.button("red"),
+         "blocky bevelled button, red (actions that delete or take away)"),
         ("ui/bar_back.png", (512, 40), False, ui.bar_back, "progress bar track"),
         ("ui/bar_fill.png", (512, 40), False, ui.bar_fill,
          "progress bar fill (woven strip, inset to sit inside the track)"),

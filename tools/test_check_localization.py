@@ -54,9 +54,9 @@ class Checker(unittest.TestCase):
             return change
 
         cases = [
-            ("a missing plural form", "Russian", drop("remove_worlds_few"), "plural forms missing: remove_worlds_few"),
-            ("a form the language does not use", "English", rename("remove_worlds_one", "remove_worlds_few"),
-             "plural forms missing: remove_worlds_one"),
+            ("a missing plural form", "Russian", drop("remove_from_worlds_few"), "plural forms missing: remove_from_worlds_few"),
+            ("a form the language does not use", "English", rename("remove_from_worlds_one", "remove_from_worlds_few"),
+             "plural forms missing: remove_from_worlds_one"),
             ("two words for add-on in Spanish", "Spanish", put("menu_mods", "Add-ons"), "'Add-ons' for add-on"),
             ("two names for behavior packs in Russian", "Russian",
              put("addon_piece_behavior_pack", "Набор поведения"), "for behavior pack"),
@@ -66,7 +66,7 @@ class Checker(unittest.TestCase):
             ("a placeholder English does not have", "Portuguese",
              put("remove_done", "O add-on {0} foi removido {1}."), "placeholders"),
             ("a plural form without its text's placeholder", "Russian",
-             put("remove_worlds_many", "Он включён в {0} мирах."), "only the count may be left out"),
+             put("remove_from_worlds_many", "Аддон включён в {0} мирах."), "only the count may be left out"),
             ("advice the app cannot follow", "English",
              put("help_policy", "Set game.dir"), "no game.dir setting"),
         ]

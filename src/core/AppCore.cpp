@@ -38,7 +38,14 @@ Platform::FrameTask AppCore::StartRoutine() {
   // The Java VM starts off the main thread; the registration follows on the frame after it runs.
   Platform::Ref<AppCore> self(this);
   MinecraftPlugin::WhenReady([self] {
-    if (self) self->RegisterWithPlugin();
+    if (!self) return;
+    try {
+      self->RegisterWithPlugin();
+    } catch (...) {
+      // No plugin, no answers: the pages say what cannot be known rather than wait for it.
+      InstalledAddons::Instance().InstallerUnavailable();
+      throw;
+    }
   });
 }
 

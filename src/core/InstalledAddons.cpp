@@ -3,6 +3,7 @@
 #include "core/AppCore.h"
 #include "core/LazySceneComponent.h"
 #include "install/MinecraftPlugin.h"
+#include "platform/log/Log.h"
 
 namespace LoomwingMods::Core {
 
@@ -25,6 +26,8 @@ const ImportPlanPiece* NewerInstalledPiece(const ImportPlan& plan) {
 
 AddonState AddonState::FromPlan(const ImportPlan& plan) {
   AddonState state;
+  state.answered = true;
+  state.facts = AddonFacts::FromPlan(plan);
   for (const auto& piece : plan.pieces) {
     if (IsPack(piece)) state.packUuids.push_back(piece.uuid);
   }
@@ -47,6 +50,7 @@ AddonState AddonState::FromPlan(const ImportPlan& plan) {
       state.status = AddonStatus::UpdateAvailable;
       if (state.installedVersion.empty()) {
         state.installedVersion = piece.action == "replace" ? piece.installedVersion : piece.version;
+        state.availableVersion = piece.version;
       }
     }
   }
@@ -69,9 +73,23 @@ void InstalledAddons::Refresh() {
   for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
     const auto& mod = core->modDescriptions[static_cast<std::size_t>(id)];
     const std::string path = (assets / "addons" / mod.modFileName).string();
-    plugin->InspectMod(path, mod.modSaveName, [self, asked, id](const ImportPlan& plan) {
-      if (self && self->generation == asked) self->SetState(id, AddonState::FromPlan(plan));
+    plugin->InspectMod(path, mod.modSaveName, [self, asked, id, file = mod.modFileName](const ImportPlan& plan) {
+      if (!self || self->generation != asked) return;
+      // A packaged add-on is ours: one the plugin cannot read is a fault of the app's content.
+      if (plan.pieces.empty()) Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.refusal.message);
+      self->SetState(id, AddonState::FromPlan(plan));
     });
+  }
+}
+
+void InstalledAddons::InstallerUnavailable() {
+  AppCore* core = AppCore::Instance();
+  if (core == nullptr) return;
+  for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
+    if (State(id).answered) continue;
+    AddonState state;
+    state.answered = true;
+    SetState(id, std::move(state));
   }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // What the game folder holds of each catalogue add-on: not installed, installed (which version),
-// an older version (an update is available) or a newer one than the catalogue's, read through the installer plugin off the main
-// thread. Lives on a scene object of its own ("InstalledAddons"), made on first use. Main thread
-// only: answers arrive through the main-thread dispatcher and raise OnStateChanged(id).
+// an older version (an update is available) or a newer one than the catalogue's; and what the
+// packaged add-on itself holds (AddonFacts). Both come from one plan of importing the packaged
+// file, asked of the installer plugin off the main thread. Lives on a scene object of its own
+// ("InstalledAddons"), made on first use. Main thread only: answers arrive through the main-thread
+// dispatcher and raise OnStateChanged(id).
 #include <string>
 #include <vector>
 
+#include "core/AddonFacts.h"
 #include "install/ImportPlan.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -20,7 +23,12 @@ enum class AddonStatus { Unknown, NotInstalled, Installed, UpdateAvailable, Newe
 struct AddonState {
   AddonStatus status = AddonStatus::Unknown;
   std::string installedVersion;  // Installed, UpdateAvailable and NewerInstalled
+  std::string availableVersion;  // UpdateAvailable: the catalogue file's version
   std::vector<std::string> packUuids;  // the behavior and resource packs the add-on holds
+  // Whether the plugin has answered (or cannot be asked): until then nothing is known.
+  bool answered = false;
+  // What the packaged file holds; not Known() when answered but unreadable.
+  AddonFacts facts;
 
   // An add-on's state from the plan of importing its packaged file.
   static AddonState FromPlan(const ImportPlan& plan);
@@ -36,6 +44,9 @@ class InstalledAddons : public Platform::Component {
 
   // Asks again about every catalogue add-on (AppCore's catalogue); each answer raises OnStateChanged.
   void Refresh();
+  // The installer plugin cannot be asked (its Java VM did not start): every add-on not answered
+  // yet is answered with nothing known, so no page waits for an answer that cannot come.
+  void InstallerUnavailable();
   // Unknown for an id that has not been answered (or is outside the catalogue).
   const AddonState& State(int id) const;
   // Tests and the tour: sets a state as an answer would.

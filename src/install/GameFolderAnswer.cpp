@@ -20,7 +20,28 @@ std::vector<std::string> Texts(const Value& list) {
 }
 
 GameWorldEntry WorldFrom(const Value& value) {
-  return GameWorldEntry{value["folder"].String(), value["name"].String(), Texts(value["packs"])};
+  return GameWorldEntry{value["folder"].String(), value["name"].String(), Texts(value["packs"]), Texts(value["missing"])};
+}
+
+std::vector<InstalledPack> PacksFrom(const Value& packs) {
+  std::vector<InstalledPack> read;
+  for (std::size_t i = 0; i < packs.Size(); ++i) {
+    const auto pack = packs.At(i);
+    InstalledPack entry{pack["kind"].String(), pack["name"].String(), pack["uuid"].String(), pack["version"].String(),
+                        pack["folder"].String(), {}};
+    const auto needs = pack["dependencies"];
+    for (std::size_t j = 0; j < needs.Size(); ++j) {
+      entry.dependencies.push_back(PackNeed{needs.At(j)["uuid"].String(), needs.At(j)["version"].String()});
+    }
+    read.push_back(std::move(entry));
+  }
+  return read;
+}
+
+std::vector<GameWorldEntry> WorldsFrom(const Value& worlds) {
+  std::vector<GameWorldEntry> read;
+  for (std::size_t i = 0; i < worlds.Size(); ++i) read.push_back(WorldFrom(worlds.At(i)));
+  return read;
 }
 
 }  // namespace
@@ -35,16 +56,13 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   answer.outcome = *outcome;
   if (answer.outcome == Outcome::Refused) answer.refusal = LoomwingMods::Refusal::FromAnswer(root);
   answer.gameDir = root["gameDir"].String();
-  const auto packs = root["packs"];
-  for (std::size_t i = 0; i < packs.Size(); ++i) {
-    const auto pack = packs.At(i);
-    answer.packs.push_back(InstalledPack{pack["kind"].String(), pack["name"].String(), pack["uuid"].String(),
-                                         pack["version"].String(), pack["folder"].String()});
-  }
-  const auto worlds = root["worlds"];
-  for (std::size_t i = 0; i < worlds.Size(); ++i) answer.worlds.push_back(WorldFrom(worlds.At(i)));
+  answer.packs = PacksFrom(root["packs"]);
+  answer.worlds = WorldsFrom(root["worlds"]);
   answer.world = WorldFrom(root["world"]);
   answer.changed = Texts(root["changed"]);
+  answer.missing = Texts(root["missing"]);
+  answer.neededBy = PacksFrom(root["neededBy"]);
+  answer.onIn = WorldsFrom(root["onIn"]);
   return answer;
 }
 

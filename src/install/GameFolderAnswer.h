@@ -2,22 +2,29 @@
 // The installer plugin's answers about the game folder (what is installed, the worlds) and about
 // the changes it was asked for (turn packs on or off in a world, remove packs), read from its JSON.
 #include <optional>
-
-#include "install/Refusal.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "install/Refusal.h"
+
+struct PackNeed {
+  std::string uuid;
+  std::string version;  // the lowest it names; empty when none
+};
 
 struct InstalledPack {
   std::string kind;  // behavior_pack, resource_pack, skin_pack, world_template
   std::string name, uuid, version;
   std::string folder;  // relative to the game folder: "behavior_packs/NAME"
+  std::vector<PackNeed> dependencies;  // the packs its manifest needs (listed packs only)
 };
 
 struct GameWorldEntry {
   std::string folder;  // the world's folder name under minecraftWorlds
   std::string name;    // what the game shows (levelname.txt)
-  std::vector<std::string> packs;  // uuids the world has turned on (world lists only)
+  std::vector<std::string> packs;    // uuids the world has turned on (world lists only)
+  std::vector<std::string> missing;  // those of them that are not installed (world lists only)
 };
 
 struct GameFolderAnswer {
@@ -29,7 +36,13 @@ struct GameFolderAnswer {
   std::vector<InstalledPack> packs;    // listed, or removed
   std::vector<GameWorldEntry> worlds;  // listed, or edited by a removal
   GameWorldEntry world;                // the world turned on or off
-  std::vector<std::string> changed;    // uuids added to or taken out of that world
+  std::vector<std::string> changed;    // uuids added to, updated in or taken out of that world
+  std::vector<std::string> missing;    // forced past: dependencies not installed ("uuid version")
+  // A refusal because something needs what would go: the installed packs that need it, and the
+  // worlds that have it on. Asked again with force, the change is made all the same.
+  std::vector<InstalledPack> neededBy;
+  std::vector<GameWorldEntry> onIn;
+  bool Needed() const { return !neededBy.empty() || !onIn.empty(); }
 
   // None when the text is not such an answer (not JSON, or no known outcome).
   static std::optional<GameFolderAnswer> FromJson(std::string_view json);

@@ -2,86 +2,92 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
+#include "install/CommandJson.h"
 #include "install/ImportPlan.h"
 #include "install/PluginGameFolder.h"
 #include "install/PluginInspection.h"
 #include "install/PluginStart.h"
-#include "platform/log/Log.h"
+#include "install/TextColumns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+using LoomwingMods::Refusal;
+using JsonOf = std::string (*)(const GameFolderAnswer&, const std::string&);
 
 std::string KindWords(std::string kind) {
   std::replace(kind.begin(), kind.end(), '_', ' ');
   return kind;
 }
 
-void PrintPacks(const std::vector<InstalledPack>& packs, std::ostream& out) {
-  for (const auto& pack : packs) {
-    out << "  " << KindWords(pack.kind) << "  " << PrintableText(pack.name) << "  " << pack.version << "  "
-        << pack.uuid << "  " << PrintableText(pack.folder) << "\n";
-  }
+std::string GameDir(const CommandInput& input) { return input.gameFolder.string(); }
+
+// The answer as the command prints it: the JSON object with --json, else nothing here; a
+// refusal is one line on `err` either way. Answers the exit status.
+int Answered(const CommandInput& input, const GameFolderAnswer& answer, JsonOf json, const std::string& refusalLine) {
+  if (input.json) input.out << json(answer, GameDir(input)) << "\n";
+  if (answer.outcome != GameFolderAnswer::Outcome::Refused) return 0;
+  input.err << PrintableText(refusalLine) << "\n";
+  return 1;
 }
 
 int ListPacks(const CommandInput& input) {
-  const fs::path& gameFolder = input.gameFolder;
-  std::ostream& out = input.out;
-  std::ostream& err = input.err;
   const auto answer = ListPacksWithPlugin();
-  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Cannot list the packs: " << PrintableText(answer.refusal.message) << "\n";
-    return 1;
+  const int code = Answered(input, answer, CommandJson::Packs, "Cannot list the packs: " + answer.refusal.message);
+  if (input.json || code != 0) return code;
+  TextColumns table({"KIND", "NAME", "VERSION", "UUID", "FOLDER"});
+  for (const auto& pack : answer.packs) table.Add({KindWords(pack.kind), pack.name, pack.version, pack.uuid, pack.folder});
+  if (input.terminal) {
+    input.out << PrintableText((table.Empty() ? "No packs are installed in " : "Installed in ") + GameDir(input))
+              << (table.Empty() ? "\n" : ":\n");
   }
-  if (answer.packs.empty()) {
-    out << "No packs are installed in " << PrintableText(gameFolder.string()) << "\n";
-    return 0;
-  }
-  out << "Installed in " << PrintableText(gameFolder.string()) << " (kind, name, version, uuid, folder):\n";
-  PrintPacks(answer.packs, out);
+  table.Print(input.out, input.terminal);
   return 0;
 }
 
 int ListWorlds(const CommandInput& input) {
-  const fs::path& gameFolder = input.gameFolder;
-  std::ostream& out = input.out;
-  std::ostream& err = input.err;
   const auto answer = ListWorldsWithPlugin();
-  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Cannot list the worlds: " << PrintableText(answer.refusal.message) << "\n";
-    return 1;
-  }
-  if (answer.worlds.empty()) {
-    out << "No worlds in " << PrintableText(gameFolder.string()) << "\n";
-    return 0;
-  }
-  out << "Worlds in " << PrintableText(gameFolder.string()) << ", played last first:\n";
+  const int code = Answered(input, answer, CommandJson::Worlds, "Cannot list the worlds: " + answer.refusal.message);
+  if (input.json || code != 0) return code;
+  TextColumns table({"NAME", "FOLDER", "ON", "MISSING"});
   for (const auto& world : answer.worlds) {
-    out << "  " << PrintableText(world.name) << "  (folder " << PrintableText(world.folder) << ", "
-        << world.packs.size() << (world.packs.size() == 1 ? " pack on" : " packs on") << ")\n";
+    table.Add({world.name, world.folder, std::to_string(world.packs.size()), std::to_string(world.missing.size())});
   }
+  if (input.terminal) {
+    input.out << PrintableText((table.Empty() ? "No worlds in " : "Worlds in ") + GameDir(input))
+              << (table.Empty() ? "\n" : ", played last first (ON: packs turned on, MISSING: of them not installed):\n");
+  }
+  table.Print(input.out, input.terminal);
   return 0;
+}
+
+// What --force would do, after a refusal because something needs the packs.
+std::string ForceHint(const GameFolderAnswer& answer, const char* doing) {
+  return answer.Needed() ? std::string(" (--force ") + doing + " all the same)" : "";
 }
 
 int Remove(const CommandInput& input) {
-  const fs::path& gameFolder = input.gameFolder;
-  std::ostream& out = input.out;
-  std::ostream& err = input.err;
-  const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds);
-  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Not removed: " << PrintableText(answer.refusal.message) << "\n";
-    return 1;
-  }
-  out << "Removed from " << PrintableText(gameFolder.string()) << ":\n";
-  PrintPacks(answer.packs, out);
-  for (const auto& world : answer.worlds) out << "  taken out of the world " << PrintableText(world.name) << "\n";
+  const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds, input.force);
+  const int code = Answered(input, answer, CommandJson::Removal,
+                            "Not removed: " + WithoutOperation(answer.refusal.message, "could not remove the add-on") +
+                                ForceHint(answer, "removes them"));
+  if (input.json || code != 0) return code;
+  TextColumns table({"ACTION", "FOLDER", "WHAT"});
+  for (const auto& pack : answer.packs) table.Add({"removed", pack.folder, pack.name + " " + pack.version});
+  for (const auto& world : answer.worlds) table.Add({"taken out", "minecraftWorlds/" + world.folder, world.name});
+  if (input.terminal) input.out << "Removed from " << PrintableText(GameDir(input)) << ":\n";
+  table.Print(input.out, input.terminal);
   return 0;
 }
 
-// An add-on file names the behavior and resource packs it holds; they must be installed.
-std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string>& names, std::ostream& err) {
+// The packs an add-on FILE holds (behavior and resource packs); other words are uuids or folders.
+// When `installed`, each pack of a file must be installed: it is turned on as it is installed.
+std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string>& names, bool installed,
+                                                   Refusal& refusal) {
   std::vector<std::string> packs;
   for (const auto& name : names) {
     std::error_code error;
@@ -91,64 +97,113 @@ std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string
     }
     const fs::path file = fs::absolute(name).lexically_normal();
     const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
-    if (plan.outcome == ImportPlan::Outcome::Refused) {
-      err << "Not turned on: " << PrintableText(plan.refusal.message) << "\n";
+    if (plan.outcome == ImportPlan::Outcome::Refused && (installed || plan.pieces.empty())) {
+      // the file is read as for an import, but no import is what failed here
+      refusal = plan.refusal;
+      refusal.message = file.filename().string() + ": " + WithoutOperation(plan.refusal.message, "could not install the add-on");
       return std::nullopt;
     }
     for (const auto& piece : plan.pieces) {
       if (piece.kind != "behavior_pack" && piece.kind != "resource_pack") continue;
-      if (piece.action != "installed") {
-        err << "Not turned on: " << PrintableText(piece.name) << " " << piece.version
-            << " is not installed; import " << PrintableText(file.filename().string()) << " first\n";
+      if (installed && piece.action != "installed") {
+        refusal = Refusal::Of("pack_not_installed",
+                              piece.name + " " + piece.version + " is not installed; import " + file.filename().string() +
+                                  " first",
+                              {{"name", piece.name}, {"file", file.filename().string()}});
         return std::nullopt;
       }
       packs.push_back(piece.uuid);
     }
   }
   if (packs.empty()) {
-    err << "Not turned on: the add-on holds no behavior or resource pack\n";
+    refusal = Refusal::Of("no_world_packs", "the add-on holds no behavior or resource pack");
     return std::nullopt;
   }
   return packs;
 }
 
-int Enable(const CommandInput& input) {
-  std::ostream& out = input.out;
-  std::ostream& err = input.err;
-  const auto packs = PacksNamed(input.operands, err);
-  if (!packs) return 1;
-  const auto answer = EnablePacksWithPlugin(input.world, *packs);
-  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    err << "Not turned on: " << PrintableText(answer.refusal.message) << "\n";
-    return 1;
+// Names of installed packs by uuid, to show beside what changed.
+std::map<std::string, std::string> InstalledNames() {
+  std::map<std::string, std::string> names;
+  for (const auto& pack : ListPacksWithPlugin().packs) names.emplace(pack.uuid, pack.name + " " + pack.version);
+  return names;
+}
+
+struct SwitchWords {
+  bool on;
+  const char* notDone;    // "Not turned on: "
+  const char* operation;  // as the plugin's reasons begin
+  const char* already;    // "Already on in "
+  const char* done;       // "Turned on in "
+  const char* force;      // what --force does, for the hint
+};
+
+int Switch(const CommandInput& input, const SwitchWords& words) {
+  Refusal refusal;
+  const auto packs = PacksNamed(input.operands, words.on, refusal);
+  const auto answer = packs ? (words.on ? EnablePacksWithPlugin(input.world, *packs, input.force)
+                                        : DisablePacksWithPlugin(input.world, *packs, input.force))
+                            : GameFolderAnswer::Refused(refusal);
+  const int code = Answered(input, answer, CommandJson::Switch,
+                            words.notDone + WithoutOperation(answer.refusal.message, words.operation) +
+                                ForceHint(answer, words.force));
+  if (code != 0) return code;
+  if (!answer.missing.empty()) {
+    std::string missing;
+    for (const auto& need : answer.missing) missing += (missing.empty() ? "" : ", ") + need;
+    input.err << "Turned on without what it needs and is not installed: " << PrintableText(missing) << "\n";
   }
-  const std::string world = PrintableText(answer.world.name);
+  if (input.json) return 0;
+  const std::string world = answer.world.name;
   if (answer.outcome == GameFolderAnswer::Outcome::Unchanged) {
-    out << "Already on in " << world << ": nothing changed\n";
+    if (input.terminal) input.out << words.already << PrintableText(world) << ": nothing changed\n";
     return 0;
   }
-  out << "Turned on in " << world << ":\n";
-  for (const auto& uuid : answer.changed) out << "  " << uuid << "\n";
-  out << "Close the world in the game first if it is open; it loads the packs when it opens.\n";
+  const auto names = InstalledNames();
+  TextColumns table({"UUID", "PACK"});
+  for (const auto& uuid : answer.changed) {
+    const auto name = names.find(uuid);
+    table.Add({uuid, name == names.end() ? "" : name->second});
+  }
+  if (input.terminal) input.out << words.done << PrintableText(world) << ":\n";
+  table.Print(input.out, input.terminal);
+  if (input.terminal) input.out << "Close the world in the game first if it is open; it loads the packs when it opens.\n";
   return 0;
+}
+
+int Enable(const CommandInput& input) {
+  return Switch(input, {true, "Not turned on: ", "could not turn the packs on", "Already on in ", "Turned on in ",
+                        "turns them on"});
+}
+
+int Disable(const CommandInput& input) {
+  return Switch(input, {false, "Not turned off: ", "could not turn the packs off", "Already off in ", "Turned off in ",
+                        "turns them off"});
 }
 
 using Action = int (*)(const CommandInput&);
 
 // The plugin started for the command's game folder, then the command.
-int Run(const Action& action, const CommandInput& input) {
+int Run(const Action& action, JsonOf json, const CommandInput& input) {
   try {
     StartPluginFor(input.gameFolder);
   } catch (const std::exception& error) {
-    input.err << "The add-on installer could not be started (" << PrintableText(error.what()) << ")\n";
-    return 1;
+    const auto refusal = GameFolderAnswer::Refused(
+        Refusal::Of("installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")"));
+    return Answered(input, refusal, json, refusal.refusal.message);
   }
   return action(input);
 }
 
 }  // namespace
 
-int RunListCommand(const CommandInput& input) { return Run(ListPacks, input); }
-int RunWorldsCommand(const CommandInput& input) { return Run(ListWorlds, input); }
-int RunRemoveCommand(const CommandInput& input) { return Run(Remove, input); }
-int RunEnableCommand(const CommandInput& input) { return Run(Enable, input); }
+std::string WithoutOperation(const std::string& reason, const std::string& operation) {
+  const std::string prefix = operation + ": ";
+  return reason.starts_with(prefix) ? reason.substr(prefix.size()) : reason;
+}
+
+int RunListCommand(const CommandInput& input) { return Run(ListPacks, CommandJson::Packs, input); }
+int RunWorldsCommand(const CommandInput& input) { return Run(ListWorlds, CommandJson::Worlds, input); }
+int RunRemoveCommand(const CommandInput& input) { return Run(Remove, CommandJson::Removal, input); }
+int RunEnableCommand(const CommandInput& input) { return Run(Enable, CommandJson::Switch, input); }
+int RunDisableCommand(const CommandInput& input) { return Run(Disable, CommandJson::Switch, input); }

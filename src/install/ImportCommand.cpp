@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "install/CommandJson.h"
 #include "install/ImportPlan.h"
 #include "install/PluginNames.h"
 #include "install/PluginStart.h"
+#include "install/TextColumns.h"
 #include "platform/java/Java.h"
 
 namespace {
@@ -33,52 +36,64 @@ std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::pa
                                                        "the add-on installer gave an answer that could not be read"));
 }
 
-// What this import itself changed, as the plugin reports it; a concurrent import's folders never appear here.
-void PrintChanges(const ImportPlan& report, const fs::path& file, const fs::path& gameFolder, std::ostream& out) {
-  std::vector<const ImportPlanPiece*> changed;
+// The rows of what this import itself changed, as the plugin reports it; a concurrent import's
+// folders never appear here. A file installed already changed nothing: one row says so.
+void AddChanges(TextColumns& table, const ImportPlan& report, const std::string& file) {
+  bool changed = false;
   for (const auto& piece : report.pieces) {
-    if (piece.action == "add" || piece.action == "replace") changed.push_back(&piece);
+    if (piece.action != "add" && piece.action != "replace") continue;
+    changed = true;
+    for (const auto& copy : piece.otherCopies) table.Add({file, "removed", copy + " (an older copy)"});
+    table.Add({file, piece.action == "add" ? "added" : "replaced", piece.folder});
   }
-  const std::string name = PrintableText(file.filename().string());
-  if (changed.empty()) {
-    out << "Already installed: " << name << " changed nothing in " << PrintableText(gameFolder.string()) << "\n";
-    return;
+  for (const auto& world : report.worlds) {
+    table.Add({file, "updated", "minecraftWorlds/" + world.folder + " (" + world.name + ", to the new versions)"});
   }
-  out << "Installed " << name << " into " << PrintableText(gameFolder.string()) << ":\n";
-  for (const auto* piece : changed) {
-    out << (piece->action == "add" ? "  added     " : "  replaced  ") << PrintableText(piece->folder) << "\n";
-  }
+  if (!changed) table.Add({file, "unchanged", ""});
 }
 
-// Imports one file; answers whether it was installed (or already was).
-bool Import(const std::string& given, const CommandInput& input) {
+// Imports one file: its report, or a refusal of our own when the plugin gave none.
+ImportPlan Import(const std::string& given, const CommandInput& input) {
   const fs::path file = fs::absolute(given).lexically_normal();
-  const std::string name = PrintableText(file.filename().string());
-  std::optional<ImportPlan> report;
+  const std::string name = file.filename().string();
   try {
-    report = ImportThroughPlugin(file, input.gameFolder, input.answerTimeout);
+    if (auto report = ImportThroughPlugin(file, input.gameFolder, input.answerTimeout)) {
+      report->file = name;
+      return *report;
+    }
+    std::ostringstream waited;
+    waited << std::chrono::duration<double>(input.answerTimeout).count();
+    return ImportPlan::Refused(name, LoomwingMods::Refusal::Of("installer_failed", "the add-on installer gave no answer within " +
+                                                                                     waited.str() + " s"));
   } catch (const std::exception& error) {
-    input.err << "Not installed: " << name << ": the add-on installer could not be started (" << PrintableText(error.what())
-              << ")\n";
-    return false;
+    return ImportPlan::Refused(name, LoomwingMods::Refusal::Of("installer_unavailable",
+                                                               std::string("the add-on installer could not be started (") +
+                                                                   error.what() + ")"));
   }
-  if (!report) {
-    input.err << "Not installed: " << name << ": the add-on installer gave no answer within "
-              << std::chrono::duration<double>(input.answerTimeout).count() << " s\n";
-    return false;
-  }
-  if (report->outcome == ImportPlan::Outcome::Refused) {
-    input.err << "Not installed: " << name << ": " << PrintableText(report->refusal.message) << "\n";
-    return false;
-  }
-  PrintChanges(*report, file, input.gameFolder, input.out);
-  return true;
 }
 
 }  // namespace
 
 int RunImportCommand(const CommandInput& input) {
+  std::vector<ImportPlan> reports;
+  TextColumns table({"FILE", "ACTION", "FOLDER"});
   bool allInstalled = true;
-  for (const auto& file : input.operands) allInstalled = Import(file, input) && allInstalled;
+  for (const auto& given : input.operands) {
+    reports.push_back(Import(given, input));
+    const ImportPlan& report = reports.back();
+    if (report.outcome == ImportPlan::Outcome::Refused) {
+      allInstalled = false;
+      input.err << "Not installed: " << PrintableText(report.file) << ": "
+                << PrintableText(WithoutOperation(report.refusal.message, "could not install the add-on")) << "\n";
+      continue;
+    }
+    AddChanges(table, report, report.file);
+  }
+  if (input.json) {
+    input.out << CommandJson::Imports(reports, input.gameFolder.string()) << "\n";
+  } else if (!table.Empty()) {
+    if (input.terminal) input.out << "Installed into " << PrintableText(input.gameFolder.string()) << ":\n";
+    table.Print(input.out, input.terminal);
+  }
   return allInstalled ? 0 : 1;
 }

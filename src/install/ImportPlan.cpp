@@ -14,9 +14,12 @@ std::optional<ImportPlan::Outcome> OutcomeNamed(const std::string& name) {
 }
 
 ImportPlanPiece PieceFrom(const Platform::Json::Value& value) {
-  return ImportPlanPiece{value["kind"].String(),    value["name"].String(),   value["uuid"].String(),
-                         value["version"].String(), value["action"].String(), value["installedVersion"].String(),
-                         value["folder"].String()};
+  ImportPlanPiece piece{value["kind"].String(),    value["name"].String(),   value["uuid"].String(),
+                        value["version"].String(), value["action"].String(), value["installedVersion"].String(),
+                        value["folder"].String(),  value["minEngineVersion"].String()};
+  const auto copies = value["otherCopies"];
+  for (std::size_t i = 0; i < copies.Size(); ++i) piece.otherCopies.push_back(copies.At(i).String());
+  return piece;
 }
 
 }  // namespace
@@ -34,6 +37,10 @@ std::optional<ImportPlan> ImportPlan::FromJson(std::string_view json) {
   if (plan.outcome == Outcome::Refused) plan.refusal = LoomwingMods::Refusal::FromAnswer(root);
   const auto pieces = root["pieces"];
   for (std::size_t i = 0; i < pieces.Size(); ++i) plan.pieces.push_back(PieceFrom(pieces.At(i)));
+  const auto worlds = root["worlds"];
+  for (std::size_t i = 0; i < worlds.Size(); ++i) {
+    plan.worlds.push_back(ImportPlanWorld{worlds.At(i)["folder"].String(), worlds.At(i)["name"].String()});
+  }
   return plan;
 }
 

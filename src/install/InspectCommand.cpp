@@ -3,54 +3,59 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "install/CommandJson.h"
 #include "install/PluginInspection.h"
 #include "install/PluginStart.h"
+#include "install/TextColumns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* ActionWord(const std::string& action) {
-  if (action == "add") return "  add        ";
-  if (action == "replace") return "  replace    ";
-  return "  installed  ";
-}
 
 std::string KindWords(std::string kind) {
   std::replace(kind.begin(), kind.end(), '_', ' ');
   return kind;
 }
 
-void PrintPlan(const ImportPlan& plan, const fs::path& file, const fs::path& gameFolder, std::ostream& out) {
-  const std::string name = PrintableText(file.filename().string());
-  out << (plan.outcome == ImportPlan::Outcome::AlreadyInstalled ? "Already installed: " : "Would install ") << name
-      << " into " << PrintableText(gameFolder.string()) << ":\n";
+// Each piece with what an import would do to it, then the older copies that would go and the
+// worlds whose lists would name the new versions.
+void PrintPlan(const ImportPlan& plan, const CommandInput& input) {
+  TextColumns table({"ACTION", "FOLDER", "KIND", "NAME", "VERSION", "INSTALLED"});
   for (const auto& piece : plan.pieces) {
-    out << ActionWord(piece.action) << PrintableText(piece.folder) << "  (" << KindWords(piece.kind) << " "
-        << PrintableText(piece.name);
-    if (!piece.version.empty()) out << " " << piece.version;
-    if (piece.action == "replace") out << ", replacing " << piece.installedVersion;
-    out << ")\n";
+    for (const auto& copy : piece.otherCopies) table.Add({"remove", copy, KindWords(piece.kind), piece.name, "", "an older copy"});
+    table.Add({piece.action, piece.folder, KindWords(piece.kind), piece.name, piece.version, piece.installedVersion});
   }
+  for (const auto& world : plan.worlds) {
+    table.Add({"update", "minecraftWorlds/" + world.folder, "world", world.name, "", "names the old versions"});
+  }
+  if (input.terminal) {
+    input.out << (plan.outcome == ImportPlan::Outcome::AlreadyInstalled ? "Already installed: " : "Would install ")
+              << PrintableText(plan.file) << " into " << PrintableText(input.gameFolder.string()) << ":\n";
+  }
+  table.Print(input.out, input.terminal);
 }
 
 }  // namespace
 
 int RunInspectCommand(const CommandInput& input) {
   const fs::path file = fs::absolute(input.operands.at(0)).lexically_normal();
+  ImportPlan plan;
   try {
     StartPluginFor(input.gameFolder);
+    plan = InspectWithPlugin(file.string(), file.stem().string());
   } catch (const std::exception& error) {
-    input.err << "Not inspected: the add-on installer could not be started (" << PrintableText(error.what()) << ")\n";
-    return 1;
+    plan = ImportPlan::Refused(file.filename().string(),
+                               LoomwingMods::Refusal::Of("installer_unavailable",
+                                                         std::string("the add-on installer could not be started (") +
+                                                             error.what() + ")"));
   }
-  const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
+  plan.file = file.filename().string();
+  if (input.json) input.out << CommandJson::Plan(plan, input.gameFolder.string()) << "\n";
   if (plan.outcome == ImportPlan::Outcome::Refused) {
-    input.err << "Would not install " << PrintableText(file.filename().string()) << ": "
-              << PrintableText(plan.refusal.message)
-              << "\n";
+    input.err << "Would not install " << PrintableText(plan.file) << ": "
+              << PrintableText(WithoutOperation(plan.refusal.message, "could not install the add-on")) << "\n";
     return 1;
   }
-  PrintPlan(plan, file, input.gameFolder, input.out);
+  if (!input.json) PrintPlan(plan, input);
   return 0;
 }

@@ -87,13 +87,15 @@ class MinecraftPlugin : public Platform::Component {
   // The game folder's packs and worlds, and changes to them, through the plugin. Each asks the
   // plugin off the main thread and runs onAnswer on the main thread (through the main-thread
   // dispatcher) exactly once, with a refusal when the plugin fails or answers nonsense. Changes
-  // are all or nothing. Packs are named by uuid or by folder ("behavior_packs/NAME").
+  // are all or nothing. Packs are named by uuid or by folder ("behavior_packs/NAME"). Turning
+  // packs on turns on what they depend on too; turning off or removing what installed packs or
+  // worlds need is refused (naming them: GameFolderAnswer::neededBy, onIn) unless forced.
   using GameFolderReply = std::function<void(const GameFolderAnswer&)>;
   void ListPacks(GameFolderReply onAnswer);
   void ListWorlds(GameFolderReply onAnswer);
   void EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer);
-  void DisablePacks(const std::string& world, std::vector<std::string> uuids, GameFolderReply onAnswer);
-  void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, GameFolderReply onAnswer);
+  void DisablePacks(const std::string& world, std::vector<std::string> packs, bool force, GameFolderReply onAnswer);
+  void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, bool force, GameFolderReply onAnswer);
   // The game's com.mojang folder the plugin installs into.
   static std::filesystem::path GameFolder();
   // Applies an add-on file of the user's (one opened with the app) as it is, under saveFileName;

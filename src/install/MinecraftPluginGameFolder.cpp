@@ -13,16 +13,20 @@ void MinecraftPlugin::ListWorlds(GameFolderReply onAnswer) {
 }
 
 void MinecraftPlugin::EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer) {
-  AnswerOffMainThread<GameFolderAnswer>([world, packs = std::move(packs)] { return EnablePacksWithPlugin(world, packs); },
-                      std::move(onAnswer));
+  AnswerOffMainThread<GameFolderAnswer>(
+      [world, packs = std::move(packs)] { return EnablePacksWithPlugin(world, packs, false); }, std::move(onAnswer));
 }
 
-void MinecraftPlugin::DisablePacks(const std::string& world, std::vector<std::string> uuids, GameFolderReply onAnswer) {
-  AnswerOffMainThread<GameFolderAnswer>([world, uuids = std::move(uuids)] { return DisablePacksWithPlugin(world, uuids); },
-                      std::move(onAnswer));
+void MinecraftPlugin::DisablePacks(const std::string& world, std::vector<std::string> packs, bool force,
+                                   GameFolderReply onAnswer) {
+  AnswerOffMainThread<GameFolderAnswer>(
+      [world, packs = std::move(packs), force] { return DisablePacksWithPlugin(world, packs, force); },
+      std::move(onAnswer));
 }
 
-void MinecraftPlugin::RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, GameFolderReply onAnswer) {
-  AnswerOffMainThread<GameFolderAnswer>([packs = std::move(packs), alsoFromWorlds] { return RemovePacksWithPlugin(packs, alsoFromWorlds); },
-                      std::move(onAnswer));
+void MinecraftPlugin::RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, bool force,
+                                  GameFolderReply onAnswer) {
+  AnswerOffMainThread<GameFolderAnswer>(
+      [packs = std::move(packs), alsoFromWorlds, force] { return RemovePacksWithPlugin(packs, alsoFromWorlds, force); },
+      std::move(onAnswer));
 }

@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/FileHandlerChooser.h"
 #include "platform/services/SystemOpener.h"
 
 namespace {
@@ -57,7 +58,9 @@ void MinecraftPlugin::AddModFromApp(const std::string& modName, FailureAction on
     return;
   }
   Platform::SystemOpener::Current().OpenFile(addonsPath + modName, [onFailed](const std::string& reason) {
-    if (onFailed) onFailed(Refusal::Of("opener_failed", reason));
+    if (!onFailed) return;
+    const bool noLauncher = reason.starts_with(Platform::IFileHandlerChooser::kNotFoundPrefix);
+    onFailed(Refusal::Of(noLauncher ? "no_launcher" : "opener_failed", reason));
   });
 }
 

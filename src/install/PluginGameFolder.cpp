@@ -43,14 +43,14 @@ GameFolderAnswer ListWorldsWithPlugin() {
   return Ask([] { return CallStaticString(kPluginClass, "ListWorlds"); });
 }
 
-GameFolderAnswer EnablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs) {
-  return Ask([&] { return CallStaticString(kPluginClass, "EnablePacks", world, Lines(packs)); });
+GameFolderAnswer EnablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs, bool force) {
+  return Ask([&] { return CallStaticString(kPluginClass, "EnablePacks", world, Lines(packs), force); });
 }
 
-GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vector<std::string>& uuids) {
-  return Ask([&] { return CallStaticString(kPluginClass, "DisablePacks", world, Lines(uuids)); });
+GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs, bool force) {
+  return Ask([&] { return CallStaticString(kPluginClass, "DisablePacks", world, Lines(packs), force); });
 }
 
-GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds) {
-  return Ask([&] { return CallStaticString(kPluginClass, "RemovePacks", Lines(packs), alsoFromWorlds); });
+GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds, bool force) {
+  return Ask([&] { return CallStaticString(kPluginClass, "RemovePacks", Lines(packs), alsoFromWorlds, force); });
 }

@@ -10,6 +10,7 @@
 
 GameFolderAnswer ListPacksWithPlugin();
 GameFolderAnswer ListWorldsWithPlugin();
-GameFolderAnswer EnablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs);
-GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vector<std::string>& uuids);
-GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds);
+// force: past what the plugin refuses for dependencies (see MinecraftPlugin.h).
+GameFolderAnswer EnablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs, bool force);
+GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs, bool force);
+GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds, bool force);

@@ -24,12 +24,15 @@ struct Refusal {
     std::string_view code;
     std::array<std::string_view, 2> params;
   };
-  static constexpr std::array<Reason, 6> kAppReasons{{
+  static constexpr std::array<Reason, 9> kAppReasons{{
       {"game_missing", {"path"}},      // the game's folder is not there (checked before the plugin is asked)
       {"staging_failed", {}},          // the packaged add-on could not be copied out for installing
       {"installer_unavailable", {}},   // the plugin cannot be reached (no Java, it refused our callbacks)
       {"installer_failed", {}},        // the plugin failed or gave an answer that is none
       {"opener_failed", {}},           // the system opener could not open the add-on file with the game
+      {"no_launcher", {}},             // no application but this one opens add-on files: no game launcher
+      {"pack_not_installed", {"name", "file"}},  // enable FILE: a pack of the file is not installed yet
+      {"no_world_packs", {}},          // enable or disable FILE: the file holds no pack a world turns on
       {"unknown", {}},                 // a failure that names no reason
   }};
   static constexpr const char* kUnknown = "unknown";

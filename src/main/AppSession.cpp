@@ -7,7 +7,7 @@
 #include "platform/ads/Analytics.h"
 #include "platform/ads/BehaviourProfile.h"
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/SdlMixerBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/host/AssetsRoot.h"
 #include "platform/host/WindowHost.h"
 #include "platform/localization/AppLanguages.h"
@@ -72,7 +72,7 @@ void AppSession::BuildContent() {
 
 void AppSession::StartSoundOnceShown(Platform::Host::WindowHost& host) {
   host.AfterFirstPresent([root = assetsRoot_] {
-    Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlMixerBackend>(root));
+    Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlAudioBackend>(root));
   });
 }
 

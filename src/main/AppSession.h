@@ -43,9 +43,9 @@ class AppSession {
   Platform::Scene& CreateScene(Platform::IClock& clock);
   void StartAds(std::unique_ptr<Platform::Ads::IAdPresenter> presenter);
   void BuildContent();
-  // In a window: sound (SDL2_mixer and the audio device, opened on a thread of their own) starts
-  // once `host` has put the first picture on the screen. Their dozens of libraries, mapped while
-  // the window started, slowed it by about 6 ms; no sound is asked for before the first tap.
+  // In a window: sound (SDL's audio device, opened on a thread of its own) starts once `host`
+  // has put the first picture on the screen: opening it beside the window's start slowed that;
+  // no sound is asked for before the first tap.
   void StartSoundOnceShown(Platform::Host::WindowHost& host);
 
   Platform::Scene& Scene() { return *scene_; }

@@ -2,13 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 #include "install/GameFolderCommands.h"
 #include "install/ImportCommand.h"
 #include "install/InspectCommand.h"
+#include "install/OpenCommand.h"
 #include "platform/localization/AppLanguages.h"
 
 namespace LoomwingMods::App {
@@ -20,18 +25,61 @@ constexpr double kMostHeadlessSeconds = 24 * 60 * 60;
 // The subcommands; adding one is one line here (and its Run...Command in src/install).
 constexpr Subcommand kSubcommands[] = {
     {"import", "Imports add-on files (.mcpack, .mcaddon, .mcworld, .mctemplate) into the game folder, reporting each",
-     "FILE", 1, -1, RunImportCommand},
+     "FILE", 1, -1, RunImportCommand, false, false, false, true},
     {"inspect", "Shows what importing FILE would do: its packs and whether each would be added or replaced "
                 "(changes nothing)",
      "FILE", 1, 1, RunInspectCommand},
+    {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
+             "prints which application it chose",
+     "FILE", 1, 1, RunOpenCommand},
     {"list", "Lists the installed packs: kind, name, version, uuid and folder", "", 0, 0, RunListCommand},
     {"worlds", "Lists the game's worlds by name, played last first, and how many packs each has on", "", 0, 0,
      RunWorldsCommand},
     {"remove", "Removes installed packs, all or none: a uuid names every installed copy, a folder one pack",
-     "UUID|FOLDER", 1, -1, RunRemoveCommand, false, true},
-    {"enable", "Turns installed packs on in a world, on top of its other packs (close the world in the game first)",
-     "FILE|UUID|FOLDER", 1, -1, RunEnableCommand, true, false},
+     "UUID|FOLDER", 1, -1, RunRemoveCommand, false, true, true, true},
+    {"enable", "Turns installed packs on in a world, on top of its other packs, with the packs they need (close the"
+               " world in the game first)",
+     "FILE|UUID|FOLDER", 1, -1, RunEnableCommand, true, false, true, true},
+    {"disable", "Turns packs off in a world: takes them out of its lists (close the world in the game first)",
+     "FILE|UUID|FOLDER", 1, -1, RunDisableCommand, true, false, true, true},
 };
+
+constexpr const char* kAddonEndings[] = {".mcpack", ".mcaddon", ".mcworld", ".mctemplate"};
+
+bool LooksLikeAddonFile(const std::filesystem::path& file) {
+  std::string ending = file.extension().string();
+  for (auto& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return std::find(std::begin(kAddonEndings), std::end(kAddonEndings), ending) != std::end(kAddonEndings);
+}
+
+// Edits (insert, delete, replace, swap two neighbours) from one word to the other.
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// "; did you mean list?" for a mistyped subcommand; "help" is the help option's word.
+std::string NearestCommand(const std::string& word) {
+  if (word == "help" || word == "-help") return "; did you mean --help?";
+  const Subcommand* nearest = nullptr;
+  std::size_t best = 3;  // more edits than this is another word
+  for (const auto& subcommand : kSubcommands) {
+    const std::size_t distance = Distance(word, subcommand.name);
+    if (distance < best) {
+      best = distance;
+      nearest = &subcommand;
+    }
+  }
+  return nearest ? std::string("; did you mean ") + nearest->name + "?" : "";
+}
 
 CLI::Validator SecondsCheck() {
   return CLI::Validator(
@@ -106,7 +154,7 @@ void AddModes(CLI::App& app, ProgramRequest& request, ModeFlags& modes) {
   app.add_flag("--sample", modes.sample, "Show the platform's widgets in a window");
   app.add_option("FILE", request.file, "An add-on file to open in the window, with what installing it would do")
       ->type_name("");
-  app.add_option("--out", request.tourOut, "The tour's output folder (out/tour); it clears there only what it wrote")
+  app.add_option("--out", request.tourOut, "The tour's output folder (out/tour in the build tree, tour/ in the data folder once installed); it clears there only what it wrote")
       ->type_name("DIR")
       ->check(NotEmpty());
   app.add_option("--language", request.language,
@@ -183,9 +231,23 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& argument
     if (subcommand.takesFromWorlds) {
       sub->add_flag("--from-worlds", request.fromWorlds, "Also take the packs out of the worlds that have them on");
     }
+    if (subcommand.changesGameFolder) {
+      sub->add_flag("--game-running-ok", request.gameRunningOk,
+                    "Change the game folder even while the game runs on it (it rewrites its worlds when it exits)");
+    }
+    if (subcommand.takesForce) {
+      sub->add_flag("--force", request.force,
+                    "Even when installed packs or worlds need the packs, or a pack they need is not installed");
+    }
+    sub->add_flag("--json", request.json, "Print one JSON object (see the README) instead of the columns");
     subcommands.emplace_back(sub, &subcommand);
   }
 
+  // --version answers alone: with other words it is not clear what was asked.
+  if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end() && arguments.size() > 1) {
+    err << kProgram << ": --version takes no other words (see " << kProgram << " --help)\n";
+    return {std::nullopt, 2};
+  }
   // CLI11 reads the words last to first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -210,6 +272,15 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& argument
     return {std::nullopt, 2};
   }
   request.mode = ModeOf(app, modes, request);
+  if (request.mode == ProgramRequest::Mode::OpenFile) {
+    std::error_code error;
+    if (!LooksLikeAddonFile(request.file) && !std::filesystem::exists(request.file, error)) {
+      const std::string word = request.file.string();
+      err << kProgram << ": " << word << " is not a command or an add-on file" << NearestCommand(word) << " (see "
+          << kProgram << " --help)\n";
+      return {std::nullopt, 2};
+    }
+  }
   if (modes.headless) request.headlessSeconds = *modes.headless;
   for (auto& [sub, subcommand] : subcommands) {
     if (!sub->parsed()) continue;

@@ -1,7 +1,9 @@
 #pragma once
 // The program's one command-line parser (CLI11): the ways of running the app, the options every
 // mode shares, and the subcommands. `--help`/`-h` anywhere prints the help of the command it
-// follows; `--version` the version; a usage error is one line on standard error and exit 2.
+// follows; `--version`, alone, the version; a usage error is one line on standard error and
+// exit 2. A first word that is neither a subcommand nor an existing file nor named like an
+// add-on file is a usage error that suggests the nearest subcommand.
 //
 //   loomwing-mods [FILE] [--window | --tour | --headless [SECONDS] | --sample] [OPTIONS]
 //   loomwing-mods SUBCOMMAND OPERANDS... [OPTIONS]
@@ -29,12 +31,16 @@ struct Subcommand {
   int (*run)(const CommandInput& input);
   bool takesWorld = false;       // --world NAME, required
   bool takesFromWorlds = false;  // --from-worlds
+  bool takesForce = false;       // --force (every subcommand takes --json)
+  // It changes the game folder, so it refuses while the game runs on it, unless
+  // --game-running-ok says to go on.
+  bool changesGameFolder = false;
 };
 
 struct ProgramRequest {
   enum class Mode { Auto, Window, Tour, Headless, Sample, OpenFile, Subcommand } mode = Mode::Auto;
   double headlessSeconds = 8.0;
-  std::filesystem::path tourOut = "out/tour";
+  std::filesystem::path tourOut;     // as given; empty: the default (main's TourFolder)
   std::string language = "English";  // one of the app's languages, by its English name
   std::filesystem::path dataFolder;  // as given; empty when not given
   std::filesystem::path gameFolder;  // as given; empty when not given
@@ -43,6 +49,9 @@ struct ProgramRequest {
   std::vector<std::string> operands;
   std::string world;        // --world NAME
   bool fromWorlds = false;  // --from-worlds
+  bool gameRunningOk = false;  // --game-running-ok
+  bool force = false;       // --force
+  bool json = false;        // --json
   // From --verbose or --quiet; none: the mode's own level (or SPDLOG_LEVEL).
   std::optional<Platform::Log::Level> logLevel;
 };

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/AppCore.h"
+#include "core/InstalledAddons.h"
 #include "install/MinecraftPlugin.h"
 #include "main/AppSession.h"
 #include "main/ScreenPath.h"
@@ -59,7 +62,12 @@ class TourRun {
   std::set<std::string> GameFolders() const;
   std::string Label(const std::string& path) const;
   std::string ResultShown() const;
+  // Sets the installed packs' header version (`from`, "1.0.0") to `to`, as their manifests write it.
   bool SetInstalledVersion(const std::string& from, const std::string& to);
+  // The version of the tour's add-on as its packaged manifests declare it (its first piece's).
+  std::string PackagedVersion() const;
+  // The install screen states what the plan read from the packaged add-on.
+  void ExpectFactsFromThePacks();
   // Adds what appeared in the game folder since `before` to what the tour installed.
   void NoteInstalledSince(const std::set<std::string>& before);
   // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
@@ -165,6 +173,18 @@ std::string TourRun::ResultShown() const {
   return shown;
 }
 
+// "1.2.3" as a manifest writes it: an array of three numbers or a text.
+std::vector<std::string> ManifestForms(const std::string& version) {
+  std::string array = "[" + version + "]";
+  for (std::size_t at = array.find('.'); at != std::string::npos; at = array.find('.', at)) array.replace(at, 1, ", ");
+  return {array, "\"" + version + "\""};
+}
+
+// The next major version: newer than `version` whatever it is.
+std::string NewerVersionThan(const std::string& version) {
+  return std::to_string(std::stoi(version.empty() ? "0" : version) + 1) + ".0.0";
+}
+
 // Sets the version in the manifests of the packs the manual install put into the game folder,
 // as a newer release of the add-on installed by other means would.
 bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to) {
@@ -174,15 +194,43 @@ bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to
     std::ifstream in(manifest);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    auto at = text.find("\"version\": " + from);
-    if (at == std::string::npos) continue;
-    text.replace(at, std::string("\"version\": " + from).size(), "\"version\": " + to);
-    std::ofstream(manifest, std::ios::trunc) << text;
-    changed = true;
+    // The header comes before the modules in our manifests, so its version is the first.
+    for (const auto& form : ManifestForms(from)) {
+      auto at = text.find("\"version\": " + form);
+      if (at == std::string::npos) continue;
+      text.replace(at, std::string("\"version\": " + form).size(), "\"version\": " + ManifestForms(to).front());
+      std::ofstream(manifest, std::ios::trunc) << text;
+      changed = true;
+      break;
+    }
   }
   Expect(changed, "the installed add-on's version can be set to " + to);
   if (changed) Step("set the installed add-on's version to " + to + " in the game folder");
   return changed;
+}
+
+std::string TourRun::PackagedVersion() const {
+  const auto& facts = Core::InstalledAddons::Instance().State(options_.addonId).facts;
+  return facts.pieces.empty() ? std::string() : facts.pieces.front().version;
+}
+
+void TourRun::ExpectFactsFromThePacks() {
+  const auto& state = Core::InstalledAddons::Instance().State(options_.addonId);
+  WaitFor([&] { return state.answered; }, 10.0, "the plan of the add-on's packaged file");
+  result_.installFacts = Label("Install/Versions");
+  for (char& c : result_.installFacts) {
+    if (c == '\n') c = ' ';
+  }
+  Expect(state.facts.Known(), "the packaged add-on's manifests can be read");
+  for (const auto& piece : state.facts.pieces) {
+    Expect(result_.installFacts.find(piece.version) != std::string::npos,
+           "the install screen states the version " + piece.version + " of the packaged " + piece.kind);
+  }
+  if (!state.facts.minEngineVersion.empty()) {
+    const std::string majorMinor = state.facts.minEngineVersion.substr(0, state.facts.minEngineVersion.rfind('.'));
+    Expect(result_.installFacts.find("Minecraft Bedrock " + majorMinor) != std::string::npos,
+           "the install screen states the lowest game version " + state.facts.minEngineVersion);
+  }
 }
 
 std::set<std::string> TourRun::GameFolders() const {
@@ -227,6 +275,11 @@ void TourRun::OpenAnAddonFile() {
   const auto before = GameFolders();
   Tap("AddonFile/Install");
   WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
+  // The screen asks again what the game holds; its pieces then read as installed.
+  const std::string added =
+      ": " + Platform::Localization::Localization::Instance().Translate("addon_action_add").value_or("new");
+  WaitFor([&] { return Label("AddonFile/Pieces").find(added) == std::string::npos; }, 10.0,
+          "the pieces of the installed file read as installed");
   Wait(0.5);
   Shot("addon_file_installed");
   NoteInstalledSince(before);
@@ -326,6 +379,7 @@ void TourRun::Run() {
   WaitFor([&] { return Active("Install"); }, 40.0, "the install screen after the rewarded ad");
   // Time for the native ad panel to fill.
   Wait(3.0);
+  ExpectFactsFromThePacks();
   Shot("install");
 
   Tap("Install/Auto");
@@ -358,11 +412,20 @@ void TourRun::Run() {
 
   result_.answersShown.push_back("manual install: " + ResultShown());
 
+  // A rating is asked for after an install that worked, below what to do next.
+  Tap("InstallResult/RateUs");
+  WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
+  Shot("review");
+  if (auto* dialog = Platform::Review::ReviewDialog::Find(scene)) TapComponent(dialog->StarButton(5), "five stars");
+  host_->RunFor(0.5);
+
   // A newer version of a pack already in the game folder: the plugin refuses, and the result
   // screen says so.
   Tap("InstallResult/Header/Back");
   WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
-  if (SetInstalledVersion("[1, 0, 0]", "[1, 2, 0]")) {
+  const std::string packaged = PackagedVersion();
+  const std::string newer = NewerVersionThan(packaged);
+  if (SetInstalledVersion(packaged, newer)) {
     Tap("Install/Manual");
     WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's refusal");
     Wait(0.5);
@@ -372,6 +435,7 @@ void TourRun::Run() {
     Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
            "a refused install shows no check mark");
     Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+    Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
     Expect(!Active("InstallResult/Reason"), "the installer's own words wait behind Details");
     // The same refusal for a Russian player, with the installer's words opened under it.
     auto& localization = Platform::Localization::Localization::Instance();
@@ -385,21 +449,15 @@ void TourRun::Run() {
     Tap("InstallResult/Details");
     localization.SetCurrentLanguage(language);
     // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
-    SetInstalledVersion("[1, 2, 0]", "[1, 0, 0]");
+    SetInstalledVersion(newer, packaged);
   }
-
-  Tap("InstallResult/RateUs");
-  WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
-  Shot("review");
-  if (auto* dialog = Platform::Review::ReviewDialog::Find(scene)) TapComponent(dialog->StarButton(5), "five stars");
-  host_->RunFor(0.5);
 
   Tap("InstallResult/BackToMods");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
   const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
   // The row shows the last answer until the new one comes: wait for the version now installed.
-  WaitFor([&] { return Label(row + "/State").find("1.0.0") != std::string::npos; }, 10.0,
+  WaitFor([&] { return Label(row + "/State").find(packaged) != std::string::npos; }, 10.0,
           "the installed add-on's badge");
   Shot("catalogue_installed");
 
@@ -414,7 +472,20 @@ void TourRun::Run() {
     WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
     Shot("world_enabled");
     Tap("Message/Panel/Ok");
+    // Chosen again, the world is marked as having it on and offers to turn it off: cancelled.
+    Tap(description + "/WorldButton");
+    WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds again");
+    Tap("WorldChoice/Panel/World1");
+    WaitFor([&] { return Active("Message"); }, 10.0, "the question whether to turn the add-on off");
+    Shot("world_turn_off");
+    Tap("Message/Panel/No");
   }
+  // The remove question, cancelled: the add-on stays.
+  Tap(description + "/RemoveButton");
+  WaitFor([&] { return Active("Message"); }, 10.0, "the question whether to remove the add-on");
+  Shot("remove_question");
+  Tap("Message/Panel/No");
+  Expect(!Active("Message"), "Cancel closes the remove question");
   Tap(description + "/Header/Close");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
   Tap("ModSelection/Header/Close");
@@ -449,6 +520,8 @@ void WriteSummary(const TourFolder& tourFolder, const TourResult& result) {
   for (auto& file : result.openedFiles) out << "  " << file << "\n";
   out << "Installed by the manual install:\n";
   for (auto& folder : result.installedFolders) out << "  " << folder << "\n";
+  out << "What the install screen read from the add-on's packs:\n";
+  out << "  " << result.installFacts << "\n";
   out << "The installer's answers as the result screen showed them:\n";
   for (auto& answer : result.answersShown) out << "  " << answer << "\n";
   out << "Ended on: " << result.finalScreen << "\n";

@@ -28,6 +28,7 @@ struct TourResult {
   std::vector<std::string> openedFiles;
   std::vector<std::string> installedFolders;  // relative to the com.mojang folder
   std::vector<std::string> answersShown;      // the result screen's words after each manual install
+  std::string installFacts;                   // the install screen's facts, read from the add-on's packs
   std::filesystem::path gameFolder;
   std::string finalScreen;
   std::string frameTimes;  // the real cost of the journey's frames (FrameTimeRecord::Summary)

@@ -1,6 +1,13 @@
 // loomwing-mods: the app in a phone-shaped window, an add-on file opened in it, the headless
 // tour, or the subcommands for desktop players. `loomwing-mods --help` lists every option; the
 // parser is main/CommandLine.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,9 +24,11 @@
 #include "platform/host/WindowHost.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
+#include "platform/prefs/ProgramFiles.h"
 #include "platform/prefs/UserFolders.h"
 #include "platform/render/RenderLibraryPreload.h"
 #include "platform/scene/Clock.h"
+#include "platform/services/GameProcessProbe.h"
 
 namespace {
 
@@ -31,9 +40,18 @@ SessionOptions SessionFor(const ProgramRequest& request) {
   return SessionOptions{{}, folders.data, folders.game, request.file};
 }
 
+// The tour's output folder: --out; else out/tour, where ./run starts the build tree's program;
+// else, for an installed program started from anywhere, tour/ in the app's data folder: never
+// the current folder unless told.
+std::filesystem::path TourFolder(const ProgramRequest& request) {
+  if (!request.tourOut.empty()) return request.tourOut;
+  if (!Platform::ProgramFiles::IsInstalled()) return "out/tour";
+  return Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder).data / "tour";
+}
+
 int RunTourMode(const ProgramRequest& request) {
   TourOptions options;
-  options.outFolder = request.tourOut;
+  options.outFolder = TourFolder(request);
   options.language = request.language;
   // Only folders given on purpose: the tour's own live in its output folder.
   options.dataFolder = request.dataFolder;
@@ -93,20 +111,53 @@ int RunWindow(const ProgramRequest& request) {
   return exitCode;
 }
 
+// A command that changes the game folder does not run under the game: the game writes its world
+// files again when it exits, undoing or spoiling the change.
+bool RefusedWhileTheGameRuns(const ProgramRequest& request, const std::filesystem::path& gameFolder) {
+  if (!request.subcommand->changesGameFolder || request.gameRunningOk) return false;
+  const auto game = Platform::GameProcesses::Current().RunningOn(gameFolder);
+  if (!game) return false;
+  std::cerr << "loomwing-mods " << request.subcommand->name << ": the game is running on " << gameFolder.string() << " ("
+            << game->program << ", process " << game->pid
+            << "): close it first, as it writes its world files again when it exits; --game-running-ok goes on "
+               "anyway\n";
+  return true;
+}
+
 int RunSubcommand(const ProgramRequest& request) {
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
+  if (RefusedWhileTheGameRuns(request, folders.game)) return 1;
   Platform::DataFolder::SetOverride(folders.data);
   CommandInput input{request.operands, folders.game, folders.data, std::cout, std::cerr};
   input.world = request.world;
   input.fromWorlds = request.fromWorlds;
+  input.force = request.force;
+  input.json = request.json;
+  input.terminal = isatty(STDOUT_FILENO) == 1;
   return request.subcommand->run(input);
+}
+
+// The window's class (X11 WM_CLASS, Wayland app id) is the desktop entry's id, so docks match
+// the window to the entry and its icon (StartupWMClass says the same). SDL reads it from the
+// environment when its video starts; a class the user set stays.
+void NameTheWindowClass() {
+  constexpr const char* kWindowClass = "com.loomwing.mods";
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
 }
 
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
 
-}  // namespace
+// What was printed reached standard output, or the run fails: a script reading a full disk or a
+// closed pipe must not take an empty answer for a whole one.
+int WithOutputWritten(int exitCode) {
+  std::cout.flush();
+  if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+  std::cerr << "loomwing-mods: standard output could not be written (" << std::strerror(errno) << ")\n";
+  return 1;
+}
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (!parsed.request) return parsed.exitCode;
   const ProgramRequest& request = *parsed.request;
@@ -115,7 +166,10 @@ int main(int argc, char** argv) {
                                                                        : Platform::Log::Level::Info);
   // Held until the window is gone, so that the window uses the connection the check made.
   std::optional<Platform::Host::DisplayConnection> display;
-  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) display.emplace();
+  if (IsWindowMode(request.mode) || request.mode == Mode::Auto) {
+    NameTheWindowClass();
+    display.emplace();
+  }
   if (IsWindowMode(request.mode) && !display->IsOpen()) {
     std::cerr << "loomwing-mods: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
                  "--tour and --headless need none\n";
@@ -134,9 +188,13 @@ int main(int argc, char** argv) {
     case Mode::Subcommand: return RunSubcommand(request);
     case Mode::Auto:
       if (display->IsOpen()) return RunWindow(request);
-      std::cout << "No display found; running the headless tour instead (screenshots in " << request.tourOut.string()
+      std::cout << "No display found; running the headless tour instead (screenshots in " << TourFolder(request).string()
                 << ").\n";
       return RunTourMode(request);
   }
   return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return WithOutputWritten(Run(argc, argv)); }

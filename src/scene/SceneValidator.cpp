@@ -8,6 +8,7 @@
 #include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "ui/screens/InstallScreen/AddonFactsText.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
@@ -104,13 +105,16 @@ void CheckConsent(const SceneSettings& settings, Problems& problems) {
 std::vector<const char*> CodePhrases() {
   using namespace UI::ModSelectionScreen;
   using Description = AppDescriptionScreenController;
+  using UI::WorldChoice::TurnOnInWorld;
   return {kInstalledPhrase,          kUpdatePhrase,
           kInstallPhrase,            kUpdateButtonPhrase,
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
-          Description::kRemoveWorlds, Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
-          Description::kRemoveDone,  Description::kRemoveFailed,
-          UI::WorldChoice::TurnOnInWorld::kDonePhrase, UI::WorldChoice::TurnOnInWorld::kAlreadyPhrase,
-          UI::WorldChoice::TurnOnInWorld::kFailedPhrase, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
+          Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
+          Description::kRemoveNeededBy, Description::kRemoveDone,  Description::kRemoveFailed,
+          TurnOnInWorld::kDonePhrase, TurnOnInWorld::kAlreadyPhrase, TurnOnInWorld::kFailedPhrase,
+          TurnOnInWorld::kOnPhrase, TurnOnInWorld::kTurnOffQuestion, TurnOnInWorld::kTurnOffYes,
+          TurnOnInWorld::kOffPhrase, TurnOnInWorld::kOffFailedPhrase, TurnOnInWorld::kNeededByPhrase,
+          TurnOnInWorld::kNeededByYes, UI::WorldChoice::WorldChoiceController::kNoWorldsPhrase,
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
@@ -122,7 +126,7 @@ std::vector<const char*> CodePhrases() {
           UI::UniversalMessage::UniversalMessageController::kHideDetailsPhrase};
 }
 
-void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problems& problems) {
+void CheckPhrases(Platform::Scene& scene, Problems& problems) {
   std::set<std::string> phrases;
   // A label whose phrase code chooses at run time starts with none.
   for (auto* label : scene.FindComponents<LocalizedRichText>()) {
@@ -134,7 +138,7 @@ void CheckPhrases(Platform::Scene& scene, const SceneSettings& settings, Problem
     phrases.insert({consent->openSettingsPhrase, consent->closeSettingsPhrase, consent->acceptAllPhrase,
                     consent->acceptChoicesPhrase});
   }
-  for (std::size_t i = 1; i <= settings.catalogue.size(); ++i) phrases.insert("versions_" + std::to_string(i));
+  for (auto& phrase : UI::InstallScreen::AddonFactsPhrases()) phrases.insert(phrase);
   // The app's own refusals; the plugin's are checked by the language-file checker and their test.
   for (const auto& reason : Refusal::kAppReasons) phrases.insert(RefusalPhrase(reason.code));
   auto& localization = Platform::Localization::Localization::Instance();
@@ -160,7 +164,7 @@ std::vector<std::string> SceneValidator::Check(Platform::Scene& scene, const Sce
   }
   CheckFiles(settings, assetsRoot, problems);
   CheckConsent(settings, problems);
-  CheckPhrases(scene, settings, problems);
+  CheckPhrases(scene, problems);
   return problems.list;
 }
 

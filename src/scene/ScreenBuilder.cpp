@@ -1,11 +1,12 @@
 #include "scene/ScreenBuilder.h"
 
 #include "ads/NativeAdsManager.h"
-#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/BoxFitter.h"
+#include "scene/ColumnStack.h"
 #include "scene/Theme.h"
+#include "scene/SameSizeFitter.h"
 #include "scene/TitleFitter.h"
 #include "ui/framework/AnimationAlphaElement.h"
 #include "ui/framework/AnimationPositionElement.h"
@@ -51,7 +52,12 @@ namespace Screens = LoomwingMods::UI;
 namespace {
 
 constexpr float kScreenWidth = 1080.0f;
+// From each side of a bar to its title: past the back button on the left and, as far, on the
+// right (past the language button, on the bars that have one).
+constexpr float kHeaderTitleInset = 280.0f;
+constexpr float kBackBarTitleInset = 24.0f + Theme::kTouchTarget + 16.0f;
 constexpr float kScreenHeight = 1920.0f;
+constexpr const char* kGoButton = "images/ui/button_green.png";
 
 struct LanguageChoice {
   const char* code;
@@ -145,34 +151,38 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
   kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  FitTitle(kit_.Label(kit_.Fill("Title", bar.Object(), {closeButton ? 170.0f : 40.0f, 10, 270, 10}), titlePhrase,
-                      Theme::kTitleSize, closeButton ? HorizontalAlignment::Center : HorizontalAlignment::Left));
-  if (closeButton) {
-    *closeButton = &kit_.IconButton(kit_.Place("Close", bar.Object(), {30, 25}, {120, 120}), "images/icons/close.png");
-  }
+  // The title is centred on the bar, clear of the back button and the language button alike.
+  FitTitle(kit_.Label(kit_.Fill("Title", bar.Object(), {kHeaderTitleInset, 10, kHeaderTitleInset, 10}), titlePhrase,
+                      Theme::kTitleSize));
+  if (closeButton) *closeButton = &BackButton(bar, "Close");
 
+  // The whole box takes the tap; the pill drawn in it is lower.
   auto& languageButton = kit_.Object("Language", bar.Object());
   languageButton.SetAnchors({1, 0.5f}, {1, 0.5f});
   languageButton.SetPivot({1, 0.5f});
-  languageButton.SetAnchoredPosition({-30, 0});
-  languageButton.SetSizeDelta({230, 112});
-  kit_.Panel(languageButton, Theme::kPanelLight, 56);
+  languageButton.SetAnchoredPosition({-24, 0});
+  languageButton.SetSizeDelta({240, Theme::kTouchTarget});
+  auto& pill = kit_.Fill("Pill", languageButton.Object(), {0, 16, 0, 16});
+  auto& pillLook = kit_.Panel(pill, Theme::kPanelLight, 56);
+  pillLook.SetRaycastTarget(false);
   view.languageBtn = &languageButton.Object().AddComponent<Button>();
+  view.languageBtn->SetTargetGraphic(&pillLook);
   Screens::BaseScreenViewWithHeader::ObjectRef* indicators[] = {&view.ruLangImage, &view.enLangImage, &view.tkLangImage,
                                                                 &view.ptLangImage, &view.esLangImage, &view.idLangImage};
   for (int i = 0; i < 6; ++i) {
-    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, languageButton.Object(), {26, 24}, {96, 64});
+    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, pill.Object(), {30, 24}, {96, 64});
     kit_.Picture(flag, std::string("images/lang/") + kLanguageChoices[i].code + ".png");
     *indicators[i] = &flag.Object();
   }
-  kit_.Picture(kit_.Place("Globe", languageButton.Object(), {142, 26}, {60, 60}), "images/icons/globe.png");
+  kit_.Picture(kit_.Place("Globe", pill.Object(), {150, 26}, {60, 60}), "images/icons/globe.png");
 
   // Last child of the screen, so the open selector lies over the screen's content.
+  constexpr float kRowStep = Theme::kTouchTarget + 12;
   auto& selector = kit_.Object("LanguageSelector", *screen.object);
   selector.SetAnchors({1, 1}, {1, 1});
   selector.SetPivot({1, 1});
   selector.SetAnchoredPosition({-24, -(Theme::kHeaderHeight + 8)});
-  selector.SetSizeDelta({600, 6 * 124 + 36});
+  selector.SetSizeDelta({600, 6 * kRowStep + 24});
   kit_.Panel(selector, Theme::kSelector, 28);
   Screens::BaseScreenViewWithHeader::ButtonRef* buttons[] = {&view.ruLangBtn, &view.enLangBtn, &view.tkLangBtn,
                                                              &view.ptLangBtn, &view.esLangBtn, &view.idLangBtn};
@@ -180,18 +190,18 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
                                                            &view.ptLangMark, &view.esLangMark, &view.idLangMark};
   for (int i = 0; i < 6; ++i) {
     auto& row = kit_.Place(std::string("Choose_") + kLanguageChoices[i].code, selector.Object(),
-                           {18, 18 + static_cast<float>(5 - i) * 124}, {564, 112});
+                           {18, 18 + static_cast<float>(5 - i) * kRowStep}, {564, Theme::kTouchTarget});
     kit_.Panel(row, Theme::kPanelLight, 24);
     *buttons[i] = &row.Object().AddComponent<Button>();
-    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 24}, {96, 64}),
+    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 40}, {96, 64}),
                  std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 6}, {330, 100}), kLanguageChoices[i].endonym,
+    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 22}, {330, 100}), kLanguageChoices[i].endonym,
                            Theme::kBodySize, HorizontalAlignment::Left);
     name.SetWrapping(false);
     auto& fitter = name.Object().AddComponent<TitleFitter>();
     fitter.label = &name;
     fitter.fullSize = Theme::kBodySize;
-    auto& mark = kit_.Place("Current", row.Object(), {480, 22}, {68, 68});
+    auto& mark = kit_.Place("Current", row.Object(), {480, 38}, {68, 68});
     kit_.Picture(mark, "images/icons/check.png").SetColor(Theme::kAccent);
     *marks[i] = &mark.Object();
   }
@@ -207,6 +217,26 @@ RectTransform& ScreenBuilder::PopupPanel(Screen& screen, float height) {
   image.SetRaycastTarget(true);
   return panel;
 }
+
+void ScreenBuilder::SameSize(std::initializer_list<Button*> buttons) {
+  if (buttons.size() == 0) return;
+  auto& fitter = (*buttons.begin())->Object().AddComponent<SameSizeFitter>();
+  fitter.fullSize = Theme::kButtonTextSize;
+  for (Button* button : buttons) {
+    auto* caption = button->GetComponentInChildren<TitleFitter>();
+    if (!caption) continue;
+    fitter.labels.emplace_back(caption->label.Get());
+    caption->label = nullptr;  // the shared fitter sizes it now
+  }
+}
+
+void ScreenBuilder::FailureMark(RectTransform& where) {
+  const float size = where.SizeDelta().y;
+  kit_.Panel(where, Theme::kFailure, size / 2).SetRaycastTarget(false);
+  kit_.Text(kit_.Fill("Mark", where.Object()), "!", size * 0.7f).SetBold(true);
+}
+
+void ScreenBuilder::Backing(RectTransform& where) { kit_.Panel(where, Theme::kBacking, 28).SetRaycastTarget(false); }
 
 void ScreenBuilder::LinkTable(RichTextLabel& label) {
   label.SetLinkColor(Theme::kLink);
@@ -234,9 +264,10 @@ void ScreenBuilder::BuildLoading() {
   fill.SetFillAmount(0.0f);
   auto& percent = kit_.Text(kit_.Centered("Percent", body, 300, {400, 90}), "0%", 48);
   percent.SetBold(true);
-  auto& start = kit_.Button(kit_.Centered("Start", body, 270, {640, Theme::kButtonHeight}), "start",
+  // Start comes up well clear of the bar above it.
+  auto& start = kit_.Button(kit_.Centered("Start", body, 226, {640, Theme::kButtonHeight}), "start",
                             "images/ui/button_green.png", "images/icons/play.png");
-  auto& hint = kit_.Label(kit_.Centered("Hint", body, 90, {920, 140}), "loading_hint", Theme::kSmallSize);
+  auto& hint = kit_.Label(kit_.Centered("Hint", body, 60, {920, 140}), "loading_hint", Theme::kSmallSize);
   hint.SetColor(Theme::kTextSoft);
 
   auto& view = AddView<Screens::LoadingScreen::LoadingScreenView>(screen, true);
@@ -320,9 +351,8 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   kit_.Picture(kit_.Place("Icon", soundRow.Object(), {30, 35}, {80, 80}), "images/icons/sound_on.png");
   kit_.Label(kit_.Fill("Label", soundRow.Object(), {140, 10, 240, 10}), "menu_sound", Theme::kButtonTextSize,
              HorizontalAlignment::Left);
-  // The switch shows the stored setting, so it reads right from the first frame.
-  bool soundOn = Platform::PreferenceStore::Instance().GetInt("sound", 1) == 1;
-  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), soundOn);
+  // The menu sets the switch to the stored setting each time it shows.
+  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), true);
   // Consent is changed here at any time, as on the privacy screen.
   auto& adSettings = kit_.Button(kit_.Centered("AdSettings", body, 150, {880, 130}), "privacy_ad_settings",
                                  "images/ui/button_grey.png", "images/icons/shield.png");
@@ -338,8 +368,9 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
 }
 
 void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
-  // The list ends above the banner's room, so a banner never covers its last entry.
-  Screen screen = NewScreen("ModSelection", true);
+  // No banner shows over the catalogue (every way to it hides the banner), so the list runs down
+  // to the bottom of the screen.
+  Screen screen = NewScreen("ModSelection", false);
   auto& list = kit_.Fill("List", screen.body->Object(), {24, 24, 24, 24});
   auto& viewport = kit_.Fill("Viewport", list.Object());
   viewport.Object().AddComponent<Platform::UI::RectMask>();
@@ -361,7 +392,7 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
     auto& entry = item.Object().AddComponent<Screens::ModSelectionScreen::ModSelectScrollViewItem>();
     entry.modId = id;
     entry.descriptionButton = &button;
-    kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[id].thumbnail);
+    kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[static_cast<std::size_t>(id)].thumbnail);
     kit_.Label(kit_.Place("Name", item.Object(), {260, 140}, {620, 100}), "mod_name_" + Number(id), 48,
                HorizontalAlignment::Left)
         .SetBold(true);
@@ -391,18 +422,24 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   Screen screen = NewScreen("AppDescription" + Number(id), true);
   screen.object->GetComponent<Screens::UIPage>()->hideIsByEscape = settings_.BackKeyStepsBack("AppDescription");
   auto& body = screen.body->Object();
-  auto& picture = kit_.FromTop("Picture", body, 30, {1000, 562});
-  kit_.Picture(picture, settings_.catalogue[id].picture);
-  kit_.Label(kit_.FromTop("Name", body, 610, {1000, 100}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
-  kit_.ScrollText(kit_.Fill("Description", body, {50, 440, 50, 730}), "mod_description_" + Number(id),
+  auto& picture = kit_.FromTop("Picture", body, 24, {940, 529});
+  kit_.Picture(picture, settings_.catalogue[static_cast<std::size_t>(id)].picture);
+  kit_.Label(kit_.FromTop("Name", body, 566, {1000, 96}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
+  // On a calm panel; the text ends on a whole line, and its bar shows when there is more.
+  auto& panel = kit_.Fill("DescriptionPanel", body, {40, 440, 40, 676});
+  Backing(panel);
+  kit_.ScrollText(kit_.Fill("Description", panel.Object(), {14, 10, 14, 10}), "mod_description_" + Number(id),
                   Theme::kBodySize);
   auto& state = kit_.Label(kit_.Centered("State", body, 370, {1000, 60}), "", Theme::kBodySize);
   state.SetColor(Theme::kAccent);
   state.SetBold(true);
-  auto& remove = kit_.Button(kit_.Place("RemoveButton", body, {50, 220}, {480, 130}), "remove_button",
+  // Turning the add-on on in a world has the longer caption and an icon: the wider button, and
+  // one caption size for the two, so neither reads smaller than the other.
+  auto& remove = kit_.Button(kit_.Place("RemoveButton", body, {50, 220}, {360, 130}), "remove_button",
                              "images/ui/button_grey.png");
-  auto& world = kit_.Button(kit_.Place("WorldButton", body, {550, 220}, {480, 130}), "world_button",
+  auto& world = kit_.Button(kit_.Place("WorldButton", body, {430, 220}, {600, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
+  SameSize({&remove, &world});
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
@@ -437,23 +474,26 @@ void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
   windows.watchAdScreenController = &screen.object->AddComponent<Screens::WatchAdScreen::WatchAdScreenController>();
 }
 
-namespace {
+Button& ScreenBuilder::BackButton(RectTransform& bar, const std::string& name) {
+  constexpr float kInset = (Theme::kHeaderHeight - Theme::kTouchTarget) / 2;
+  return kit_.IconButton(kit_.Place(name, bar.Object(), {24, kInset}, {Theme::kTouchTarget, Theme::kTouchTarget}),
+                         "images/icons/back.png");
+}
 
-// A top bar with a back button and a title, for the install screens (no language selector).
-Button& BackBar(UiKit& kit, Platform::SceneObject& screen, const std::string& titlePhrase,
-               LocalizedRichText** title = nullptr) {
-  auto& bar = kit.Object("Header", screen);
+Button& ScreenBuilder::BackBar(Platform::SceneObject& screen, const std::string& titlePhrase,
+                               LocalizedRichText** title) {
+  auto& bar = kit_.Object("Header", screen);
   bar.SetAnchors({0, 1}, {1, 1});
   bar.SetPivot({0.5f, 1});
   bar.SetSizeDelta({0, Theme::kHeaderHeight});
-  kit.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
-  auto& label = kit.Label(kit.Fill("Title", bar.Object(), {170, 10, 40, 10}), titlePhrase, Theme::kTitleSize);
+  kit_.Panel(bar, Theme::kHeader, 0).SetRaycastTarget(false);
+  // Centred on the bar, as on the bars with a language button.
+  auto& label = kit_.Label(kit_.Fill("Title", bar.Object(), {kBackBarTitleInset, 10, kBackBarTitleInset, 10}),
+                           titlePhrase, Theme::kTitleSize);
   FitTitle(label);
   if (title) *title = label.GetComponent<LocalizedRichText>();
-  return kit.IconButton(kit.Place("Back", bar.Object(), {30, 25}, {120, 120}), "images/icons/back.png");
+  return BackButton(bar, "Back");
 }
-
-}  // namespace
 
 void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   Screen screen = NewScreen("Install", true);
@@ -466,8 +506,14 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   auto& nameFitter = name.Object().AddComponent<TitleFitter>();
   nameFitter.label = &name;
   nameFitter.fullSize = 50;
+  Backing(kit_.FromTop("VersionsPanel", body, 96, {1010, 178}));
   auto& versions = kit_.Text(kit_.FromTop("Versions", body, 100, {980, 170}), "", 34);
   versions.SetWrapping(true);
+  // The facts come from the packs: a long list of versions or pieces is made smaller, not cut.
+  auto& versionsFitter = versions.Object().AddComponent<BoxFitter>();
+  versionsFitter.label = &versions;
+  versionsFitter.fullSize = 34;
+  versionsFitter.smallestSize = 24;
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
   kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
@@ -476,9 +522,8 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
                              "images/ui/button_blue.png", "images/icons/hand.png");
   kit_.Label(kit_.FromTop("ManualHint", body, 692, {940, 90}), "install_manual_hint", Theme::kSmallSize)
       .SetColor(Theme::kTextSoft);
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 790, {620, 120}), "rate_us", "images/ui/button_grey.png",
-                           "images/icons/star.png");
-  // Well below the app's own buttons: the ad is set apart by a gap, its own frame and its badge.
+  // No rating asked for here: nothing is installed yet. Well below the app's own buttons: the
+  // ad is set apart by a gap, its own frame and its badge.
   BuildNativeAdPanel(body, 16);
 
   auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
@@ -486,8 +531,7 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   view.modNameText = name.GetComponent<LocalizedRichText>();
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
-  view.rateUsButton = &rate;
-  view.backButton = &BackBar(kit_, *screen.object, "install_title");
+  view.backButton = &BackBar(*screen.object, "install_title");
   windows.installModScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
 }
@@ -499,8 +543,9 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   kit_.Picture(done, "images/icons/check.png").SetColor(Theme::kAccent);
   // A failure gets no check mark: a red disc with an exclamation mark instead.
   auto& failed = kit_.FromTop("Failed", body, 60, {240, 240});
-  kit_.Panel(failed, Theme::kFailure, 120).SetRaycastTarget(false);
-  kit_.Text(kit_.Fill("Mark", failed.Object()), "!", 170).SetBold(true);
+  FailureMark(failed);
+  // What became of it, on a calm panel rather than on the bricks.
+  Backing(kit_.FromTop("MessagePanel", body, 316, {1010, 610}));
   auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
   headline.SetBold(true);
   auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 300}), "result_text", Theme::kBodySize);
@@ -512,15 +557,27 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   reason.SetWrapping(true);
   reason.SetColor(Theme::kTextSoft);
   reason.Object().SetActive(false);
-  auto& backToMods = kit_.Button(kit_.FromTop("BackToMods", body, 940, {880, 165}), "back_to_mods",
+  // What follows the install, most wanted first; asking for a rating comes last, and only after
+  // a success. Hidden ones leave no hole.
+  auto& actions = kit_.FromTop("Actions", body, 940, {880, 520});
+  actions.Object().AddComponent<ColumnStack>();
+  auto& backToMods = kit_.Button(kit_.Object("BackToMods", actions.Object()), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
-  auto& rate = kit_.Button(kit_.FromTop("RateUs", body, 1130, {620, 130}), "rate_us", "images/ui/button_grey.png",
+  auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
+                            "images/icons/play.png");
+  auto& rate = kit_.Button(kit_.Object("RateUs", actions.Object()), "rate_us", "images/ui/button_grey.png",
                            "images/icons/star.png");
-  auto& world = kit_.Button(kit_.FromTop("WorldButton", body, 1290, {620, 130}), "world_button",
-                            "images/ui/button_grey.png", "images/icons/play.png");
+  // In the world button's place: the two are never offered together.
+  auto& manual = kit_.Button(kit_.Object("ManualButton", actions.Object()), "install_manual",
+                             "images/ui/button_blue.png", "images/icons/hand.png");
+  RectTransform::Of(backToMods.Object()).SetSizeDelta({880, 165});
+  RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(rate.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(manual.Object()).SetSizeDelta({760, 130});
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
+  view.manualButton = &manual;
   view.rateUsButton = &rate;
   view.successIcon = &done.Object();
   view.failureIcon = &failed.Object();
@@ -530,7 +587,7 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   view.detailsButton = &details;
   view.detailsCaption = details.GetComponentInChildren<LocalizedRichText>();
   LocalizedRichText* title = nullptr;
-  view.backButton = &BackBar(kit_, *screen.object, "result_title", &title);
+  view.backButton = &BackBar(*screen.object, "result_title", &title);
   view.titleText = title;
   windows.installModResultScreenController =
       &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
@@ -539,31 +596,63 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
 void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   Screen screen = NewScreen("AddonFile", true);
   auto& body = screen.body->Object();
-  kit_.Picture(kit_.FromTop("Icon", body, 30, {150, 150}), "images/icons/download.png").SetColor(Theme::kAccent);
-  auto& name = kit_.Text(kit_.FromTop("Name", body, 200, {980, 120}), "", Theme::kTitleSize);
+  auto& fileIcon = kit_.FromTop("Icon", body, 30, {150, 150});
+  kit_.Picture(fileIcon, "images/icons/download.png").SetColor(Theme::kAccent);
+  auto& doneIcon = kit_.FromTop("Done", body, 30, {150, 150});
+  kit_.Picture(doneIcon, "images/icons/check.png").SetColor(Theme::kAccent);
+  auto& failedIcon = kit_.FromTop("Failed", body, 30, {150, 150});
+  FailureMark(failedIcon);
+  doneIcon.Object().SetActive(false);
+  failedIcon.Object().SetActive(false);
+  // A long name takes two lines, broken at its joints (never inside its extension), and is
+  // made smaller before it would take a third.
+  auto& name = kit_.Text(kit_.FromTop("Name", body, 196, {980, 128}), "", Theme::kTitleSize);
   name.SetBold(true);
   name.SetWrapping(true);
-  auto& pieces = kit_.Text(kit_.FromTop("Pieces", body, 340, {960, 400}), "", 36, HorizontalAlignment::Left);
+  auto& nameFitter = name.Object().AddComponent<BoxFitter>();
+  nameFitter.label = &name;
+  nameFitter.fullSize = Theme::kTitleSize;
+  nameFitter.smallestSize = 30;
+  // The pieces from the top of their panel, what an install does (or did) at its bottom.
+  auto& details = kit_.FromTop("Details", body, 340, {1000, 690});
+  Backing(details);
+  auto& pieces = kit_.Text(kit_.FromTop("Pieces", details.Object(), 36, {920, 370}), "", 36);
+  pieces.SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Top);
   pieces.SetWrapping(true);
-  auto& plan = kit_.Text(kit_.FromTop("Plan", body, 760, {960, 280}), "", Theme::kBodySize);
+  auto& plan = kit_.Text(kit_.Centered("Plan", details.Object(), 36, {920, 240}), "", Theme::kBodySize);
+  plan.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Bottom);
   plan.SetWrapping(true);
   plan.SetColor(Theme::kTextSoft);
-  auto& install = kit_.Button(kit_.FromTop("Install", body, 1060, {900, 160}), "install", "images/ui/button_green.png",
+  auto& actions = kit_.FromTop("Actions", body, 1060, {900, 490});
+  actions.Object().AddComponent<ColumnStack>();
+  auto& install = kit_.Button(kit_.Object("Install", actions.Object()), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
-  auto& cancel = kit_.Button(kit_.FromTop("Cancel", body, 1260, {620, 130}), "cancel", "images/ui/button_grey.png");
-  // In Install's place, which a refusal never offers.
-  auto& details =
-      kit_.Button(kit_.FromTop("Details", body, 1080, {500, 100}), "details_show", "images/ui/button_grey.png");
-  details.Object().SetActive(false);
+  auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
+                            "images/icons/play.png");
+  // In Install's place, which a refusal never offers: the installer's own words.
+  auto& detailsButton = kit_.Button(kit_.Object("DetailsButton", actions.Object()), "details_show",
+                                    "images/ui/button_grey.png");
+  auto& cancel = kit_.Button(kit_.Object("Cancel", actions.Object()), "cancel", "images/ui/button_grey.png");
+  RectTransform::Of(install.Object()).SetSizeDelta({900, 160});
+  RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(detailsButton.Object()).SetSizeDelta({500, 100});
+  RectTransform::Of(cancel.Object()).SetSizeDelta({620, 130});
+  world.Object().SetActive(false);
+  detailsButton.Object().SetActive(false);
   auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
-  view.detailsButton = &details;
-  view.detailsCaption = details.GetComponentInChildren<LocalizedRichText>();
+  view.detailsButton = &detailsButton;
+  view.detailsCaption = detailsButton.GetComponentInChildren<LocalizedRichText>();
   view.nameText = &name;
   view.piecesText = &pieces;
   view.planText = &plan;
   view.installButton = &install;
+  view.worldButton = &world;
   view.cancelButton = &cancel;
-  view.backButton = &BackBar(kit_, *screen.object, "addon_file_title");
+  view.cancelCaption = cancel.GetComponentInChildren<LocalizedRichText>();
+  view.fileIcon = &fileIcon.Object();
+  view.doneIcon = &doneIcon.Object();
+  view.failedIcon = &failedIcon.Object();
+  view.backButton = &BackBar(*screen.object, "addon_file_title");
   windows.addonFileScreenController =
       &screen.object->AddComponent<Screens::AddonFileScreen::AddonFileScreenController>();
 }
@@ -599,7 +688,9 @@ void ScreenBuilder::BuildHelp(WindowsManager& windows) {
   Screen screen = NewScreen("Help", true);
   auto& body = screen.body->Object();
   RichTextLabel* text = nullptr;
-  kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "help_text", Theme::kBodySize, &text);
+  auto& panel = kit_.Fill("TextPanel", body, {32, 210, 32, 24});
+  Backing(panel);
+  kit_.ScrollText(kit_.Fill("Text", panel.Object(), {12, 10, 12, 10}), "help_text", Theme::kBodySize, &text);
   LinkTable(*text);
   auto& policy = kit_.Button(kit_.Centered("Policy", body, 30, {760, 150}), "help_policy", "images/ui/button_grey.png",
                              "images/icons/shield.png");
@@ -615,7 +706,10 @@ void ScreenBuilder::BuildPrivacy(WindowsManager& windows) {
   Screen screen = NewScreen("Privacy", true);
   auto& body = screen.body->Object();
   RichTextLabel* text = nullptr;
-  auto& scroll = kit_.ScrollText(kit_.Fill("Text", body, {44, 210, 44, 24}), "privacy_text", Theme::kBodySize, &text);
+  auto& panel = kit_.Fill("TextPanel", body, {32, 210, 32, 24});
+  Backing(panel);
+  auto& scroll =
+      kit_.ScrollText(kit_.Fill("Text", panel.Object(), {12, 10, 12, 10}), "privacy_text", Theme::kBodySize, &text);
   LinkTable(*text);
   auto& adSettings = kit_.Button(kit_.Place("AdSettings", body, {44, 30}, {480, 150}), "privacy_ad_settings",
                                  "images/ui/button_grey.png", "images/icons/shield.png");
@@ -639,10 +733,13 @@ void ScreenBuilder::BuildMessage(WindowsManager& windows) {
   text.SetWrapping(true);
   auto& no = kit_.Button(kit_.Place("No", panel.Object(), {44, 50}, {410, 150}), "message_no",
                          "images/ui/button_grey.png");
-  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok");
+  auto& ok = kit_.Button(kit_.Place("Ok", panel.Object(), {486, 50}, {410, 150}), "message_ok", kGoButton);
   auto& view = AddView<Screens::UniversalMessage::UniversalMessageView>(screen, true);
   view.messageText = &text;
   view.yesButton = &ok;
+  view.yesBackground = ok.GetComponent<Platform::UI::Image>();
+  view.goSprite = kGoButton;
+  view.destructiveSprite = "images/ui/button_red.png";
   view.yesCaption = ok.GetComponentInChildren<LocalizedRichText>();
   view.noButton = &no;
   view.noCaption = no.GetComponentInChildren<LocalizedRichText>();
@@ -700,7 +797,7 @@ void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
     fitter.fullSize = size;
     fitter.smallestSize = 20;
   };
-  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {660, 64}), "", 40, HorizontalAlignment::Left);
+  auto& headline = kit_.Text(kit_.Place("Headline", ad, {150, 335}, {818, 64}), "", 40, HorizontalAlignment::Left);
   headline.SetBold(true);
   fitLine(headline, 40);
   auto& store = kit_.Text(kit_.Place("Store", ad, {150, 285}, {300, 48}), "", 30, HorizontalAlignment::Left);
@@ -717,14 +814,15 @@ void ScreenBuilder::BuildNativeAdPanel(Platform::SceneObject& parent, float y) {
   bodyFitter.label = &bodyText;
   bodyFitter.fullSize = 30;
   auto& bigImage = kit_.Place("Image", ad, {22, 22}, {280, 150}).Object().AddComponent<RawImage>();
-  auto& buttonBack = kit_.Place("Action", ad, {640, 32}, {328, 124});
-  auto& back = kit_.Picture(buttonBack, "images/ui/button_green.png", false);
-  back.SetType(Image::Type::Sliced);
-  back.SetSliceBorder({16, 16, 16, 16});
-  auto& buttonText = kit_.Text(kit_.Fill("Text", buttonBack.Object(), {10, 8, 10, 8}), "", 38);
+  // The ad's call to action is the ad's own: a rounded pill in the ad's colour, never one of
+  // the app's blocky buttons, with the "Ad" badge right beside it.
+  auto& buttonBack = kit_.Place("Action", ad, {640, 40}, {328, 108});
+  kit_.Panel(buttonBack, Theme::kAdAction, 54);
+  auto& buttonText = kit_.Text(kit_.Fill("Text", buttonBack.Object(), {16, 8, 16, 8}), "", 36);
   buttonText.SetBold(true);
-  fitLine(buttonText, 38);
-  auto& badge = kit_.Place("Badge", ad, {826, 350}, {142, 52});
+  buttonText.SetColor(Theme::kInk);
+  fitLine(buttonText, 36);
+  auto& badge = kit_.Place("Badge", ad, {474, 68}, {150, 52});
   kit_.Panel(badge, Theme::kAccent, 12).SetRaycastTarget(false);
   auto& badgeText = kit_.Label(kit_.Fill("Text", badge.Object(), {6, 2, 6, 2}), "install_ad_badge", 28);
   badgeText.SetBold(true);

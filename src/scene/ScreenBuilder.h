@@ -1,6 +1,7 @@
 #pragma once
 // Builds every screen's object tree and widgets and wires them into their views. Each screen
 // is one object under the screens' root carrying its controller, view, page and canvas group.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,19 @@ class ScreenBuilder {
   void Header(Screen& screen, UI::BaseScreenViewWithHeader& view, const std::string& titlePhrase,
               Platform::UI::Button** closeButton);
   Platform::UI::RectTransform& PopupPanel(Screen& screen, float height);
+  // The round back arrow at the left of a bar: every screen's way back looks the same.
+  Platform::UI::Button& BackButton(Platform::UI::RectTransform& bar, const std::string& name);
+  // A top bar with a back button and a centred title, for the screens without a language
+  // selector.
+  Platform::UI::Button& BackBar(Platform::SceneObject& screen, const std::string& titlePhrase,
+                                LocalizedRichText** title = nullptr);
   void LinkTable(Platform::UI::RichTextLabel& label);
+  // Gives the captions of buttons side by side one size (SameSizeFitter).
+  void SameSize(std::initializer_list<Platform::UI::Button*> buttons);
+  // A red disc with an exclamation mark, the mark of an add-on not installed.
+  void FailureMark(Platform::UI::RectTransform& where);
+  // The calm panel behind long text.
+  void Backing(Platform::UI::RectTransform& where);
 
   void BuildLoading();
   void BuildConsent(WindowsManager& windows);

@@ -4,9 +4,11 @@
 
 namespace LoomwingMods::SceneSetup {
 
-void TitleFitter::Apply(Platform::UI::RichTextLabel& text) {
+void TitleFitter::Apply(Platform::UI::RichTextLabel& text) { FitToWidth(text, fullSize, smallestSize); }
+
+void TitleFitter::FitToWidth(Platform::UI::RichTextLabel& text, float full, float smallest) {
   const float width = text.Transform().WorldRect().w;
-  ShrinkUntilItFits(text, fullSize, smallestSize, [&] { return Overflow(text.PreferredWidth(), width); });
+  ShrinkUntilItFits(text, full, smallest, [&] { return Overflow(text.PreferredWidth(), width); });
 }
 
 }  // namespace LoomwingMods::SceneSetup

@@ -10,6 +10,10 @@ class TitleFitter : public LabelFitter {
   float fullSize = 52.0f;
   float smallestSize = 32.0f;
 
+  // Sets `text` at the largest size from `full` down to `smallest` at which its one line fits
+  // its rectangle's width.
+  static void FitToWidth(Platform::UI::RichTextLabel& text, float full, float smallest);
+
  protected:
   void Apply(Platform::UI::RichTextLabel& text) override;
 };

@@ -3,6 +3,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UIObject.h"
 #include "scene/ContentHeightFitter.h"
+#include "scene/LineBoundaryFitter.h"
 #include "scene/Theme.h"
 #include "scene/TitleFitter.h"
 
@@ -117,11 +118,16 @@ Button& UiKit::Button(RectTransform& where, const std::string& phrase, const std
 }
 
 Button& UiKit::IconButton(RectTransform& where, const std::string& icon) {
-  auto& background = where.Object().AddComponent<Image>();
+  // The whole box takes the tap; the disc drawn inside it is smaller, so a finger-sized target
+  // does not crowd the bar.
+  auto& disc = Fill("Disc", where.Object(), {kIconButtonInset, kIconButtonInset, kIconButtonInset, kIconButtonInset});
+  auto& background = disc.Object().AddComponent<Image>();
   background.SetColor(Theme::kPanelLight);
-  background.SetCornerRadius(where.SizeDelta().y / 2);
+  background.SetCornerRadius(where.SizeDelta().y / 2 - kIconButtonInset);
+  background.SetRaycastTarget(false);
   auto& button = where.Object().AddComponent<Platform::UI::Button>();
-  Picture(Fill("Icon", where.Object(), {22, 22, 22, 22}), icon);
+  button.SetTargetGraphic(&background);
+  Picture(Fill("Icon", disc.Object(), {22, 22, 22, 22}), icon);
   return button;
 }
 
@@ -166,9 +172,15 @@ ScrollView& UiKit::ScrollText(RectTransform& where, const std::string& phrase, f
   label.SetRaycastTarget(true);  // links in the text take taps
   auto& fitter = content.Object().AddComponent<ContentHeightFitter>();
   fitter.label = &label;
+  auto& lines = where.Object().AddComponent<LineBoundaryFitter>();
+  lines.label = &label;
+  lines.viewport = &viewport;
+  lines.textTop = 20;
   auto& scroll = where.Object().AddComponent<ScrollView>();
   scroll.SetViewport(viewport);
   scroll.SetContent(content);
+  // A text longer than its box says so before anyone scrolls.
+  scroll.SetKeepsIndicatorInSight(true);
   if (labelOut) *labelOut = &label;
   return scroll;
 }

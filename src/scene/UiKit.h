@@ -47,11 +47,14 @@ class UiKit {
   // A blocky button with a localized caption; `sprite` is one of the button images.
   Platform::UI::Button& Button(Platform::UI::RectTransform& where, const std::string& phrase,
                                const std::string& sprite = "images/ui/button_green.png", const std::string& icon = "");
+  // A round icon button: all of `where` takes the tap, the disc is drawn kIconButtonInset inside.
   Platform::UI::Button& IconButton(Platform::UI::RectTransform& where, const std::string& icon);
+  static constexpr float kIconButtonInset = 12.0f;
   // A switch: a track that shows its knob on the right while on.
   Platform::UI::Toggle& Switch(Platform::UI::RectTransform& where, bool on);
   // A vertical scroll view over `where` whose content is one long localized text; the content
-  // grows with the text in every language.
+  // grows with the text in every language, the view ends on a line boundary, and its indicator
+  // shows while there is more text than the view holds.
   Platform::UI::ScrollView& ScrollText(Platform::UI::RectTransform& where, const std::string& phrase, float size,
                                        Platform::UI::RichTextLabel** label = nullptr);
   // A full-screen dimmed backdrop that swallows taps, for popups.

@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 
 #include "app/LaterStartScene.h"
+#include "core/AppCore.h"
+#include "core/InstalledAddons.h"
 #include "platform/localization/Localization.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
@@ -33,6 +37,9 @@ class AddonFileScreenTest : public LaterStartScene {
   }
   fs::path GameFolder() const { return game.Path(); }
   std::string Text(Platform::UI::RichTextLabel* label) { return label ? label->Text() : "(no label)"; }
+  std::string Text(LocalizedRichText* caption) {
+    return Text(caption ? caption->GetComponent<Platform::UI::RichTextLabel>() : nullptr);
+  }
   // Frames until `done`; the plugin answers from its own thread, so real time bounds the wait.
   bool RunUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -60,8 +67,8 @@ class AddonFileScreenTest : public LaterStartScene {
 TEST_F(AddonFileScreenTest, ShowsThePlanInstallsAndShowsTheAnswer) {
   OpenOverTheMainMenu(kDragonFlight);
   EXPECT_EQ(Text(view->NameText()), "loomwing_dragon_flight.mcaddon");
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.0.0: new"));
-  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.0.0: new"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.1.0: new"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.1.0: new"));
   EXPECT_EQ(Text(view->PlanText()), "Install puts these into the game.");
   EXPECT_TRUE(view->InstallButton()->Object().ActiveInHierarchy());
   EXPECT_TRUE(fs::is_empty(GameFolder())) << "showing the plan changes nothing";
@@ -119,6 +126,14 @@ TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyInThePlayersLanguageAndOffersNoIn
 
 TEST_F(AddonFileScreenTest, AnInstallThePluginRefusesShowsItsMessage) {
   OpenOverTheMainMenu(kDragonFlight);
+  // The catalogue's own plans read the game folder in the background: they end first.
+  ASSERT_TRUE(RunUntil([] {
+    const auto& catalogue = LoomwingMods::Core::AppCore::Instance()->modDescriptions;
+    for (std::size_t id = 0; id < catalogue.size(); ++id) {
+      if (!LoomwingMods::Core::InstalledAddons::Instance().State(static_cast<int>(id)).answered) return false;
+    }
+    return true;
+  }));
   fs::remove_all(GameFolder());  // the game is gone between the plan and the install
   Tap(view->InstallButton());
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Answered; }));
@@ -132,6 +147,95 @@ TEST_F(AddonFileScreenTest, AnInstallThePluginRefusesShowsItsMessage) {
   Tap(view->BackButton());
   runner->RunFor(1.0);
   EXPECT_TRUE(Active("MainMenu"));
+}
+
+// Once installed, the screen tells what the game holds now, not what it held before: no piece
+// is "new" any more, the mark is a check, nothing is left to cancel, and the packs can be turned
+// on in a world right here.
+TEST_F(AddonFileScreenTest, AfterAnInstallThePiecesReadAsInstalledAndAWorldCanHaveThemOn) {
+  const fs::path world = GameFolder() / "minecraftWorlds" / "w1";
+  fs::create_directories(world / "db");
+  std::ofstream(world / "levelname.txt") << "Castle";
+  std::ofstream(world / "level.dat") << "level";
+  OpenOverTheMainMenu(kDragonFlight);
+  EXPECT_FALSE(view->WorldButton()->Object().ActiveInHierarchy()) << "nothing is in the game yet";
+  EXPECT_EQ(Text(view->CancelCaption()), "Cancel");
+
+  Tap(view->InstallButton());
+  ASSERT_TRUE(RunUntil([&] {
+    return screen->CurrentState() == State::Answered && Text(view->PiecesText()).find("new") == std::string::npos;
+  })) << Text(view->PiecesText());
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Behavior pack</b>  Dragon Flight BP 1.1.0: already installed"));
+  EXPECT_THAT(Text(view->PiecesText()), HasSubstr("<b>Resource pack</b>  Dragon Flight RP 1.1.0: already installed"));
+  EXPECT_EQ(Text(view->PlanText()), "Installed. Start the game to use it.");
+  EXPECT_TRUE(view->DoneIcon()->ActiveInHierarchy());
+  EXPECT_FALSE(view->FileIcon()->ActiveInHierarchy());
+  EXPECT_EQ(Text(view->CancelCaption()), "Close");
+
+  Tap(view->WorldButton());
+  ASSERT_TRUE(RunUntil([&] { return Active("WorldChoice"); }));
+  auto* first = session->Scene().FindObject("WorldChoice")->FindInTree("World1");
+  ASSERT_NE(first, nullptr);
+  Tap(first->GetComponent<Platform::UI::Button>());
+  ASSERT_TRUE(RunUntil([&] { return Active("Message"); }));
+  for (const char* list : {"world_behavior_packs.json", "world_resource_packs.json"}) {
+    std::ifstream packs(world / list);
+    const std::string text{std::istreambuf_iterator<char>(packs), {}};
+    EXPECT_THAT(text, HasSubstr("pack_id")) << list;
+  }
+  EXPECT_TRUE(Active("AddonFile"));
+}
+
+// The mark over the name tells how the file stands, and a file that cannot be installed never
+// shows the download arrow.
+TEST_F(AddonFileScreenTest, TheMarkShowsTheFileAnErrorOrThatItIsInTheGame) {
+  files.Write("broken.mcpack", "plain text");
+  auto open = [&](const fs::path& file) {
+    windows->ShowAddonFileScreen(file);
+    ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Planned; }));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> open;
+    bool file, failed, done;
+    const char* caption;
+  } cases[] = {
+      {"to be installed", [&] { open(kDragonFlight); }, true, false, false, "Cancel"},
+      {"refused", [&] { open(files.Path() / "broken.mcpack"); }, false, true, false, "Close"},
+      {"not installed",
+       [&] {
+         open(kDragonFlight);
+         fs::remove_all(GameFolder());
+         Tap(view->InstallButton());
+         RunUntil([&] { return screen->CurrentState() == State::Answered; });
+       },
+       false, true, false, "Close"},
+  };
+  windows->ShowStartMenu();
+  runner->RunFor(1.0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open();
+    EXPECT_EQ(view->FileIcon()->ActiveInHierarchy(), c.file);
+    EXPECT_EQ(view->FailedIcon()->ActiveInHierarchy(), c.failed);
+    EXPECT_EQ(view->DoneIcon()->ActiveInHierarchy(), c.done);
+    EXPECT_EQ(Text(view->CancelCaption()), c.caption);
+    Tap(view->BackButton());
+    runner->RunFor(1.0);
+  }
+}
+
+// A name too long for a line breaks at its joints, never inside its extension.
+TEST_F(AddonFileScreenTest, ALongFileNameNeverBreaksInsideItsExtension) {
+  const fs::path longName = files.Path() / "copy_of_the_dragon_flights.mcaddon";
+  fs::copy_file(kDragonFlight, longName);
+  OpenOverTheMainMenu(longName);
+  const auto& layout = view->NameText()->Layout();
+  ASSERT_GE(layout.Lines().size(), 2u);
+  EXPECT_LE(layout.Lines().size(), 2u);
+  int withTheExtension = 0;
+  for (const auto& piece : layout.Pieces()) withTheExtension += piece.text.find(".mcaddon") != std::string::npos;
+  EXPECT_EQ(withTheExtension, 1) << "the extension whole on one line";
 }
 
 TEST_F(AddonFileScreenTest, APlanForAScreenCancelledMeanwhileIsDropped) {

@@ -24,13 +24,16 @@ struct ProgramRun {
 };
 
 // Runs the built program in `folder` with these words (test constants, quoted for the shell).
+// Standard output goes to `stdoutTo` ("stdout.txt" is read back into the run's out).
 ProgramRun RunProgram(const Testing::TempFolder& folder, const std::vector<std::string>& words,
-                      const std::string& environment = "") {
+                      const std::string& environment = "", const std::string& stdoutTo = "stdout.txt") {
   std::string command = "cd '" + folder.Path().string() + "' && " + environment + " '" LW_PROGRAM "'";
   for (const auto& word : words) command += " '" + word + "'";
-  command += " >stdout.txt 2>stderr.txt </dev/null";
+  command += " >" + stdoutTo + " 2>stderr.txt </dev/null";
   const int status = std::system(command.c_str());
-  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.Read("stdout.txt"), folder.Read("stderr.txt")};
+  const bool toFile = stdoutTo == "stdout.txt";
+  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, toFile ? folder.Read("stdout.txt") : "",
+                 folder.Read("stderr.txt")};
   std::filesystem::remove(folder / "stdout.txt");
   std::filesystem::remove(folder / "stderr.txt");
   return run;
@@ -81,7 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"WorldsWithAWorld", {"worlds", "--world", "x"}, "--world"},
                     BadInput{"ModeBeforeCommand", {"--tour", "import", "a.mcpack"}, "a command of its own"},
                     BadInput{"TourIntoAFolderOfTheUsers", {"--tour", "--out", "mine"}, "holds files the tour did not write"},
-                    BadInput{"TourIntoAFile", {"--tour", "--out", "holiday.png"}, "is not a folder"}),
+                    BadInput{"TourIntoAFile", {"--tour", "--out", "holiday.png"}, "is not a folder"},
+                    BadInput{"MistypedCommand", {"lst"}, "lst is not a command or an add-on file; did you mean list?"},
+                    BadInput{"MistypedCommandWithWords", {"enabel", "--game-dir", "g"}, "did you mean enable?"},
+                    BadInput{"HelpAsACommand", {"help"}, "help is not a command or an add-on file; did you mean --help?"},
+                    BadInput{"NothingLikeACommand", {"zzzzzzzz"}, "zzzzzzzz is not a command or an add-on file (see"},
+                    BadInput{"VersionWithAnotherWord", {"--version", "--bogus"}, "--version takes no other words"},
+                    BadInput{"VersionAfterACommand", {"list", "--version"}, "--version takes no other words"},
+                    BadInput{"DisableWithoutWorld", {"disable", "some-uuid"}, "--world is required"},
+                    BadInput{"ForceOnList", {"list", "--force"}, "--force"},
+                    BadInput{"FromWorldsOnDisable", {"disable", "u", "--world", "w", "--from-worlds"}, "--from-worlds"}),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 struct GoodInput {
@@ -202,6 +214,39 @@ INSTANTIATE_TEST_SUITE_P(
         Request{"OpenAFile", {"dragon.mcaddon", "--game-dir", "g"}, Mode::OpenFile, {}, "", "g", "English"},
         Request{"Nothing", {}, Mode::Auto, {}, "", "", "English"}),
     [](const testing::TestParamInfo<Request>& info) { return info.param.name; });
+
+// What a script meets, with the real program and plugin: a refusal is one line on standard error
+// (the plugin does not say it again), --json is all there is on standard output, and output
+// that cannot be written fails the run.
+TEST(CommandLine, SubcommandsFitScripts) {
+  Testing::TempFolder folder;
+  std::filesystem::create_directories(folder / "game" / "minecraftWorlds" / "w1");
+  const std::vector<std::string> folders{"--game-dir", "game", "--data-dir", "data"};
+  auto with = [&](std::vector<std::string> words) {
+    words.insert(words.end(), folders.begin(), folders.end());
+    return words;
+  };
+  for (const char* quiet : {"", "-q"}) {
+    auto words = with({"remove", "6ef49711-7a84-4b52-a12f-4db975ec1bb1"});
+    if (*quiet) words.push_back(quiet);
+    const auto refused = RunProgram(folder, words, "env -u SPDLOG_LEVEL");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err, "Not removed: no installed pack is 6ef49711-7a84-4b52-a12f-4db975ec1bb1\n") << quiet;
+    EXPECT_EQ(refused.out, "");
+  }
+  const auto imported = RunProgram(folder, with({"import", LW_ASSETS_DIR "/addons/loomwing_loyal_wolves.mcaddon", "--json"}));
+  EXPECT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(std::count(imported.out.begin(), imported.out.end(), '\n'), 1) << imported.out;
+  EXPECT_THAT(imported.out, testing::StartsWith("{\"outcome\":\"done\","));
+  const auto listed = RunProgram(folder, with({"list", "--json", "-v"}));
+  EXPECT_EQ(listed.code, 0) << listed.err;
+  EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 1) << "log lines go to standard error: " << listed.out;
+  EXPECT_THAT(listed.out, HasSubstr("\"name\":\"Loyal Wolves BP\""));
+
+  const auto full = RunProgram(folder, with({"list"}), "", "/dev/full");
+  EXPECT_EQ(full.code, 1);
+  EXPECT_EQ(full.err, "loomwing-mods: standard output could not be written (No space left on device)\n");
+}
 
 TEST(CommandLine, EachCommandRunsItsOwnFunction) {
   std::ostringstream out, err;

@@ -9,12 +9,16 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppInScene.h"
 #include "core/AppCore.h"
 #include "install/Refusal.h"
 #include "platform/localization/Localization.h"
+#include "platform/services/GameProcessProbe.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ExpectLog.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -27,6 +31,7 @@ class InstallResult : public Testing::AppInScene {
   void SetUp() override { Start(game.Path()); }
   void TearDown() override {
     Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+    Platform::GameProcesses::Set(nullptr);
     AppInScene::TearDown();
   }
 
@@ -96,6 +101,20 @@ TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInThePlayersWords) {
        "Minecraft не найден. Приложение ищет папку игры здесь:\n/home/me/games/com.mojang"},
       {"a name with markup", Report("pack_twice", {{"name", "<b>Bold</b>"}}, "the add-on holds the pack <b>Bold</b> (u) twice"),
        "\xE2\x80\xB9" "b>Bold\xE2\x80\xB9/b>", "\xE2\x80\xB9" "b>Bold\xE2\x80\xB9/b>"},
+      {"another user's lock",
+       Report("busy_other_user", {{"user", "kim"}}, "the game folder is busy: another user (kim) holds its lock in /games"),
+       "another user of this device (kim) is changing it", "другой пользователь этого устройства (kim)"},
+      {"another user's lock file",
+       Report("lock_of_other_user", {{"user", "kim"}},
+              "could not install the add-on: the game folder's lock /games/.loomwing-lock belongs to another user (kim); only"
+              " that user can change the game folder; the game folder was left as it was"),
+       "locked by another user of this device (kim)", "заблокирована другим пользователем этого устройства (kim)"},
+      {"a link out",
+       Report("link_outside", {{"link", "behavior_packs"}, {"target", "/elsewhere"}},
+              "could not install the add-on: behavior_packs is a link to /elsewhere, outside the game folder; the game folder"
+              " was left as it was"),
+       "\u201c" "behavior_packs\u201d in the game's folder is a link that leads outside it (/elsewhere)",
+       "«behavior_packs» в папке игры — ссылка, ведущая за её пределы (/elsewhere)"},
       {"no reason named", "java.lang.OutOfMemoryError", "Something went wrong", "что-то пошло не так"},
   };
   auto& localization = Platform::Localization::Localization::Instance();
@@ -184,31 +203,43 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
   }
 }
 
-// The world button tells that the add-on is in the game folder now: only a manual install that
-// worked can say so; the automatic one only handed the file on.
-TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld) {
+// What the screen offers next follows from how the install went. The world button tells that the
+// add-on is in the game folder now: only a manual install that worked can say so; the automatic
+// one only handed the file on. A rating is asked for only after a success, below every other
+// action shown, with no hole where a hidden one would be.
+TEST_F(InstallResult, WhatTheScreenOffersNextFollowsFromHowTheInstallWent) {
   const struct {
     const char* what;
     std::function<void(InstallResult&)> install;
-    bool offered;
+    bool world;
+    bool rating;
   } cases[] = {
-      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true},
+      {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true, true},
       {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered(Report("game_busy", {}, "the game folder is busy")); },
-       false},
+       false, false},
+      {"manual, game missing",
+       [](InstallResult& t) {
+         t.ManualInstallAnswered(Report("game_missing", {{"path", "/games/com.mojang"}},
+                                        "the game was not found: /games/com.mojang does not exist"));
+       },
+       false, false},
       {"automatic, handed on",
        [](InstallResult& t) {
          t.opener->FailFiles("");
          t.Tap("Install/Auto");
          t.runner->RunFor(1.0);
        },
-       false},
+       false, true},
       {"automatic, not opened",
        [](InstallResult& t) {
          t.opener->FailFiles("the system opener has no app that opens this file");
          t.Tap("Install/Auto");
          t.runner->RunFor(1.0);
        },
-       false},
+       false, false},
+  };
+  auto rect = [&](const char* part) {
+    return Find(std::string("InstallResult/") + part)->GetComponent<Platform::UI::RectTransform>()->WorldRect();
   };
   // Each case after the one before, so a button left over from a success shows up too.
   for (const auto& c : cases) {
@@ -217,7 +248,16 @@ TEST_F(InstallResult, OnlyAManualInstallThatWorkedOffersToTurnTheAddOnOnInAWorld
     runner->RunFor(1.0);
     c.install(*this);
     ASSERT_TRUE(Shown("Text"));
-    EXPECT_EQ(Shown("WorldButton"), c.offered);
+    EXPECT_EQ(Shown("WorldButton"), c.world);
+    EXPECT_EQ(Shown("RateUs"), c.rating);
+    if (!c.rating) continue;
+    const auto above = rect(c.world ? "WorldButton" : "BackToMods");
+    const auto rate = rect("RateUs");
+    EXPECT_LT(rate.Top(), above.y) << "below the last action shown";
+    EXPECT_LT(above.y - rate.Top(), 60.0f) << "with no hole between";
+    if (c.world) {
+      EXPECT_LT(rect("WorldButton").Top(), rect("BackToMods").y);
+    }
   }
 }
 
@@ -252,6 +292,93 @@ TEST_F(InstallResult, AfterAManualInstallTheAddOnIsTurnedOnInAWorldChosenFromThe
   const std::string text{std::istreambuf_iterator<char>(packs), {}};
   EXPECT_NE(text.find("pack_id"), std::string::npos) << text;
   EXPECT_TRUE(Active("InstallResult"));
+}
+
+// The desktop's opener behind the real buttons, with a chooser that finds no launcher (as on a
+// desktop where only this app and an archive manager take add-on files).
+class NoLauncherChooser final : public Platform::IFileHandlerChooser {
+ public:
+  Platform::HandlerChoice Choose(const fs::path&) const override {
+    return {std::nullopt, std::string(kNotFoundPrefix) + ": no application but this one opens application/x-mcaddon"};
+  }
+};
+
+TEST_F(InstallResult, WithNoGameLauncherTheScreenSaysSoAndTheManualInstallIsOneTapAway) {
+  Platform::SystemOpener::Set(std::make_shared<Platform::DesktopOpener>(std::make_shared<NoLauncherChooser>()));
+  Testing::ExpectLog notFound{Platform::Log::Level::Warning, "Opener: the game's launcher was not found"};
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"Russian", "Лаунчер Minecraft на этом устройстве не найден"},
+               {"English", "Minecraft's launcher was not found on this device"}};
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization.SetCurrentLanguage(c.language);
+    windows->ShowInstallModScreen(0);
+    runner->RunFor(1.0);
+    Tap("Install/Auto");
+    runner->RunFor(1.0);
+    EXPECT_TRUE(Shown("Failed"));
+    EXPECT_FALSE(Shown("Done"));
+    EXPECT_NE(Text("Text").find(c.text), std::string::npos) << Text("Text");
+    EXPECT_TRUE(Shown("ManualButton"));
+    EXPECT_FALSE(Shown("WorldButton"));
+  }
+  // The manual install from here: the real plugin puts the add-on into the game folder, and the
+  // screen tells that install's outcome.
+  Tap("InstallResult/ManualButton");
+  WaitFor([&] { return Shown("Done"); });
+  runner->RunFor(1.0);
+  EXPECT_NE(Text("Text").find("in the game's folder now"), std::string::npos) << Text("Text");
+  EXPECT_FALSE(Shown("ManualButton"));
+  EXPECT_TRUE(Shown("WorldButton"));
+  EXPECT_FALSE(fs::is_empty(game.Path()));
+}
+
+// A game that its test says runs on the game folder until told otherwise.
+class SwitchedGame final : public Platform::IGameProcessProbe {
+ public:
+  std::optional<Platform::GameProcess> RunningOn(const fs::path& folder) const override {
+    if (!*running) return std::nullopt;
+    EXPECT_EQ(folder, gameFolder);
+    return Platform::GameProcess{4242, "mcpelauncher-client"};
+  }
+  std::shared_ptr<bool> running = std::make_shared<bool>(true);
+  fs::path gameFolder;
+};
+
+TEST_F(InstallResult, AManualInstallWaitsUntilThePlayerHasClosedTheGame) {
+  auto probe = std::make_shared<SwitchedGame>();
+  probe->gameFolder = game.Path();
+  Platform::GameProcesses::Set(probe);
+  Testing::ExpectLog asked{Platform::Log::Level::Info, "asking the player to close it first"};
+  const std::string question = *Platform::Localization::Localization::Instance().Translate("game_running");
+
+  // Declined: nothing is installed and the install screen stays.
+  Tap("Install/Manual");
+  WaitFor([&] { return Active("Message/Text"); });
+  EXPECT_EQ(AppInScene::Text("Message/Text"), question);
+  EXPECT_EQ(AppInScene::Text("Message/Ok/Caption"), "Try again");
+  Tap("Message/No");
+  runner->RunFor(1.0);
+  EXPECT_FALSE(Active("Message"));
+  EXPECT_FALSE(Active("Saving"));
+  EXPECT_TRUE(Active("Install"));
+  EXPECT_TRUE(fs::is_empty(game.Path()));
+
+  // Tried again while it still runs: asked again; once it is closed, installed.
+  Tap("Install/Manual");
+  WaitFor([&] { return Active("Message/Text"); });
+  Tap("Message/Ok");
+  runner->RunFor(1.0);
+  ASSERT_TRUE(Active("Message/Text"));
+  EXPECT_EQ(AppInScene::Text("Message/Text"), question);
+  EXPECT_TRUE(fs::is_empty(game.Path()));
+  *probe->running = false;
+  Tap("Message/Ok");
+  WaitFor([&] { return Shown("Done"); });
+  EXPECT_FALSE(fs::is_empty(game.Path()));
 }
 
 }  // namespace

@@ -95,6 +95,16 @@ class InstalledAddonsInScene : public ::testing::Test {
     fs::last_write_time(world / "level.dat", fs::file_time_type::clock::now() - std::chrono::minutes(playedMinutesAgo));
     return world;
   }
+  // A behavior pack of someone else's whose manifest depends on Dragon Flight's resource pack.
+  void InstallSaddles() {
+    const fs::path folder = game.Path() / "behavior_packs/Dragon Saddles";
+    fs::create_directories(folder);
+    std::ofstream(folder / "manifest.json")
+        << R"({"format_version": 2, "header": {"name": "Dragon Saddles", "uuid": ")" << kSaddlesUuid
+        << R"(", "version": [1, 0, 0]}, "modules": [{"type": "data", "uuid": "5ad01e55-0000-4000-8000-000000000002",)"
+        << R"( "version": [1, 0, 0]}], "dependencies": [{"uuid": ")" << kDragonRp.uuid << R"(", "version": [1, 0, 0]}]})";
+  }
+  static constexpr const char* kSaddlesUuid = "5ad01e55-0000-4000-8000-000000000001";
   static std::string Read(const fs::path& file) {
     std::ifstream in(file);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -153,20 +163,20 @@ class InstalledAddonsInScene : public ::testing::Test {
 };
 
 TEST_F(InstalledAddonsInScene, RowsAndDescriptionsShowWhatIsInstalledInEitherLanguage) {
-  Install(kDragonBp, "1, 0, 0");
-  Install(kDragonRp, "1, 0, 0");
-  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.1.0
+  Install(kDragonBp, "1, 1, 0");
+  Install(kDragonRp, "1, 1, 0");
+  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.2.0; the dragons 1.1.0
   Install(kWolvesRp, "1, 0, 0");
   Start();
   windows->ShowModSelectionScreen();
-  ASSERT_TRUE(RunUntil([&] { return RowState(kDragons) == "Installed 1.0.0" && RowState(kWolves) == "Update available"; }))
+  ASSERT_TRUE(RunUntil([&] { return RowState(kDragons) == "Installed 1.1.0" && RowState(kWolves) == "Update available: 1.0.0 → 1.2.0"; }))
       << RowState(kDragons) << " / " << RowState(kWolves);
   EXPECT_EQ(RowState(0), "");
 
   Localization::Instance().SetCurrentLanguage("Russian");
   runner->RunFrames(2);
-  EXPECT_EQ(RowState(kDragons), "Установлено 1.0.0");
-  EXPECT_EQ(RowState(kWolves), "Доступно обновление");
+  EXPECT_EQ(RowState(kDragons), "Установлено 1.1.0");
+  EXPECT_EQ(RowState(kWolves), "Доступно обновление: 1.0.0 → 1.2.0");
 
   struct Case {
     int id;
@@ -198,11 +208,12 @@ TEST(AddonStateFromPlan, TellsTheStateAndTheVersionInTheGameFolder) {
     std::vector<ImportPlanPiece> pieces;
     AddonStatus status;
     std::string version;
+    std::string available = "";
   };
   const std::vector<Case> cases{
       {"nothing there", Outcome::Install, {bp("add", "")}, AddonStatus::NotInstalled, ""},
       {"the same version", Outcome::AlreadyInstalled, {bp("installed", "1.1.0"), rpInstalled}, AddonStatus::Installed, "1.1.0"},
-      {"an older version", Outcome::Install, {bp("replace", "1.0.0"), rpInstalled}, AddonStatus::UpdateAvailable, "1.0.0"},
+      {"an older version", Outcome::Install, {bp("replace", "1.0.0"), rpInstalled}, AddonStatus::UpdateAvailable, "1.0.0", "1.1.0"},
       {"a newer version", Outcome::Refused, {bp("installed", "1.2.0"), rpInstalled}, AddonStatus::NewerInstalled, "1.2.0"},
       {"a newer version, the other pack missing", Outcome::Refused, {ImportPlanPiece{"resource_pack", "Wolves", "rp-uuid", "1.1.0", "add", "", "resource_packs/W RP"}, bp("installed", "1.2.0")},
        AddonStatus::NewerInstalled, "1.2.0"},
@@ -215,34 +226,64 @@ TEST(AddonStateFromPlan, TellsTheStateAndTheVersionInTheGameFolder) {
     const AddonState state = AddonState::FromPlan(plan);
     EXPECT_EQ(state.status, c.status) << c.what;
     EXPECT_EQ(state.installedVersion, c.version) << c.what;
+    EXPECT_EQ(state.availableVersion, c.available) << c.what;
     EXPECT_EQ(state.packUuids.size(), c.pieces.size()) << c.what;
   }
 }
 
-// The catalogue's wolves are 1.1.0: installing them over 1.2.0 would be refused, so nothing offers it.
+// The catalogue's wolves are 1.2.0: installing them over 1.3.0 would be refused, so nothing offers it.
 TEST_F(InstalledAddonsInScene, ANewerVersionInTheGameFolderIsInstalledWithNothingToInstall) {
-  Install(kWolvesBp, "1, 2, 0");
-  Install(kWolvesRp, "1, 1, 0");
+  Install(kWolvesBp, "1, 3, 0");
+  Install(kWolvesRp, "1, 2, 0");
   Start();
   windows->ShowModSelectionScreen();
-  ASSERT_TRUE(RunUntil([&] { return RowState(kWolves) == "Installed 1.2.0"; })) << RowState(kWolves);
+  ASSERT_TRUE(RunUntil([&] { return RowState(kWolves) == "Installed 1.3.0"; })) << RowState(kWolves);
   OpenDescription(kWolves);
-  EXPECT_EQ(Text(Description(kWolves), "State"), "Installed 1.2.0");
+  EXPECT_EQ(Text(Description(kWolves), "State"), "Installed 1.3.0");
   EXPECT_FALSE(Shown(Description(kWolves), "InstallButton"));
   EXPECT_TRUE(Shown(Description(kWolves), "RemoveButton"));
   EXPECT_TRUE(Shown(Description(kWolves), "WorldButton"));
 }
 
-TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds) {
+// Every way through the remove questions: Cancel at either one changes nothing; the second one
+// comes only when worlds have the add-on on or other packs need it, and says which.
+TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
   const fs::path castle = World("c1", "Castle", 5);
   World("f1", "Farm", 10);
   const std::string castleList = std::string(R"([{"pack_id": ")") + kDragonBp.uuid + R"(", "version": [1, 0, 0]}])";
+  const fs::path saddles = game.Path() / "behavior_packs/Dragon Saddles";
+  struct Case {
+    const char* what;
+    bool onInCastle;
+    bool saddlesNeedIt;  // a pack of someone else's that depends on the add-on's resource pack
+    std::vector<const char*> answers;  // "Ok" or "No" at each question, in turn
+    const char* second;                // the second question, or "" for none
+    bool removed;
+  };
+  const std::string onIn = "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. "
+                           "Removing it takes it out of that world too, so it stops asking for its packs.";
+  const std::vector<Case> cases{
+      {"off everywhere, cancelled", false, false, {"No"}, "", false},
+      {"off everywhere, removed", false, false, {"Ok"}, "", true},
+      {"on in a world, cancelled first", true, false, {"No"}, "", false},
+      {"on in a world, cancelled second", true, false, {"Ok", "No"}, onIn.c_str(), false},
+      {"on in a world, removed", true, false, {"Ok", "Ok"}, onIn.c_str(), true},
+      {"needed by another pack, cancelled second", false, true, {"Ok", "No"},
+       "Another pack needs it and will stop working: Dragon Saddles.", false},
+      {"needed by another pack, removed", false, true, {"Ok", "Ok"},
+       "Another pack needs it and will stop working: Dragon Saddles.", true},
+  };
   Start();
-  // Answered no, answered yes: the packs go either way, the world's list only with a yes.
-  for (const bool takeOut : {false, true}) {
+  auto okLook = [&] { return Find("Message", "Ok")->GetComponent<Platform::UI::Image>()->Sprite()->AssetPath(); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     Install(kDragonBp, "1, 0, 0");
     Install(kDragonRp, "1, 0, 0");
-    std::ofstream(castle / "world_behavior_packs.json") << castleList;
+    fs::remove(castle / "world_behavior_packs.json");
+    if (c.onInCastle) std::ofstream(castle / "world_behavior_packs.json") << castleList;
+    fs::remove_all(saddles);
+    if (c.saddlesNeedIt) InstallSaddles();
+    const std::string castleBefore = Read(castle / "world_behavior_packs.json");
     windows->ShowModSelectionScreen();
     runner->RunFor(0.5);
     OpenDescription(kDragons);
@@ -250,51 +291,57 @@ TEST_F(InstalledAddonsInScene, RemovingAsksFirstAndOffersToTakeItOutOfItsWorlds)
 
     Tap(Description(kDragons), "RemoveButton");
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-    const std::string question = Text("Message", "Text");
-    EXPECT_NE(question.find("Remove the add-on \u201c" "Dragon Flight\u201d from the game?"), std::string::npos) << question;
-    EXPECT_NE(question.find("It is turned on in one world: Castle."), std::string::npos) << question;
-    EXPECT_EQ(question.find("Farm"), std::string::npos) << question;
+    EXPECT_EQ(Text("Message", "Text"),
+              "Remove the add-on \u201c" "Dragon Flight\u201d from the game? Its packs are deleted from the game's folders.");
     EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove");
-    Tap("Message", "No");
-    EXPECT_FALSE(Shown("Message"));
-    runner->RunFor(0.5);
-    EXPECT_TRUE(fs::exists(game.Path() / kDragonBp.folder));
-
-    Tap(Description(kDragons), "RemoveButton");
-    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-    Tap("Message", "Ok");
-    ASSERT_TRUE(Shown("Message"));
-    EXPECT_EQ(Text("Message", "Text"), "Also take the add-on \u201c" "Dragon Flight\u201d out of the world \u201c" "Castle\u201d? "
-                                       "Otherwise that world keeps asking for its packs.");
-    EXPECT_EQ(Text("Message", "Ok/Caption"), "Take out");
-    Tap("Message", takeOut ? "Ok" : "No");
-    ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("removed") != std::string::npos; }));
-    EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d was removed from the game.");
-    EXPECT_FALSE(Shown("Message", "No"));
-    EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
-    EXPECT_FALSE(fs::exists(game.Path() / kDragonRp.folder));
-    EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid) != std::string::npos, !takeOut);
+    EXPECT_EQ(okLook(), "images/ui/button_red.png");
+    Tap("Message", c.answers[0]);
+    if (*c.second) {
+      ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+      EXPECT_EQ(Text("Message", "Text"), c.second);
+      EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove anyway");
+      EXPECT_EQ(okLook(), "images/ui/button_red.png");
+      Tap("Message", c.answers[1]);
+    }
+    if (c.removed) {
+      ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+      EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d was removed from the game.");
+      EXPECT_FALSE(Shown("Message", "No"));
+      EXPECT_EQ(okLook(), "images/ui/button_green.png");
+      EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
+      EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
+      Tap("Message", "Ok");
+    } else {
+      runner->RunFor(1.0);
+      EXPECT_FALSE(Shown("Message"));
+      EXPECT_EQ(Read(castle / "world_behavior_packs.json"), castleBefore);
+    }
+    EXPECT_NE(fs::exists(game.Path() / kDragonBp.folder), c.removed);
+    EXPECT_NE(fs::exists(game.Path() / kDragonRp.folder), c.removed);
+    EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid) != std::string::npos,
+              c.onInCastle && !c.removed);
+    EXPECT_EQ(fs::exists(saddles), c.saddlesNeedIt);
     EXPECT_EQ(Read(castle / "level.dat"), "level");
-    EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
-    EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
-    Tap("Message", "Ok");
   }
 }
 
 // The name of the add-on and of worlds go where no word must agree with them, and a count takes
-// its language's plural form: one world, two worlds; in Russian «в 1 мире», «в 2 мирах».
-TEST_F(InstalledAddonsInScene, TheRemoveQuestionHoldsForAnyNameAndNumberOfWorlds) {
+// its language's plural form: one world, two worlds; in Russian «в 1 мире», «в 2 мирах». The
+// second question is cancelled each time: the packs and the worlds' lists stay.
+TEST_F(InstalledAddonsInScene, TheRemoveQuestionsHoldForAnyNameAndNumberOfWorlds) {
   const struct {
     const char* language;
     int worlds;
     const char* question;
-    const char* takeOut;
+    const char* onIn;
   } cases[] = {
-      {"English", 1, "It is turned on in one world: Castle.",
-       "Also take the add-on \u201c" "Dragon Flight\u201d out of the world \u201c" "Castle\u201d? Otherwise that world keeps"},
-      {"Russian", 1, "Он включён в 1 мире: Castle.", "Убрать аддон «Полёт дракона» также из 1 мира: Castle?"},
-      {"English", 2, "It is turned on in 2 worlds: ", "out of these 2 worlds: "},
-      {"Russian", 2, "Он включён в 2 мирах: ", "также из 2 миров: "},
+      {"English", 1, "Remove the add-on \u201c" "Dragon Flight\u201d from the game?",
+       "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. Removing it takes it out of that "
+       "world too"},
+      {"Russian", 1, "Удалить аддон «Полёт дракона» из игры?", "Аддон «Полёт дракона» включён в 1 мире: Castle."},
+      {"English", 2, "Remove the add-on \u201c" "Dragon Flight\u201d from the game?",
+       "is turned on in 2 worlds: Castle, Farm. Removing it takes it out of these worlds too"},
+      {"Russian", 2, "Удалить аддон «Полёт дракона» из игры?", "включён в 2 мирах: Castle, Farm."},
   };
   const std::string list = std::string(R"([{"pack_id": ")") + kDragonBp.uuid + R"(", "version": [1, 0, 0]}])";
   Install(kDragonBp, "1, 0, 0");
@@ -315,13 +362,13 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionHoldsForAnyNameAndNumberOfWorlds
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
     EXPECT_NE(Text("Message", "Text").find(c.question), std::string::npos) << Text("Message", "Text");
     Tap("Message", "Ok");
-    ASSERT_TRUE(Shown("Message"));
-    EXPECT_NE(Text("Message", "Text").find(c.takeOut), std::string::npos) << Text("Message", "Text");
-    Tap("Message", "No");  // the packs go, the worlds keep their lists
-    ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text").find("Castle") == std::string::npos; }));
-    Tap("Message", "Ok");
-    Install(kDragonBp, "1, 0, 0");
-    Install(kDragonRp, "1, 0, 0");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    EXPECT_NE(Text("Message", "Text").find(c.onIn), std::string::npos) << Text("Message", "Text");
+    Tap("Message", "No");
+    runner->RunFor(1.0);
+    EXPECT_FALSE(Shown("Message"));
+    EXPECT_TRUE(fs::exists(game.Path() / kDragonBp.folder));
+    EXPECT_EQ(Read(game.Path() / "minecraftWorlds/c1/world_behavior_packs.json"), list);
   }
 }
 
@@ -398,6 +445,68 @@ TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
   const std::string castle = Read(game.Path() / "minecraftWorlds/w2/world_behavior_packs.json");
   EXPECT_NE(castle.find(kDragonBp.uuid), std::string::npos);
   EXPECT_NE(Read(game.Path() / "minecraftWorlds/w2/world_resource_packs.json").find(kDragonRp.uuid), std::string::npos);
+}
+
+// A world that has the add-on on is marked in the list; choosing it offers to turn it off there.
+TEST_F(InstalledAddonsInScene, AWorldThatHasItOnOffersToTurnItOff) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  const fs::path castle = World("c1", "Castle", 5);
+  World("f1", "Farm", 10);
+  InstallSaddles();
+  const std::string saddlesOn = std::string(R"({"pack_id": ")") + kSaddlesUuid + R"(", "version": [1, 0, 0]})";
+  struct Case {
+    const char* what;
+    bool saddlesOn;
+    std::vector<const char*> answers;
+    bool turnedOff;
+  };
+  const std::vector<Case> cases{
+      {"cancelled", false, {"No"}, false},
+      {"turned off", false, {"Ok"}, true},
+      {"needed there, cancelled second", true, {"Ok", "No"}, false},
+      {"needed there, turned off anyway", true, {"Ok", "Ok"}, true},
+  };
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(castle / "world_behavior_packs.json")
+        << "[" << (c.saddlesOn ? saddlesOn + ", " : "") << R"({"pack_id": ")" << kDragonBp.uuid << R"(", "version": [1, 0, 0]}])";
+    std::ofstream(castle / "world_resource_packs.json") << R"([{"pack_id": ")" << kDragonRp.uuid << R"(", "version": [1, 0, 0]}])";
+    const std::string before = Read(castle / "world_behavior_packs.json");
+    OpenDescription(kDragons);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "WorldButton"); }));
+    Tap(Description(kDragons), "WorldButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("WorldChoice"); }));
+    EXPECT_EQ(Text("WorldChoice", "World1"), "Castle (on)");
+    EXPECT_EQ(Text("WorldChoice", "World2"), "Farm");
+    Tap("WorldChoice", "World1");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    EXPECT_EQ(Text("Message", "Text"),
+              "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. Turn it off in this world?");
+    EXPECT_EQ(Text("Message", "Ok/Caption"), "Turn off");
+    EXPECT_EQ(Find("Message", "Ok")->GetComponent<Platform::UI::Image>()->Sprite()->AssetPath(), "images/ui/button_red.png");
+    Tap("Message", c.answers[0]);
+    if (c.answers.size() > 1) {
+      ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+      EXPECT_EQ(Text("Message", "Text"),
+                "Another pack that is on in the world \u201c" "Castle\u201d needs it and will stop working: Dragon Saddles.");
+      EXPECT_EQ(Text("Message", "Ok/Caption"), "Turn off anyway");
+      Tap("Message", c.answers[1]);
+    }
+    if (c.turnedOff) {
+      ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+      EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d is turned off in the world \u201c" "Castle\u201d.");
+      Tap("Message", "Ok");
+      EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid), std::string::npos);
+      EXPECT_EQ(Read(castle / "world_resource_packs.json").find(kDragonRp.uuid), std::string::npos);
+      EXPECT_EQ(Read(castle / "world_behavior_packs.json").find("5ad01e55") != std::string::npos, c.saddlesOn);
+    } else {
+      runner->RunFor(1.0);
+      EXPECT_FALSE(Shown("Message"));
+      EXPECT_EQ(Read(castle / "world_behavior_packs.json"), before);
+    }
+  }
 }
 
 TEST_F(InstalledAddonsInScene, TheSavingPopupShowsHowMuchOfALargeAddOnIsWritten) {

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "main/Tour.h"
 #include "main/TourFolder.h"
+#include "platform/json/Json.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "support/ExpectLog.h"
@@ -52,15 +55,25 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
   // and the result screen says so in the player's words, the plugin's own behind Details.
   ASSERT_EQ(result.answersShown.size(), 3u);
   EXPECT_NE(result.answersShown[0].find("Installed!"), std::string::npos) << result.answersShown[0];
-  EXPECT_NE(result.answersShown[1].find("The game already has a newer version (1.2.0) of \u201c" "Dragon Flight BP\u201d"),
-            std::string::npos)
+  // The newer version follows the packaged one, so only the words around it are fixed.
+  EXPECT_NE(result.answersShown[1].find("The game already has a newer version ("), std::string::npos)
       << result.answersShown[1];
+  EXPECT_NE(result.answersShown[1].find(") of \u201c" "Dragon Flight BP\u201d"), std::string::npos) << result.answersShown[1];
   EXPECT_EQ(result.answersShown[1].find("is already installed"), std::string::npos) << "the plugin's words wait behind Details";
   // In Russian, with the plugin's own words opened beneath.
-  EXPECT_NE(result.answersShown[2].find("В игре уже есть более новая версия (1.2.0) набора «Dragon Flight BP»"),
-            std::string::npos)
+  EXPECT_NE(result.answersShown[2].find("В игре уже есть более новая версия ("), std::string::npos) << result.answersShown[2];
+  EXPECT_NE(result.answersShown[2].find(") набора «Dragon Flight BP»"), std::string::npos) << result.answersShown[2];
+  EXPECT_NE(result.answersShown[2].find(") of Dragon Flight BP is already installed"), std::string::npos)
       << result.answersShown[2];
-  EXPECT_NE(result.answersShown[2].find("a newer version (1.2.0) of Dragon Flight BP is already installed"), std::string::npos);
+  // The install screen stated the version the packaged add-on's behavior pack declares.
+  std::ifstream in(fs::path(LW_CONTENT_DIR) / "loomwing_dragon_flight/DragonFlightBP/manifest.json");
+  const auto manifest = Platform::Json::Document::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(manifest);
+  const auto version = manifest->Root()["header"]["version"];
+  const std::string declared = version.IsString() ? version.String()
+                                                  : std::to_string(version.At(0).Int()) + "." + std::to_string(version.At(1).Int()) +
+                                                        "." + std::to_string(version.At(2).Int());
+  EXPECT_NE(result.installFacts.find("Add-on version: " + declared), std::string::npos) << result.installFacts;
   EXPECT_TRUE(fs::exists(options.outFolder / "01_consent.png"));
   EXPECT_EQ(out.Read("tour/my notes.txt"), "mine");
   EXPECT_FALSE(fs::exists(result.gameFolder / "behavior_packs" / "Old Pack")) << "what the earlier tour made is cleared";

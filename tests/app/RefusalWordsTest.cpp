@@ -78,7 +78,8 @@ TEST_F(RefusalWords, EveryReasonHasWordsInEveryLanguage) {
         if (code != Refusal::kUnknown && std::string(language.name) == "English") {
           EXPECT_NE(text, unknownEnglish);
         }
-        if (counted) {
+        // Only a form that serves the one alone may say it in words ("another pack").
+        if (counted && std::string(count) != "1") {
           EXPECT_NE(text.find(count), std::string::npos) << text;
         }
       }

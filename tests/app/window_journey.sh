@@ -4,7 +4,8 @@
 # screenshot. Then it scrolls the catalogue, with a real drag and with the keyboard, and
 # checks where the list went by what a tap at one spot opens. Waits are bounded polls of the
 # program's own log (the program runs in real time).
-# Exits 0 when the catalogue page was reached and scrolled both ways.
+# Exits 0 when the catalogue page was reached and scrolled both ways. The window's class must be
+# the desktop entry's StartupWMClass.
 #
 # With an add-on FILE (third argument) the program is started as "Open with" starts it,
 # `loomwing-mods FILE`: after the start the file's screen shows its plan; Install puts it into
@@ -28,14 +29,13 @@ wait_for() {  # wait_for TEXT TRIES
   grep -q "$1" "$log"
 }
 
-window=""
-tries=0
-while [ -z "$window" ] && [ $tries -lt 100 ] && kill -0 "$pid" 2>/dev/null; do
-  window=$(xdotool search --onlyvisible --name "Loomwing Mods" 2>/dev/null | head -n 1)
-  [ -n "$window" ] || sleep 0.2
-  tries=$((tries + 1))
-done
+. "$(dirname "$0")/../support/find_window.sh"
+find_window "Loomwing Mods" "$pid"
 [ -n "$window" ] || { echo "the window did not appear (display $DISPLAY)" >&2; cat "$log" >&2; finish 3; }
+# Docks match the window to the desktop entry by its class.
+class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../packaging/linux/com.loomwing.mods.desktop")
+xprop -id "$window" WM_CLASS | grep -qx "WM_CLASS(STRING) = \"$class\", \"$class\"" ||
+  { echo "the window's class is not the entry's StartupWMClass ($class): $(xprop -id "$window" WM_CLASS)" >&2; finish 9; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Layout units (1080 x 1920, origin bottom left) to window pixels.

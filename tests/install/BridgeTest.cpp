@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/AppCore.h"
+#include "core/InstalledAddons.h"
 #include "install/ImportCommand.h"
 #include "install/InstallFixture.h"
 #include "install/SavingPopupWatcher.h"
@@ -262,6 +263,19 @@ TEST_F(AppCoreReports, WhenThePluginRefusesTheCallbacksAManualInstallStillCloses
   EXPECT_TRUE(watcher->hiddenOnMainThread.front());
   EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks"))
       << "nothing is applied that could never be reported";
+}
+
+// No plan can come: the pages say nothing could be read rather than wait for one.
+TEST_F(AppCoreReports, WhenThePluginCannotBeRegisteredNoAddOnWaitsForItsPlan) {
+  Testing::ExpectLog refused{Platform::Log::Level::Error, "no room for callbacks"};
+  Platform::Java::CallStaticVoid(kFakePlugin, "RefuseCallbacks", std::string("no room for callbacks"));
+  core->modDescriptions = {{"Glowing Ores", PackagedAddons()[0].modFileName}};
+  auto& addons = LoomwingMods::Core::InstalledAddons::Instance();
+  EXPECT_FALSE(addons.State(0).answered);
+  runner.RunFor(0.6);
+  ASSERT_TRUE(refused.Seen()) << "the registration failed";
+  EXPECT_TRUE(addons.State(0).answered);
+  EXPECT_FALSE(addons.State(0).facts.Known());
 }
 
 TEST_F(AppCoreReports, AReportAfterAppCoreIsGoneTouchesNothing) {

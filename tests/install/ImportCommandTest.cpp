@@ -2,6 +2,7 @@
 // (Its words are checked by the program's command line; see tests/app/CommandLineTest.cpp.)
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "install/ImportCommand.h"
@@ -10,6 +11,7 @@
 namespace InstallTests {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -21,11 +23,12 @@ class ImportCommandTest : public InstallFixture {
     std::string err;
   };
   // The time-out bounds a lost report; an import takes well under a second.
-  Result Run(const std::vector<std::string>& files) {
+  Result Run(const std::vector<std::string>& files, bool terminal = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunImportCommand(CommandInput{files, GameFolder(), GameFolder().parent_path() / "data", out, err,
-                                                   std::chrono::seconds(30)});
+    CommandInput input{files, GameFolder(), GameFolder().parent_path() / "data", out, err, std::chrono::seconds(30)};
+    input.terminal = terminal;
+    const int code = RunImportCommand(input);
     return {code, out.str(), err.str()};
   }
   std::string PackagedPath(std::size_t index) const {
@@ -34,17 +37,38 @@ class ImportCommandTest : public InstallFixture {
 };
 
 TEST_F(ImportCommandTest, ImportsAnAddonAndSaysWhereItWent) {
-  auto first = Run({PackagedPath(2)});
+  auto first = Run({PackagedPath(2)}, true);
   EXPECT_EQ(first.code, 0) << first.err;
-  EXPECT_THAT(first.out, HasSubstr("Installed loomwing_dragon_flight.mcaddon into " + GameFolder().string()));
   // Named after the file's stem, the save name the command passes.
-  EXPECT_THAT(first.out, HasSubstr("added     behavior_packs/loomwing_dragon_flight BP"));
-  EXPECT_THAT(first.out, HasSubstr("added     resource_packs/loomwing_dragon_flight RP"));
+  EXPECT_EQ(first.out, "Installed into " + GameFolder().string() + ":\n"
+                       "FILE                            ACTION  FOLDER\n"
+                       "loomwing_dragon_flight.mcaddon  added   behavior_packs/loomwing_dragon_flight BP\n"
+                       "loomwing_dragon_flight.mcaddon  added   resource_packs/loomwing_dragon_flight RP\n");
   EXPECT_TRUE(std::filesystem::is_regular_file(GameFolder() / "behavior_packs" / "loomwing_dragon_flight BP" / "manifest.json"));
 
   auto again = Run({PackagedPath(2)});
   EXPECT_EQ(again.code, 0) << again.err;
-  EXPECT_THAT(again.out, HasSubstr("Already installed"));
+  EXPECT_EQ(again.out, "loomwing_dragon_flight.mcaddon  unchanged\n");
+}
+
+// An update lists its new version in the worlds that have the packs on, and says which.
+TEST_F(ImportCommandTest, AnUpdateSaysWhichWorldsNowNameTheNewVersions) {
+  const std::string bp = "e320e2e8-c916-42b3-ae90-f40dd060c40d";  // the packaged Dragon Flight BP, 1.1.0
+  const auto old = GameFolder() / "behavior_packs/Dragon Flight BP";
+  std::filesystem::create_directories(old);
+  std::ofstream(old / "manifest.json") << R"({"format_version": 2, "header": {"name": "Dragon Flight BP", "uuid": ")" << bp
+                                       << R"(", "version": [0, 9, 0]}, "modules": [{"type": "data", "uuid": )"
+                                       << R"("00000000-0000-4000-8000-000000000001", "version": [1, 0, 0]}]})";
+  const auto world = GameFolder() / "minecraftWorlds/c1";
+  std::filesystem::create_directories(world);
+  std::ofstream(world / "levelname.txt") << "Castle";
+  std::ofstream(world / "world_behavior_packs.json") << R"([{"pack_id": ")" << bp << R"(", "version": [0, 9, 0]}])";
+  auto result = Run({PackagedPath(2)});
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_THAT(result.out, ContainsRegex("loomwing_dragon_flight.mcaddon +replaced +behavior_packs/Dragon Flight BP\n"));
+  EXPECT_THAT(result.out, ContainsRegex("loomwing_dragon_flight.mcaddon +updated +minecraftWorlds/c1 \\(Castle, to the new versions\\)\n"));
+  std::ifstream list(world / "world_behavior_packs.json");
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(list), {}), HasSubstr("[1, 1, 0]"));
 }
 
 TEST_F(ImportCommandTest, ARelativePathIsMadeAbsolute) {
@@ -53,7 +77,7 @@ TEST_F(ImportCommandTest, ARelativePathIsMadeAbsolute) {
   auto result = Run({PackagedAddons()[0].modFileName});
   std::filesystem::current_path(previous);
   EXPECT_EQ(result.code, 0) << result.err;
-  EXPECT_THAT(result.out, HasSubstr("added     resource_packs/loomwing_glowing_ores"));
+  EXPECT_THAT(result.out, HasSubstr("added  resource_packs/loomwing_glowing_ores"));
 }
 
 TEST_F(ImportCommandTest, ARefusalPrintsThePluginsMessageAndChangesNothing) {
@@ -81,8 +105,8 @@ TEST_F(ImportCommandTest, SeveralFilesAreEachTriedAndReported) {
   auto result = Run({PackagedPath(0), (game.Path() / "broken.mcpack").string(), PackagedPath(2)});
   EXPECT_EQ(result.code, 1) << "one file was not installed";
   EXPECT_THAT(result.err, HasSubstr("Not installed: broken.mcpack: broken archive"));
-  EXPECT_THAT(result.out, HasSubstr("Installed " + PackagedAddons()[0].modFileName));
-  EXPECT_THAT(result.out, HasSubstr("Installed loomwing_dragon_flight.mcaddon"));
+  EXPECT_THAT(result.out, ContainsRegex(PackagedAddons()[0].modFileName + " +added +resource_packs/"));
+  EXPECT_THAT(result.out, ContainsRegex("loomwing_dragon_flight.mcaddon +added +behavior_packs/"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using testing::HasSubstr;
 TEST(ImportPlanTest, ReadsThePluginsAnswer) {
   const auto plan = ImportPlan::FromJson(
       R"({"file":"a.mcaddon","gameDir":"/g","outcome":"install","pieces":[)"
-      R"({"kind":"behavior_pack","name":"A \u00e9","uuid":"u1","version":"1.1.0","action":"replace",)"
+      R"({"kind":"behavior_pack","name":"A \u00e9","uuid":"u1","version":"1.1.0","minEngineVersion":"1.20.0","action":"replace",)"
       R"("installedVersion":"1.0.0","folder":"behavior_packs/A BP"},)"
       R"({"kind":"world","name":"W","uuid":"","version":"","action":"add","folder":"minecraftWorlds/W"}]})");
   ASSERT_TRUE(plan);
@@ -30,6 +30,8 @@ TEST(ImportPlanTest, ReadsThePluginsAnswer) {
   ASSERT_EQ(plan->pieces.size(), 2u);
   EXPECT_EQ(plan->pieces[0].name, "A \xc3\xa9");
   EXPECT_EQ(plan->pieces[0].installedVersion, "1.0.0");
+  EXPECT_EQ(plan->pieces[0].minEngineVersion, "1.20.0");
+  EXPECT_EQ(plan->pieces[1].minEngineVersion, "");
   EXPECT_EQ(plan->pieces[1].folder, "minecraftWorlds/W");
   EXPECT_EQ(plan->pieces[1].installedVersion, "");
 
@@ -103,11 +105,12 @@ class InspectCommandTest : public InstallFixture {
     std::string out;
     std::string err;
   };
-  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}) {
+  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}, bool terminal = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = RunInspectCommand(
-        CommandInput{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err});
+    CommandInput input{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err};
+    input.terminal = terminal;
+    const int code = RunInspectCommand(input);
     return {code, out.str(), err.str()};
   }
   std::string PackagedPath(std::size_t index) const {
@@ -116,10 +119,12 @@ class InspectCommandTest : public InstallFixture {
 };
 
 TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
-  auto fresh = Inspect(PackagedPath(2));
+  auto fresh = Inspect(PackagedPath(2), {}, true);
   EXPECT_EQ(fresh.code, 0) << fresh.err;
-  EXPECT_THAT(fresh.out, HasSubstr("Would install loomwing_dragon_flight.mcaddon into " + GameFolder().string()));
-  EXPECT_THAT(fresh.out, HasSubstr("  add        behavior_packs/loomwing_dragon_flight BP  (behavior pack "));
+  EXPECT_EQ(fresh.out, "Would install loomwing_dragon_flight.mcaddon into " + GameFolder().string() + ":\n"
+                       "ACTION  FOLDER                                    KIND           NAME              VERSION  INSTALLED\n"
+                       "add     behavior_packs/loomwing_dragon_flight BP  behavior pack  Dragon Flight BP  1.1.0\n"
+                       "add     resource_packs/loomwing_dragon_flight RP  resource pack  Dragon Flight RP  1.1.0\n");
   EXPECT_TRUE(std::filesystem::is_empty(GameFolder()));
 
   std::ostringstream ignored;
@@ -128,8 +133,9 @@ TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
             0);
   auto installed = Inspect(PackagedPath(2));
   EXPECT_EQ(installed.code, 0);
-  EXPECT_THAT(installed.out, HasSubstr("Already installed: loomwing_dragon_flight.mcaddon"));
-  EXPECT_THAT(installed.out, HasSubstr("  installed  resource_packs/loomwing_dragon_flight RP"));
+  // not on a terminal: the rows only
+  EXPECT_EQ(installed.out, "installed  behavior_packs/loomwing_dragon_flight BP  behavior pack  Dragon Flight BP  1.1.0  1.1.0\n"
+                           "installed  resource_packs/loomwing_dragon_flight RP  resource pack  Dragon Flight RP  1.1.0  1.1.0\n");
 
   game.Write("broken.mcpack", "plain text");
   auto refused = Inspect((game.Path() / "broken.mcpack").string());

@@ -1,14 +1,14 @@
-// When libcurl, SDL2_mixer, SDL_ttf or SDL_image cannot be opened (this program is pointed at
-// files that do not exist), every request fails at once with the reason, sound is off, text is
-// measured by the fallback and not drawn, pictures are left out, each with one log line, and
-// nothing crashes or waits.
+// When libcurl, SDL_ttf or libpng cannot be opened (this program is pointed at files that do
+// not exist), or there is no audio device (an audio driver SDL does not have), every request
+// fails at once with the reason, sound is off, text is measured by the fallback and not drawn,
+// pictures are left out, each with one log line, and nothing crashes or waits.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/SdlMixerBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SampleScene.h"
 #include "platform/render/FontSet.h"
@@ -59,25 +59,19 @@ TEST(MissingLibrary, AbortingAnUnsentRequestNamesNoUrlItCannotRedact) {
   EXPECT_THAT(request.Error(), testing::Not(HasSubstr("secret")));
 }
 
-TEST(MissingLibrary, SoundIsOffWithOneWarningAndPlaysAreIgnored) {
-  Testing::ExpectLog expected{Platform::Log::Level::Warning, "SDL2_mixer could not be opened"};
+TEST(MissingLibrary, WithoutAnAudioDeviceSoundIsOffWithOneWarningAndPlaysAreIgnored) {
+  Testing::ExpectLog expected{Platform::Log::Level::Warning, "no audio device"};
   Platform::LogCapture log;
   Platform::Audio::AudioClip click("sounds/click.wav");
-  // Two backends, whose workers ask for the library at about the same time.
-  Platform::Audio::SdlMixerBackend backend(LW_SOURCE_ASSETS_DIR);
-  Platform::Audio::SdlMixerBackend second(LW_SOURCE_ASSETS_DIR);
+  Platform::Audio::SdlAudioBackend backend(LW_SOURCE_ASSETS_DIR);
   backend.FinishOpening();
-  second.FinishOpening();
 
   backend.PlayOneShot(click);
   backend.PlayOneShot(click);
-  second.PlayOneShot(click);
 
   EXPECT_FALSE(backend.IsOpen());
-  EXPECT_FALSE(second.IsOpen());
   EXPECT_EQ(click.backendData, nullptr);
-  EXPECT_THAT(log.TextsStartingWith("Audio:"),
-              ElementsAre(AllOf(HasSubstr("SDL2_mixer could not be opened"), HasSubstr(LW_MISSING_MIXER))));
+  EXPECT_THAT(log.TextsStartingWith("Audio:"), ElementsAre(AllOf(HasSubstr("no audio device"), HasSubstr(LW_MISSING_AUDIO))));
 }
 
 // The sample screen has text, and its header is given a picture from the assets.
@@ -88,7 +82,7 @@ class WithoutFontsOrPictures : public ::testing::Test {
 
   // Whichever test runs first opens (and fails to open) both libraries.
   Testing::ExpectLog noFonts{Platform::Log::Level::Warning, "SDL_ttf could not be opened"};
-  Testing::ExpectLog noPictures{Platform::Log::Level::Warning, "SDL_image could not be opened"};
+  Testing::ExpectLog noPictures{Platform::Log::Level::Warning, "libpng could not be opened"};
   Platform::LogCapture log;
   Testing::SceneFixture fixture;
   Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock, 1080, 1920, [] {
@@ -125,7 +119,7 @@ TEST_F(WithoutFontsOrPictures, PicturesAreLeftOutAndAScreenshotSaysWhy) {
   const auto decoded = decoder.DecodeNow(std::string(LW_SOURCE_ASSETS_DIR) + "/images/logo.png");
   EXPECT_EQ(decoded.surface, nullptr);
   EXPECT_FALSE(host.Screenshot((folder / "shot.png").string()));
-  EXPECT_THAT(log.TextsStartingWith("Screenshot could not be written"), ElementsAre(HasSubstr("SDL_image is missing")));
+  EXPECT_THAT(log.TextsStartingWith("Screenshot could not be written"), ElementsAre(HasSubstr("libpng is missing")));
   EXPECT_TRUE(log.TextsStartingWith("Image could not be loaded").empty()) << "no line per picture";
 }
 

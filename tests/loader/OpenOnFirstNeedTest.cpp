@@ -1,17 +1,19 @@
-// SDL2, libcurl, SDL2_mixer, SDL_ttf and SDL_image are opened at run time, not linked: this
-// program, which links the HTTP client, the sound backend and the renderer, maps none until it
-// first calls SDL, sends a request, makes the sound backend, opens a font or decodes a picture,
-// and then really uses each.
+// SDL2, libcurl, SDL_ttf and libpng are opened at run time, not linked: this program, which
+// links the HTTP client, the sound backend and the renderer, maps none until it first calls
+// SDL, sends a request, opens a font or decodes a picture, and then really uses each. Sound is
+// SDL's own audio, and pictures are libpng's: neither SDL2_mixer nor SDL_image is ever mapped.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "loader/MappedLibrary.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/SdlMixerBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/render/FontSet.h"
@@ -52,17 +54,27 @@ TEST(OpenOnFirstNeed, LibcurlIsMappedByTheFirstRequest) {
   EXPECT_TRUE(IsMapped("libcurl"));
 }
 
-TEST(OpenOnFirstNeed, SdlMixerIsMappedByTheSoundBackendAndPlays) {
-  EXPECT_FALSE(IsMapped("libSDL2_mixer"));
-  {
-    Platform::Audio::SdlMixerBackend backend(LW_SOURCE_ASSETS_DIR);
-    Platform::Audio::AudioClip click("sounds/click.wav");
-    backend.FinishOpening();
-    EXPECT_TRUE(backend.IsOpen());
-    backend.PlayOneShot(click);
-    EXPECT_NE(click.backendData, nullptr);
-  }
-  EXPECT_TRUE(IsMapped("libSDL2_mixer"));
+TEST(OpenOnFirstNeed, LibpngIsMappedByTheFirstPictureAndDecodesIt) {
+  // Before the fonts: FreeType, which SDL_ttf pulls in, maps libpng too.
+  EXPECT_FALSE(IsMapped("libpng16"));
+  const auto decoded =
+      Platform::Render::ImageDecoder::DecodeNow(std::string(LW_SOURCE_ASSETS_DIR) + "/images/logo.png");
+  ASSERT_NE(decoded.surface, nullptr) << decoded.error;
+  EXPECT_EQ(decoded.surface->w, 720);
+  SDL_FreeSurface(decoded.surface);
+  EXPECT_TRUE(IsMapped("libpng16"));
+}
+
+TEST(OpenOnFirstNeed, TheSoundBackendOpensSdlsOwnAudioAndPlays) {
+  Platform::Audio::SdlAudioBackend backend(LW_SOURCE_ASSETS_DIR, Platform::Audio::SdlAudioBackend::Device::Paused);
+  Platform::Audio::AudioClip click("sounds/click.wav");
+  backend.FinishOpening();
+  ASSERT_TRUE(backend.IsOpen());
+  backend.PlayOneShot(click);
+  std::array<std::int16_t, 512> stream{};
+  backend.Pull(stream);
+  EXPECT_NE(click.backendData, nullptr);
+  EXPECT_TRUE(std::any_of(stream.begin(), stream.end(), [](std::int16_t sample) { return sample != 0; }));
 }
 
 TEST(OpenOnFirstNeed, SdlTtfIsMappedByTheFirstTextMeasuredAndMeasuresIt) {
@@ -76,15 +88,10 @@ TEST(OpenOnFirstNeed, SdlTtfIsMappedByTheFirstTextMeasuredAndMeasuresIt) {
   EXPECT_LT(measurer.Width("iiii", 40.0f, false) * 2.0f, measurer.Width("MMMM", 40.0f, false));
 }
 
-TEST(OpenOnFirstNeed, SdlImageIsMappedByThePreloadAndDecodes) {
-  EXPECT_FALSE(IsMapped("libSDL2_image"));
+TEST(OpenOnFirstNeed, ThePreloadOpensWhatDrawingNeedsAndNeitherMixerNorImageLibrary) {
   { Platform::Render::RenderLibraryPreload preload; }
-  EXPECT_TRUE(IsMapped("libSDL2_image"));
-  Platform::Render::ImageDecoder decoder(0);
-  const auto decoded = decoder.DecodeNow(std::string(LW_SOURCE_ASSETS_DIR) + "/images/logo.png");
-  ASSERT_NE(decoded.surface, nullptr) << decoded.error;
-  EXPECT_EQ(decoded.surface->w, 720);
-  SDL_FreeSurface(decoded.surface);
+  for (const char* opened : {"libSDL2-2.0", "libSDL2_ttf", "libpng16"}) EXPECT_TRUE(IsMapped(opened)) << opened;
+  for (const char* never : {"libSDL2_mixer", "libSDL2_image"}) EXPECT_FALSE(IsMapped(never)) << never;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ set -u
 build="$1"
 work="$2"
 fail() { echo "install test: $*" >&2; exit 1; }
-for tool in desktop-file-validate update-mime-database update-desktop-database xdg-mime gio; do
+for tool in desktop-file-validate update-mime-database update-desktop-database xdg-mime gio appstreamcli; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (run scripts/bootstrap)"
 done
 rm -rf "$work" && mkdir -p "$work/home" || fail "cannot make $work"
@@ -33,7 +33,7 @@ game="$work/com.mojang"
 mkdir -p "$game"
 "$program" inspect "$addon" --game-dir "$game" --data-dir "$work/data" >"$work/inspect.txt" 2>&1 ||
   { cat "$work/inspect.txt" >&2; fail "inspect failed"; }
-grep -q "add        behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt" || { cat "$work/inspect.txt" >&2; fail "inspect showed no plan"; }
+grep -Eq "^add +behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt" || { cat "$work/inspect.txt" >&2; fail "inspect showed no plan"; }
 "$program" import "$addon" --game-dir "$game" --data-dir "$work/data" --verbose >"$work/import.txt" 2>&1 ||
   { cat "$work/import.txt" >&2; fail "import failed"; }
 [ -f "$game/behavior_packs/loomwing_dragon_flight BP/manifest.json" ] || { cat "$work/import.txt" >&2; fail "import put nothing into the game folder"; }
@@ -42,12 +42,33 @@ grep -q "class path: $share/loomwing-mods/plugin/loomwing-host.jar:$share/loomwi
 ! grep -q "SDL2" "$work/inspect.txt" "$work/import.txt" || { cat "$work/import.txt" >&2; fail "a subcommand opened SDL2"; }
 unset LOOMWING_LIBSDL2
 
-"$program" --tour --out "$work/tour" >"$work/tour.txt" 2>&1 || { tail -20 "$work/tour.txt" >&2; fail "the tour failed"; }
-[ -f "$work/tour/summary.txt" ] || fail "the tour wrote no summary"
+# Started from any folder, the installed program writes nothing there: the tour goes to the data folder.
+mkdir -p "$work/cwd"
+(cd "$work/cwd" && "$program" --tour) >"$work/tour.txt" 2>&1 || { tail -20 "$work/tour.txt" >&2; fail "the tour failed"; }
+[ -z "$(ls -A "$work/cwd")" ] || fail "the installed program wrote into the current folder: $(ls -A "$work/cwd")"
+[ -f "$HOME/.local/share/loomwing-mods/tour/summary.txt" ] || fail "the tour wrote no summary into the data folder"
 grep -q "Assets: $share/loomwing-mods/assets" "$work/tour.txt" || fail "the installed program did not use its own assets"
 
 desktop="$share/applications/com.loomwing.mods.desktop"
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net --pedantic "$share/metainfo/com.loomwing.mods.metainfo.xml" >"$work/metainfo.txt" 2>&1 ||
+  { cat "$work/metainfo.txt" >&2; fail "the AppStream metainfo is not valid"; }
+[ -f "$share/doc/loomwing-mods/LICENSE" ] || fail "no licence"
+# The man page says what the program's help says, subcommands included.
+page="$share/man/man1/loomwing-mods.1"
+[ -f "$page" ] || fail "no man page"
+for word in "--game-dir" "import" "inspect" "remove"; do
+  grep -q -- "$(printf '%s' "$word" | sed 's/-/\\\\-/g')" "$page" || fail "the man page does not mention $word"
+done
+# Tab completion offers the subcommands and a subcommand's own options, read from the program.
+completion="$share/bash-completion/completions/loomwing-mods"
+[ -f "$completion" ] || fail "no bash completion"
+offered=$(bash -c 'shopt -s extglob; . "$1"; COMP_WORDS=("$2" "$3" "$4"); COMP_CWORD=2; _loomwing_mods; printf "%s " "${COMPREPLY[@]}"' \
+  sh "$completion" "$program" import --game-r)
+[ "$offered" = "--game-running-ok " ] || fail "completing 'import --game-r' offered: $offered"
+offered=$(bash -c 'shopt -s extglob; . "$1"; COMP_WORDS=("$2" "$3"); COMP_CWORD=1; _loomwing_mods; printf "%s " "${COMPREPLY[@]}"' \
+  sh "$completion" "$program" insp)
+[ "$offered" = "inspect " ] || fail "completing 'insp' offered: $offered"
 [ -f "$share/icons/hicolor/256x256/apps/com.loomwing.mods.png" ] || fail "no icon"
 
 # The installed share folder as the user's own data home; the game's launcher, installed on the

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +11,11 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/PngCodec.h"
+#include "platform/render/RenderOptions.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TtfTextMeasurer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
@@ -254,6 +256,59 @@ TEST_F(HeadlessRendering, ScrollingMovesTheDrawnText) {
   EXPECT_NE(Count({90, 600, 900, 120}, light), before);
 }
 
+// The app keeps its phone shape in an image of any other shape: drawn as large as fits in the
+// middle, laid out for that frame, the rest of the image the plain letterbox colour, even where
+// a widget reaches past its canvas.
+TEST(Letterbox, TheAppIsDrawnInAPhoneShapedFrameInTheMiddleOfAnyImage) {
+  const Color letterbox = Platform::Render::RenderOptions{}.letterboxColor;
+  const Color header = Platform::Host::Hex(Platform::Host::SampleScene::kHeader);
+  const struct {
+    const char* what;
+    int width, height;
+    Platform::Render::PixelRect frame;  // from the top left
+  } cases[] = {
+      {"landscape", 1000, 500, {359, 0, 281, 500}},
+      {"square", 800, 800, {175, 0, 450, 800}},
+      {"taller than a phone", 450, 1200, {0, 200, 450, 800}},
+      {"a phone", 540, 960, {0, 0, 540, 960}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Testing::SceneFixture fixture;
+    Platform::Host::HeadlessHost host{*fixture.scene, fixture.clock, c.width, c.height};
+    Platform::Host::SampleScene sample{*fixture.scene};
+    // A strip far wider than the canvas, across its middle.
+    auto* canvas = fixture.scene->FindComponent<Platform::UI::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto& strip = Platform::UI::CreateUIObject(*fixture.scene, "Overflow", &canvas->Object());
+    strip.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    strip.SetSizeDelta({6000, 100});
+    strip.Object().AddComponent<Platform::UI::Image>().SetColor(header);
+    host.RunFrames(1);
+    host.Canvas().Draw(*fixture.scene);
+
+    EXPECT_EQ(Platform::UI::Screen::Width(), c.frame.w);
+    EXPECT_EQ(Platform::UI::Screen::Height(), c.frame.h);
+    const float frameTop = static_cast<float>(c.height - c.frame.y);  // from the bottom
+    // The sample's header bar runs along the frame's top edge, not the image's.
+    const Pixel underTheTop = host.Canvas().PixelAt({static_cast<float>(c.frame.x + 4), frameTop - 3});
+    EXPECT_TRUE(Near(underTheTop, header)) << Describe(underTheTop);
+    int outside = 0;
+    int wrong = 0;
+    for (int y = 0; y < c.height; y += 7) {
+      for (int x = 0; x < c.width; x += 7) {
+        const bool inFrame = x >= c.frame.x && x < c.frame.Right() && y >= c.height - c.frame.Bottom() &&
+                             y < c.height - c.frame.y;
+        if (inFrame) continue;
+        ++outside;
+        if (!Near(host.Canvas().PixelAt({static_cast<float>(x), static_cast<float>(y)}), letterbox, 1)) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << outside << " letterbox pixels";
+    Platform::UI::Screen::Reset();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -279,7 +334,8 @@ class SpriteRendering : public ::testing::Test {
     SDL_FillRect(framed, nullptr, 0);
     const SDL_Rect square{10, 10, 20, 20};
     SDL_FillRect(framed, &square, SDL_MapRGBA(framed->format, 200, 40, 40, 255));
-    IMG_SavePNG(framed, (root + "/images/framed.png").c_str());
+    std::string error;
+    EXPECT_TRUE(Platform::Render::PngCodec::WriteFile(framed, root + "/images/framed.png", error)) << error;
     SDL_FreeSurface(framed);
     return root;
   }
@@ -409,6 +465,7 @@ TEST_F(SpriteRendering, AWidgetWhollyUnderOpaqueDrawingIsLeftOutAndThePictureSta
     Platform::Host::HeadlessHost own{*scene.scene, scene.clock, 1000, 1000, [this] {
                                        Platform::Host::HostOptions options;
                                        options.assetsRoot = assets;
+                                       options.contentAspect = 0.0f;  // the whole square image
                                        return options;
                                      }()};
     own.RunFrames(1);

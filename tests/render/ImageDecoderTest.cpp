@@ -1,10 +1,11 @@
 #include "platform/render/ImageDecoder.h"
+#include "platform/render/PngCodec.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -15,24 +16,30 @@ namespace {
 
 using Platform::Render::ImageDecoder;
 
-// A folder with a real PNG, a file that only claims to be one, and no third file.
+// Writes a 32-bit picture of one colour as a PNG; `format` decides whether the file has alpha.
+void WriteOneColour(const std::string& path, int width, int height, std::uint32_t format, std::uint8_t alpha) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, alpha));
+  std::string error;
+  EXPECT_TRUE(Platform::Render::PngCodec::WriteFile(surface, path, error)) << error;
+  SDL_FreeSurface(surface);
+}
+
+// A folder with real PNGs (one without alpha, one with alpha that is opaque throughout, one
+// translucent), a file that only claims to be one, and no fifth file.
 class ImageDecoding : public ::testing::Test {
  protected:
   ImageDecoding() {
     std::filesystem::create_directories(folder);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
-    SDL_SaveBMP(surface, good.c_str());
-    SDL_FreeSurface(surface);
-    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_FillRect(clear, nullptr, SDL_MapRGBA(clear->format, 200, 100, 50, 128));
-    IMG_SavePNG(clear, translucent.c_str());
-    SDL_FreeSurface(clear);
+    WriteOneColour(good, 7, 5, SDL_PIXELFORMAT_RGB24, 255);
+    WriteOneColour(opaqueWithAlpha, 6, 4, SDL_PIXELFORMAT_ARGB8888, 255);
+    WriteOneColour(translucent, 4, 3, SDL_PIXELFORMAT_ABGR8888, 128);
     std::ofstream(broken) << "not an image at all";
   }
 
   std::string folder = std::string(LW_TEST_OUTPUT_DIR) + "/decoder";
-  std::string good = folder + "/good.bmp";
+  std::string good = folder + "/good.png";
+  std::string opaqueWithAlpha = folder + "/opaque_with_alpha.png";
   std::string translucent = folder + "/translucent.png";
   std::string broken = folder + "/broken.png";
   std::string missing = folder + "/missing.png";
@@ -65,7 +72,7 @@ std::uint32_t PixelAt(SDL_Surface* surface, int x, int y) {
   SDL_LockSurface(surface);
   const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
   std::uint32_t pixel = 0;
-  SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+  std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
   SDL_UnlockSurface(surface);
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
   SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
@@ -92,18 +99,49 @@ TEST_F(ImageDecoding, ImagesComeInTheCanvasByteOrderWithTheirColours) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(SDL_GetPixelFormatName(test.canvas));
-    for (const auto& [path, expected] : {std::pair{good, test.opaque}, std::pair{translucent, test.translucent}}) {
+    for (const auto& [path, expected] : {std::pair{good, test.opaque}, std::pair{opaqueWithAlpha, test.opaque},
+                                         std::pair{translucent, test.translucent}}) {
       ImageDecoder::Decoded loaded = ImageDecoder::DecodeNow(path);
       ImageDecoder::Decoded kept = ImageDecoder::DecodeNow(path, test.canvas);
       ASSERT_NE(loaded.surface, nullptr) << path;
       ASSERT_NE(kept.surface, nullptr) << path;
       EXPECT_EQ(kept.surface->format->format, expected == kAsLoaded ? loaded.surface->format->format : expected) << path;
       EXPECT_EQ(PixelAt(kept.surface, 1, 1), PixelAt(loaded.surface, 1, 1)) << path;
-      EXPECT_EQ(kept.facts.opaque, path == good);
+      EXPECT_EQ(kept.facts.opaque, path != translucent);
       SDL_FreeSurface(loaded.surface);
       SDL_FreeSurface(kept.surface);
     }
   }
+}
+
+// What the decoder reads is what was written: each colour channel where the format puts it,
+// from every byte order the writer is given (a screenshot's, a test's own pictures).
+TEST_F(ImageDecoding, APictureWrittenReadsBackWithItsColoursFromEveryByteOrder) {
+  for (std::uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888,
+                               SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB24,
+                               SDL_PIXELFORMAT_RGB565}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, SDL_BITSPERPIXEL(format), format);
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
+    const SDL_Rect corner{2, 1, 1, 1};
+    SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 248, 132, 16, alpha ? 64 : 255));
+    const std::string path = folder + "/written_" + SDL_GetPixelFormatName(format) + ".png";
+    std::string error;
+    ASSERT_TRUE(Platform::Render::PngCodec::WriteFile(surface, path, error)) << error;
+    ImageDecoder::Decoded read = ImageDecoder::DecodeNow(path, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(read.surface, nullptr) << read.error;
+    EXPECT_EQ(PixelAt(read.surface, 2, 1), PixelAt(surface, 2, 1));
+    EXPECT_EQ(PixelAt(read.surface, 0, 0), 0xff000000u);
+    EXPECT_EQ(read.facts.opaque, !alpha);
+    SDL_FreeSurface(read.surface);
+    SDL_FreeSurface(surface);
+  }
+  std::string error;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  EXPECT_FALSE(Platform::Render::PngCodec::WriteFile(surface, folder + "/no/such/folder/x.png", error));
+  EXPECT_FALSE(error.empty());
+  SDL_FreeSurface(surface);
 }
 
 // A look ahead leaves the image to be taken; what is never taken is freed after a while (its

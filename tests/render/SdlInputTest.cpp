@@ -80,8 +80,8 @@ class SdlEvents : public ::testing::Test, public Testing::UIFixture {
     runner.Step();
   }
 
-  void Feed(const std::vector<SDL_Event>& events) {
-    for (const SDL_Event& event : events) SdlInput::Feed(event, kWindow, Platform::UI::Input::Of(*scene));
+  void Feed(const std::vector<SDL_Event>& events, const WindowGeometry& window = kWindow) {
+    for (const SDL_Event& event : events) SdlInput::Feed(event, window, Platform::UI::Input::Of(*scene));
     runner.RunFor(1.0);
   }
   float Scrolled() const { return content->WorldRect().Top() - 1400.0f; }
@@ -124,6 +124,60 @@ TEST_F(SdlEvents, FingersTapAndDragOnceEachThoughSdlAlsoSendsThemAsMouseEvents) 
     EXPECT_EQ(clicks, c.clicks) << c.what;
     EXPECT_NEAR(Scrolled(), c.scrolled, 2.0f) << c.what;
   }
+}
+
+// A window wider than the app: the app's 1080 x 1920 frame sits in the middle of a 2000 x 1920
+// pixel window (1000 x 960 points), letterboxed by 460 pixels on each side. Presses land on
+// what is drawn under them, and presses in the letterbox on nothing.
+TEST_F(SdlEvents, PositionsMapIntoTheFrameTheAppIsDrawnIn) {
+  const WindowGeometry wide{2000, 1920, 1000, 960, {460, 0, 1080, 1920}};
+  // Window pixels (from the top left) of the spot that is screen pixel `spot` in the frame.
+  auto inWindow = [](Vec2 spot) { return Vec2{spot.x + 460.0f, spot.y}; };
+  auto mouseAt = [](Uint32 type, Vec2 windowPixels) {
+    // Mouse() takes frame-less pixels of a 1080-wide window at 2x; this window is wider.
+    SDL_Event event = Mouse(type, {0, 0});
+    const int x = static_cast<int>(windowPixels.x / 2);
+    const int y = static_cast<int>((1920.0f - windowPixels.y) / 2);
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+    } else {
+      event.button.x = x;
+      event.button.y = y;
+    }
+    return event;
+  };
+  auto fingerAt = [](Uint32 type, Vec2 windowPixels) {
+    SDL_Event event = Finger(type, {0, 0});
+    event.tfinger.x = windowPixels.x / 2000.0f;
+    event.tfinger.y = 1.0f - windowPixels.y / 1920.0f;
+    return event;
+  };
+  const Vec2 onButton = inWindow({300, 1700});
+  const Vec2 leftOfTheFrame{200, 1700};  // where the button would be without the frame
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    int clicks;
+  } cases[] = {
+      {"mouse on the button", {mouseAt(SDL_MOUSEBUTTONDOWN, onButton), mouseAt(SDL_MOUSEBUTTONUP, onButton)}, 1},
+      {"finger on the button", {fingerAt(SDL_FINGERDOWN, onButton), fingerAt(SDL_FINGERUP, onButton)}, 1},
+      {"mouse in the letterbox",
+       {mouseAt(SDL_MOUSEBUTTONDOWN, leftOfTheFrame), mouseAt(SDL_MOUSEBUTTONUP, leftOfTheFrame)}, 0},
+      {"finger in the letterbox",
+       {fingerAt(SDL_FINGERDOWN, leftOfTheFrame), fingerAt(SDL_FINGERUP, leftOfTheFrame)}, 0},
+  };
+  for (const auto& c : cases) {
+    clicks = 0;
+    Feed(c.events, wide);
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+  }
+  // The wheel scrolls what lies under the pointer in the frame.
+  Feed({mouseAt(SDL_MOUSEMOTION, inWindow({540, 900})), Wheel(-0.5f)}, wide);
+  EXPECT_FLOAT_EQ(Scrolled(), 60.0f);
+  view->SetVerticalNormalizedPosition(1.0f);
+  Feed({mouseAt(SDL_MOUSEMOTION, {100, 900}), Wheel(-0.5f)}, wide);
+  EXPECT_FLOAT_EQ(Scrolled(), 0.0f) << "the wheel over the letterbox scrolls nothing";
 }
 
 TEST_F(SdlEvents, TheWheelUsesSdlsPreciseValues) {

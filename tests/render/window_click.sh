@@ -4,13 +4,8 @@
 program="$1"
 "$program" &
 pid=$!
-window=""
-tries=0
-while [ -z "$window" ] && [ $tries -lt 100 ] && kill -0 "$pid" 2>/dev/null; do
-  window=$(xdotool search --onlyvisible --name "Window click test" 2>/dev/null | head -n 1)
-  [ -n "$window" ] || sleep 0.2
-  tries=$((tries + 1))
-done
+. "$(dirname "$0")/../support/find_window.sh"
+find_window "Window click test" "$pid"
 if [ -z "$window" ]; then
   echo "window did not appear (display $DISPLAY)" >&2
   kill "$pid" 2>/dev/null

@@ -31,6 +31,29 @@ TEST_F(Dispatcher, PostsFromAnyThreadRunOnTheMainThreadOnAComingFrame) {
   EXPECT_TRUE(ranOnMain);
 }
 
+// A window replaces its wakeup as it closes: a wakeup still running on a worker afterwards
+// would wake a window that is gone.
+TEST_F(Dispatcher, AReplacedWakeupIsNoLongerRunningOnAnyThread) {
+  std::atomic<bool> entered{false}, release{false}, replaced{false};
+  MainThreadDispatcher::SetWakeup([&] {
+    entered = true;
+    while (!release) std::this_thread::yield();
+  });
+  std::thread poster([] { MainThreadDispatcher::Post([] {}); });
+  while (!entered) std::this_thread::yield();
+  std::thread replacer([&] {
+    MainThreadDispatcher::SetWakeup(nullptr);
+    replaced = true;
+  });
+  for (int spin = 0; spin < 100000 && !replaced; ++spin) std::this_thread::yield();
+  EXPECT_FALSE(replaced) << "the wakeup was replaced while it still ran";
+  release = true;
+  poster.join();
+  replacer.join();
+  EXPECT_TRUE(replaced);
+  runner.Step();
+}
+
 TEST_F(Dispatcher, APostMadeWhileRunningWaitsForTheNextFrame) {
   std::vector<int> order;
   MainThreadDispatcher::Post([&] {

@@ -30,7 +30,7 @@ class InstallJourney : public ::testing::Test, public Testing::ScreenFixture {
  protected:
   void SetUp() override {
     Platform::Localization::Localization::ResetForTests();
-    Platform::Localization::Localization::Instance().SetPhrases("English", {{"versions_1", "1.19+"}, {"saving", "Saving"}});
+    Platform::Localization::Localization::Instance().SetPhrases("English", {{"addon_file_reading", "Reading"}, {"saving", "Saving"}});
     auto& windowsObject = scene->CreateObject("WindowsManager");
     windows = &windowsObject.AddComponent<LoomwingMods::WindowsManager>();
     Packages::ServiceLocator::ServiceLocatorManager::Instance().Register<LoomwingMods::Locator::Interfaces::IWindowsManager>(

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "core/AppCore.h"
+#include "core/InstalledAddons.h"
 #include "install/MinecraftPlugin.h"
 #include "platform/java/Java.h"
 #include "platform/localization/Localization.h"
-#include "platform/log/LogCapture.h"
 #include "platform/services/SystemOpener.h"
-#include "support/ExpectLog.h"
 #include "support/FakeWindowsManager.h"
 #include "support/ScreenFixture.h"
 #include "support/TempFolder.h"
@@ -22,7 +21,9 @@
 namespace {
 
 using namespace LoomwingMods::UI::InstallScreen;
+using LoomwingMods::Core::AddonState;
 using LoomwingMods::Core::AppCore;
+using LoomwingMods::Core::InstalledAddons;
 using Platform::Localization::Localization;
 using Platform::UI::Button;
 
@@ -56,10 +57,7 @@ class InstallScreenFixture : public Testing::ScreenFixture {
     Packages::ServiceLocator::ServiceLocatorManager::Instance().Register<LoomwingMods::Locator::Interfaces::IWindowsManager>(
         windows);
     Localization::ResetForTests();
-    Localization::Instance().SetPhrases("English", {{"versions_1", "Minecraft 1.19 and newer"},
-                                                    {"versions_2", "Minecraft 1.20 and newer"},
-                                                    {"versions_5", "Minecraft 1.21 and newer"}});
-    Localization::Instance().SetPhrases("Russian", {{"versions_1", "Minecraft 1.19 и новее"}});
+    Localization::Instance().SetPhrases("English", {{"addon_file_reading", "Reading the add-on…"}});
     Localization::Instance().SetCurrentLanguage("English");
     std::filesystem::create_directories(assets / "addons");
     assets.Write("addons/wolves.mcpack", "wolves pack");
@@ -117,36 +115,106 @@ class InstallScreenFixture : public Testing::ScreenFixture {
   InstallScreenController* install = nullptr;
 };
 
-class InstallScreenVersions : public InstallScreenFixture, public ::testing::Test {};
-
-TEST_F(InstallScreenVersions, ShowTheTranslationOfVersionsFollowedByTheAddonNumber) {
-  const struct {
-    int id;
-    const char* text;
-  } cases[] = {{0, "Minecraft 1.19 and newer"}, {4, "Minecraft 1.21 and newer"}, {1, "Minecraft 1.20 and newer"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    install->Init(c.id);
-    EXPECT_EQ(install->ModId(), c.id);
-    EXPECT_EQ(VersionsText(), c.text);
+// The facts a plan of importing the packaged file would give, as the installed-add-ons record
+// holds them once the plugin has answered.
+struct PlanPiece {
+  const char* kind;
+  const char* version;
+  const char* minEngineVersion;
+};
+AddonState Answered(const std::vector<PlanPiece>& pieces) {
+  ImportPlan plan;
+  plan.outcome = ImportPlan::Outcome::Install;
+  for (const auto& piece : pieces) {
+    ImportPlanPiece planned;
+    planned.kind = piece.kind;
+    planned.version = piece.version;
+    planned.minEngineVersion = piece.minEngineVersion;
+    planned.action = "add";
+    plan.pieces.push_back(planned);
   }
+  return AddonState::FromPlan(plan);
 }
 
-TEST_F(InstallScreenVersions, AMissingPhraseFallsBackToEnglishThenToNoTextAndIsReportedOnce) {
-  Testing::ExpectLog expected{Platform::Log::Level::Warning, "InstallScreen: no phrase versions_"};
-  Platform::LogCapture log;
+class InstallScreenFacts : public InstallScreenFixture, public ::testing::Test {
+ protected:
+  InstallScreenFacts() {
+    Localization::Instance().SetPhrases("English", {{"addon_file_reading", "Reading the add-on…"},
+                                                    {"addon_facts_unreadable", "Could not be read."},
+                                                    {"addon_facts_min_game", "Works with Minecraft {0} and newer."},
+                                                    {"addon_facts_version", "Add-on version: {0}"},
+                                                    {"addon_facts_inside", "Inside: {0}"},
+                                                    {"addon_facts_version_of", "{0} ({1})"},
+                                                    {"addon_facts_count", "{0} × {1}"},
+                                                    {"addon_facts_list", "{0}, {1}"},
+                                                    {"addon_facts_list_last", "{0} and {1}"},
+                                                    {"addon_facts_piece_behavior_pack", "behavior pack"},
+                                                    {"addon_facts_piece_resource_pack", "resource pack"},
+                                                    {"addon_facts_piece_skin_pack", "skin pack"},
+                                                    {"addon_facts_piece_world_template", "world template"},
+                                                    {"addon_facts_piece_world", "world"}});
+    Localization::Instance().SetPhrases("Russian", {{"addon_facts_version", "Версия аддона: {0}"},
+                                                    {"addon_facts_inside", "Внутри: {0}"},
+                                                    {"addon_facts_list_last", "{0} и {1}"},
+                                                    {"addon_facts_piece_behavior_pack", "набор параметров поведения"},
+                                                    {"addon_facts_piece_resource_pack", "набор ресурсов"}});
+  }
+  InstalledAddons& Addons() { return InstalledAddons::Instance(); }
+};
+
+TEST_F(InstallScreenFacts, StateWhatThePacksDeclareWhateverTheirOrderAndNumber) {
+  const struct {
+    const char* what;
+    std::vector<PlanPiece> pieces;
+    const char* text;
+  } cases[] = {
+      {"both packs at one version; the game version the later pack needs",
+       {{"resource_pack", "1.1.0", "1.21.40"}, {"behavior_pack", "1.1.0", "1.20.0"}},
+       "Works with Minecraft 1.21.40 and newer.\nAdd-on version: 1.1.0\nInside: behavior pack and resource pack"},
+      {"packs at two versions, no game version declared",
+       {{"behavior_pack", "1.2.0", ""}, {"resource_pack", "1.1.0", ""}},
+       "Add-on version: 1.2.0 (behavior pack) and 1.1.0 (resource pack)\nInside: behavior pack and resource pack"},
+      {"two packs of one kind and a world, which has no version",
+       {{"world", "", ""}, {"behavior_pack", "1.0.0", "1.20.0"}, {"behavior_pack", "1.0.0", "1.19.0"}},
+       "Works with Minecraft 1.20 and newer.\nAdd-on version: 1.0.0\nInside: 2 × behavior pack and world"},
+      {"three kinds", {{"world_template", "2.0.0", "1.21.0"}, {"skin_pack", "2.0.0", ""}, {"resource_pack", "2.0.0", "1.20.10"}},
+       "Works with Minecraft 1.21 and newer.\nAdd-on version: 2.0.0\nInside: resource pack, skin pack and world template"},
+  };
+  Open(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Addons().SetState(1, Answered(c.pieces));
+    EXPECT_EQ(VersionsText(), c.text);
+  }
   Localization::Instance().SetCurrentLanguage("Russian");
+  Addons().SetState(1, Answered({{"behavior_pack", "1.1.0", ""}, {"resource_pack", "1.1.0", ""}}));
+  EXPECT_EQ(VersionsText(), "Версия аддона: 1.1.0\nВнутри: набор параметров поведения и набор ресурсов");
+}
+
+// The plugin answers on its own time: the screen says it is reading, fills in the answer for the
+// add-on it shows when it comes, and says so when nothing can be read, never a fixed text.
+TEST_F(InstallScreenFacts, AreReadingUntilThePluginAnswersThenTheAnswerForTheAddOnShown) {
+  Open(1);
+  EXPECT_EQ(VersionsText(), "Reading the add-on…");
+  Addons().SetState(0, Answered({{"resource_pack", "3.0.0", ""}}));
+  EXPECT_EQ(VersionsText(), "Reading the add-on…");
+  Addons().SetState(1, Answered({{"behavior_pack", "1.1.0", ""}}));
+  EXPECT_EQ(VersionsText(), "Add-on version: 1.1.0\nInside: behavior pack");
+
   install->Init(0);
-  EXPECT_EQ(VersionsText(), "Minecraft 1.19 и новее");
-  install->Init(1);  // not translated into Russian
-  EXPECT_EQ(VersionsText(), "Minecraft 1.20 and newer");
-  install->Init(1);
-  install->Init(6);  // in no language
-  EXPECT_EQ(VersionsText(), "");
-  EXPECT_EQ(install->ModId(), 6);
-  EXPECT_EQ(log.TextsStartingWith("InstallScreen: no phrase"),
-            (std::vector<std::string>{"InstallScreen: no phrase versions_2 in Russian, showing the English text",
-                                      "InstallScreen: no phrase versions_7 in Russian, showing no versions text"}));
+  EXPECT_EQ(VersionsText(), "Add-on version: 3.0.0\nInside: resource pack");
+  Addons().SetState(0, Answered({}));  // a plan that lists nothing: the file could not be read
+  EXPECT_EQ(VersionsText(), "Could not be read.");
+  EXPECT_EQ(install->ModId(), 0);
+}
+
+TEST_F(InstallScreenFacts, WithoutAnInstallerEveryAddOnNotAnsweredYetIsUnreadable) {
+  Addons().SetState(0, Answered({{"resource_pack", "3.0.0", ""}}));
+  Open(1);
+  Addons().InstallerUnavailable();
+  EXPECT_EQ(VersionsText(), "Could not be read.");
+  EXPECT_TRUE(Addons().State(1).answered);
+  EXPECT_EQ(Addons().State(0).facts.pieces.size(), 1u);
 }
 
 class InstallScreenInstalls : public InstallScreenFixture, public ::testing::Test {};

@@ -49,9 +49,24 @@ TEST_F(MainMenuTest, SoundToggleStoresTheSwitchAndClicksOnlyWhenSwitchedOn) {
   EXPECT_EQ(Clicks(), 1);
 }
 
-TEST_F(MainMenuTest, ToggleStateComesFromTheSceneNotFromTheStore) {
-  LoomwingMods::SoundsManager::SetIsSoundOn(false);
-  EXPECT_TRUE(view->SoundBtn()->IsOn());
+// The scene gives the switch "on"; what it shows is the sound it controls, each time the menu
+// shows, without storing or clicking anything.
+TEST_F(MainMenuTest, TheSwitchShowsTheStoredSettingEachTimeTheMenuShows) {
+  for (bool stored : {false, true, false}) {
+    SCOPED_TRACE(stored ? "stored on" : "stored off");
+    view->Object().SetActive(false);
+    LoomwingMods::SoundsManager::SetIsSoundOn(stored);
+    Prefs().SetInt("sound", 7);  // a write by the switch would show here
+    view->Object().SetActive(true);
+    runner.Step();
+    EXPECT_EQ(view->SoundBtn()->IsOn(), stored);
+    EXPECT_EQ(Prefs().GetInt("sound", -1), 7);
+    EXPECT_EQ(Clicks(), 0);
+  }
+  // And a tap still switches from what it shows.
+  Tap(*view->SoundBtn());
+  EXPECT_TRUE(LoomwingMods::SoundsManager::IsSoundOn());
+  EXPECT_EQ(Prefs().GetInt("sound", -1), 1);
 }
 
 TEST_F(MainMenuTest, EachButtonClicksOnceBeforeNavigating) {

@@ -89,6 +89,12 @@ TEST_F(RichTextLayout, LinesBreakAtSpacesAtHardBreaksAndInsideOverlongWords) {
       {"one\ntwo three", 1000, {"one", "two three"}},
       {"a\n\nb", 1000, {"a", "", "b"}},
       {"abcdefghijklmnop", 50, {"abcde", "fghij", "klmno", "p"}},
+      // Overlong paths and file names break at their joints, never inside a folder's name or
+      // an extension, while that leaves a third of the line filled.
+      {"in ~/.local/share/games/com.mojang now", 250, {"in", "~/.local/share/games/", "com.mojang now"}},
+      {"loomwing_dragon_flight.mcaddon", 250, {"loomwing_dragon_", "flight.mcaddon"}},
+      {"dragonflightaddon.mcaddon", 200, {"dragonflightaddon", ".mcaddon"}},
+      {"a/bcdefghijklmnopqrstu", 100, {"a/bcdefghi", "jklmnopqrs", "tu"}},
       {"<b>bo</b>ld move", 60, {"bold", "move"}},
   };
   for (const auto& c : cases) {

@@ -289,6 +289,36 @@ TEST_F(ScrollFeel, TheIndicatorShowsWhileScrollingThenFadesAndNothingIsAskedOfTh
   EXPECT_FALSE(Platform::UI::Dirty::IsDirty());
 }
 
+// A view that keeps its indicator in sight shows it before anyone scrolls, fades back to its
+// resting strength rather than out after a scroll, and drops it once all of the content fits;
+// at rest it asks for no frames.
+TEST_F(ScrollFeel, AnIndicatorKeptInSightShowsAtRestForAsLongAsThereIsMore) {
+  view->SetKeepsIndicatorInSight(true);
+  runner.Step();
+  ScrollIndicator* indicator = view->Indicator();
+  ASSERT_NE(indicator, nullptr) << "in sight before any scroll";
+  EXPECT_TRUE(indicator->Object().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(indicator->Visibility(), ScrollView::kIndicatorAtRest);
+  auto bar = RectTransform::Of(indicator->Object()).WorldRect();
+  EXPECT_NEAR(bar.Top(), 1400.0f - ScrollIndicator::kInset, 1e-3) << "at the top: the view shows the top";
+
+  TestInput::Scroll(*view, -3);
+  runner.Step();
+  EXPECT_EQ(indicator->Visibility(), 1.0f);
+  RunUntilAtRest();
+  runner.RunFor(ScrollIndicator::kHoldSeconds + ScrollIndicator::kFadeSeconds + 0.1);
+  EXPECT_FLOAT_EQ(indicator->Visibility(), ScrollView::kIndicatorAtRest);
+  EXPECT_TRUE(indicator->Object().ActiveInHierarchy());
+  EXPECT_EQ(scene->NextWakeTime(), std::nullopt);
+
+  content->SetSizeDelta({0, 900});  // a text that fits
+  runner.Step();
+  EXPECT_FALSE(indicator->Object().ActiveInHierarchy());
+  content->SetSizeDelta({0, 3000});
+  runner.Step();
+  EXPECT_TRUE(indicator->Object().ActiveInHierarchy());
+}
+
 TEST_F(ScrollFeel, WhileTheIndicatorWaitsToFadeTheLoopSleepsUntilTheFade) {
   TestInput::Scroll(*view, -1);
   runner.Step();

@@ -41,7 +41,7 @@ def panel():
 
 
 _BUTTONS = {"green": ("leaf", "grass", "moss"), "blue": ("blue", "sky", "navy"),
-            "grey": ("stone4", "stone5", "stone2")}
+            "grey": ("stone4", "stone5", "stone2"), "red": ("red", "coral", "crimson")}
 
 
 def button(kind):

@@ -52,6 +52,12 @@ class IWindowsManager {
                                      Action onNo = nullptr) {
     (void)text, (void)yesPhrase, (void)onYes, (void)onNo;
   }
+  // The same question for an answer that deletes or takes something away: its yes button looks
+  // like it (red, not the green of going on).
+  virtual void ShowDestructiveQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                                       Action onNo = nullptr) {
+    (void)text, (void)yesPhrase, (void)onYes, (void)onNo;
+  }
   // The list of the game's worlds by name, over the current screen; onChosen gets the index of
   // the world tapped. Closing it chooses nothing.
   virtual void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) {

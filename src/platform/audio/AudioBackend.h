@@ -1,5 +1,5 @@
 #pragma once
-// Where one-shot plays go: SDL2_mixer in the program, a recorder in tests.
+// Where one-shot plays go: SDL's own audio in the program, a recorder in tests.
 // One-shot plays overlap: a second play while the first still sounds does not cut it off.
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@ class AudioClip {
   explicit AudioClip(std::string assetPath) : assetPath_(std::move(assetPath)) {}
   const std::string& AssetPath() const { return assetPath_; }
 
-  // Backend data (a decoded chunk), loaded on the first play.
+  // Backend data (the decoded samples), loaded on the first play.
   std::shared_ptr<void> backendData;
 
  private:

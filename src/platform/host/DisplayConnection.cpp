@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/render/sdl/XErrorFilter.h"
+
 namespace Platform::Host {
 
 namespace {
@@ -22,6 +24,7 @@ bool DisplayNamed() {
 // starts, about 7 ms of every window's start. The variable is set only while the video starts,
 // so no program the app opens inherits it; a table the user named is left as it is.
 bool InitVideoWithoutComposeTable() {
+  Render::XErrorFilter::InstallBeforeVideo();
   const bool userNamedTable = std::getenv("XCOMPOSEFILE") != nullptr;
   if (!userNamedTable) setenv("XCOMPOSEFILE", "/dev/null", 1);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

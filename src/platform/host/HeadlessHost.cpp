@@ -1,6 +1,7 @@
 #include "platform/host/HeadlessHost.h"
 
 #include "platform/host/HostDrawing.h"
+#include "platform/render/ContentFrame.h"
 #include "platform/render/headless/HeadlessCanvas.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Screen.h"
@@ -12,8 +13,10 @@ HeadlessHost::HeadlessHost(Scene& scene, VirtualClock& clock, int width, int hei
     : scene_(scene), runner_(scene, clock), stage_([this](Scene& s) { canvas_->DrawIfDirty(s); }) {
   auto drawing = HostDrawing::Prepare(options);
   fonts_ = drawing.fonts;
-  UI::Screen::Set(width, height, kDefaultDpi);
+  const Render::PixelRect content = Render::ContentFrame::Fit(width, height, options.contentAspect);
+  UI::Screen::Set(content.w, content.h, kDefaultDpi);
   canvas_ = std::make_unique<Render::HeadlessCanvas>(width, height, drawing.render, fonts_);
+  canvas_->GetRenderer().SetContentArea(content);
 }
 
 HeadlessHost::~HeadlessHost() {

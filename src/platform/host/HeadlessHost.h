@@ -1,9 +1,11 @@
 #pragma once
 // Runs the scene without a window, in virtual time: the same widgets drawn by the same path
 // into an offscreen image (default 1080 x 1920 at 480 dpi), for tests, the headless tour and
-// machines without a display. Screen facts are set to the image's size. Drawing happens when
-// a screenshot is taken (or every changed frame after DrawEachFrame(true), which also starts
-// decoding the images the scene shows, so the first drawn frame seldom waits for one).
+// machines without a display. In an image of another shape the app keeps its own, letterboxed as
+// in a window (HostOptions::contentAspect); the screen facts are those of its frame. Drawing
+// happens when a screenshot is taken (or every changed frame after DrawEachFrame(true), which
+// also starts decoding the images the scene shows, so the first drawn frame seldom waits for
+// one).
 #include <functional>
 #include <memory>
 #include <string>

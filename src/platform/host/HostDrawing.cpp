@@ -11,6 +11,7 @@ HostDrawing HostDrawing::Prepare(const HostOptions& options) {
   drawing.render.assetsRoot = AssetsRoot::Resolve(options.assetsRoot);
   drawing.render.fontDirectory = options.fontDirectory;
   drawing.render.clearColor = options.clearColor;
+  drawing.render.letterboxColor = options.letterboxColor;
   drawing.fonts = std::make_shared<Render::FontSet>(drawing.render.fontDirectory);
   UI::TextMeasurer::Set(std::make_shared<Render::TtfTextMeasurer>(drawing.fonts));
   return drawing;

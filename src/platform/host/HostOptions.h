@@ -2,6 +2,8 @@
 // Settings of the program's host.
 #include <string>
 
+#include "platform/render/ContentFrame.h"
+#include "platform/render/RenderOptions.h"
 #include "platform/ui/Color.h"
 
 namespace Platform::Host {
@@ -18,6 +20,11 @@ struct HostOptions {
   // Upper bound of frames per second while something animates.
   double maxFramesPerSecond = 60.0;
   UI::Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+  // The shape the app is drawn in (width / height): in a window or image of another shape it
+  // stays this shape, as large as fits and centred, with the letterbox colour around it. 0: the
+  // app fills the whole window or image.
+  float contentAspect = Render::ContentFrame::kPhonePortrait;
+  UI::Color letterboxColor = Render::RenderOptions{}.letterboxColor;
 };
 
 }  // namespace Platform::Host

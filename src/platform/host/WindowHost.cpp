@@ -31,7 +31,7 @@ WindowHost::WindowHost(Scene& scene, HostOptions options)
   MainThread::Check("WindowHost");
   auto drawing = HostDrawing::Prepare(options_);
   fonts_ = drawing.fonts;
-  Render::WindowOptions window{options_.title, options_.windowWidth, options_.windowHeight};
+  Render::WindowOptions window{options_.title, options_.windowWidth, options_.windowHeight, options_.contentAspect};
   window_ = std::make_unique<Render::SdlWindow>(window, drawing.render, fonts_);
   if (!window_->IsValid()) return;
   scene_.AddStage(FramePhase::Render, stage_);

@@ -29,7 +29,7 @@ std::string Utf16::ToUtf8(std::u16string_view utf16) {
 // consumes one byte, so decoding always goes on.
 char32_t Utf16::DecodeUtf8(std::string_view utf8, std::size_t& index) {
   const auto lead = static_cast<unsigned char>(utf8[index]);
-  int length = 0;
+  std::size_t length = 0;
   char32_t codePoint = 0;
   if (lead < 0x80) {
     ++index;
@@ -51,7 +51,7 @@ char32_t Utf16::DecodeUtf8(std::string_view utf8, std::size_t& index) {
     ++index;
     return kReplacement;
   }
-  for (int i = 1; i < length; ++i) {
+  for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(utf8[index + i]);
     if (!IsContinuation(byte)) {
       ++index;

@@ -15,7 +15,8 @@ std::string PercentEncoded(const std::string& path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string encoded;
   encoded.reserve(path.size());
-  for (unsigned char c : path) {
+  for (const char raw : path) {
+    const auto c = static_cast<unsigned char>(raw);
     if (KeepsAsIs(c)) {
       encoded += static_cast<char>(c);
     } else {

@@ -130,7 +130,7 @@ void HttpClient::CheckThread() const {
     Log::Error(
         "HttpClient used off the main thread: requests belong to the main thread; "
         "post the work there with MainThreadDispatcher::Post");
-    assert(!"HttpClient used off the main thread");
+    assert(false && "HttpClient used off the main thread");
   }
 }
 

@@ -25,7 +25,8 @@ std::string ToHex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;
   hex.reserve(bytes.size() * 2);
-  for (unsigned char byte : bytes) {
+  for (const char raw : bytes) {
+    const auto byte = static_cast<unsigned char>(raw);
     hex.push_back(kDigits[byte >> 4]);
     hex.push_back(kDigits[byte & 0xF]);
   }

@@ -20,7 +20,8 @@ PreferenceStore* instance = nullptr;
 // Reasons may quote bytes of a broken file; the log gets printable ASCII of a bounded length.
 std::string Printable(std::string_view reason) {
   std::string printable;
-  for (unsigned char c : reason.substr(0, kMaxReasonLength)) {
+  for (const char raw : reason.substr(0, kMaxReasonLength)) {
+    const auto c = static_cast<unsigned char>(raw);
     printable.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
   }
   if (reason.size() > kMaxReasonLength) printable += "...";

@@ -10,6 +10,8 @@ std::filesystem::path ProgramFiles::ProgramFolder() {
   return error ? std::filesystem::path() : executable.parent_path();
 }
 
+bool ProgramFiles::IsInstalled() { return Folder() != ProgramFolder(); }
+
 std::filesystem::path ProgramFiles::Folder() {
   const auto program = ProgramFolder();
   std::error_code error;

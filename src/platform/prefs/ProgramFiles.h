@@ -13,6 +13,8 @@ class ProgramFiles {
   static std::filesystem::path Folder();
   // The folder that holds the running program; empty when it cannot be told.
   static std::filesystem::path ProgramFolder();
+  // Whether the program runs installed (its files under share/), not from the build tree.
+  static bool IsInstalled();
 };
 
 }  // namespace Platform

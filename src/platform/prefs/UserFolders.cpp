@@ -38,10 +38,7 @@ std::optional<fs::path> HomeFolder() {
 // $XDG_DATA_HOME when it is absolute, else ~/.local/share.
 fs::path DataHome() {
   if (auto xdg = PathFromEnvironment("XDG_DATA_HOME"); xdg && xdg->is_absolute()) return *xdg;
-  if (auto home = HomeFolder()) return *home / ".local" / "share";
-  static std::once_flag warned;
-  std::call_once(warned, [] { Log::Warning("UserFolders: no home folder is known; using ./.local/share"); });
-  return fs::path(".local") / "share";
+  return UserFolders::Home() / ".local" / "share";
 }
 
 // A given folder may start with ~ (a setting, or a word the shell did not expand).
@@ -54,6 +51,13 @@ fs::path Normal(const fs::path& path) {
 }
 
 }  // namespace
+
+fs::path UserFolders::Home() {
+  if (auto home = HomeFolder()) return *home;
+  static std::once_flag warned;
+  std::call_once(warned, [] { Log::Warning("UserFolders: no home folder is known; using the current folder"); });
+  return fs::path(".");
+}
 
 UserFolders UserFolders::Resolve(const fs::path& givenData, const fs::path& givenGame) {
   UserFolders folders;

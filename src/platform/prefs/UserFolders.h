@@ -20,6 +20,8 @@ struct UserFolders {
   std::filesystem::path game;
 
   static UserFolders Resolve(const std::filesystem::path& givenData = {}, const std::filesystem::path& givenGame = {});
+  // The home folder: $HOME, else the account database's, else the current folder (warned once).
+  static std::filesystem::path Home();
 };
 
 }  // namespace Platform

@@ -1,11 +1,10 @@
 #include "platform/render/ImageDecoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/PngCodec.h"
 
 namespace Platform::Render {
 
@@ -41,18 +40,22 @@ std::uint32_t ImageDecoder::KeptFormat(std::uint32_t canvasFormat, bool opaque) 
 
 ImageDecoder::Decoded ImageDecoder::DecodeNow(const std::string& path, std::uint32_t canvasFormat) {
   Decoded decoded;
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (!image) return decoded;
-  decoded.surface = image->load(path.c_str());
-  if (!decoded.surface) {
-    decoded.error = IMG_GetError();
+  const std::uint32_t keptOpaque = KeptFormat(canvasFormat, true);
+  const std::uint32_t keptWithAlpha = KeptFormat(canvasFormat, false);
+  // libpng writes the pixels in the kept byte order itself; for other canvases, as PNGs are.
+  const std::uint32_t withAlpha = keptWithAlpha != 0 ? keptWithAlpha : std::uint32_t{SDL_PIXELFORMAT_RGBA32};
+  const std::uint32_t opaque = keptOpaque != 0 ? keptOpaque : std::uint32_t{SDL_PIXELFORMAT_RGB24};
+  PngCodec::Read read = PngCodec::ReadFile(path, withAlpha, opaque);
+  if (!read.surface) {
+    decoded.error = read.error;
     return decoded;
   }
+  decoded.surface = read.surface;
   decoded.facts = ImageFacts::Of(decoded.surface);
-  const std::uint32_t kept = KeptFormat(canvasFormat, decoded.facts.opaque);
-  if (kept != 0 && kept != decoded.surface->format->format) {
-    // Drawing converts otherwise; a failed conversion only costs that.
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.surface, kept, 0)) {
+  if (read.hasAlpha && decoded.facts.opaque && keptOpaque != 0 && keptOpaque != decoded.surface->format->format) {
+    // A file with alpha whose every pixel is opaque: drawing converts otherwise; a failed
+    // conversion only costs that.
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded.surface, keptOpaque, 0)) {
       SDL_FreeSurface(decoded.surface);
       decoded.surface = converted;
     }

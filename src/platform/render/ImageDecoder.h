@@ -1,5 +1,5 @@
 #pragma once
-// Decodes image files into surfaces on a few worker threads while the main thread does other
+// Decodes PNG files into surfaces on a few worker threads while the main thread does other
 // work; the main thread then only makes textures of them (surfaces can be made on any thread,
 // textures only on the main one). A file asked for before its decoding was started, or while it
 // still waits in line, is decoded on the asking thread, so nothing waits for an idle worker.
@@ -25,7 +25,7 @@ class ImageDecoder {
  public:
   struct Decoded {
     SDL_Surface* surface = nullptr;  // the caller's to free; null on failure
-    std::string error;               // why it failed; empty when SDL_image is missing (logged once)
+    std::string error;               // why it failed; empty when libpng is missing (logged once)
     ImageFacts facts;                // of the surface, found where it was decoded
   };
   // Decoded images not taken stay this many DropUntaken calls (their screen may show later).

@@ -7,6 +7,7 @@ namespace Platform::Render {
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
 
+  bool operator==(const PixelRect&) const = default;
   bool Empty() const { return w <= 0 || h <= 0; }
   int Right() const { return x + w; }
   int Bottom() const { return y + h; }

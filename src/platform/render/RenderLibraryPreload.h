@@ -1,5 +1,5 @@
 #pragma once
-// Opens SDL2, SDL_ttf and SDL_image on a thread of its own, so a program that is about to draw
+// Opens SDL2, SDL_ttf and libpng on a thread of its own, so a program that is about to draw
 // finds them open when it first makes its canvas, measures text or decodes a picture, and the
 // opening (several milliseconds: they pull in some sixty libraries) overlaps the rest of its
 // start. Made at the top of a run that draws; waits for the thread when it goes. Whoever needs

@@ -75,9 +75,12 @@ void Renderer::Draw(Scene& scene) {
   stats_.drawCalls = 0;
 
   SDL_GetRendererOutputSize(target_, &outputWidth_, &outputHeight_);
+  const PixelRect output{0, 0, outputWidth_, outputHeight_};
+  area_ = contentArea_.Empty() ? output : contentArea_.Intersect(output);
   SDL_RenderSetClipRect(target_, nullptr);
   clipping_ = false;
   cleared_ = false;
+  if (area_ != output) DrawLetterbox(output);
 
   CollectVisits(scene);
   Prefetch();
@@ -97,6 +100,35 @@ void Renderer::Draw(Scene& scene) {
   stats_.cachedBytes = textures_.Bytes() + shapes_.Bytes() + texts_.Bytes();
 }
 
+void Renderer::SetContentArea(const PixelRect& area) {
+  if (area == contentArea_) return;
+  contentArea_ = area;
+  UI::Dirty::Mark();
+}
+
+bool Renderer::Letterboxed() const { return area_ != PixelRect{0, 0, outputWidth_, outputHeight_}; }
+
+void Renderer::DrawLetterbox(const PixelRect& output) {
+  // The bands on either side of the content: above and below it, then left and right of it.
+  const PixelRect bands[] = {{0, 0, output.w, area_.y},
+                             {0, area_.Bottom(), output.w, output.h - area_.Bottom()},
+                             {0, area_.y, area_.x, area_.h},
+                             {area_.Right(), area_.y, output.w - area_.Right(), area_.h}};
+  const UI::Color& color = options_.letterboxColor;
+  for (const PixelRect& band : bands) {
+    if (band.Empty()) continue;
+    const SDL_Rect rect{band.x, band.y, band.w, band.h};
+    if (softwareSurface_) {
+      FillDirect(rect, color);
+      continue;
+    }
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+    SDL_RenderFillRect(target_, &rect);
+    ++stats_.drawCalls;
+  }
+}
+
 void Renderer::Clear() {
   cleared_ = true;
   const UI::Color& clear = options_.clearColor;
@@ -108,15 +140,23 @@ void Renderer::Clear() {
   }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(target_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-  SDL_RenderClear(target_);
+  if (Letterboxed()) {
+    // The letterbox keeps its own colour.
+    const SDL_Rect area{area_.x, area_.y, area_.w, area_.h};
+    SDL_RenderFillRect(target_, &area);
+  } else {
+    SDL_RenderClear(target_);
+  }
   if (wasClipping) SDL_RenderSetClipRect(target_, &clip);
 }
 
 void Renderer::BeforeDrawing(const SDL_Rect& covers, bool opaque) {
   if (cleared_) return;
-  // A full-screen opaque backdrop hides the clear anyway: skip a pass over every pixel.
-  if (opaque && !clipping_ && covers.x <= 0 && covers.y <= 0 && covers.x + covers.w >= outputWidth_ &&
-      covers.y + covers.h >= outputHeight_) {
+  // A backdrop over the whole content, opaque, hides the clear anyway: skip a pass over every
+  // pixel.
+  const bool unclipped = !clipping_ || clipPixels_ == area_;
+  if (opaque && unclipped && covers.x <= area_.x && covers.y <= area_.y && covers.x + covers.w >= area_.Right() &&
+      covers.y + covers.h >= area_.Bottom()) {
     cleared_ = true;
     return;
   }
@@ -124,10 +164,10 @@ void Renderer::BeforeDrawing(const SDL_Rect& covers, bool opaque) {
 }
 
 PixelRect Renderer::ToPixels(const UI::Rect& rect, float scale) const {
-  int left = Round(rect.x * scale);
-  int right = Round((rect.x + rect.w) * scale);
-  int top = outputHeight_ - Round((rect.y + rect.h) * scale);
-  int bottom = outputHeight_ - Round(rect.y * scale);
+  int left = area_.x + Round(rect.x * scale);
+  int right = area_.x + Round((rect.x + rect.w) * scale);
+  int top = area_.Bottom() - Round((rect.y + rect.h) * scale);
+  int bottom = area_.Bottom() - Round(rect.y * scale);
   return {left, top, right - left, bottom - top};
 }
 
@@ -135,18 +175,20 @@ void Renderer::SetClip(const UI::WidgetVisit& visit) {
   UI::Rect whole = visit.canvas.CanvasRect();
   bool clipped = visit.clip.x > whole.x || visit.clip.y > whole.y || visit.clip.Right() < whole.Right() ||
                  visit.clip.Top() < whole.Top();
-  if (!clipped) {
+  if (!clipped && !Letterboxed()) {
     if (clipping_) SDL_RenderSetClipRect(target_, nullptr);
     clipping_ = false;
     return;
   }
-  if (clipping_ && visit.clip == currentClip_) return;
-  PixelRect pixels = ToPixels(visit.clip, visit.canvas.ScaleFactor());
+  // Letterboxed, nothing draws outside the content, not even what overflows its canvas.
+  const UI::Rect clip = clipped ? visit.clip : whole;
+  if (clipping_ && clip == currentClip_) return;
+  PixelRect pixels = ToPixels(clip, visit.canvas.ScaleFactor()).Intersect(area_);
   SDL_Rect rect{pixels.x, pixels.y, pixels.w, pixels.h};
   SDL_RenderSetClipRect(target_, &rect);
   clipPixels_ = pixels;
   clipping_ = true;
-  currentClip_ = visit.clip;
+  currentClip_ = clip;
 }
 
 void Renderer::CollectVisits(Scene& scene) {
@@ -218,11 +260,10 @@ PixelRect Renderer::SpriteContentBounds(const UI::WidgetVisit& visit, const Pixe
 }
 
 PixelRect Renderer::VisibleArea(const UI::WidgetVisit& visit) const {
-  const PixelRect output{0, 0, outputWidth_, outputHeight_};
   UI::Rect whole = visit.canvas.CanvasRect();
   const bool clipped = visit.clip.x > whole.x || visit.clip.y > whole.y || visit.clip.Right() < whole.Right() ||
                        visit.clip.Top() < whole.Top();
-  return clipped ? output.Intersect(ToPixels(visit.clip, visit.canvas.ScaleFactor())) : output;
+  return clipped ? area_.Intersect(ToPixels(visit.clip, visit.canvas.ScaleFactor())) : area_;
 }
 
 PixelRect Renderer::DrawnBounds(const UI::WidgetVisit& visit) const {

@@ -61,6 +61,9 @@ class Renderer {
   // Images, shapes and label images the caches hold now (long runs check they stay bounded).
   std::size_t CachedItems() const { return textures_.Size() + shapes_.Size() + texts_.Size(); }
   const RenderOptions& Options() const { return options_; }
+  // The part of the target the UI draws in, in target pixels (empty: all of it). Around it the
+  // target shows the letterbox colour.
+  void SetContentArea(const PixelRect& area);
 
  private:
   // Every widget to draw, back to front, into visits_.
@@ -100,6 +103,8 @@ class Renderer {
   // Clears the target before the first drawing, unless that drawing covers it all opaquely.
   void BeforeDrawing(const SDL_Rect& covers, bool opaque);
   void Clear();
+  bool Letterboxed() const;
+  void DrawLetterbox(const PixelRect& output);
 
   SDL_Renderer* target_;
   SDL_Surface* softwareSurface_;
@@ -114,6 +119,8 @@ class Renderer {
   CoverSet covers_;
   int outputHeight_ = 0;
   int outputWidth_ = 0;
+  PixelRect contentArea_{0, 0, 0, 0};  // as set; empty: the whole target
+  PixelRect area_{0, 0, 0, 0};         // of the draw under way, within the target
   bool clipping_ = false;
   bool cleared_ = false;
   UI::Rect currentClip_;

@@ -1,6 +1,6 @@
 #pragma once
 // GPU (or software) textures of the images that widgets show, made once per image: assets
-// loaded with SDL_image from the assets root, pixel textures copied from memory. A load that
+// decoded with libpng from the assets root, pixel textures copied from memory. A load that
 // fails is logged once and remembered, so it is not retried every frame. The textures are held
 // within a byte budget, least recently used first out, and those unused for a while (the images
 // of screens that are gone) are dropped; an image shown again is loaded again. Image files

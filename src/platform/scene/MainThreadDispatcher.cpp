@@ -14,6 +14,9 @@ namespace {
 struct DispatcherState {
   std::mutex mutex;
   std::vector<std::function<void()>> pending;
+  // Held while the wakeup is called and while it is replaced, so that a replaced wakeup is never
+  // still running on another thread (the window it wakes may be closing).
+  std::mutex wakeupMutex;
   std::function<void()> wakeup;
 };
 
@@ -26,13 +29,12 @@ DispatcherState& State() {
 
 void MainThreadDispatcher::Post(std::function<void()> action) {
   if (!action) return;
-  std::function<void()> wakeup;
   {
     std::lock_guard lock(State().mutex);
     State().pending.push_back(std::move(action));
-    wakeup = State().wakeup;
   }
-  if (wakeup) wakeup();
+  std::lock_guard wakeupLock(State().wakeupMutex);
+  if (State().wakeup) State().wakeup();
 }
 
 void MainThreadDispatcher::RunPending() {
@@ -59,7 +61,7 @@ bool MainThreadDispatcher::HasPending() {
 }
 
 void MainThreadDispatcher::SetWakeup(std::function<void()> wakeup) {
-  std::lock_guard lock(State().mutex);
+  std::lock_guard lock(State().wakeupMutex);
   State().wakeup = std::move(wakeup);
 }
 

@@ -14,7 +14,8 @@ class MainThreadDispatcher {
   // Main thread: runs the actions posted before this call began.
   static void RunPending();
   static bool HasPending();
-  // Called on the posting thread after every Post, so a sleeping frame loop can wake up.
+  // Called on the posting thread after every Post, so a sleeping frame loop can wake up. Once
+  // SetWakeup returns, the wakeup it replaced is neither running nor called again.
   static void SetWakeup(std::function<void()> wakeup);
   // Drops every pending action (a scene going away).
   static void Clear();

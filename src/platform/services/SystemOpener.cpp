@@ -1,5 +1,6 @@
 #include "platform/services/SystemOpener.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -42,32 +43,58 @@ std::string ExitReason(int status) {
   }
 }
 
-// Runs xdg-open with one argument and reaps it on a detached thread, so nothing waits on the
-// opener and no zombie is left behind. A failure goes to `onFailure` on the main thread.
+// Starts `command` as a process of its own session with the default signal handling, and reaps
+// it on a detached thread, so nothing waits on it and no zombie is left behind; `onExit` hears
+// its status there. Answers the error number when it cannot be started (0: started).
+int SpawnDetached(const std::vector<std::string>& command, std::function<void(int status)> onExit) {
+  std::vector<char*> argv;
+  for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int signal : {SIGPIPE, SIGINT, SIGTERM, SIGCHLD, SIGHUP}) sigaddset(&defaults, signal);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (rc != 0) return rc;
+  std::thread([pid, onExit = std::move(onExit)] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (onExit) onExit(status);
+  }).detach();
+  return 0;
+}
+
+std::string StatusText(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
+
+// Runs xdg-open with one argument in the background. A failure goes to `onFailure` on the main thread.
 void SpawnXdgOpen(const std::string& target, ISystemOpener::FailureCallback onFailure = nullptr) {
   if (!target.empty() && target[0] == '-') {
     Log::Warning("Opener: refused a target that looks like an option: " + target);
     Fail(onFailure, "the system opener refused the file's name");
     return;
   }
-  std::string program = "xdg-open";
-  std::vector<char*> argv{program.data(), const_cast<char*>(target.c_str()), nullptr};
-  pid_t pid = 0;
-  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) {
-    Log::Warning("Opener: cannot start xdg-open (" + std::string(std::strerror(rc)) + ") for " + target);
-    Fail(onFailure, "the system opener xdg-open cannot be started (" + std::string(std::strerror(rc)) + ")");
-    return;
-  }
-  std::thread([pid, target, onFailure = std::move(onFailure)] {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+  int rc = SpawnDetached({"xdg-open", target}, [target, onFailure](int status) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     std::string reason = ExitReason(status);
     Log::Warning("Opener: " + reason + ": " + target);
     if (onFailure) MainThreadDispatcher::Post([onFailure, reason] { onFailure(reason); });
-  }).detach();
+  });
+  if (rc != 0) {
+    Log::Warning("Opener: cannot start xdg-open (" + std::string(std::strerror(rc)) + ") for " + target);
+    Fail(onFailure, "the system opener xdg-open cannot be started (" + std::string(std::strerror(rc)) + ")");
+  }
 }
 
 }  // namespace
@@ -84,8 +111,27 @@ void DesktopOpener::OpenFile(const std::string& path, FailureCallback onFailure)
     Fail(onFailure, "the system opener refused a file path that is not absolute");
     return;
   }
-  Log::Info("Opener: opening file " + path);
-  SpawnXdgOpen(path, std::move(onFailure));
+  Handoff handoff = HandOff(path);
+  if (handoff.handler) return;
+  Log::Warning("Opener: " + handoff.failure + ": " + path);
+  Fail(onFailure, handoff.failure);
+}
+
+DesktopOpener::Handoff DesktopOpener::HandOff(const std::string& path) const {
+  HandlerChoice choice = chooser_->Choose(path);
+  if (!choice.handler) return {std::nullopt, choice.reason};
+  const FileHandler& handler = *choice.handler;
+  Log::Info("Opener: handing " + path + " to " + handler.Describe());
+  const std::string name = handler.name;
+  int rc = SpawnDetached(handler.command, [name](int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    Log::Warning("Opener: " + name + " ended with " + StatusText(status));
+  });
+  if (rc != 0) {
+    return {std::nullopt, "the system opener cannot start " + name + " (" + handler.command.front() + ": " +
+                              std::strerror(rc) + ")"};
+  }
+  return {choice.handler, {}};
 }
 
 void DesktopOpener::OpenUrl(const std::string& url, FailureCallback onFailure) {

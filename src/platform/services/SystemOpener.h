@@ -1,10 +1,14 @@
 #pragma once
-// The system's file opener, browser and mail app behind one interface: the desktop uses
-// xdg-open (started directly, never through a shell), tests use a recording opener.
+// The system's file opener, browser and mail app behind one interface: the desktop hands a file
+// to the application it chooses itself (FileHandlerChooser) and addresses to xdg-open, each
+// started directly, never through a shell; tests use a recording opener.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/services/FileHandlerChooser.h"
 
 namespace Platform {
 
@@ -30,16 +34,33 @@ class SystemOpener {
   static void Set(std::shared_ptr<ISystemOpener> opener);
 };
 
-// Starts `xdg-open TARGET` in the background. Only http, https and mailto addresses and
-// absolute file paths are handed on; anything else is refused with a warning. A file that
-// xdg-open cannot start for, or that it ends with a failing exit status, is reported to the
-// failure callback on the main thread.
+// A file goes to the application its chooser picks (the game's launcher first; never this
+// app), started the way the desktop starts an entry: its Exec line's words with the file, as a
+// process of its own session that outlives the app. Only absolute file paths are handed on.
+// No application to choose, or one that cannot be started, is reported to the failure
+// callback at once, on the calling (main) thread; the launcher's later exit is only logged.
+// Addresses go to `xdg-open ADDRESS` in the background: only http, https and mailto, anything
+// else is refused with a warning.
 class DesktopOpener final : public ISystemOpener {
  public:
+  // What became of handing one file on: the handler started, or why none was.
+  struct Handoff {
+    std::optional<FileHandler> handler;
+    std::string failure;
+  };
+
+  explicit DesktopOpener(std::shared_ptr<const IFileHandlerChooser> chooser = std::make_shared<DesktopHandlerChooser>())
+      : chooser_(std::move(chooser)) {}
   using ISystemOpener::OpenFile;
   using ISystemOpener::OpenUrl;
   void OpenFile(const std::string& path, FailureCallback onFailure) override;
   void OpenUrl(const std::string& url, FailureCallback onFailure) override;
+  // Chooses the file's handler and starts it, on the calling thread (the command line's open);
+  // logs the hand-off, not its failure.
+  Handoff HandOff(const std::string& path) const;
+
+ private:
+  std::shared_ptr<const IFileHandlerChooser> chooser_;
 };
 
 class RecordingOpener final : public ISystemOpener {

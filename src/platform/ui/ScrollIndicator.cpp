@@ -26,6 +26,16 @@ void ScrollIndicator::OnCreate() {
 
 void ScrollIndicator::Show(float viewportHeight, float share, float position, double now) {
   lastMoved_ = now;
+  Place(viewportHeight, share, position);
+  SetVisibility(1.0f);
+}
+
+void ScrollIndicator::Rest(float viewportHeight, float share, float position) {
+  Place(viewportHeight, share, position);
+  if (visibility_ < resting_) SetVisibility(resting_);
+}
+
+void ScrollIndicator::Place(float viewportHeight, float share, float position) {
   float track = std::max(0.0f, viewportHeight - 2 * kInset);
   float length = std::clamp(track * share, std::min(kShortest, track), track);
   // Past an end the bar shrinks against that end, as the content is pulled away from it.
@@ -36,18 +46,17 @@ void ScrollIndicator::Show(float viewportHeight, float share, float position, do
   Vec2 place{-kInset, bottom};
   if (rect_->SizeDelta() != size) rect_->SetSizeDelta(size);
   if (rect_->AnchoredPosition() != place) rect_->SetAnchoredPosition(place);
-  SetVisibility(1.0f);
 }
 
 std::optional<double> ScrollIndicator::Animate(double now, bool moving) {
   if (moving) lastMoved_ = now;
   double fadeStart = lastMoved_ + kHoldSeconds;
   if (now < fadeStart) {
-    return visibility_ > 0.0f ? std::optional<double>(fadeStart) : std::nullopt;
+    return visibility_ > resting_ ? std::optional<double>(fadeStart) : std::nullopt;
   }
   double faded = (now - fadeStart) / kFadeSeconds;
-  SetVisibility(faded >= 1.0 ? 0.0f : static_cast<float>(1.0 - faded));
-  if (visibility_ <= 0.0f) return std::nullopt;
+  SetVisibility(std::max(resting_, faded >= 1.0 ? 0.0f : static_cast<float>(1.0 - faded)));
+  if (visibility_ <= resting_) return std::nullopt;
   return now;
 }
 

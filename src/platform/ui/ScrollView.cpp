@@ -203,13 +203,40 @@ void ScrollView::ScrollIntoView(const RectTransform& target) {
 
 void ScrollView::UserMoved() {
   onValueChanged_.Invoke(VerticalNormalizedPosition());
-  float travel = Travel();
-  if (travel > 0.0f && Object().ActiveInHierarchy()) {
-    if (!indicator_) indicator_ = &ScrollIndicator::Create(*Viewport());
-    float height = Viewport()->WorldRect().h;
-    indicator_->Show(height, height / Content()->WorldRect().h, ContentDepth() / travel, Now());
-  }
+  PlaceIndicator(true);
   ScrollAnimator::Of(GetScene()).Wake(*this);
+}
+
+void ScrollView::SetKeepsIndicatorInSight(bool keep) {
+  indicatorInSight_ = keep;
+  if (ScrollIndicator* indicator = indicator_.Get()) indicator->SetResting(keep ? kIndicatorAtRest : 0.0f);
+}
+
+void ScrollView::PlaceIndicator(bool moved) {
+  float travel = Travel();
+  if (travel <= 0.0f || !Object().ActiveInHierarchy()) {
+    // All of it in sight: nothing to tell.
+    if (ScrollIndicator* indicator = indicator_.Get(); indicator && !moved) indicator->Hide();
+    return;
+  }
+  if (!indicator_) {
+    indicator_ = &ScrollIndicator::Create(*Viewport());
+    indicator_->SetResting(indicatorInSight_ ? kIndicatorAtRest : 0.0f);
+  }
+  float height = Viewport()->WorldRect().h;
+  const float share = height / Content()->WorldRect().h;
+  const float position = ContentDepth() / travel;
+  if (moved) {
+    indicator_->Show(height, share, position, Now());
+  } else {
+    indicator_->Rest(height, share, position);
+  }
+}
+
+// The content and the viewport change size with the language and the text: a bar kept in sight
+// follows them.
+void ScrollView::OnFrame() {
+  if (indicatorInSight_ && Ready() && !motion_.IsMoving() && !dragging_) PlaceIndicator(false);
 }
 
 std::optional<double> ScrollView::Animate(double now) {

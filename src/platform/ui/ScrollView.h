@@ -5,8 +5,10 @@
 // follows less and less); released, it flings on with the drag's last speed and slows down
 // exponentially, or springs back onto the end it was pulled past (ScrollMotion). The wheel
 // and the keys glide by their amount and stop at the ends. While the content moves a thin
-// indicator shows and then fades (ScrollIndicator). All of it runs on the frame clock
-// (ScrollAnimator) and stops completely once at rest.
+// indicator shows and then fades (ScrollIndicator); a view that keeps its indicator in sight
+// shows it, softer, at rest too, for as long as its content is taller than the viewport, so a
+// reader sees there is more. All of it runs on the frame clock (ScrollAnimator) and stops
+// completely once at rest.
 // Code that sets the position (SetVerticalNormalizedPosition, ScrollContentBy) moves the
 // content at once, clamped to the ends, and stops any motion.
 // Normalized position: 1 = content's top at the viewport's top, 0 = content's bottom at the
@@ -71,12 +73,18 @@ class ScrollView : public Component {
   void ScrollIntoView(const RectTransform& target);
 
   ScrollIndicator* Indicator() const { return indicator_.Get(); }
+  // Whether the indicator stays in sight at rest while there is more than the viewport shows.
+  bool KeepsIndicatorInSight() const { return indicatorInSight_; }
+  void SetKeepsIndicatorInSight(bool keep);
+  // The strength of an indicator in sight at rest.
+  static constexpr float kIndicatorAtRest = 0.6f;
   // One frame of motion and indicator (ScrollAnimator): when it next needs a frame, or none.
   std::optional<double> Animate(double now);
 
  protected:
   void OnCreate() override;
   void OnDisable() override;
+  void OnFrame() override;
 
  private:
   // How far the content can travel (content height minus viewport height, at least 0).
@@ -97,6 +105,8 @@ class ScrollView : public Component {
   float RawDepth(float shown) const;
   // After the user moved the content: tell listeners, show the indicator, keep frames coming.
   void UserMoved();
+  // The indicator's place and size for the content as it is now.
+  void PlaceIndicator(bool moved);
 
   Ref<RectTransform> viewport_;
   Ref<RectTransform> content_;
@@ -106,6 +116,7 @@ class ScrollView : public Component {
   ScrollMotion motion_;
   VelocityTracker velocity_;
   bool dragging_ = false;
+  bool indicatorInSight_ = false;
   float dragRaw_ = 0.0f;
 };
 

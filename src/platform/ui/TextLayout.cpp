@@ -149,7 +149,8 @@ class LineBuilder {
     BreakWord(word);
   }
 
-  // A word wider than a whole line: as many characters on each line as fit (at least one).
+  // A word wider than a whole line (a path, a file name): each line ends at the last joint that
+  // keeps a readable piece on it (BreakAt), else after as many characters as fit (at least one).
   void BreakWord(const Token& word) {
     for (const auto& fragment : word.fragments) {
       Fragment part{fragment.run, {}, 0.0f};
@@ -159,9 +160,18 @@ class LineBuilder {
         std::string_view codePoint = text.substr(i, length);
         float width = Measure(fragment.run, codePoint);
         if (x_ + part.width + width > Limit() && (x_ > 0 || part.width > 0)) {
+          // Only a line the word began on is cut at a joint.
+          const std::size_t cut = x_ > 0 ? 0 : BreakAt(fragment.run, part.text);
+          Fragment next{fragment.run, {}, 0.0f};
+          if (cut > 0) {
+            next.text = part.text.substr(cut);
+            next.width = Measure(fragment.run, next.text);
+            part.text.resize(cut);
+            part.width = Measure(fragment.run, part.text);
+          }
           if (!part.text.empty()) Append(part);
           EndLine();
-          part = Fragment{fragment.run, {}, 0.0f};
+          part = std::move(next);
         }
         part.text.append(codePoint);
         part.width += width;
@@ -169,6 +179,26 @@ class LineBuilder {
       }
       if (!part.text.empty()) Append(part);
     }
+  }
+
+  // Where to end a line inside the overlong `text` that fills it: after the last path separator,
+  // else after the last '_' or '-', else before the last '.' (an extension stays whole); the
+  // first of these that leaves at least a third of the line filled. 0: none does.
+  std::size_t BreakAt(int run, const std::string& text) const {
+    const auto after = [&](std::string_view marks) -> std::size_t {
+      const std::size_t at = text.find_last_of(marks);
+      return at == std::string::npos ? 0 : at + 1;
+    };
+    const auto before = [&](char mark) -> std::size_t {
+      const std::size_t at = text.find_last_of(mark);
+      return at == std::string::npos ? 0 : at;
+    };
+    for (const std::size_t cut : {after("/\\"), after("_-"), before('.')}) {
+      if (cut > 0 && cut < text.size() && Measure(run, std::string_view(text).substr(0, cut)) >= Limit() / 3.0f) {
+        return cut;
+      }
+    }
+    return 0;
   }
 
   void Append(const Fragment& fragment) {

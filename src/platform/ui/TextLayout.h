@@ -1,9 +1,10 @@
 #pragma once
 // Styled runs laid out into lines: breaking at spaces when wrapping (a word wider than the
-// whole line is broken between characters), hard breaks at '\n', then aligned inside the
-// box. Positions are in layout units from the box's top-left corner, y pointing down (the
-// label turns them into canvas positions). Spaces at the start of a wrapped line are
-// dropped; spaces after a hard break are kept.
+// whole line, such as a path or a file name, is broken after a '/' or a '_' or '-', or before a
+// '.', where that leaves a readable piece on the line, else between characters), hard breaks at
+// '\n', then aligned inside the box. Positions are in layout units from the box's top-left
+// corner, y pointing down (the label turns them into canvas positions). Spaces at the start of a
+// wrapped line are dropped; spaces after a hard break are kept.
 #include <optional>
 #include <string>
 #include <vector>

@@ -93,6 +93,13 @@ void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::s
   message.ShowScreenDirectly();
 }
 
+void WindowsManager::ShowDestructiveQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                                             Action onNo) {
+  auto& message = Screen(universalMessageController, "universalMessageController");
+  message.SetQuestion(text, yesPhrase, std::move(onYes), std::move(onNo), true);
+  message.ShowScreenDirectly();
+}
+
 void WindowsManager::HideUniversalMessage() {
   Screen(universalMessageController, "universalMessageController").HideScreen(nullptr);
 }

@@ -78,6 +78,8 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void ShowUniversalText(const std::string& text) override;
   void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                              Action onNo = nullptr) override;
+  void ShowDestructiveQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
+                               Action onNo = nullptr) override;
   void ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) override;
   void HideWorldChoice() override;
   void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) override;

@@ -1,14 +1,12 @@
 #include "platform/render/headless/HeadlessCanvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "platform/log/Log.h"
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/ScreenshotFile.h"
 
 namespace Platform::Render {
 
@@ -49,18 +47,7 @@ void HeadlessCanvas::Draw(Scene& scene) {
   SDL_RenderFlush(sdlRenderer_);
 }
 
-bool HeadlessCanvas::SaveScreenshot(const std::string& path) {
-  if (!surface_) return false;
-  std::error_code error;
-  std::filesystem::path target(path);
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (!image || image->savePng(surface_, path.c_str()) != 0) {
-    Log::Error("Screenshot could not be written: " + path + ": " + (image ? IMG_GetError() : "SDL_image is missing"));
-    return false;
-  }
-  return true;
-}
+bool HeadlessCanvas::SaveScreenshot(const std::string& path) { return ScreenshotFile::Write(surface_, path); }
 
 Pixel HeadlessCanvas::PixelAt(UI::Vec2 position) {
   int x = static_cast<int>(std::floor(position.x));

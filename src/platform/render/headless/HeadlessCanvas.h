@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/FontSet.h"
+#include "platform/render/Pixel.h"
 #include "platform/render/PixelMemory.h"
 #include "platform/render/RenderOptions.h"
 #include "platform/render/Renderer.h"
@@ -20,11 +21,6 @@ class Scene;
 }
 
 namespace Platform::Render {
-
-struct Pixel {
-  std::uint8_t r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Pixel&) const = default;
-};
 
 class HeadlessCanvas {
  public:

@@ -9,16 +9,22 @@
 namespace Platform::Render {
 namespace {
 
+// A drawable pixel position (from the window's top left) to the content frame's screen
+// position: SDL counts from the top, our screen positions from the bottom.
+UI::Vec2 PixelToScreen(float x, float y, const WindowGeometry& window) {
+  const PixelRect content = window.Content();
+  return {x - static_cast<float>(content.x), static_cast<float>(content.Bottom()) - y};
+}
+
 UI::Vec2 PointToScreen(int x, int y, const WindowGeometry& window) {
   float sx = static_cast<float>(window.pixelWidth) / static_cast<float>(std::max(1, window.pointWidth));
   float sy = static_cast<float>(window.pixelHeight) / static_cast<float>(std::max(1, window.pointHeight));
-  // SDL counts from the top; our screen positions from the bottom.
-  return {(static_cast<float>(x) + 0.5f) * sx,
-          static_cast<float>(window.pixelHeight) - (static_cast<float>(y) + 0.5f) * sy};
+  return PixelToScreen((static_cast<float>(x) + 0.5f) * sx, (static_cast<float>(y) + 0.5f) * sy, window);
 }
 
 UI::Vec2 FingerToScreen(const SDL_TouchFingerEvent& finger, const WindowGeometry& window) {
-  return {finger.x * static_cast<float>(window.pixelWidth), (1.0f - finger.y) * static_cast<float>(window.pixelHeight)};
+  return PixelToScreen(finger.x * static_cast<float>(window.pixelWidth), finger.y * static_cast<float>(window.pixelHeight),
+                       window);
 }
 
 }  // namespace

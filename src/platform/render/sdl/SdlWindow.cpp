@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/log/Log.h"
-#include "platform/render/ImageLibrary.h"
+#include "platform/render/ImageDecoder.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/ui/Dirty.h"
 #include "platform/ui/Input.h"
@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kDisplayShare = 0.85f;
 constexpr float kDesktopDpi = 96.0f;
+// The smallest window, in points: about a small phone's screen, so text stays readable and
+// buttons hittable however far the window is shrunk.
+constexpr int kMinimumHeight = 560;
 
 // The phone-sized 2D of this app costs a few milliseconds a frame in SDL's own software renderer,
 // while an OpenGL context costs tens of milliseconds of start and 70 MB or more where the GL is
@@ -51,9 +54,22 @@ void FitToDisplay(int& width, int& height) {
   }
 }
 
+// No smaller than a small phone, nor larger than the display can show.
+void SetMinimumSize(SDL_Window* window, float aspect) {
+  SDL_Rect usable{0, 0, 1280, 800};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) {
+    SDL_GetDisplayBounds(0, &usable);
+  }
+  const float shape = aspect > 0.0f ? aspect : ContentFrame::kPhonePortrait;
+  const int height = std::min(kMinimumHeight, std::max(1, usable.h));
+  const int width = std::min(static_cast<int>(static_cast<float>(height) * shape), std::max(1, usable.w));
+  SDL_SetWindowMinimumSize(window, width, height);
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::shared_ptr<FontSet> fonts) {
+SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::shared_ptr<FontSet> fonts)
+    : contentAspect_(window.contentAspect) {
   if (!video_.Ready()) return;
   int width = window.width;
   int height = window.height;
@@ -65,6 +81,7 @@ SdlWindow::SdlWindow(const WindowOptions& window, RenderOptions options, std::sh
     Log::Error(std::string("Window could not be opened: ") + SDL_GetError());
     return;
   }
+  SetMinimumSize(window_, contentAspect_);
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdlRenderer_) {
@@ -87,8 +104,7 @@ void SdlWindow::SetIcon(const std::string& assetsRoot) {
   std::filesystem::path path = std::filesystem::path(assetsRoot) / "images" / "app_icon.png";
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return;
-  const ImageLibrary* image = ImageLibrary::Get();
-  if (SDL_Surface* icon = image ? image->load(path.string().c_str()) : nullptr) {
+  if (SDL_Surface* icon = ImageDecoder::DecodeNow(path.string()).surface) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
@@ -107,11 +123,13 @@ void SdlWindow::UpdateScreenFacts() {
     dpi = vertical;
   }
   if (pointHeight > 0) dpi *= static_cast<float>(pixelHeight_) / static_cast<float>(pointHeight);
-  UI::Screen::Set(pixelWidth_, pixelHeight_, dpi);
+  content_ = ContentFrame::Fit(pixelWidth_, pixelHeight_, contentAspect_);
+  UI::Screen::Set(content_.w, content_.h, dpi);
+  if (renderer_) renderer_->SetContentArea(content_);
 }
 
 WindowGeometry SdlWindow::Geometry() const {
-  WindowGeometry geometry{pixelWidth_, pixelHeight_, 1, 1};
+  WindowGeometry geometry{pixelWidth_, pixelHeight_, 1, 1, content_};
   SDL_GetWindowSize(window_, &geometry.pointWidth, &geometry.pointHeight);
   return geometry;
 }

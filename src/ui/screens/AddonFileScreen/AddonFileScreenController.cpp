@@ -8,6 +8,8 @@
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
+#include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::AddonFileScreen {
 namespace {
@@ -18,6 +20,10 @@ std::string Phrase(const std::string& name) {
 
 void SetText(Platform::UI::RichTextLabel* label, std::string text) {
   if (label) label->SetText(std::move(text));
+}
+
+void SetActive(Platform::SceneObject* object, bool active) {
+  if (object) object->SetActive(active);
 }
 
 // Names from the file may hold markup characters; shown as they are.
@@ -44,6 +50,7 @@ void AddonFileScreenController::SubscribeListeners() {
     installListener = install->OnClick().AddListener([this] { OnInstallClick(); });
   }
   if (auto* cancel = currentView->CancelButton()) cancelListener = cancel->OnClick().AddListener([this] { OnCancelClick(); });
+  if (auto* world = currentView->WorldButton()) worldListener = world->OnClick().AddListener([this] { OnWorldClick(); });
   if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnCancelClick(); });
   if (auto* details = currentView->DetailsButton()) {
     detailsListener = details->OnClick().AddListener([this] { OnDetailsClick(); });
@@ -56,6 +63,7 @@ void AddonFileScreenController::UnSubscribeListeners() {
   if (!currentView) return;
   if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
   if (auto* cancel = currentView->CancelButton()) cancel->OnClick().RemoveListener(cancelListener);
+  if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
   if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
   if (auto* details = currentView->DetailsButton()) details->OnClick().RemoveListener(detailsListener);
   Platform::Localization::Localization::Instance().LanguageChanged().RemoveListener(languageListener);
@@ -67,9 +75,13 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
   failure.reset();
   detailsShown = false;
   state = State::Reading;
-  const int thisOpening = ++opening;
+  ++opening;
   ShowScreen(false);
   Render();
+  AskForPlan();
+}
+
+void AddonFileScreenController::AskForPlan() {
   Platform::Log::Info("AddonFile: asking what importing " + file.string() + " would do");
   auto* plugin = MinecraftPlugin::Instance();
   if (!plugin) {
@@ -77,6 +89,7 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
     return OnPlan(ImportPlan::Refused(file.filename().string(), Unavailable()));
   }
   Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
   plugin->InspectMod(file.string(), file.stem().string(), [self, thisOpening](const ImportPlan& answer) {
     if (self && self->opening == thisOpening) self->OnPlan(answer);
   });
@@ -84,6 +97,8 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
 
 void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
   plan = answer;
+  // A plan asked for after the install tells what the game holds now; the answer stays shown.
+  if (state == State::Answered) return Render();
   state = State::Planned;
   if (plan.outcome == ImportPlan::Outcome::Refused) {
     Platform::Log::Info("AddonFile: it would be refused: " + plan.refusal.message);
@@ -94,6 +109,14 @@ void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
 void AddonFileScreenController::OnInstallClick() {
   if (state != State::Planned || plan.outcome != ImportPlan::Outcome::Install) return;
   Need(soundsManager).PlayClick();
+  Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, thisOpening] {
+    if (self && self->opening == thisOpening && self->state == State::Planned) self->Install();
+  });
+}
+
+void AddonFileScreenController::Install() {
   state = State::Installing;
   Render();
   auto& saving = Need(savingPopup.Get());
@@ -134,6 +157,27 @@ void AddonFileScreenController::OnAnswer(std::optional<Refusal> error) {
     Platform::Log::Info("AddonFile: installed " + file.filename().string());
   }
   Render();
+  if (!failure) AskForPlan();
+}
+
+void AddonFileScreenController::OnWorldClick() {
+  const auto packs = PacksInTheGame();
+  if (packs.empty()) return;
+  Need(soundsManager).PlayClick();
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), file.filename().string(), packs);
+}
+
+std::vector<std::string> AddonFileScreenController::PacksInTheGame() const {
+  const bool inTheGame = (state == State::Answered && !failure) ||
+                         (state == State::Planned && plan.outcome == ImportPlan::Outcome::AlreadyInstalled);
+  std::vector<std::string> packs;
+  if (!inTheGame) return packs;
+  for (const auto& piece : plan.pieces) {
+    if ((piece.kind == "behavior_pack" || piece.kind == "resource_pack") && !piece.uuid.empty()) {
+      packs.push_back(piece.uuid);
+    }
+  }
+  return packs;
 }
 
 void AddonFileScreenController::OnDetailsClick() {
@@ -198,9 +242,27 @@ void AddonFileScreenController::Render() {
   if (auto* caption = currentView->DetailsCaption()) {
     caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
   }
+  const bool offered = state != State::Answered && plan.outcome == ImportPlan::Outcome::Install;
   if (auto* install = currentView->InstallButton()) {
-    install->Object().SetActive(state != State::Answered && plan.outcome == ImportPlan::Outcome::Install);
+    install->Object().SetActive(offered);
     install->SetInteractable(state == State::Planned);
+  }
+  if (auto* world = currentView->WorldButton()) world->Object().SetActive(!PacksInTheGame().empty());
+  // The mark tells how it stands: the file, installed, or not to be installed (never a
+  // download arrow over an error).
+  const bool refused = state == State::Planned && plan.outcome == ImportPlan::Outcome::Refused;
+  const bool failed = refused || (state == State::Answered && failure);
+  const bool done = (state == State::Answered && !failure) ||
+                    (state == State::Planned && plan.outcome == ImportPlan::Outcome::AlreadyInstalled);
+  SetActive(currentView->FileIcon(), !failed && !done);
+  SetActive(currentView->DoneIcon(), done);
+  SetActive(currentView->FailedIcon(), failed);
+  if (auto* caption = currentView->CancelCaption()) {
+    const std::string phrase = offered ? kCancelPhrase : kClosePhrase;
+    if (caption->phraseName != phrase) {
+      caption->phraseName = phrase;
+      caption->Refresh();
+    }
   }
 }
 

@@ -3,12 +3,16 @@
 // the installer plugin what importing the file would do and shows the file's name, its pieces
 // and that plan. Install imports the file through the plugin behind the saving popup and then
 // shows the plugin's answer here, success or failure (a refusal in the player's words, the
-// plugin's own behind "Details"); Install is offered only while the plan
-// says something would be installed. Cancel, the bar's back button and the back key return to
+// plugin's own behind "Details"); Install is offered only while the plan says something would be
+// installed, and waits while the game runs on the game folder. After an install that worked the
+// plan is asked for again, so the pieces read as installed, and the file's packs can be turned
+// on in a world (as they can when the file was installed already). Cancel (Close once nothing is
+// left to cancel), the bar's back button and the back key return to
 // the screen it was opened over (the main menu).
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "install/ImportPlan.h"
 #include "platform/scene/Ref.h"
@@ -21,6 +25,9 @@ namespace LoomwingMods::UI::AddonFileScreen {
 class AddonFileScreenController : public BaseScreenController {
  public:
   enum class State { Reading, Planned, Installing, Answered };
+  // The caption of Cancel while an install is on offer, and once nothing is left to cancel.
+  static constexpr const char* kCancelPhrase = "cancel";
+  static constexpr const char* kClosePhrase = "addon_file_close";
 
   // Scene setting: the popup shown while the plugin imports.
   Platform::Ref<SavingScreen::SavingScreenController> savingPopup;
@@ -36,8 +43,15 @@ class AddonFileScreenController : public BaseScreenController {
   void UnSubscribeListeners() override;
 
  private:
+  // Asks the plugin what importing the file would do now; the answer is shown as it comes.
+  void AskForPlan();
   void OnPlan(const ImportPlan& answer);
   void OnInstallClick();
+  void Install();
+  void OnWorldClick();
+  // The behavior and resource packs of the file, which a world can have turned on, once they are
+  // in the game; empty before.
+  std::vector<std::string> PacksInTheGame() const;
   void OnCancelClick();
   void OnAnswer(std::optional<Refusal> error);
   void OnDetailsClick();
@@ -58,6 +72,7 @@ class AddonFileScreenController : public BaseScreenController {
   int opening = 0;
   Platform::ListenerId installListener = 0;
   Platform::ListenerId cancelListener = 0;
+  Platform::ListenerId worldListener = 0;
   Platform::ListenerId backListener = 0;
   Platform::ListenerId detailsListener = 0;
   Platform::ListenerId languageListener = 0;

@@ -1,9 +1,12 @@
 #pragma once
-// The widgets of the screen an add-on file opens on: the file's name, its pieces, what an import
-// would do (and then the installer's answer), Install, Cancel, the bar's back button, and on a
-// refusal "Details", which shows the installer's own words.
+// The widgets of the screen an add-on file opens on: the file's mark (the file; installed; not
+// installable or not installed), its name, its pieces, what an import would do (and then the
+// installer's answer), Install, turning it on in a world once it is in the game, Cancel (Close
+// once there is nothing left to cancel), the bar's back button, and on a refusal "Details",
+// which shows the installer's own words.
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/framework/BaseScreenView.h"
@@ -21,6 +24,11 @@ class AddonFileScreenView : public BaseScreenView {
   Platform::Ref<Platform::UI::Button> backButton;
   Platform::Ref<Platform::UI::Button> detailsButton;
   Platform::Ref<LocalizedRichText> detailsCaption;
+  Platform::Ref<Platform::UI::Button> worldButton;
+  Platform::Ref<LocalizedRichText> cancelCaption;
+  Platform::Ref<Platform::SceneObject> fileIcon;
+  Platform::Ref<Platform::SceneObject> doneIcon;
+  Platform::Ref<Platform::SceneObject> failedIcon;
 
   Platform::UI::RichTextLabel* NameText() const { return nameText.Get(); }
   Platform::UI::RichTextLabel* PiecesText() const { return piecesText.Get(); }
@@ -30,6 +38,11 @@ class AddonFileScreenView : public BaseScreenView {
   Platform::UI::Button* BackButton() const { return backButton.Get(); }
   Platform::UI::Button* DetailsButton() const { return detailsButton.Get(); }
   LocalizedRichText* DetailsCaption() const { return detailsCaption.Get(); }
+  Platform::UI::Button* WorldButton() const { return worldButton.Get(); }
+  LocalizedRichText* CancelCaption() const { return cancelCaption.Get(); }
+  Platform::SceneObject* FileIcon() const { return fileIcon.Get(); }
+  Platform::SceneObject* DoneIcon() const { return doneIcon.Get(); }
+  Platform::SceneObject* FailedIcon() const { return failedIcon.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::AddonFileScreen

@@ -1,8 +1,10 @@
 #pragma once
-// The install result screen's widgets: besides rate and back, the way back to the catalogue,
-// and what became of the install: a title, a check mark or a failure mark, a headline shown
-// on failure, the text, a "Details" button on failure that shows the installer's own words in
-// small print, and after a manual install that worked, the way to turn the add-on on in a world.
+// The install result screen's widgets: besides rate (shown after a success only) and back, the
+// way back to the catalogue, and what became of the install: a title, a check mark or a failure
+// mark, a headline shown on failure, the text, a "Details" button on failure that shows the
+// installer's own words in small print, after a manual install that worked, the way to turn the
+// add-on on in a world, and after an automatic install that did not reach the game, the manual
+// install.
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RichTextLabel.h"
@@ -23,6 +25,7 @@ class InstallResultScreenView : public InstallScreenViewBase {
   Platform::Ref<Platform::UI::Button> detailsButton;
   Platform::Ref<LocalizedRichText> detailsCaption;
   Platform::Ref<Platform::UI::Button> worldButton;
+  Platform::Ref<Platform::UI::Button> manualButton;
 
   Platform::UI::Button* BackToModsButton() const { return backToModsButton.Get(); }
   LocalizedRichText* TitleText() const { return titleText.Get(); }
@@ -34,6 +37,7 @@ class InstallResultScreenView : public InstallScreenViewBase {
   Platform::UI::Button* DetailsButton() const { return detailsButton.Get(); }
   LocalizedRichText* DetailsCaption() const { return detailsCaption.Get(); }
   Platform::UI::Button* WorldButton() const { return worldButton.Get(); }
+  Platform::UI::Button* ManualButton() const { return manualButton.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -1,11 +1,10 @@
 #include "ui/screens/InstallScreen/InstallScreenController.h"
 
 #include "core/AppCore.h"
-#include "core/ExtensionMethods.h"
 #include "install/MinecraftPlugin.h"
-#include "platform/localization/Localization.h"
-#include "platform/log/Log.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/InstallScreen/AddonFactsText.h"
+#include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::InstallScreen {
@@ -24,6 +23,12 @@ void InstallScreenController::SubscribeListeners() {
   if (auto* manually = currentView->InstallModManuallyButton()) {
     installManuallyListener = manually->OnClick().AddListener([this] { OnInstallManuallyButtonClick(); });
   }
+  // The plugin's answer may come while the screen is up: the facts are filled in then.
+  addons = &Core::InstalledAddons::Instance();
+  stateListener = addons->OnStateChanged.AddListener([this](int id) {
+    if (id == modId) ShowFacts();
+  });
+  ShowFacts();
 }
 
 void InstallScreenController::UnSubscribeListeners() {
@@ -32,33 +37,23 @@ void InstallScreenController::UnSubscribeListeners() {
     if (auto* manually = currentView->InstallModManuallyButton()) {
       manually->OnClick().RemoveListener(installManuallyListener);
     }
+    if (addons) addons->OnStateChanged.RemoveListener(stateListener);
   }
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
 void InstallScreenController::Init(int id) {
   modId = id;
-  std::string phrase = kVersionsPhrasePrefix + std::to_string(id + 1);
-  Need(Need(currentView).VersionsText()).SetText(VersionsTextFor(phrase));
-  if (auto* name = currentView->ModNameText()) {
+  ShowFacts();
+  if (auto* name = Need(currentView).ModNameText()) {
     name->phraseName = kNamePhrasePrefix + std::to_string(id + 1);
     name->Refresh();
   }
 }
 
-// A phrase missing from the current language falls back to its English text, which tells the
-// user more than nothing; missing everywhere, the label is left empty rather than showing the
-// phrase's name. Either way the screen opens, and the gap is reported once.
-std::string InstallScreenController::VersionsTextFor(const std::string& phrase) {
-  auto& localization = Platform::Localization::Localization::Instance();
-  if (auto text = localization.Translate(phrase)) return *text;
-  auto english = localization.Translate(phrase, Platform::Localization::Localization::kDefaultLanguage);
-  std::string key = localization.CurrentLanguage() + "/" + phrase;
-  if (reportedMissingPhrases.insert(key).second) {
-    Platform::Log::Warning("InstallScreen: no phrase " + phrase + " in " + localization.CurrentLanguage() +
-                           (english ? ", showing the English text" : ", showing no versions text"));
-  }
-  return english.value_or(std::string());
+// Read from the packaged add-on through the plan of importing it, never from fixed texts.
+void InstallScreenController::ShowFacts() {
+  Need(Need(currentView).VersionsText()).SetText(AddonFactsText(Core::InstalledAddons::Instance().State(modId)));
 }
 
 void InstallScreenController::OnInstallAutoButtonClick() {
@@ -79,12 +74,7 @@ void InstallScreenController::OnInstallAutoButtonClick() {
 
 void InstallScreenController::OnInstallManuallyButtonClick() {
   Need(soundsManager).PlayClick();
-  // The entry of the add-on shown now, whatever happens to modId during the wait.
-  auto entry = Need(Core::AppCore::Instance()).GetModDescription(modId);
-  Need(windowsManager).ShowSavingPopup();
-  ExtensionMethods::DoWithDelay(*this, kManualInstallDelay, [entry] {
-    Need(MinecraftPlugin::Instance()).AddModFromAppManually(entry.modFileName, entry.modSaveName);
-  });
+  ManualInstall::Start(*this, Need(windowsManager), modId);
 }
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -1,10 +1,11 @@
 #pragma once
-// The install screen of one add-on: its versions text, the automatic install (staged file
-// handed to the system's opener) and the manual one (staged file handed to the installer
-// plugin while the saving popup runs).
-#include <set>
+// The install screen of one add-on: its facts read from the packaged add-on (lowest game
+// version, version, what is inside; filled in when the plugin's answer comes), the automatic
+// install (staged file handed to the system's opener) and the manual one (ManualInstall).
 #include <string>
 
+#include "core/InstalledAddons.h"
+#include "platform/scene/Ref.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
 #include "ui/screens/InstallScreen/InstallScreenView.h"
 
@@ -12,12 +13,9 @@ namespace LoomwingMods::UI::InstallScreen {
 
 class InstallScreenController : public InstallScreenBaseController {
  public:
-  static constexpr const char* kVersionsPhrasePrefix = "versions_";
   static constexpr const char* kNamePhrasePrefix = "mod_name_";
-  // Lets the saving popup appear before the staging blocks the main thread.
-  static constexpr float kManualInstallDelay = 0.1f;
 
-  // Opens the screen for add-on `id`: remembers it and shows its versions text.
+  // Opens the screen for add-on `id`: remembers it and shows its facts as far as they are known.
   void Init(int id);
 
   int ModId() const { return modId; }
@@ -30,14 +28,14 @@ class InstallScreenController : public InstallScreenBaseController {
  private:
   void OnInstallAutoButtonClick();
   void OnInstallManuallyButtonClick();
-  std::string VersionsTextFor(const std::string& phrase);
+  void ShowFacts();
 
   InstallScreenView* currentView = nullptr;
   int modId = 0;
+  Platform::Ref<Core::InstalledAddons> addons;
   Platform::ListenerId installListener = 0;
   Platform::ListenerId installManuallyListener = 0;
-  // Missing phrases already reported, so a repeated opening does not repeat the warning.
-  std::set<std::string> reportedMissingPhrases;
+  Platform::ListenerId stateListener = 0;
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

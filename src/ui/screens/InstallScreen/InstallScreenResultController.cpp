@@ -1,9 +1,10 @@
 #include "ui/screens/InstallScreen/InstallScreenResultController.h"
 
+#include "localization/RefusalText.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
-#include "localization/RefusalText.h"
+#include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
@@ -43,6 +44,9 @@ void InstallScreenResultController::ApplyOutcome() {
   auto& v = *currentView;
   bool manual = outcome.way == InstallOutcome::Way::Manual;
   if (auto* world = v.WorldButton()) SetActive(&world->Object(), manual && outcome.succeeded);
+  if (auto* manualButton = v.ManualButton()) SetActive(&manualButton->Object(), !manual && !outcome.succeeded);
+  // A rating is asked for only when the app did what it promised.
+  if (auto* rate = v.RateUsButton()) SetActive(&rate->Object(), outcome.succeeded);
   SetActive(v.SuccessIcon(), outcome.succeeded);
   SetActive(v.FailureIcon(), !outcome.succeeded);
   if (auto* headline = v.HeadlineText()) SetActive(&headline->Object(), !outcome.succeeded);
@@ -82,6 +86,9 @@ void InstallScreenResultController::SubscribeListeners() {
   if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
     detailsListener = details->OnClick().AddListener([this] { OnDetailsButtonClick(); });
   }
+  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
+    manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
+  }
 }
 
 void InstallScreenResultController::UnSubscribeListeners() {
@@ -92,6 +99,7 @@ void InstallScreenResultController::UnSubscribeListeners() {
   if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
     details->OnClick().RemoveListener(detailsListener);
   }
+  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
@@ -107,6 +115,11 @@ void InstallScreenResultController::OnBackToModsButtonClick() {
       windows.ShowModSelectionScreen();
     });
   });
+}
+
+void InstallScreenResultController::OnManualButtonClick() {
+  Need(soundsManager).PlayClick();
+  ManualInstall::Start(*this, Need(windowsManager), modId);
 }
 
 void InstallScreenResultController::OnWorldButtonClick() {

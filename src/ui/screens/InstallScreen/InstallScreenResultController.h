@@ -4,7 +4,9 @@
 // rate the app, go back, or go back to the
 // catalogue, closing both install screens. After a manual install that worked (the add-on is in
 // the game folder now) it offers to turn the add-on on in a world; never after a failure, nor
-// after the automatic install, which only handed the file to the system opener.
+// after the automatic install, which only handed the file to the system opener. When that
+// hand-off failed (no game launcher found, or it could not be started) it offers the manual
+// install instead, over this screen, which then shows that install's outcome.
 #include "core/interfaces/InstallOutcome.h"
 #include "ui/screens/InstallScreen/InstallResultScreenView.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
@@ -28,6 +30,7 @@ class InstallScreenResultController : public InstallScreenBaseController {
   void OnBackToModsButtonClick();
   void OnWorldButtonClick();
   void OnDetailsButtonClick();
+  void OnManualButtonClick();
   void ApplyOutcome();
   void ShowDetails(bool shown);
 
@@ -36,6 +39,7 @@ class InstallScreenResultController : public InstallScreenBaseController {
   Platform::ListenerId worldListener = 0;
   Platform::ListenerId detailsListener = 0;
   bool detailsShown = false;
+  Platform::ListenerId manualListener = 0;
   InstallOutcome outcome;
   int modId = 0;
 };

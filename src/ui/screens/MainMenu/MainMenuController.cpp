@@ -30,6 +30,8 @@ void MainMenuController::SubscribeListeners() {
   BaseScreenControllerWithHeader::SubscribeListeners();
   if (!currentView) return;
   if (auto* toggle = currentView->SoundBtn()) {
+    // Set before its handler is attached, so showing the setting stores and clicks nothing.
+    toggle->SetIsOnWithoutNotify(SoundsManager::IsSoundOn());
     soundListener = toggle->OnValueChanged().AddListener([this](bool isOn) { SoundToggleClick(isOn); });
   }
   toModsListener = AddClick(currentView->ToModsButton(), [this] { ToModsButtonClick(); });

@@ -10,6 +10,7 @@ void ShowAddonState(LocalizedRichText& text, const Core::AddonState& state) {
                        : state.status == AddonStatus::UpdateAvailable ? kUpdatePhrase
                                                                       : "";
   text.SetArg(state.installedVersion, 0);
+  text.SetArg(state.availableVersion, 1);
   if (text.phraseName == phrase) return;
   text.phraseName = phrase;
   text.Refresh();

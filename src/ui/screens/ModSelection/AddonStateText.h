@@ -1,6 +1,6 @@
 #pragma once
 // How an add-on's state reads on its catalogue row and description screen: "Installed 1.0.0",
-// "Update available" or nothing; and the install button's caption that fits it, if any.
+// "Update available: 1.0.0 → 1.1.0" or nothing; and the install button's caption that fits it, if any.
 #include <string>
 
 #include "core/InstalledAddons.h"

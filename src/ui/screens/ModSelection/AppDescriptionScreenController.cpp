@@ -1,7 +1,5 @@
 #include "ui/screens/ModSelection/AppDescriptionScreenController.h"
 
-#include <algorithm>
-
 #include "core/DoWithDelayUtil.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
@@ -11,21 +9,17 @@
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
 
 namespace {
 
-bool HasAnyOf(const GameWorldEntry& world, const std::vector<std::string>& uuids) {
-  return std::any_of(world.packs.begin(), world.packs.end(), [&](const std::string& uuid) {
-    return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
-  });
-}
-
+// Names from the game folder, shown as they are (no markup read into them).
 std::string ListOf(const std::vector<std::string>& names) {
   std::string list;
-  for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+  for (const auto& name : names) list += (list.empty() ? "" : ", ") + PlainForMarkup(name);
   return list;
 }
 
@@ -99,60 +93,32 @@ void AppDescriptionScreenController::OnWatchAdPopupShown() {
   Need(windowsManager).ShowInstallModScreen(Need(currentView).ModId());
 }
 
-// The worlds are read first, so the question can name those that have the add-on on.
 void AppDescriptionScreenController::OnRemoveButtonClick() {
   Need(soundsManager).PlayClick();
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().ListWorlds([self](const GameFolderAnswer& worlds) {
-    if (self) self->AskToRemove(worlds);
-  });
-}
-
-// First whether to remove it at all; then, when worlds have it on, whether to take it out of them.
-void AppDescriptionScreenController::AskToRemove(const GameFolderAnswer& worlds) {
   const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
-  std::vector<std::string> names;
-  for (const auto& world : worlds.worlds) {
-    if (HasAnyOf(world, uuids)) names.push_back(world.name);
-  }
-  std::string question = PhraseText(kRemoveQuestion, {ModName()});
-  if (!names.empty()) {
-    question += "\n" + PhraseCountText(kRemoveWorlds, names.size(), {std::to_string(names.size()), ListOf(names)});
-  }
   Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowUniversalQuestion(question, kRemoveYes, [self, uuids, names] {
+  Need(windowsManager).ShowDestructiveQuestion(PhraseText(kRemoveQuestion, {ModName()}), kRemoveYes, [self, uuids] {
+    if (self) self->Remove(uuids, false);
+  });
+}
+
+// Once a question is answered, right before the change: the game must not be running on it.
+void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool confirmed) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, uuids, confirmed] {
     if (!self) return;
-    if (names.empty()) {
-      self->Remove(uuids, false);
-      return;
-    }
-    self->AskToTakeOutOfWorlds(uuids, names);
+    Plugin().RemovePacks(uuids, confirmed, confirmed, [self, uuids, confirmed](const GameFolderAnswer& answer) {
+      if (self) self->OnRemoved(uuids, answer, confirmed);
+    });
   });
 }
 
-// The count chooses the words: "this world" for one, "these 3 worlds" for three.
-void AppDescriptionScreenController::AskToTakeOutOfWorlds(const std::vector<std::string>& uuids,
-                                                          const std::vector<std::string>& worlds) {
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Need(windowsManager).ShowUniversalQuestion(
-      PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()}),
-      kRemoveFromWorldsYes,
-      [self, uuids] {
-        if (self) self->Remove(uuids, true);
-      },
-      [self, uuids] {
-        if (self) self->Remove(uuids, false);
-      });
-}
-
-void AppDescriptionScreenController::Remove(std::vector<std::string> uuids, bool fromWorlds) {
-  Platform::Ref<AppDescriptionScreenController> self(this);
-  Plugin().RemovePacks(std::move(uuids), fromWorlds, [self](const GameFolderAnswer& answer) {
-    if (self) self->OnRemoved(answer);
-  });
-}
-
-void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
+void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& uuids, const GameFolderAnswer& answer,
+                                               bool confirmed) {
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused && answer.Needed() && !confirmed) {
+    AskToRemoveWhatIsNeeded(uuids, answer);
+    return;
+  }
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
     Platform::Log::Warning("add-on not removed: " + answer.refusal.message);
     const std::string said = PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)});
@@ -161,6 +127,28 @@ void AppDescriptionScreenController::OnRemoved(const GameFolderAnswer& answer) {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }
   Need(addons.Get()).Refresh();
+}
+
+// Names the worlds that have it on and the packs that need it, as the installer found them; the
+// counts choose the words ("the world" for one, "these 3 worlds" for three).
+void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids,
+                                                             const GameFolderAnswer& refusal) {
+  std::vector<std::string> worlds;
+  for (const auto& world : refusal.onIn) worlds.push_back(world.name);
+  std::vector<std::string> packs;
+  for (const auto& pack : refusal.neededBy) packs.push_back(pack.name);
+  std::string question;
+  if (!worlds.empty()) {
+    question = PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()});
+  }
+  if (!packs.empty()) {
+    question += (question.empty() ? "" : "\n") +
+                PhraseCountText(kRemoveNeededBy, packs.size(), {std::to_string(packs.size()), ListOf(packs)});
+  }
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  Need(windowsManager).ShowDestructiveQuestion(question, kRemoveFromWorldsYes, [self, uuids] {
+    if (self) self->Remove(uuids, true);
+  });
 }
 
 void AppDescriptionScreenController::OnWorldButtonClick() {

@@ -1,10 +1,11 @@
 #pragma once
 // The description screen of one add-on: install leads through the watch-ad popup to the
 // install screen; closing goes through the interstitial step back to the catalogue. While the
-// game folder holds the add-on, it can be removed (after a question that names the worlds that
-// have it on, and a second one whether to take it out of them) or turned on in a world chosen
-// from the game's worlds (TurnOnInWorld). The plugin is asked off the main thread; every
-// outcome ends in a message.
+// game folder holds the add-on, it can be removed or turned on (or off) in a world chosen from
+// the game's worlds (TurnOnInWorld). Removing asks first; when worlds have it on or other
+// packs need it, the installer refuses and names them, and a second question asks whether to
+// remove it all the same, taking it out of those worlds. Cancel at either question changes
+// nothing. The plugin is asked off the main thread; every outcome ends in a message.
 #include <string>
 #include <vector>
 
@@ -20,10 +21,10 @@ namespace LoomwingMods::UI::ModSelectionScreen {
 class AppDescriptionScreenController : public BaseScreenControllerWithClose {
  public:
   static constexpr const char* kRemoveQuestion = "remove_question";
-  static constexpr const char* kRemoveWorlds = "remove_worlds";
   static constexpr const char* kRemoveYes = "remove_yes";
   static constexpr const char* kRemoveFromWorlds = "remove_from_worlds";
   static constexpr const char* kRemoveFromWorldsYes = "remove_from_worlds_yes";
+  static constexpr const char* kRemoveNeededBy = "remove_needed_by";
   static constexpr const char* kRemoveDone = "remove_done";
   static constexpr const char* kRemoveFailed = "remove_failed";
 
@@ -42,10 +43,10 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void ReturnToCatalogue();
   void ShowState();
   std::string ModName() const;
-  void AskToRemove(const GameFolderAnswer& worlds);
-  void AskToTakeOutOfWorlds(const std::vector<std::string>& uuids, const std::vector<std::string>& worlds);
-  void Remove(std::vector<std::string> uuids, bool fromWorlds);
-  void OnRemoved(const GameFolderAnswer& answer);
+  // confirmed: the player has been told what needs it and said to go on; out of its worlds too.
+  void Remove(std::vector<std::string> uuids, bool confirmed);
+  void OnRemoved(const std::vector<std::string>& uuids, const GameFolderAnswer& answer, bool confirmed);
+  void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const GameFolderAnswer& refusal);
 
   AppDescriptionScreenView* currentView = nullptr;
   Platform::Ref<Core::InstalledAddons> addons;

@@ -18,14 +18,14 @@ void UniversalMessageController::SetMessage(const std::string& message) {
   messageText = message;
   messageDetails.clear();
   detailsShown = false;
-  ShowButtons(kOkPhrase, false);
+  ShowButtons(kOkPhrase, false, false);
   ShowText();
 }
 
 void UniversalMessageController::SetMessageWithDetails(const std::string& message, const std::string& more) {
   SetMessage(message);
   messageDetails = more;
-  ShowButtons(kOkPhrase, true, kDetailsPhrase);
+  ShowButtons(kOkPhrase, true, false, kDetailsPhrase);
 }
 
 void UniversalMessageController::ShowText() {
@@ -36,15 +36,21 @@ void UniversalMessageController::ShowText() {
 }
 
 void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action yes,
-                                             Action no) {
+                                             Action no, bool destructive) {
   SetMessage(text);
   onYes = std::move(yes);
   onNo = std::move(no);
-  ShowButtons(yesPhrase, true);
+  ShowButtons(yesPhrase, true, destructive);
 }
 
-void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo, const std::string& noPhrase) {
+void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive,
+                                             const std::string& noPhrase) {
   if (!currentView) return;
+  if (auto* background = currentView->YesBackground()) {
+    const std::string& sprite = destructive ? currentView->DestructiveSprite() : currentView->GoSprite();
+    const auto& shown = background->Sprite();
+    if (!sprite.empty() && (!shown || shown->AssetPath() != sprite)) background->SetSprite(sprite);
+  }
   if (auto* caption = currentView->YesCaption(); caption && caption->phraseName != yesPhrase) {
     caption->phraseName = yesPhrase;
     caption->Refresh();

@@ -2,8 +2,10 @@
 // A general message popup owned by the window manager: shows the text it is given (already
 // translated) and closes itself when the user confirms. Asked as a question, its yes button
 // carries the caption given and runs the answer's action once the popup has closed; the no
-// button closes it and runs its own action, if any. A message with details offers that second
-// button as "Details": it shows the details under the text, in small print, and the popup stays.
+// button closes it and runs its own action, if any. A destructive question's yes button looks
+// destructive; every other showing has the going-on look. A message with details offers that
+// second button as "Details": it shows the details under the text, in small print, and the popup
+// stays.
 #include <optional>
 #include <string>
 
@@ -24,7 +26,8 @@ class UniversalMessageController : public BaseScreenController {
 
   void SetMessage(const std::string& text);
   // The next showing is a question; a plain SetMessage afterwards makes it a message again.
-  void SetQuestion(const std::string& text, const std::string& yesPhrase, Action onYes, Action onNo = nullptr);
+  void SetQuestion(const std::string& text, const std::string& yesPhrase, Action onYes, Action onNo = nullptr,
+                   bool destructive = false);
   void SetMessageWithDetails(const std::string& text, const std::string& details);
   void OnYesButtonClick();
   void OnNoButtonClick();
@@ -35,7 +38,7 @@ class UniversalMessageController : public BaseScreenController {
   void UnSubscribeListeners() override;
 
  private:
-  void ShowButtons(const std::string& yesPhrase, bool withNo, const std::string& noPhrase = kNoPhrase);
+  void ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive, const std::string& noPhrase = kNoPhrase);
   void ShowText();
   // Closes the popup, then runs the answer chosen (both answers are dropped first).
   void Answer(Action& chosen);

@@ -1,6 +1,8 @@
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/InstalledAddons.h"
@@ -8,6 +10,7 @@
 #include "localization/PhraseText.h"
 #include "localization/RefusalText.h"
 #include "platform/log/Log.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 
 namespace LoomwingMods::UI::WorldChoice {
 
@@ -19,14 +22,33 @@ MinecraftPlugin& Plugin() {
   return *plugin;
 }
 
+// A name from the game folder or a file, shown as it is (no markup read into it).
+std::string Plain(const std::string& name) { return PlainForMarkup(name); }
+
 }  // namespace
 
-TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IWindowsManager& navigation, int id)
-    : screen(&owner), windows(&navigation), modId(id) {}
+TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IWindowsManager& navigation, NameOf name,
+                             PacksOf packsOf)
+    : screen(&owner), windows(&navigation), addonName(std::move(name)), packs(std::move(packsOf)) {}
 
+// The packs are read when the world is chosen, so an install that has just finished counts.
 void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId) {
-  TurnOnInWorld steps(screen, windows, modId);
-  Plugin().ListWorlds([steps](const GameFolderAnswer& worlds) {
+  TurnOnInWorld(
+      screen, windows, [modId] { return PhraseText("mod_name_" + std::to_string(modId + 1)); },
+      [modId] { return Core::InstalledAddons::Instance().State(modId).packUuids; })
+      .Begin();
+}
+
+void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, std::string fileName,
+                          std::vector<std::string> packUuids) {
+  TurnOnInWorld(
+      screen, windows, [fileName = std::move(fileName)] { return Plain(fileName); },
+      [packUuids = std::move(packUuids)] { return packUuids; })
+      .Begin();
+}
+
+void TurnOnInWorld::Begin() const {
+  Plugin().ListWorlds([steps = *this](const GameFolderAnswer& worlds) {
     if (steps.screen) steps.ChooseWorld(worlds);
   });
 }
@@ -39,39 +61,91 @@ void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
     return;
   }
   std::vector<std::string> names;
-  for (const auto& world : answer.worlds) names.push_back(world.name);
+  for (const auto& world : answer.worlds) {
+    names.push_back(IsOnIn(world) ? PhraseText(kOnPhrase, {world.name}) : world.name);
+  }
   windows->ShowWorldChoice(names, [steps = *this, worlds = answer.worlds](int index) {
     if (steps.screen && index >= 0 && static_cast<std::size_t>(index) < worlds.size()) {
-      steps.TurnOn(worlds[static_cast<std::size_t>(index)]);
+      steps.Chosen(worlds[static_cast<std::size_t>(index)]);
     }
   });
 }
 
-// By the world's folder: two worlds may share a name. The packs are read when the world is
-// chosen, so an install that has just finished counts.
-void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
-  const auto uuids = Core::InstalledAddons::Instance().State(modId).packUuids;
-  Plugin().EnablePacks(world.folder, uuids, [steps = *this, name = world.name](const GameFolderAnswer& answer) {
-    if (steps.screen) steps.Tell(answer, name);
+bool TurnOnInWorld::IsOnIn(const GameWorldEntry& world) const {
+  const auto uuids = packs();
+  return std::any_of(world.packs.begin(), world.packs.end(), [&](const std::string& uuid) {
+    return std::find(uuids.begin(), uuids.end(), uuid) != uuids.end();
   });
+}
+
+void TurnOnInWorld::Chosen(const GameWorldEntry& world) const {
+  if (!IsOnIn(world)) {
+    TurnOn(world);
+    return;
+  }
+  windows->ShowDestructiveQuestion(PhraseText(kTurnOffQuestion, {addonName(), Plain(world.name)}), kTurnOffYes,
+                                   [steps = *this, world] {
+                                     if (steps.screen) steps.TurnOff(world, false);
+                                   });
+}
+
+// By the world's folder: two worlds may share a name. The packs are read when the world is
+// turned on, so an install that has just finished counts; the game must not be running on it.
+void TurnOnInWorld::TurnOn(const GameWorldEntry& world) const {
+  UniversalMessage::GameClosedFirst::Then(*screen.Get(), *windows, [steps = *this, world] {
+    if (!steps.screen) return;
+    Plugin().EnablePacks(world.folder, steps.packs(), [steps, name = world.name](const GameFolderAnswer& answer) {
+      if (steps.screen) steps.Tell(answer, name);
+    });
+  });
+}
+
+void TurnOnInWorld::TurnOff(const GameWorldEntry& world, bool force) const {
+  UniversalMessage::GameClosedFirst::Then(*screen.Get(), *windows, [steps = *this, world, force] {
+    if (!steps.screen) return;
+    Plugin().DisablePacks(world.folder, steps.packs(), force, [steps, world, force](const GameFolderAnswer& answer) {
+      if (steps.screen) steps.TellOff(answer, world, force);
+    });
+  });
+}
+
+// The count of packs that need it chooses the words ("another pack" for one).
+void TurnOnInWorld::TellOff(const GameFolderAnswer& answer, const GameWorldEntry& world, bool forced) const {
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused && answer.Needed() && !forced) {
+    std::string needing;
+    for (const auto& pack : answer.neededBy) needing += (needing.empty() ? "" : ", ") + Plain(pack.name);
+    const auto count = answer.neededBy.size();
+    windows->ShowDestructiveQuestion(
+        PhraseCountText(kNeededByPhrase, count, {std::to_string(count), Plain(world.name), needing}), kNeededByYes,
+        [steps = *this, world] {
+          if (steps.screen) steps.TurnOff(world, true);
+        });
+    return;
+  }
+  if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+    Platform::Log::Warning("add-on not turned off in a world: " + answer.refusal.message);
+    windows->ShowUniversalTextWithDetails(
+        PhraseText(kOffFailedPhrase, {addonName(), Plain(world.name), RefusalText(answer.refusal)}),
+        answer.refusal.message);
+    return;
+  }
+  windows->ShowUniversalText(PhraseText(kOffPhrase, {addonName(), Plain(world.name)}));
 }
 
 void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worldName) const {
   switch (answer.outcome) {
     case GameFolderAnswer::Outcome::Done:
-      windows->ShowUniversalText(PhraseText(kDonePhrase, {ModName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kDonePhrase, {addonName(), Plain(worldName)}));
       break;
     case GameFolderAnswer::Outcome::Unchanged:
-      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {ModName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {addonName(), Plain(worldName)}));
       break;
     case GameFolderAnswer::Outcome::Refused:
       Platform::Log::Warning("add-on not turned on in a world: " + answer.refusal.message);
       windows->ShowUniversalTextWithDetails(
-          PhraseText(kFailedPhrase, {ModName(), worldName, RefusalText(answer.refusal)}), answer.refusal.message);
+          PhraseText(kFailedPhrase, {addonName(), Plain(worldName), RefusalText(answer.refusal)}), answer.refusal.message);
       break;
   }
 }
-
-std::string TurnOnInWorld::ModName() const { return PhraseText("mod_name_" + std::to_string(modId + 1)); }
 
 }  // namespace LoomwingMods::UI::WorldChoice

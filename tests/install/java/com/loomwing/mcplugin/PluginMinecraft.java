@@ -56,7 +56,9 @@ public final class PluginMinecraft {
     if (path.endsWith("nonsense.mcpack")) {
       return "not a plan";
     }
-    return "{\"file\":\"a.mcpack\",\"gameDir\":\"/g\",\"outcome\":\"install\",\"pieces\":[]}";
+    return "{\"file\":\"a.mcpack\",\"gameDir\":\"/g\",\"outcome\":\"install\",\"pieces\":[{\"kind\":\"behavior_pack\","
+        + "\"name\":\"A\",\"uuid\":\"u\",\"version\":\"1.0.0\",\"minEngineVersion\":\"1.20.0\",\"action\":\"add\","
+        + "\"folder\":\"behavior_packs/A\"}]}";
   }
 
   public static boolean IsAppInstalled(String packageName) {

@@ -13,12 +13,21 @@ import java.util.List;
  * reads.
  */
 final class AddonImporter {
+    /** How an import's refusals begin. */
+    static final String OPERATION = "could not install the add-on";
+
     private final PluginSettings settings;
     private final GameFiles files;
+    private List<GameWorld> worldsUpdated = List.of();
 
     AddonImporter(PluginSettings settings, GameFiles files) {
         this.settings = settings;
         this.files = files;
+    }
+
+    /** The worlds whose lists the last import rewrote to the new versions of the packs it replaced. */
+    List<GameWorld> worldsUpdated() {
+        return worldsUpdated;
     }
 
     List<InstallStep> importAddon(String path, String saveFileName) throws ImportException {
@@ -30,8 +39,8 @@ final class AddonImporter {
     List<InstallStep> importAddon(String path, String saveFileName, ImportProgress.Listener progress) throws ImportException {
         AddonFile addon = AddonFile.check(path);
         AddonFile.checkGameFolder(settings.gameDir);
-        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
-            GameFolderRecovery.run(settings.gameDir, files);
+        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis, OPERATION)) {
+            GameFolderRecovery.run(settings.gameDir, files, OPERATION);
             AddonInspector.Inspection planned = new AddonInspector(settings).plan(addon, saveFileName);
             if (ImportPlan.allInstalled(planned.steps)) {
                 return planned.steps;
@@ -43,7 +52,7 @@ final class AddonImporter {
     private List<InstallStep> unpackAndCommit(AddonFile addon, String saveFileName, long declaredBytes,
                                               ImportProgress.Listener progress) throws ImportException {
         long needed = Math.min(declaredBytes, settings.limits.maxBytes);
-        try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed)) {
+        try (StagingArea staging = StagingArea.create(settings.gameDir, files, needed, OPERATION)) {
             ExtractionBudget budget = new ExtractionBudget(settings.limits, addon.size);
             if (progress != null) {
                 budget.reportTo(ImportProgress.of(declaredBytes, progress));
@@ -52,7 +61,10 @@ final class AddonImporter {
             AddonFolder root = UnpackedFolder.unpack(addon.path, addon.label, staging, extractor);
             List<FoundContent> contents = new ContentScanner(settings.limits.maxDepth).scanAddon(root, addon.type, addon.label);
             List<InstallStep> steps = new InstallPlanner(settings.gameDir).plan(contents, saveFileName);
-            new FolderTransaction(files, settings.gameDir, staging).commit(steps);
+            WorldListUpdates lists = WorldListUpdates.plan(settings.gameDir, steps,
+                                                           GameFolderBounds.of(settings.gameDir, OPERATION), OPERATION);
+            new FolderTransaction(files, settings.gameDir, staging).commit(steps, lists);
+            worldsUpdated = lists.worlds();
             return steps;
         }
     }

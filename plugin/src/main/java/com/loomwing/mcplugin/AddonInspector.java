@@ -20,15 +20,47 @@ final class AddonInspector {
         String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
         try {
             AddonFile addon = AddonFile.check(path);
-            AddonFile.checkGameFolder(settings.gameDir);
+            try {
+                AddonFile.checkGameFolder(settings.gameDir);
+            } catch (ImportException noGame) {
+                return ImportPlan.refused(file, settings.gameDir, noGame, piecesOrNone(addon, saveFileName));
+            }
             List<InstallStep> steps = read(addon, saveFileName, false).steps;
             ImportException refusal = InstallPlanner.newerInstalled(steps);
-            return refusal == null ? ImportPlan.of(file, settings.gameDir, steps)
-                                   : ImportPlan.refused(file, settings.gameDir, refusal, steps);
+            if (refusal != null) {
+                return ImportPlan.refused(file, settings.gameDir, refusal, steps);
+            }
+            // Only a replaced pack has world lists to rewrite; a plan of new packs reads no world.
+            WorldListUpdates lists = !replacesAny(steps) ? WorldListUpdates.none()
+                : WorldListUpdates.plan(settings.gameDir, steps, GameFolderBounds.of(settings.gameDir, AddonImporter.OPERATION),
+                                        AddonImporter.OPERATION);
+            return ImportPlan.of(file, settings.gameDir, steps, lists.worlds());
         } catch (ImportException e) {
             return ImportPlan.refused(file, settings.gameDir, e);
         } catch (RuntimeException | Error e) {
             return ImportPlan.refused(file, settings.gameDir, ImportException.unexpected("could not install the add-on: ", e, ""));
+        }
+    }
+
+    private static boolean replacesAny(List<InstallStep> steps) {
+        for (InstallStep step : steps) {
+            if (step.action == InstallStep.Action.REPLACE) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /**
+     * What the add-on holds, for a refusal that is about the game folder, not the file: what a
+     * player is offered stays known without the game. None when the file cannot be read either:
+     * the refusal stays the import's own, which asks for the game folder first.
+     */
+    private List<InstallStep> piecesOrNone(AddonFile addon, String saveFileName) {
+        try {
+            return read(addon, saveFileName, false).steps;
+        } catch (ImportException unreadable) {
+            return List.of();
         }
     }
 

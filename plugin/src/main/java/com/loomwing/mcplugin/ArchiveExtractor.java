@@ -1,10 +1,12 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
+import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardOpenOption;
 import java.util.ArrayList;
 import java.util.Enumeration;
 import java.util.HashSet;
@@ -17,7 +19,8 @@ import java.util.zip.ZipFile;
 /**
  * Unpacks one zip archive into an empty folder. Every entry is checked before anything is written
  * (see {@link EntryPath}), and every folder is made, in archive order; symbolic links are refused,
- * never created. Then {@link EntryWriters} writes the files, on several threads when there are many,
+ * never created. Then {@link EntryWriters} writes the files, on several threads when there are many
+ * (large stored ones copied by the kernel),
  * and the shared {@link ExtractionBudget} stops oversized archives while they are being written.
  * What is written is checked against the central directory: an entry whose CRC-32 or size differs
  * refuses the whole add-on. Writes go through {@link GameFiles}.
@@ -36,15 +39,22 @@ final class ArchiveExtractor {
     /** @param label how the archive is named in messages. */
     void extract(Path archive, Path destination, String label) throws ImportException {
         try (ZipFile zip = new ZipFile(archive.toFile(), StandardCharsets.UTF_8)) {
-            budget.addEntries(zip.size());
-            Set<String> links = ZipCentralDirectory.symlinkNames(archive);
+            ZipCentralDirectory.Listing directory = ZipCentralDirectory.list(archive, EntryWriters.kernelCopyFrom());
             Names names = new Names(destination);
             List<EntryWriters.Pending> pending = new ArrayList<>();
             Enumeration<? extends ZipEntry> entries = zip.entries();
             while (entries.hasMoreElements()) {
-                prepareEntry(entries.nextElement(), destination, links, names, pending);
+                ZipEntry entry = entries.nextElement();
+                budget.addEntry(entry);
+                prepareEntry(entry, destination, directory.links, names, pending);
             }
-            writers.writeAll(zip, pending);
+            if (directory.stored.isEmpty()) {
+                writers.writeAll(zip, null, directory, pending);
+            } else {
+                try (FileChannel file = FileChannel.open(archive, StandardOpenOption.READ)) {
+                    writers.writeAll(zip, file, directory, pending);
+                }
+            }
         } catch (ZipException e) {
             throw ArchiveIndex.notAnArchive(label, e.getMessage(), e);
         } catch (IllegalArgumentException e) {
@@ -93,7 +103,7 @@ final class ArchiveExtractor {
             throw new ImportException(Reason.UNSAFE_PATH, "unsafe archive: entry escapes its folder: " + shown, shown);
         }
         try {
-            if (entry.isDirectory() || name.endsWith("\\")) {
+            if (EntryPath.isFolder(entry)) {
                 createFolder(target, names);
             } else {
                 createFolder(target.getParent(), names);

@@ -61,11 +61,11 @@ final class ArchiveIndex implements AutoCloseable {
         try {
             zip = new ZipFile(archive.toFile(), StandardCharsets.UTF_8);
             ArchiveIndex index = new ArchiveIndex(zip, null, budget);
-            budget.addEntries(zip.size());
             Set<String> links = ZipCentralDirectory.symlinkNames(archive);
             Enumeration<? extends ZipEntry> entries = zip.entries();
             while (entries.hasMoreElements()) {
                 ZipEntry entry = entries.nextElement();
+                budget.addEntry(entry);
                 if (links.contains(entry.getName())) {
                     throw symbolicLink(entry.getName());
                 }
@@ -105,7 +105,7 @@ final class ArchiveIndex implements AutoCloseable {
         try (ZipInputStream in = new ZipInputStream(source.open(), StandardCharsets.UTF_8)) {
             ZipEntry entry;
             while ((entry = in.getNextEntry()) != null) {
-                budget.addEntries(1);
+                budget.addEntry(entry);
                 entries++;
                 String leaf = index.add(entry);
                 if (leaf != null && KEPT_FILES.contains(leaf)) {
@@ -133,7 +133,7 @@ final class ArchiveIndex implements AutoCloseable {
         if (parts.isEmpty()) {
             return null;
         }
-        boolean folder = entry.isDirectory() || name.endsWith("\\");
+        boolean folder = EntryPath.isFolder(entry);
         Folder at = root;
         int folders = folder ? parts.size() : parts.size() - 1;
         for (int i = 0; i < folders; i++) {

@@ -165,7 +165,7 @@ final class CommitJournal {
         if (!Files.isRegularFile(journalFile, LinkOption.NOFOLLOW_LINKS)) {
             return null;
         }
-        CommitJournal journal = read(files, gameDir, journalFile);
+        CommitJournal journal = read(files, GameFolderBounds.of(gameDir), journalFile);
         if (journal == null) {
             // Torn before it was complete: no step had started.
             journal = new CommitJournal(files, gameDir, List.of(), 0);
@@ -200,7 +200,8 @@ final class CommitJournal {
     }
 
     /** Null when the journal was cut before its list of steps was complete. */
-    private static CommitJournal read(GameFiles files, Path gameDir, Path journalFile) throws IOException {
+    private static CommitJournal read(GameFiles files, GameFolderBounds bounds, Path journalFile) throws IOException {
+        Path gameDir = bounds.gameDir;
         List<String> lines = List.of(new String(Files.readAllBytes(journalFile), StandardCharsets.UTF_8).split("\n"));
         if (lines.isEmpty() || !lines.get(0).equals(HEADER)) {
             throw new IOException("the journal " + journalFile + " is not one of ours");
@@ -212,7 +213,7 @@ final class CommitJournal {
         List<Step> steps = new ArrayList<>();
         int at = 1;
         for (; at < stepsEnd; at++) {
-            steps.add(parseStep(gameDir, lines.get(at)));
+            steps.add(parseStep(bounds, lines.get(at)));
         }
         int done = 0;
         for (at++; at < lines.size(); at++) {
@@ -228,7 +229,9 @@ final class CommitJournal {
         return new CommitJournal(files, gameDir, steps, done);
     }
 
-    private static Step parseStep(Path gameDir, String line) throws IOException {
+    /** A step as written, checked like the change that wrote it: inside the game folder, with no link leading out. */
+    private static Step parseStep(GameFolderBounds bounds, String line) throws IOException {
+        Path gameDir = bounds.gameDir;
         Object parsed;
         try {
             parsed = JsonReader.parse(line);
@@ -245,6 +248,7 @@ final class CommitJournal {
             if (!inside.startsWith(gameDir) || inside.equals(gameDir)) {
                 throw new IOException("a step of the journal leaves the game folder");
             }
+            bounds.checkStep(inside.getParent());
             resolved.add(inside);
         }
         return resolved.size() == 1 ? Step.makeFolder(resolved.get(0)) : Step.rename(resolved.get(0), resolved.get(1));

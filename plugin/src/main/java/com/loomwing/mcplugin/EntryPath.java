@@ -2,6 +2,7 @@ package com.loomwing.mcplugin;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.zip.ZipEntry;
 
 /**
  * Turns an archive entry's name into a safe relative path, or refuses it.
@@ -12,6 +13,11 @@ import java.util.List;
  */
 final class EntryPath {
     private EntryPath() {
+    }
+
+    /** A folder entry, as zip tools on every system write one (a name ending in "/" or "\\"). */
+    static boolean isFolder(ZipEntry entry) {
+        return entry.isDirectory() || entry.getName().endsWith("\\");
     }
 
     /** @return the parts of the path; empty for an entry that names the archive's root. */

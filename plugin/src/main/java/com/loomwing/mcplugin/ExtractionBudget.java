@@ -1,5 +1,7 @@
 package com.loomwing.mcplugin;
 
+import java.util.zip.ZipEntry;
+
 /**
  * Counts what one import has unpacked so far, over all nested archives, and refuses to go past the
  * limits. Bytes are counted as they are written, so sizes that an archive claims do not matter.
@@ -7,7 +9,8 @@ package com.loomwing.mcplugin;
 final class ExtractionBudget {
     final ImportLimits limits;
     private final long addonFileSize;
-    private long entries;
+    private long files;
+    private long folders;
     private long bytes;
     private ImportProgress progress;
 
@@ -21,11 +24,19 @@ final class ExtractionBudget {
         this.progress = progress;
     }
 
-    synchronized void addEntries(long count) throws ImportException {
-        entries += count;
-        if (entries > limits.maxEntries) {
-            throw new ImportException(Reason.TOO_MANY_FILES, "archive too large: it holds more than " + limits.maxEntries + " files",
-                                      String.valueOf(limits.maxEntries));
+    /**
+     * Counts one entry of an archive. Files count against the cap on files; folder entries, which
+     * many zip tools add beside the files, against a cap of the same size of their own, so a
+     * player's add-on is never called larger than it is, and a flood of folders is stopped too.
+     */
+    synchronized void addEntry(ZipEntry entry) throws ImportException {
+        String cap = String.valueOf(limits.maxEntries);
+        if (EntryPath.isFolder(entry)) {
+            if (++folders > limits.maxEntries) {
+                throw new ImportException(Reason.TOO_MANY_FOLDERS, "archive too large: it holds more than " + cap + " folders", cap);
+            }
+        } else if (++files > limits.maxEntries) {
+            throw new ImportException(Reason.TOO_MANY_FILES, "archive too large: it holds more than " + cap + " files", cap);
         }
     }
 
@@ -50,15 +61,36 @@ final class ExtractionBudget {
         }
     }
 
-    /** A size for people: "3.2 GiB", "512 MiB", "12 KiB". */
-    static String describeSize(long count) {
-        if (count >= 1L << 30) {
-            return String.format(java.util.Locale.ROOT, "%.1f GiB", count / (double) (1L << 30));
+    /**
+     * What is needed and what is free, in one unit and with just enough decimals to tell them
+     * apart: "it needs 2.04 MiB, 2.01 MiB are free"; bytes when even three decimals do not.
+     */
+    static String describeShortage(long needed, long free) {
+        String[] sizes = shortage(needed, free);
+        return "it needs " + sizes[0] + ", " + sizes[1] + " are free";
+    }
+
+    /** The two sizes of {@link #describeShortage}, each with its unit: {needed, free}. */
+    static String[] shortage(long needed, long free) {
+        long larger = Math.max(needed, free);
+        long unit = larger >= 1L << 30 ? 1L << 30 : larger >= 1L << 20 ? 1L << 20 : larger >= 1L << 10 ? 1L << 10 : 1;
+        String suffix = unit == 1L << 30 ? " GiB" : unit == 1L << 20 ? " MiB" : unit == 1L << 10 ? " KiB" : " bytes";
+        if (unit > 1) {
+            for (int decimals = 0; decimals <= 3; decimals++) {
+                String neededText = inUnit(needed, unit, decimals);
+                String freeText = inUnit(free, unit, decimals);
+                // a little room is not shown as none
+                boolean freeShown = free == 0 || !freeText.equals(inUnit(0, unit, decimals));
+                if (!neededText.equals(freeText) && freeShown) {
+                    return new String[] {neededText + suffix, freeText + suffix};
+                }
+            }
         }
-        if (count >= 1L << 20) {
-            return (count >> 20) + " MiB";
-        }
-        return count >= 1L << 10 ? (count >> 10) + " KiB" : count + " bytes";
+        return new String[] {needed + " bytes", free + " bytes"};
+    }
+
+    private static String inUnit(long count, long unit, int decimals) {
+        return String.format(java.util.Locale.ROOT, "%." + decimals + "f", count / (double) unit);
     }
 
     static String describeBytes(long count) {

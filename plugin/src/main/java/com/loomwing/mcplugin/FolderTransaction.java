@@ -15,8 +15,10 @@ import java.util.Set;
  *
  * <p>A new piece is renamed into place (its kind's folder made first when missing); an upgrade
  * renames the old folder aside into the scratch folder, then the new one in; the old one goes with
- * the scratch folder. When a step fails, the done steps are undone in reverse order; when the undo
- * fails too, or the process dies, the journal finishes or undoes the change at the next start.
+ * the scratch folder, with the older copies of the same pack, if any. The world lists that name a
+ * replaced pack are rewritten at its new version in the same journal. When a step fails, the done
+ * steps are undone in reverse order; when the undo fails too, or the process dies, the journal
+ * finishes or undoes the change at the next start.
  */
 final class FolderTransaction {
     private final GameFiles files;
@@ -30,30 +32,50 @@ final class FolderTransaction {
     }
 
     void commit(List<InstallStep> steps) throws ImportException {
+        commit(steps, WorldListUpdates.none());
+    }
+
+    /** The pieces' moves, then the rewrites of the world lists that name the packs replaced. */
+    void commit(List<InstallStep> steps, WorldListUpdates lists) throws ImportException {
         List<CommitJournal.Step> journalSteps = new ArrayList<>();
-        List<InstallStep> stepOf = new ArrayList<>();
+        List<Path> stepOf = new ArrayList<>();
         Set<Path> madeFolders = new HashSet<>();
         for (InstallStep step : steps) {
             Path kindFolder = step.destination.getParent();
             switch (step.action) {
                 case ADD:
                     if (!Files.isDirectory(kindFolder) && madeFolders.add(kindFolder)) {
-                        add(journalSteps, stepOf, CommitJournal.Step.makeFolder(kindFolder), step);
+                        add(journalSteps, stepOf, CommitJournal.Step.makeFolder(kindFolder), step.destination);
                     }
-                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step);
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step.destination);
                     break;
                 case REPLACE:
-                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.destination, staging.newPath("replaced")), step);
-                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step);
+                    for (Path copy : step.otherCopies) {
+                        add(journalSteps, stepOf, CommitJournal.Step.rename(copy, staging.newPath("replaced")), copy);
+                    }
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.destination, staging.newPath("replaced")),
+                        step.destination);
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step.destination);
                     break;
                 default:
                     break;
             }
         }
-        if (!journalSteps.isEmpty()) {
-            checkOneFileSystem(steps);
-            run(journalSteps, stepOf);
+        if (journalSteps.isEmpty()) {
+            return;
         }
+        checkOneFileSystem(steps);
+        for (WorldListUpdates.Update update : lists.updates) {
+            try {
+                for (CommitJournal.Step step : GameFolderChange.rewriteSteps(staging, files, update.file, update.bytes)) {
+                    add(journalSteps, stepOf, step, update.file);
+                }
+            } catch (IOException e) {
+                throw new ImportException(Reason.CANNOT_WRITE, e, AddonImporter.OPERATION + ": cannot write in " + Messages.shortPath(staging.root)
+                                          + " (" + Messages.describe(e) + "); the game folder was left as it was");
+            }
+        }
+        run(journalSteps, stepOf);
     }
 
     /** Renames cannot cross file systems: a pack folder mounted elsewhere is refused before anything moves. */
@@ -75,13 +97,14 @@ final class FolderTransaction {
         }
     }
 
-    private static void add(List<CommitJournal.Step> journalSteps, List<InstallStep> stepOf, CommitJournal.Step journalStep,
-                            InstallStep step) {
+    /** @param written what the step writes, named when it fails */
+    private static void add(List<CommitJournal.Step> journalSteps, List<Path> stepOf, CommitJournal.Step journalStep,
+                            Path written) {
         journalSteps.add(journalStep);
-        stepOf.add(step);
+        stepOf.add(written);
     }
 
-    private void run(List<CommitJournal.Step> journalSteps, List<InstallStep> stepOf) throws ImportException {
+    private void run(List<CommitJournal.Step> journalSteps, List<Path> stepOf) throws ImportException {
         CommitJournal journal;
         try {
             journal = CommitJournal.begin(files, gameDir, journalSteps);
@@ -97,7 +120,7 @@ final class FolderTransaction {
                 journal.done();
             }
         } catch (IOException e) {
-            String failed = relative(stepOf.get(Math.min(journal.doneCount(), stepOf.size() - 1)).destination);
+            String failed = relative(stepOf.get(Math.min(journal.doneCount(), stepOf.size() - 1)));
             undo(journal, failed, e);
             throw new ImportException(Reason.CANNOT_WRITE, e, "could not install the add-on: cannot write " + failed + " ("
                                       + Messages.describe(e) + "); the game folder was left as it was");

@@ -1,7 +1,6 @@
 package com.loomwing.mcplugin;
 
 import java.io.IOException;
-import java.io.OutputStream;
 import java.nio.channels.FileChannel;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
@@ -26,7 +25,7 @@ interface GameFiles {
     void createFolder(Path folder) throws IOException;
 
     /** A new file to write; it must not exist yet. */
-    OutputStream create(Path file) throws IOException;
+    NewFile create(Path file) throws IOException;
 
     /** Writes a whole file and forces it to the disk. */
     void writeDurably(Path file, byte[] bytes) throws IOException;
@@ -55,14 +54,15 @@ interface GameFiles {
         }
 
         @Override
-        public OutputStream create(Path file) throws IOException {
-            return Files.newOutputStream(file, StandardOpenOption.CREATE_NEW, StandardOpenOption.WRITE);
+        public NewFile create(Path file) throws IOException {
+            return new NewFile.OfChannel(FileChannel.open(file, StandardOpenOption.CREATE_NEW, StandardOpenOption.WRITE));
         }
 
         @Override
         public void writeDurably(Path file, byte[] bytes) throws IOException {
+            // Never through a link: a dangling one would make the file somewhere else.
             try (FileChannel channel = FileChannel.open(file, StandardOpenOption.CREATE, StandardOpenOption.WRITE,
-                                                        StandardOpenOption.TRUNCATE_EXISTING)) {
+                                                        StandardOpenOption.TRUNCATE_EXISTING, LinkOption.NOFOLLOW_LINKS)) {
                 java.nio.ByteBuffer buffer = java.nio.ByteBuffer.wrap(bytes);
                 while (buffer.hasRemaining()) {
                     channel.write(buffer);
@@ -73,7 +73,8 @@ interface GameFiles {
 
         @Override
         public void appendDurably(Path file, byte[] bytes) throws IOException {
-            try (FileChannel channel = FileChannel.open(file, StandardOpenOption.WRITE, StandardOpenOption.APPEND)) {
+            try (FileChannel channel = FileChannel.open(file, StandardOpenOption.WRITE, StandardOpenOption.APPEND,
+                                                        LinkOption.NOFOLLOW_LINKS)) {
                 java.nio.ByteBuffer buffer = java.nio.ByteBuffer.wrap(bytes);
                 while (buffer.hasRemaining()) {
                     channel.write(buffer);

@@ -4,11 +4,9 @@ import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.LinkedHashMap;
-import java.util.LinkedHashSet;
 import java.util.List;
 import java.util.Locale;
 import java.util.Map;
-import java.util.Set;
 
 /**
  * What is installed and the changes an app or a player asks for, each answered as one JSON object:
@@ -49,9 +47,17 @@ final class GameFolderAnswers {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
                 List<Object> worlds = new ArrayList<>();
+                Map<String, InstalledPacks.Listed> installed = PackInventory.newestByUuid(PackInventory.list(settings.gameDir));
                 for (GameWorld world : GameWorld.list(settings.gameDir)) {
                     Map<String, Object> entry = describe(world);
+                    List<Object> missing = new ArrayList<>();
+                    for (String uuid : world.enabledUuids()) {
+                        if (!installed.containsKey(uuid)) {
+                            missing.add(uuid);
+                        }
+                    }
                     entry.put("packs", new ArrayList<>(world.enabledUuids()));
+                    entry.put("missing", missing);
                     worlds.add(entry);
                 }
                 answer.put("worlds", worlds);
@@ -59,34 +65,30 @@ final class GameFolderAnswers {
         });
     }
 
-    String enable(String world, String packNames) {
+    String enable(String world, String packNames, boolean force) {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames));
+                WorldPackSwitch.Outcome outcome = new WorldPackSwitch(settings, files).enable(world, lines(packNames), force);
                 answerSwitch(answer, outcome);
             }
         });
     }
 
-    String disable(String world, String uuids) {
+    String disable(String world, String packNames, boolean force) {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                Set<String> lowered = new LinkedHashSet<>();
-                for (String uuid : lines(uuids)) {
-                    lowered.add(uuid.toLowerCase(Locale.ROOT));
-                }
-                answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lowered));
+                answerSwitch(answer, new WorldPackSwitch(settings, files).disable(world, lines(packNames), force));
             }
         });
     }
 
-    String remove(String packNames, boolean alsoFromWorlds) {
+    String remove(String packNames, boolean alsoFromWorlds, boolean force) {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds);
+                AddonRemoval.Outcome outcome = new AddonRemoval(settings, files).remove(lines(packNames), alsoFromWorlds, force);
                 List<Object> packs = new ArrayList<>();
                 for (InstalledPacks.Listed pack : outcome.packs) {
                     packs.add(describe(pack));
@@ -105,6 +107,7 @@ final class GameFolderAnswers {
         answer.put("outcome", outcome.changed.isEmpty() ? "unchanged" : "done");
         answer.put("world", describe(outcome.world));
         answer.put("changed", new ArrayList<>(outcome.changed));
+        answer.put("missing", new ArrayList<>(outcome.missing));
     }
 
     private String answer(Work work) {
@@ -116,6 +119,18 @@ final class GameFolderAnswers {
                 throw AddonFile.gameMissing(settings.gameDir);
             }
             work.run(answer);
+        } catch (PacksNeededException e) {
+            refuse(answer, e);
+            List<Object> neededBy = new ArrayList<>();
+            for (InstalledPacks.Listed pack : e.neededBy) {
+                neededBy.add(describe(pack));
+            }
+            List<Object> onIn = new ArrayList<>();
+            for (GameWorld world : e.onIn) {
+                onIn.add(describe(world));
+            }
+            answer.put("neededBy", neededBy);
+            answer.put("onIn", onIn);
         } catch (ImportException e) {
             refuse(answer, e);
         } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
@@ -124,8 +139,9 @@ final class GameFolderAnswers {
         return JsonWriter.write(answer);
     }
 
+    /** The caller reports the refusal to its player: here it is only an information line, not a second report. */
     private static void refuse(Map<String, Object> answer, ImportException refusal) {
-        PluginLog.error(refusal.getMessage());
+        PluginLog.info("refused: " + refusal.getMessage());
         String gameDir = (String) answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");
@@ -140,6 +156,14 @@ final class GameFolderAnswers {
         entry.put("uuid", pack.manifest.uuid);
         entry.put("version", pack.manifest.version.toString());
         entry.put("folder", PackInventory.relative(settings.gameDir, pack.folder));
+        List<Object> needs = new ArrayList<>();
+        for (PackDependency dependency : pack.manifest.dependencies) {
+            Map<String, Object> need = new LinkedHashMap<>();
+            need.put("uuid", dependency.uuid);
+            need.put("version", dependency.version == null ? "" : dependency.version.toString());
+            needs.add(need);
+        }
+        entry.put("dependencies", needs);
         return entry;
     }
 

@@ -37,12 +37,16 @@ final class GameFolderChange {
 
     private final Path gameDir;
     private final GameFiles files;
+    private final GameFolderBounds bounds;
+    private final String what;
     private final List<FileRewrite> rewrites = new ArrayList<>();
     private final List<Path> removals = new ArrayList<>();
 
-    private GameFolderChange(Path gameDir, GameFiles files) {
-        this.gameDir = gameDir;
+    private GameFolderChange(GameFolderBounds bounds, GameFiles files, String what) {
+        this.gameDir = bounds.gameDir;
         this.files = files;
+        this.bounds = bounds;
+        this.what = what;
     }
 
     /**
@@ -53,13 +57,23 @@ final class GameFolderChange {
      */
     @SuppressWarnings("try")
     static <T> T run(PluginSettings settings, GameFiles files, String what, Planner<T> planner) throws ImportException {
-        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis)) {
-            GameFolderRecovery.run(settings.gameDir, files);
-            GameFolderChange change = new GameFolderChange(settings.gameDir, files);
+        try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis, what)) {
+            GameFolderRecovery.run(settings.gameDir, files, what);
+            GameFolderChange change = new GameFolderChange(GameFolderBounds.of(settings.gameDir, what), files, what);
             T outcome = planner.plan(change);
-            change.commit(what);
+            change.commit();
             return outcome;
         }
+    }
+
+    /**
+     * Refuses, before anything changes, a path the change would read or write that leaves the game
+     * folder through a link (see {@link GameFolderBounds}). Planners check what they read; every
+     * rewrite and removal is checked again before the commit.
+     */
+    Path inside(Path path) throws ImportException {
+        bounds.check(path, what);
+        return path;
     }
 
     void rewrite(Path file, String text) {
@@ -70,18 +84,25 @@ final class GameFolderChange {
         removals.add(folder);
     }
 
-    private void commit(String what) throws ImportException {
+    private void commit() throws ImportException {
         if (rewrites.isEmpty() && removals.isEmpty()) {
             return;
+        }
+        for (FileRewrite rewrite : rewrites) {
+            inside(rewrite.file);
+            inside(sibling(rewrite.file, BACKUP_SUFFIX));
+        }
+        for (Path folder : removals) {
+            inside(folder.getParent());
         }
         long needed = 0;
         for (FileRewrite rewrite : rewrites) {
             needed += rewrite.bytes.length;
         }
-        StagingArea staging = StagingArea.create(gameDir, files, needed);
+        StagingArea staging = StagingArea.create(gameDir, files, needed, what);
         boolean restored = true;
         try {
-            List<CommitJournal.Step> steps = plan(staging);
+            List<CommitJournal.Step> steps = plan(staging, what);
             CommitJournal journal = beginJournal(steps, what);
             try {
                 for (CommitJournal.Step step : steps) {
@@ -104,29 +125,41 @@ final class GameFolderChange {
     }
 
     /** Writes the new files into the scratch folder; the steps that put everything in place. */
-    private List<CommitJournal.Step> plan(StagingArea staging) throws ImportException {
+    private List<CommitJournal.Step> plan(StagingArea staging, String what) throws ImportException {
         List<CommitJournal.Step> steps = new ArrayList<>();
         try {
             for (FileRewrite rewrite : rewrites) {
-                Path fresh = staging.newPath("new");
-                files.writeDurably(fresh, rewrite.bytes);
-                Path backup = sibling(rewrite.file, BACKUP_SUFFIX);
-                if (Files.exists(rewrite.file, LinkOption.NOFOLLOW_LINKS)) {
-                    if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
-                        steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
-                    }
-                    steps.add(CommitJournal.Step.rename(rewrite.file, backup));
-                }
-                steps.add(CommitJournal.Step.rename(fresh, rewrite.file));
+                steps.addAll(rewriteSteps(staging, files, rewrite.file, rewrite.bytes));
             }
         } catch (IOException e) {
-            throw new ImportException(Reason.CANNOT_WRITE, e, "could not change the game folder: cannot write in "
+            throw new ImportException(Reason.CANNOT_WRITE, e, what + ": cannot write in "
                                       + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
                                       + "); the game folder was left as it was");
         }
         for (Path folder : removals) {
             steps.add(CommitJournal.Step.rename(folder, staging.newPath("removed")));
         }
+        return steps;
+    }
+
+    /**
+     * Writes a file's new bytes into the scratch folder and answers the renames that put them in
+     * its place: the previous file becomes NAME.bak, an older backup goes with the scratch folder.
+     * For every change that rewrites a file, the import's too.
+     */
+    static List<CommitJournal.Step> rewriteSteps(StagingArea staging, GameFiles files, Path file, byte[] bytes)
+        throws IOException {
+        List<CommitJournal.Step> steps = new ArrayList<>();
+        Path fresh = staging.newPath("new");
+        files.writeDurably(fresh, bytes);
+        Path backup = sibling(file, BACKUP_SUFFIX);
+        if (Files.exists(file, LinkOption.NOFOLLOW_LINKS)) {
+            if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
+                steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
+            }
+            steps.add(CommitJournal.Step.rename(file, backup));
+        }
+        steps.add(CommitJournal.Step.rename(fresh, file));
         return steps;
     }
 

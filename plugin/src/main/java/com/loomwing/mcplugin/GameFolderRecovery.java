@@ -35,18 +35,24 @@ final class GameFolderRecovery {
         }
     }
 
-    /** @throws ImportException when the journal's change can be neither finished nor undone. */
-    static void run(Path gameDir, GameFiles files) throws ImportException {
+    /**
+     * @param operation the change that waits for the recovery, for its refusal ("could not remove the add-on"),
+     *     which reports it
+     * @throws ImportException when the journal's change can be neither finished nor undone.
+     */
+    static void run(Path gameDir, GameFiles files, String operation) throws ImportException {
+        GameFolderBounds.checkOwnFile(gameDir.resolve(CommitJournal.FILE_NAME), operation);
+        GameFolderBounds.checkOwnFile(gameDir.resolve(CommitJournal.FILE_NAME + ".new"), operation);
         try {
             String done = CommitJournal.recover(files, gameDir);
             if (done != null) {
                 PluginLog.info("recovery in " + Messages.shortPath(gameDir) + ": " + done);
             }
         } catch (IOException e) {
-            PluginLog.error("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
-            throw new ImportException(Reason.RECOVERY_FAILED, e, "could not install the add-on: an earlier change to the game"
-                                      + " folder could not be finished or undone (" + Messages.describe(e)
-                                      + "); the game folder was left as it was");
+            // the change that waits for it reports it
+            PluginLog.info("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
+            throw new ImportException(Reason.RECOVERY_FAILED, e, operation + ": an earlier change to the game folder could not be"
+                                      + " finished or undone (" + Messages.describe(e) + "); the game folder was left as it was");
         }
         int removed = StagingArea.removeStale(gameDir, files);
         if (removed > 0) {

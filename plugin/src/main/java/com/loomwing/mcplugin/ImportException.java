@@ -7,7 +7,7 @@ import java.util.Map;
  * An import or a change to the game folder that was refused or failed: why, as a {@link Reason}
  * with its parameters, and in an English message that says more (passed on as is).
  */
-final class ImportException extends Exception {
+class ImportException extends Exception {
     private static final long serialVersionUID = 1L;
 
     final Reason reason;

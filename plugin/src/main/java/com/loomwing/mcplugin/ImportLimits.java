@@ -9,7 +9,7 @@ final class ImportLimits {
     static final long DEFAULT_RATIO_FROM = 64L << 20;
     static final long DEFAULT_MAX_DEPTH = 3;
 
-    /** Entries in all archives of one add-on together, folders included. */
+    /** Files in all archives of one add-on together; folder entries have a cap of this size of their own. */
     final long maxEntries;
     /** Bytes written for one add-on, counted while writing. */
     final long maxBytes;

@@ -52,10 +52,10 @@ final class ImportWorker {
         String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
         String key = path == null ? "" : path;
         try {
-            List<InstallStep> steps = new AddonImporter(settings, files)
-                .importAddon(path, saveFileName, callback == null ? null : new ProgressTo(callback));
-            logInstalled(steps);
-            reports.put(key, ImportPlan.of(file, settings.gameDir, steps).toJson());
+            AddonImporter importer = new AddonImporter(settings, files);
+            List<InstallStep> steps = importer.importAddon(path, saveFileName, callback == null ? null : new ProgressTo(callback));
+            logInstalled(steps, importer.worldsUpdated());
+            reports.put(key, ImportPlan.of(file, settings.gameDir, steps, importer.worldsUpdated()).toJson());
         } catch (ImportException e) {
             error = e;
         } catch (Throwable e) {
@@ -121,7 +121,10 @@ final class ImportWorker {
         }
     }
 
-    private static void logInstalled(List<InstallStep> steps) {
+    private static void logInstalled(List<InstallStep> steps, List<GameWorld> worlds) {
+        for (GameWorld world : worlds) {
+            PluginLog.info("the world " + Messages.oneLine(world.name) + " now names the new versions");
+        }
         for (InstallStep step : steps) {
             String what = Messages.oneLine(step.content.describe());
             String where = Messages.oneLine(step.destination.getParent().getFileName() + "/" + step.destination.getFileName());
@@ -140,16 +143,14 @@ final class ImportWorker {
 
     /** A refusal reaches onError as {@link ImportException#toReport}: its code, parameters and English message. */
     private static void report(McPluginCallback callback, String path, ImportException error) {
+        // The refusal reaches the caller (its callback, or ImportReport), which reports it to its
+        // player: logged here as information only, so that it is not said twice.
         if (callback == null) {
-            if (error == null) {
-                PluginLog.info("add-on imported: " + Messages.oneLine(path));
-            } else {
-                PluginLog.error("add-on not imported: " + error.getMessage());
-            }
+            PluginLog.info(error == null ? "add-on imported: " + Messages.oneLine(path) : "add-on not imported: " + error.getMessage());
             return;
         }
         if (error != null) {
-            PluginLog.error("add-on not imported: " + error.getMessage());
+            PluginLog.info("add-on not imported: " + error.getMessage());
         }
         try {
             if (error == null) {

@@ -25,6 +25,7 @@ final class InstallPlanner {
     private final Path gameDir;
     private final Map<ContentKind, Map<String, InstalledPacks.Installed>> installed = new EnumMap<>(ContentKind.class);
     private final Map<ContentKind, Set<String>> takenNames = new EnumMap<>(ContentKind.class);
+    private GameFolderBounds bounds;
 
     InstallPlanner(Path gameDir) {
         this.gameDir = gameDir;
@@ -87,14 +88,22 @@ final class InstallPlanner {
     }
 
     private InstallStep planOne(FoundContent content, String saveName, boolean several) throws ImportException {
-        Path kindFolder = gameDir.resolve(content.kind.folder);
+        Path kindFolder = inside(gameDir.resolve(content.kind.folder));
         if (content.kind.hasUuid()) {
             InstalledPacks.Installed existing = installedIn(content.kind, kindFolder).get(content.manifest.uuid);
             if (existing != null) {
+                inside(existing.folder);
                 int order = content.manifest.version.compareTo(existing.version);
                 InstallStep.Action action = order < 0 ? InstallStep.Action.KEEP_NEWER
                                             : order == 0 ? InstallStep.Action.KEEP : InstallStep.Action.REPLACE;
-                return new InstallStep(content, action, existing.folder, existing.version);
+                if (action != InstallStep.Action.REPLACE) {
+                    return new InstallStep(content, action, existing.folder, existing.version);
+                }
+                // One uuid, one copy: an update replaces the newest copy and takes the older ones away.
+                for (Path copy : existing.otherCopies) {
+                    inside(copy);
+                }
+                return new InstallStep(content, action, existing.folder, existing.version, existing.otherCopies);
             }
         }
         String base = saveName.isEmpty() ? content.ownName
@@ -103,6 +112,20 @@ final class InstallPlanner {
         String name = SafeFolderName.unique(SafeFolderName.sanitize(base), taken);
         taken.add(name.toLowerCase(Locale.ROOT));
         return new InstallStep(content, InstallStep.Action.ADD, kindFolder.resolve(name), null);
+    }
+
+    /** Nothing an import reads or writes leaves the game folder through a link. */
+    private Path inside(Path path) throws ImportException {
+        // Without a game folder nothing can lead out of it yet: the plan then only says what the
+        // file holds (an import refuses a missing game folder before it plans).
+        if (bounds == null && !Files.isDirectory(gameDir)) {
+            return path;
+        }
+        if (bounds == null) {
+            bounds = GameFolderBounds.of(gameDir, AddonImporter.OPERATION);
+        }
+        bounds.check(path, AddonImporter.OPERATION);
+        return path;
     }
 
     private Map<String, InstalledPacks.Installed> installedIn(ContentKind kind, Path kindFolder) {

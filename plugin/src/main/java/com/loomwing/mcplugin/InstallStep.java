@@ -1,6 +1,7 @@
 package com.loomwing.mcplugin;
 
 import java.nio.file.Path;
+import java.util.List;
 
 /** What the import does with one found piece. */
 final class InstallStep {
@@ -20,11 +21,19 @@ final class InstallStep {
     final Path destination;
     /** The version in the destination now; null when the step adds a new folder. */
     final PackVersion installedVersion;
+    /** REPLACE: the folders of older copies of the same pack, which go with the replaced one. */
+    final List<Path> otherCopies;
 
     InstallStep(FoundContent content, Action action, Path destination, PackVersion installedVersion) {
+        this(content, action, destination, installedVersion, List.of());
+    }
+
+    InstallStep(FoundContent content, Action action, Path destination, PackVersion installedVersion,
+                List<Path> otherCopies) {
         this.content = content;
         this.action = action;
         this.destination = destination;
         this.installedVersion = installedVersion;
+        this.otherCopies = otherCopies;
     }
 }

@@ -8,6 +8,7 @@ import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
 import java.util.Map;
@@ -93,7 +94,40 @@ final class ManifestReader {
         String uuid = readUuid(header, formatVersion);
         PackVersion version = readHeaderVersion(header, formatVersion);
         ContentKind kind = readKind(required(manifest, "modules", ""));
-        return new PackManifest(formatVersion, name, uuid.toLowerCase(Locale.ROOT), version, kind);
+        return new PackManifest(formatVersion, name, uuid.toLowerCase(Locale.ROOT), version, kind,
+                                readMinEngineVersion(header.get("min_engine_version")),
+                                readDependencies(manifest.get("dependencies")));
+    }
+
+    /**
+     * The packs the manifest depends on, by uuid. Read leniently, as the game reads them: entries
+     * that are not a pack's (a "module_name" of the game's, no uuid) are not packs, and a version it
+     * cannot read only means no lowest version is known.
+     */
+    private static List<PackDependency> readDependencies(Object value) {
+        List<PackDependency> dependencies = new ArrayList<>();
+        if (!(value instanceof List)) {
+            return dependencies;
+        }
+        for (Object entry : (List<?>) value) {
+            if (!(entry instanceof Map)) {
+                continue;
+            }
+            Object uuid = ((Map<?, ?>) entry).get("uuid");
+            if (!(uuid instanceof String) || !NameShapes.isUuid((String) uuid)) {
+                continue;
+            }
+            PackVersion version = null;
+            Object given = ((Map<?, ?>) entry).get("version");
+            try {
+                version = given instanceof List ? parseVersionArray((List<?>) given)
+                        : given instanceof String ? parseVersionText((String) given) : null;
+            } catch (Problem unreadable) {
+                // no lowest version, then
+            }
+            dependencies.add(new PackDependency(((String) uuid).toLowerCase(Locale.ROOT), version));
+        }
+        return dependencies;
     }
 
     private static int readFormatVersion(Object value) throws Problem {
@@ -132,15 +166,33 @@ final class ManifestReader {
         if (value == null) {
             throw new Problem("header.version is missing");
         }
-        if (value instanceof String && formatVersion != 2) {
+        // Every format takes either form: the game's schema for format 2 allows a version text too.
+        if (value instanceof String) {
             return parseVersionText((String) value);
         }
         if (value instanceof List) {
             return parseVersionArray((List<?>) value);
         }
-        throw new Problem(formatVersion == 2
-            ? "header.version must be an array of three numbers"
-            : "header.version must be an array of three numbers or a text like \"1.2.3\"");
+        throw new Problem("header.version must be an array of three numbers or a text like \"1.2.3\"");
+    }
+
+    /**
+     * The lowest game version the pack declares, in either form; null when it declares none or one
+     * that is not a version. Whether the game runs the pack is the game's to decide, so a malformed
+     * one does not refuse the pack: it is only not shown.
+     */
+    private static PackVersion readMinEngineVersion(Object value) {
+        try {
+            if (value instanceof String) {
+                return parseVersionText((String) value);
+            }
+            if (value instanceof List) {
+                return parseVersionArray((List<?>) value);
+            }
+        } catch (Problem notAVersion) {
+            return null;
+        }
+        return null;
     }
 
     /** "MAJOR.MINOR.PATCH", each of 1 to 9 digits, then nothing or a "-" or "+" and anything. */

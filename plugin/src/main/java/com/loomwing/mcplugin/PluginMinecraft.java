@@ -19,7 +19,14 @@ public final class PluginMinecraft {
     /** The game's package ids, which this plugin answers for. */
     static final String GAME_PACKAGE = "com.mojang.minecraftpe";
 
-    private static final ImportWorker WORKER = new ImportWorker();
+    /**
+     * The import thread and its queue, made by the first call that imports or asks about an
+     * import: `list`, `inspect` and the other questions answer on the caller's thread and never
+     * set them up.
+     */
+    private static final class Worker {
+        static final ImportWorker INSTANCE = new ImportWorker();
+    }
     private static volatile PluginSettings settings;
     private static volatile McPluginCallback callback;
     private static volatile GameFiles files = GameFiles.REAL;
@@ -45,10 +52,11 @@ public final class PluginMinecraft {
         }
         try (GameFolderLock lock = GameFolderLock.tryAcquire(gameDir)) {
             if (lock != null) {
-                GameFolderRecovery.run(gameDir, files);
+                GameFolderRecovery.run(gameDir, files, "could not put the game folder in order");
             }
         } catch (ImportException e) {
-            // logged by the recovery; the next import tries again and reports it
+            // nobody asked for this one: the log says it; the next change tries again and reports it
+            PluginLog.error(e.getMessage());
         }
     }
 
@@ -66,7 +74,7 @@ public final class PluginMinecraft {
      *     through it, the desktop import reads the file directly and does not use it
      */
     public static void ApplyMod(String path, String saveFileName, String authority) {
-        WORKER.submit(currentSettings(), files, path, saveFileName, callback);
+        Worker.INSTANCE.submit(currentSettings(), files, path, saveFileName, callback);
     }
 
     /**
@@ -75,7 +83,7 @@ public final class PluginMinecraft {
      * first import of the path has ended. Lets a caller name only what its own import changed.
      */
     public static String ImportReport(String path) {
-        return WORKER.reportOf(path);
+        return Worker.INSTANCE.reportOf(path);
     }
 
     /**
@@ -85,7 +93,7 @@ public final class PluginMinecraft {
      */
     public static String AwaitReport(String path, long timeoutMillis) {
         try {
-            return WORKER.awaitIdle(timeoutMillis) ? ImportReport(path) : null;
+            return Worker.INSTANCE.awaitIdle(timeoutMillis) ? ImportReport(path) : null;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
             return null;
@@ -151,7 +159,7 @@ public final class PluginMinecraft {
 
     /**
      * The packs installed in the game folder: {"outcome", "gameDir", "packs": [{"kind", "name",
-     * "uuid", "version", "folder"}]}. The kind is "behavior_pack", "resource_pack", "skin_pack" or
+     * "uuid", "version", "folder", "dependencies": [{"uuid", "version"}]}]}. The kind is "behavior_pack", "resource_pack", "skin_pack" or
      * "world_template"; the folder is relative to the game folder. Changes nothing.
      */
     public static String ListPacks() {
@@ -160,26 +168,45 @@ public final class PluginMinecraft {
 
     /**
      * The game's worlds, the one played last first: {"outcome", "gameDir", "worlds": [{"folder",
-     * "name", "packs": [uuids turned on]}]}. Changes nothing.
+     * "name", "packs": [uuids turned on], "missing": [those of them not installed]}]}. Changes nothing.
      */
     public static String ListWorlds() {
         return answers().listWorlds();
     }
 
     /**
-     * Turns installed packs on in a world, on top of the packs it has on already.
+     * Turns installed packs on in a world, on top of the packs it has on already, with the installed
+     * packs they depend on; a pack listed at another version is listed at the installed one.
      *
      * @param world the world's folder name, or the name the game shows when only one world has it
      * @param packs uuids or pack folders ("behavior_packs/NAME"), one a line
-     * @return {"outcome": "done" | "unchanged" | "refused", "reason", "world": {"folder", "name"}, "changed": [uuids added]}
+     * @param force turn on what is installed even when a dependency is not (else refused)
+     * @return {"outcome": "done" | "unchanged" | "refused", "reason", "world": {"folder", "name"},
+     *     "changed": [uuids added or updated], "missing": ["uuid version" of dependencies not installed]}
      */
-    public static String EnablePacks(String world, String packs) {
-        return answers().enable(world, packs);
+    public static String EnablePacks(String world, String packs, boolean force) {
+        return answers().enable(world, packs, force);
     }
 
-    /** Takes packs (uuids, one a line) out of a world's lists; answers as {@link #EnablePacks}. */
-    public static String DisablePacks(String world, String uuids) {
-        return answers().disable(world, uuids);
+    /** {@link #EnablePacks} without force. */
+    public static String EnablePacks(String world, String packs) {
+        return EnablePacks(world, packs, false);
+    }
+
+    /**
+     * Takes packs out of a world's lists; answers as {@link #EnablePacks}.
+     *
+     * @param packs uuids (installed or not) or pack folders, one a line
+     * @param force even when a pack that stays on in the world needs one of them; else refused
+     *     with "neededBy" (as {@link #ListPacks} lists packs) and "onIn" (that world)
+     */
+    public static String DisablePacks(String world, String packs, boolean force) {
+        return answers().disable(world, packs, force);
+    }
+
+    /** {@link #DisablePacks} without force. */
+    public static String DisablePacks(String world, String packs) {
+        return DisablePacks(world, packs, false);
     }
 
     /**
@@ -187,10 +214,17 @@ public final class PluginMinecraft {
      *
      * @param packs uuids (every installed copy) or pack folders, one a line
      * @param alsoFromWorlds also take the packs out of every world that has them on
+     * @param force even when installed packs depend on them or (without alsoFromWorlds) worlds
+     *     have them on; else refused with "neededBy": [packs] and "onIn": [{"folder", "name"}]
      * @return {"outcome": "done" | "refused", "reason", "packs": [removed, as listed], "worlds": [{"folder", "name"}]}
      */
+    public static String RemovePacks(String packs, boolean alsoFromWorlds, boolean force) {
+        return answers().remove(packs, alsoFromWorlds, force);
+    }
+
+    /** {@link #RemovePacks} without force. */
     public static String RemovePacks(String packs, boolean alsoFromWorlds) {
-        return answers().remove(packs, alsoFromWorlds);
+        return RemovePacks(packs, alsoFromWorlds, false);
     }
 
     private static GameFolderAnswers answers() {
@@ -199,7 +233,7 @@ public final class PluginMinecraft {
 
     /** Waits until every earlier request has been reported; for tests and orderly shutdown. */
     static boolean awaitIdle(long timeoutMillis) throws InterruptedException {
-        return WORKER.awaitIdle(timeoutMillis);
+        return Worker.INSTANCE.awaitIdle(timeoutMillis);
     }
 
     /** The file operations every change to the game folder goes through (the tests' seam). */

@@ -21,6 +21,7 @@ enum Reason {
     UNSAFE_LINK("unsafe_link", "entry"),
     UNSAFE_NAME("unsafe_name"),
     TOO_MANY_FILES("too_many_files", "count"),
+    TOO_MANY_FOLDERS("too_many_folders", "count"),
     TOO_LARGE("too_large", "size"),
     TOO_COMPRESSED("too_compressed", "count"),
     NESTED_TOO_DEEP("nested_too_deep", "count"),
@@ -36,6 +37,8 @@ enum Reason {
     GAME_NOT_A_FOLDER("game_not_a_folder", "path"),
     GAME_BUSY("game_busy"),
     CANNOT_LOCK("cannot_lock", "path"),
+    BUSY_OTHER_USER("busy_other_user", "user"),
+    LOCK_OF_OTHER_USER("lock_of_other_user", "user"),
     NOT_WRITABLE("not_writable", "path"),
     CANNOT_WRITE("cannot_write"),
     NO_ROOM("no_room"),
@@ -51,6 +54,16 @@ enum Reason {
     BROKEN_WORLD_LIST("broken_world_list", "world", "file"),
     WORLD_LIST_UNREADABLE("world_list_unreadable", "world", "file"),
     LINKED_PACK("linked_pack", "folder"),
+    LINK_OUTSIDE("link_outside", "link", "target"),
+    LINK_BROKEN("link_broken", "link"),
+    PATH_OUTSIDE("path_outside", "path"),
+    OWN_FILE_LINK("own_file_link", "file"),
+    DEPENDENCY_MISSING("dependency_missing", "pack", "dependency"),
+    DEPENDENCY_TOO_OLD("dependency_too_old", "pack", "dependency", "version", "installed"),
+    NEEDED_BY_PACKS("needed_by_packs", "count", "packs"),
+    ON_IN_WORLDS("on_in_worlds", "count", "worlds"),
+    NEEDED_AND_ON("needed_and_on", "packs", "worlds"),
+    NEEDED_IN_WORLD("needed_in_world", "count", "packs", "world"),
     UNEXPECTED("unexpected");
 
     final String code;

@@ -29,20 +29,20 @@ final class StagingArea implements AutoCloseable {
      * Makes the scratch folder, or refuses before anything is written when the game folder's file
      * system has no room for {@code neededBytes} or the folder is not writable.
      */
-    static StagingArea create(Path gameDir, GameFiles files, long neededBytes) throws ImportException {
-        checkRoom(gameDir, neededBytes);
+    static StagingArea create(Path gameDir, GameFiles files, long neededBytes, String operation) throws ImportException {
+        checkRoom(gameDir, neededBytes, operation);
         // Only unique, not secret (a collision would only fail the create). A
         // SecureRandom would cost every import the security providers' start-up.
         Path root = gameDir.resolve(PREFIX + Long.toHexString(ThreadLocalRandom.current().nextLong() & Long.MAX_VALUE));
         try {
             files.createFolder(root);
         } catch (IOException e) {
-            throw notWritable(gameDir, e);
+            throw GameFolderLock.notWritable(gameDir, operation, e);
         }
         return new StagingArea(root, files);
     }
 
-    private static void checkRoom(Path gameDir, long neededBytes) throws ImportException {
+    private static void checkRoom(Path gameDir, long neededBytes, String operation) throws ImportException {
         long free;
         try {
             FileStore store = Files.getFileStore(gameDir);
@@ -51,11 +51,10 @@ final class StagingArea implements AutoCloseable {
             return;
         }
         if (free < neededBytes) {
-            String needs = ExtractionBudget.describeSize(neededBytes);
-            String left = ExtractionBudget.describeSize(free);
-            throw new ImportException(Reason.NO_ROOM_FOR, "could not install the add-on: not enough room in "
-                                      + Messages.shortPath(gameDir) + " (it needs " + needs + ", " + left
-                                      + " are free); the game folder was left as it was", needs, left);
+            String[] sizes = ExtractionBudget.shortage(neededBytes, free);
+            throw new ImportException(Reason.NO_ROOM_FOR, operation + ": not enough room in " + Messages.shortPath(gameDir)
+                                      + " (it needs " + sizes[0] + ", " + sizes[1] + " are free); the game folder was left as it was",
+                                      sizes[0], sizes[1]);
         }
     }
 
@@ -106,11 +105,5 @@ final class StagingArea implements AutoCloseable {
             PluginLog.warning("could not look for scratch folders in " + Messages.shortPath(gameDir) + ": " + Messages.describe(e));
         }
         return removed;
-    }
-
-    static ImportException notWritable(Path gameDir, IOException e) {
-        String shown = Messages.shortPath(gameDir);
-        return new ImportException(Reason.NOT_WRITABLE, e, "could not install the add-on: the game folder " + shown
-                                   + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", shown);
     }
 }

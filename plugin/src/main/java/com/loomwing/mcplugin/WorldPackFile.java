@@ -83,16 +83,57 @@ final class WorldPackFile {
         return uuids().contains(uuid.toLowerCase(Locale.ROOT));
     }
 
-    /** Puts the pack on top of the others; false when it is already listed. */
+    /**
+     * Puts the pack on top of the others, or, when it is listed already at another version, lists
+     * it at this one where it is; false when it is listed at this version already.
+     */
     boolean addOnTop(String uuid, PackVersion version) {
         if (lists(uuid)) {
-            return false;
+            return setVersion(uuid, version);
         }
         Map<String, Object> entry = new LinkedHashMap<>();
         entry.put("pack_id", uuid);
-        entry.put("version", List.of(version.major, version.minor, version.patch));
+        entry.put("version", versionList(version));
         entries.add(0, entry);
         return true;
+    }
+
+    /**
+     * Lists the pack at this version wherever it is listed at another one (the game looks for the
+     * version a world names); every other part of its entries stays. False when nothing changed.
+     */
+    @SuppressWarnings("unchecked")
+    boolean setVersion(String uuid, PackVersion version) {
+        boolean changed = false;
+        String lowered = uuid.toLowerCase(Locale.ROOT);
+        for (Object entry : entries) {
+            if (lowered.equals(uuidOf(entry)) && !version.equals(versionOf(entry))) {
+                ((Map<String, Object>) entry).put("version", versionList(version));
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    private static List<Object> versionList(PackVersion version) {
+        return List.of(version.major, version.minor, version.patch);
+    }
+
+    /** The version an entry names as three numbers; null for anything else. */
+    private static PackVersion versionOf(Object entry) {
+        Object value = ((Map<?, ?>) entry).get("version");
+        if (!(value instanceof List) || ((List<?>) value).size() != 3) {
+            return null;
+        }
+        long[] numbers = new long[3];
+        for (int i = 0; i < 3; i++) {
+            Object part = ((List<?>) value).get(i);
+            if (!(part instanceof Long)) {
+                return null;
+            }
+            numbers[i] = (Long) part;
+        }
+        return new PackVersion(numbers[0], numbers[1], numbers[2]);
     }
 
     /** Takes out every entry of these uuids; false when none was listed. */

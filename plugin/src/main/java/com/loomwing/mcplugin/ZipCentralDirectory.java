@@ -5,13 +5,16 @@ import java.io.IOException;
 import java.io.RandomAccessFile;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
+import java.util.HashMap;
 import java.util.HashSet;
+import java.util.Map;
 import java.util.Set;
 import java.util.zip.ZipException;
 
 /**
  * Reads what java.util.zip does not expose: the Unix file type that archivers store in each central
- * directory entry's external attributes. Used to refuse symbolic-link entries. Read with plain
+ * directory entry's external attributes (used to refuse symbolic-link entries), and where the
+ * bytes of each large stored entry lie (the kernel copies those straight to their files). Read with plain
  * arrays through one buffer: the import runs in a VM that has just started, where each layer of
  * channels, streams and byte buffers is interpreted code run cold (the layered reader took 3 ms of
  * an import).
@@ -28,24 +31,48 @@ final class ZipCentralDirectory {
     private static final int HOST_MACOS = 19;
     private static final int FILE_TYPE_MASK = 0170000;
     private static final int SYMLINK_TYPE = 0120000;
+    private static final int STORED = 0;
+    private static final long ZIP64_MARK = 0xffffffffL;
+
+    /** What one read of the directory found. */
+    static final class Listing {
+        /** Names of the entries marked as symbolic links. */
+        final Set<String> links = new HashSet<>();
+        /**
+         * Stored entries of at least the size asked for, by name: {where the entry's local header
+         * is in the file, its size, its CRC-32}. Entries with zip64 sizes or offsets are left out.
+         */
+        final Map<String, long[]> stored = new HashMap<>();
+        /** Where the central directory starts: no entry's bytes reach past it. */
+        long directoryStart;
+    }
 
     private ZipCentralDirectory() {
     }
 
     /** Names of the entries marked as symbolic links. */
     static Set<String> symlinkNames(Path zip) throws IOException {
+        return list(zip, Long.MAX_VALUE).links;
+    }
+
+    /** The links, and the stored entries of {@code storedFrom} bytes or more. */
+    static Listing list(Path zip, long storedFrom) throws IOException {
         try (RandomAccessFile file = new RandomAccessFile(zip.toFile(), "r")) {
             long[] directory = locateDirectory(file);
             DirectoryReader in = new DirectoryReader(file, directory[0]);
-            Set<String> links = new HashSet<>();
+            Listing listing = new Listing();
+            listing.directoryStart = directory[0];
+            // Offsets count from the archive's start as its maker wrote it: data prepended later
+            // (a self-extracting stub) shifts every entry by the same amount.
+            long base = directory[0] - directory[2];
             for (long i = 0; i < directory[1]; i++) {
-                readEntry(in, links);
+                readEntry(in, listing, base, storedFrom);
             }
-            return links;
+            return listing;
         }
     }
 
-    /** @return {offset of the central directory, number of entries}. */
+    /** @return {offset of the central directory, number of entries, the offset its end record names}. */
     private static long[] locateDirectory(RandomAccessFile file) throws IOException {
         long size = file.length();
         int tailLength = (int) Math.min(size, EOCD_SIZE + MAX_COMMENT + 20L);
@@ -67,7 +94,7 @@ final class ZipCentralDirectory {
                 return locateZip64Directory(file, eocdPos);
             }
             // Measured back from the end record, so data prepended to the archive does not matter.
-            return checkedDirectory(eocdPos - dirSize, entries);
+            return checkedDirectory(eocdPos - dirSize, entries, uint32(tail, at + 16));
         }
         throw new ZipException("end of central directory not found");
     }
@@ -84,14 +111,14 @@ final class ZipCentralDirectory {
         }
         long entries = int64(record, 32);
         long dirSize = int64(record, 40);
-        return checkedDirectory(recordPos - dirSize, entries);
+        return checkedDirectory(recordPos - dirSize, entries, int64(record, 48));
     }
 
-    private static long[] checkedDirectory(long offset, long entries) throws IOException {
+    private static long[] checkedDirectory(long offset, long entries, long named) throws IOException {
         if (offset < 0 || entries < 0) {
             throw new ZipException("bad offset in the archive's directory");
         }
-        return new long[] {offset, entries};
+        return new long[] {offset, entries, named};
     }
 
     private static byte[] readAt(RandomAccessFile file, long position, int length) throws IOException {
@@ -104,20 +131,29 @@ final class ZipCentralDirectory {
         return bytes;
     }
 
-    private static void readEntry(DirectoryReader in, Set<String> links) throws IOException {
+    private static void readEntry(DirectoryReader in, Listing listing, long base, long storedFrom) throws IOException {
         byte[] bytes = in.buffer;
         int at = in.take(CENTRAL_SIZE);
         if (int32(bytes, at) != CENTRAL_SIGNATURE) {
             throw new ZipException("bad central directory entry");
         }
         int host = bytes[at + 5] & 0xff;
+        int method = int16(bytes, at + 10);
+        long crc = uint32(bytes, at + 16);
+        long packedSize = uint32(bytes, at + 20);
+        long size = uint32(bytes, at + 24);
         int nameLength = int16(bytes, at + 28);
         int extraLength = int16(bytes, at + 30);
         int commentLength = int16(bytes, at + 32);
         int mode = int16(bytes, at + 40);
+        long headerOffset = uint32(bytes, at + 42);
         int nameAt = in.take(nameLength);
         if ((host == HOST_UNIX || host == HOST_MACOS) && (mode & FILE_TYPE_MASK) == SYMLINK_TYPE) {
-            links.add(new String(bytes, nameAt, nameLength, StandardCharsets.UTF_8));
+            listing.links.add(new String(bytes, nameAt, nameLength, StandardCharsets.UTF_8));
+        } else if (method == STORED && size >= storedFrom && size == packedSize && size != ZIP64_MARK
+                   && headerOffset != ZIP64_MARK) {
+            listing.stored.put(new String(bytes, nameAt, nameLength, StandardCharsets.UTF_8),
+                               new long[] {base + headerOffset, size, crc});
         }
         in.skip(extraLength + commentLength);
     }

@@ -141,4 +141,52 @@ public class DamagedArchiveTest {
             }
         }
     }
+
+    /**
+     * A large stored entry, which the kernel copies straight from the archive in pieces: whole, it
+     * installs intact, also behind data prepended to the archive; a directory that lies about it,
+     * a flipped byte in its second piece or a local header that is not one refuses the add-on,
+     * with the game folder as it was.
+     */
+    @Test
+    public void aLargeStoredEntryIsCopiedIntactOrRefused() throws Exception {
+        String sound = "RP/sounds/rain.ogg";
+        byte[] bytes = new byte[(3 << 20) / 2 + 77];
+        new Random(5).nextBytes(bytes);
+        byte[] good = new ZipBuilder()
+            .manifest("BP/", Manifests.behavior("Test Behavior", "1, 0, 0"))
+            .manifest("RP/", Manifests.resources("Test Resources", "1, 0, 0"))
+            .storedFile(sound, bytes).bytes();
+        byte[] prepended = new byte[good.length + 5000];
+        System.arraycopy(good, 0, prepended, 5000, good.length);
+        for (byte[] whole : new byte[][] {good, prepended}) {
+            Outcome healthy = importInto(whole);
+            assertTrue(healthy.report.toString(), healthy.report.succeeded());
+            assertTrue(Arrays.equals(bytes, Files.readAllBytes(healthy.resourcePack.resolve("sounds/rain.ogg"))));
+        }
+
+        int[] range = ZipBuilder.dataRange(good, sound);
+        byte[] flipped = good.clone();
+        flipped[range[0] + (1 << 20) + 1000] ^= 0x01;
+        byte[] notAHeader = good.clone();
+        notAHeader[range[0] - 30 - sound.length()] = 'X';
+        Object[][] cases = {
+            {"CRC", lied(good, sound, ZipBuilder.Lie.CRC), "damaged archive: " + sound + " fails its checksum"},
+            {"larger", lied(good, sound, ZipBuilder.Lie.SIZE_LARGER), "damaged archive: " + sound},
+            {"smaller", lied(good, sound, ZipBuilder.Lie.SIZE_SMALLER), "damaged archive: " + sound},
+            {"flipped", flipped, "damaged archive: " + sound + " fails its checksum"},
+            {"local header", notAHeader, "damaged archive: " + sound + " cannot be unpacked"},
+        };
+        for (Object[] c : cases) {
+            Outcome outcome = importInto((byte[]) c[1]);
+            assertTrue(c[0] + ": " + outcome.report, !outcome.report.succeeded() && outcome.report.error.startsWith((String) c[2]));
+            assertEquals((String) c[0], outcome.before, outcome.after);
+        }
+    }
+
+    private static byte[] lied(byte[] zip, String name, ZipBuilder.Lie lie) {
+        byte[] copy = zip.clone();
+        ZipBuilder.lie(copy, name, lie);
+        return copy;
+    }
 }

@@ -1,8 +1,7 @@
 package com.loomwing.mcplugin;
 
-import java.io.FilterOutputStream;
 import java.io.IOException;
-import java.io.OutputStream;
+import java.nio.channels.FileChannel;
 import java.nio.file.Path;
 
 /**
@@ -84,17 +83,17 @@ class FaultyFiles implements GameFiles {
     }
 
     @Override
-    public OutputStream create(Path file) throws IOException {
+    public NewFile create(Path file) throws IOException {
         boolean half = step(file);
-        OutputStream out = REAL.create(file);
+        NewFile out = REAL.create(file);
         return half ? new HalfWay(out) : out;
     }
 
     @Override
     public void writeDurably(Path file, byte[] bytes) throws IOException {
         if (step(file)) {
-            try (OutputStream out = new HalfWay(REAL.create(file))) {
-                out.write(bytes);
+            try (NewFile out = new HalfWay(REAL.create(file))) {
+                out.write(bytes, 0, bytes.length);
             }
         }
         REAL.writeDurably(file, bytes);
@@ -121,12 +120,16 @@ class FaultyFiles implements GameFiles {
         REAL.delete(path);
     }
 
-    /** Writes the first byte it is given, then fails as a full disk does. */
-    static final class HalfWay extends FilterOutputStream {
+    /**
+     * Takes half of the first bytes it is given, written or copied by the kernel, then fails as a
+     * full disk does.
+     */
+    static final class HalfWay implements NewFile {
+        private final NewFile out;
         private boolean wrote;
 
-        HalfWay(OutputStream out) {
-            super(out);
+        HalfWay(NewFile out) {
+            this.out = out;
         }
 
         @Override
@@ -139,8 +142,17 @@ class FaultyFiles implements GameFiles {
         }
 
         @Override
-        public void write(int b) throws IOException {
+        public long copyFrom(FileChannel source, long position, long count) throws IOException {
+            if (!wrote && count > 1) {
+                wrote = true;
+                out.copyFrom(source, position, count / 2);
+            }
             throw new IOException("No space left on device (injected)");
+        }
+
+        @Override
+        public void close() throws IOException {
+            out.close();
         }
     }
 }

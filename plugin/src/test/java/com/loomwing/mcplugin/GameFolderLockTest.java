@@ -3,7 +3,9 @@ package com.loomwing.mcplugin;
 import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertTrue;
 
+import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.attribute.PosixFilePermissions;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.Callable;
@@ -12,6 +14,7 @@ import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
 import java.util.concurrent.Future;
 import java.util.concurrent.TimeUnit;
+import org.junit.Assume;
 import org.junit.Before;
 import org.junit.Rule;
 import org.junit.Test;
@@ -42,7 +45,7 @@ public class GameFolderLockTest {
     public void anImportWaitsAtMostItsBoundThenSaysTheFolderIsBusy() throws Exception {
         shortWait();
         SortedMapHolder before = new SortedMapHolder(game);
-        try (GameFolderLock held = GameFolderLock.acquire(game.gameDir, 1000)) {
+        try (GameFolderLock held = GameFolderLock.acquire(game.gameDir, 1000, "could not hold the lock")) {
             RecordingCallback.Report report = game.apply(addon, "Busy");
             assertEquals("the game folder is busy: another import or removal is running in " + game.gameDir, report.error);
             assertTrue(held != null);
@@ -118,6 +121,75 @@ public class GameFolderLockTest {
         assertEquals(answers.toString(), 1, kept);
         assertTrue(answers.toString(), answers.stream().allMatch(a -> a.contains("behavior_packs/" + folder)));
         game.assertNoScratchLeft();
+    }
+
+    private static final String OWNER_ONLY = "rw-------";
+
+    private String lockPermissions() throws Exception {
+        return PosixFilePermissions.toString(Files.getPosixFilePermissions(game.gameDir.resolve(GameFolderLock.FILE_NAME)));
+    }
+
+    @Test
+    public void theLockFileIsReadableAndWritableByItsOwnerOnly() throws Exception {
+        game.applyExpectingSuccess(addon, "First");
+        assertEquals(OWNER_ONLY, lockPermissions());
+        // as an earlier version left it
+        Files.setPosixFilePermissions(game.gameDir.resolve(GameFolderLock.FILE_NAME), PosixFilePermissions.fromString("rw-r--r--"));
+        assertEquals("done", ((java.util.Map<?, ?>) JsonReader.parse(PluginMinecraft.RemovePacks(Manifests.BP_UUID, false, false)))
+            .get("outcome"));
+        assertEquals(OWNER_ONLY, lockPermissions());
+    }
+
+    /** Another user's process, to see what it can do with our lock; the folders on the way must let it in. */
+    private Process asNobody(String... words) throws Exception {
+        for (Path at = game.gameDir; at.startsWith(scratch.getRoot().toPath()); at = at.getParent()) {
+            Files.setPosixFilePermissions(at, PosixFilePermissions.fromString("rwxr-xr-x"));
+        }
+        return OtherProcess.startAsNobody(words);
+    }
+
+    @Test
+    public void anotherUserCannotHoldTheLockEvenShared() throws Exception {
+        Assume.assumeTrue("only root can run a process as another user", OtherProcess.canRunAsAnotherUser());
+        shortWait();
+        game.applyExpectingSuccess(addon, "First");
+        Process other = asNobody("share", game.gameDir.toString());
+        try {
+            String answer = OtherProcess.nextLine(other);
+            assertTrue(answer, answer.startsWith("refused: java.nio.file.AccessDeniedException"));
+            assertEquals("done", ((java.util.Map<?, ?>) JsonReader.parse(PluginMinecraft.RemovePacks(Manifests.BP_UUID, false, false)))
+                .get("outcome"));
+        } finally {
+            other.getOutputStream().close();
+            assertTrue(other.waitFor(60, TimeUnit.SECONDS));
+        }
+        Process holder = asNobody("hold", game.gameDir.toString());
+        assertEquals("error could not hold the lock: the game folder's lock " + game.gameDir.resolve(GameFolderLock.FILE_NAME)
+                     + " belongs to another user (root); only that user can change the game folder;"
+                     + " the game folder was left as it was", OtherProcess.nextLine(holder));
+        assertTrue(holder.waitFor(60, TimeUnit.SECONDS));
+    }
+
+    @Test
+    public void aLockHeldByAnotherUserIsReportedAsThat() throws Exception {
+        Assume.assumeTrue("only root can run a process as another user", OtherProcess.canRunAsAnotherUser());
+        shortWait();
+        // their lock file, as their own first change made it
+        Path lockFile = Files.createFile(game.gameDir.resolve(GameFolderLock.FILE_NAME),
+                                         PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString(OWNER_ONLY)));
+        Files.setOwner(lockFile, lockFile.getFileSystem().getUserPrincipalLookupService().lookupPrincipalByName("nobody"));
+        Process other = asNobody("hold", game.gameDir.toString());
+        try {
+            assertEquals("locked", OtherProcess.nextLine(other));
+            RecordingCallback.Report report = game.apply(addon, "Busy");
+            assertEquals("the game folder is busy: another user (nobody) holds its lock in " + game.gameDir, report.error);
+            assertEquals("busy_other_user", report.code);
+            assertEquals(java.util.Map.of("user", "nobody"), report.params);
+            assertEquals(List.of(), game.names(ContentKind.BEHAVIOR_PACK));
+        } finally {
+            other.getOutputStream().close();
+            assertTrue(other.waitFor(60, TimeUnit.SECONDS));
+        }
     }
 
     /** The game folder's tree now, to compare with later. */

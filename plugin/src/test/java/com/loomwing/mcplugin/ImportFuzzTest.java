@@ -33,4 +33,17 @@ public class ImportFuzzTest {
             EntryWriters.useThreadsFrom(EntryWriters.FILES_FOR_THREADS);
         }
     }
+
+    /** The same with every stored entry, however small, copied from the archive by the kernel. */
+    @Test
+    public void theSameHoldsWhenTheKernelCopiesStoredEntries() throws Exception {
+        EntryWriters.useKernelCopyFrom(1);
+        try {
+            ImportFuzzer.Tally tally = new ImportFuzzer(scratch.getRoot().toPath(), SEED + 2, false).run(INPUTS, Long.MAX_VALUE / 2);
+            System.out.println("import fuzz, stored entries copied by the kernel: " + tally + ", seed " + (SEED + 2));
+            assertEquals(INPUTS, tally.inputs);
+        } finally {
+            EntryWriters.useKernelCopyFrom(EntryWriters.KERNEL_COPY_FROM);
+        }
+    }
 }

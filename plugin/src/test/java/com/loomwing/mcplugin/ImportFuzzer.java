@@ -225,6 +225,10 @@ public final class ImportFuzzer {
         list.add(new ZipBuilder().manifest("BP/", Manifests.behavior("Fuzz", "1, 1, 0"))
             .manifest("RP/", Manifests.resources("Fuzz", "1, 1, 0")).file("RP/texts/en_US.lang", "a=b\n").bytes());
         list.add(new ZipBuilder().storedFile("Fuzz BP.mcpack", behaviour).file("Fuzz RP.mcpack", resources).bytes());
+        byte[] sound = new byte[700];
+        new Random(3).nextBytes(sound);
+        list.add(new ZipBuilder().manifest("", Manifests.resources("Fuzz Sounds", "1, 0, 0"))
+            .storedFile("sounds/step.ogg", sound).storedFile("textures/empty.png", new byte[0]).bytes());
         list.add(new ZipBuilder().file("Island/level.dat", new byte[] {8, 0, 0, 0, 10})
             .file("Island/levelname.txt", "Island").file("Island/db/CURRENT", "MANIFEST-000001\n").bytes());
         Path shipped = Paths.get(System.getProperty("loomwing.addons.dir", "build/default/assets/addons"));

@@ -70,7 +70,30 @@ public class InspectModTest {
         assertEquals(List.of("behavior_pack Test Behavior 1.0.0 add - behavior_packs/Dragons BP",
                              "resource_pack Test Resources 1.0.0 add - resource_packs/Dragons RP"), summary(plan));
         assertEquals(Manifests.BP_UUID, pieces(plan).get(0).get("uuid"));
+        assertEquals("1.20.0", pieces(plan).get(0).get("minEngineVersion"));
         assertFalse(plan.containsKey("reason"));
+    }
+
+    /** A community add-on's manifests: format 2, every version a text; installed once, it is the same version as an array. */
+    @Test
+    public void versionTextsOfFormatTwoAreTheVersionsAnImportComparesBy() throws Exception {
+        String textVersions = "{\"format_version\": 2, \"header\": {\"name\": \"Community Pack\", \"uuid\": \""
+            + Manifests.BP_UUID + "\", \"version\": \"3.0.0\", \"min_engine_version\": \"1.21.0\"},"
+            + " \"modules\": [{\"type\": \"data\", \"uuid\": \"" + Manifests.RP_UUID + "\", \"version\": \"3.0.0\"}],"
+            + " \"dependencies\": [{\"module_name\": \"@minecraft/server\", \"version\": \"1.8.0\"}]}";
+        Path community = addon("community.mcpack", new ZipBuilder().manifest("", textVersions));
+        Map<String, Object> plan = inspect(community, "Community");
+        assertEquals("install", plan.get("outcome"));
+        assertEquals(List.of("behavior_pack Community Pack 3.0.0 add - behavior_packs/Community"), summary(plan));
+        assertEquals("1.21.0", pieces(plan).get(0).get("minEngineVersion"));
+        game.applyExpectingSuccess(community, "Community");
+        Object[][] later = {{"3, 0, 0", "installed"}, {"3, 0, 1", "install"}};
+        for (Object[] c : later) {
+            Path again = addon("again.mcpack", new ZipBuilder().manifest("", Manifests.behavior("Community Pack", (String) c[0])));
+            assertEquals((String) c[0], c[1], inspect(again, "Community").get("outcome"));
+        }
+        Map<String, Object> older = inspect(addon("older.mcpack", new ZipBuilder().manifest("", Manifests.behavior("Old", "2, 9, 9"))), "");
+        assertEquals("a newer version (3.0.0) of Old is already installed", older.get("reason"));
     }
 
     @Test
@@ -143,6 +166,29 @@ public class InspectModTest {
         game.use();
         Map<String, Object> plan = (Map<String, Object>) JsonReader.parse(PluginMinecraft.InspectMod(cases[2][0].toString(), ""));
         assertEquals("the game was not found: " + missingGame + " does not exist", plan.get("reason"));
+        assertFalse(Files.exists(missingGame.getParent()));
+    }
+
+    /** What an add-on holds does not depend on the game: without its folder the file is still read. */
+    @Test
+    @SuppressWarnings("unchecked")
+    public void withoutTheGameTheRefusalStillListsWhatTheFileHolds() throws Exception {
+        Path missingGame = scratch.getRoot().toPath().resolve("nowhere/com.mojang");
+        game.host.with(PluginSettings.GAME_DIR, missingGame.toString());
+        game.use();
+        Files.writeString(addons.resolve("text.mcpack"), "plain text");
+        Object[][] cases = {
+            {addon("both.mcaddon", bothPacks("1, 1, 0", "1, 0, 0")),
+             List.of("behavior_pack Test Behavior 1.1.0 add - behavior_packs/Dragons BP",
+                     "resource_pack Test Resources 1.0.0 add - resource_packs/Dragons RP")},
+            {addons.resolve("text.mcpack"), List.of()},
+        };
+        for (Object[] c : cases) {
+            Map<String, Object> plan = (Map<String, Object>) JsonReader.parse(PluginMinecraft.InspectMod(c[0].toString(), "Dragons"));
+            assertEquals("refused", plan.get("outcome"));
+            assertEquals("the game was not found: " + missingGame + " does not exist", plan.get("reason"));
+            assertEquals(c[1], summary(plan));
+        }
         assertFalse(Files.exists(missingGame.getParent()));
     }
 }

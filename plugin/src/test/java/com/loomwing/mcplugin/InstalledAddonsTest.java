@@ -13,6 +13,7 @@ import java.nio.file.attribute.FileTime;
 import java.util.List;
 import java.util.Map;
 import java.util.SortedMap;
+import java.util.TreeMap;
 import java.util.function.Function;
 import java.util.stream.Collectors;
 import org.junit.Before;
@@ -104,13 +105,53 @@ public class InstalledAddonsTest {
                              "skin_pack|Capes|2.0.1|" + SKIN_UUID + "|skin_packs/Capes"), rows);
     }
 
+    /**
+     * A folder of many packs, whose manifests several threads read: each readable pack is listed
+     * once, in folder-name order, and the folders it cannot read (broken JSON, no manifest, a
+     * plain file, a manifest that is a folder) are left out, wherever they fall among the threads.
+     */
+    @Test
+    public void aFolderOfManyPacksIsListedWholeAndInOrder() throws Exception {
+        List<String> expected = new java.util.ArrayList<>();
+        expected.add("resource_packs/Dragons RP");
+        for (int i = 0; i < 300; i++) {
+            String folder = String.format("resource_packs/p%03d", i);
+            switch (i % 10) {
+                case 3:
+                    installPack(folder, "{ not json");
+                    break;
+                case 5:
+                    Files.createDirectories(game.gameDir.resolve(folder));
+                    break;
+                case 7:
+                    Files.writeString(game.gameDir.resolve(folder), "a file among the packs");
+                    break;
+                case 9:
+                    Files.createDirectories(game.gameDir.resolve(folder).resolve("manifest.json"));
+                    break;
+                default:
+                    installPack(folder, Manifests.pack("Pack " + i, String.format("%08x-1111-4222-8333-%012x", i, i), "1, 0, "
+                                                       + i, "resources"));
+                    expected.add(folder);
+            }
+        }
+        Map<String, Object> answer = parse(answers().listPacks());
+        assertEquals("done", answer.get("outcome"));
+        List<String> folders = listIn(answer, "packs").stream().filter(p -> "resource_pack".equals(p.get("kind")))
+            .map(p -> (String) p.get("folder")).collect(Collectors.toList());
+        assertEquals(expected, folders);
+        Map<String, Object> pack42 = listIn(answer, "packs").stream().filter(p -> "resource_packs/p042".equals(p.get("folder")))
+            .findFirst().get();
+        assertEquals("Pack 42|1.0.42", pack42.get("name") + "|" + pack42.get("version"));
+    }
+
     @Test
     public void aMissingGameFolderIsRefusedByEveryQuestion() throws Exception {
         FileTrees.delete(game.gameDir, GameFiles.REAL);
         List<Function<GameFolderAnswers, String>> questions = List.of(
             GameFolderAnswers::listPacks, GameFolderAnswers::listWorlds,
-            a -> a.enable("World", Manifests.BP_UUID), a -> a.disable("World", Manifests.BP_UUID),
-            a -> a.remove(Manifests.BP_UUID, true));
+            a -> a.enable("World", Manifests.BP_UUID, false), a -> a.disable("World", Manifests.BP_UUID, false),
+            a -> a.remove(Manifests.BP_UUID, true, false));
         for (Function<GameFolderAnswers, String> question : questions) {
             assertRefused(parse(question.apply(answers())), "the game was not found: ");
         }
@@ -133,7 +174,7 @@ public class InstalledAddonsTest {
     public void turningOnCreatesAMissingListAndTouchesNothingElseOfTheWorld() throws Exception {
         Path world = world("w1", "Castle", 1_000);
         SortedMap<String, String> before = game.snapshot();
-        Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID));
+        Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID, false));
         assertEquals("done", answer.get("outcome"));
         assertEquals(List.of(Manifests.BP_UUID, Manifests.RP_UUID), answer.get("changed"));
         assertEquals(List.of(Map.of("pack_id", Manifests.BP_UUID, "version", List.of(1L, 2L, 0L))),
@@ -152,7 +193,7 @@ public class InstalledAddonsTest {
         String previous = "[\n  {\"pack_id\": \"" + OTHER_UUID + "\", \"version\": [3, 0, 0], \"subpacks\": \"high\"}\n]\n";
         Files.writeString(world.resolve(WorldPackFile.BEHAVIOR), previous);
         Files.writeString(world.resolve(WorldPackFile.BEHAVIOR + ".bak"), "an older backup");
-        assertEquals("done", parse(answers().enable("w1", "behavior_packs/Dragons BP")).get("outcome"));
+        assertEquals("done", parse(answers().enable("w1", "behavior_packs/Dragons BP", false)).get("outcome"));
         List<Map<String, Object>> now = entries(world.resolve(WorldPackFile.BEHAVIOR));
         assertEquals(List.of(Manifests.BP_UUID, OTHER_UUID), ids(world.resolve(WorldPackFile.BEHAVIOR)));
         assertEquals(JsonReader.parse(previous), now.subList(1, 2));
@@ -165,14 +206,14 @@ public class InstalledAddonsTest {
         Path world = world("w1", "Castle", 1_000);
         String[][] cases = {
             // list text, expected outcome, reason start
-            {"[{\"pack_id\": \"" + Manifests.BP_UUID.toUpperCase() + "\", \"version\": [1, 0, 0]}]", "unchanged", ""},
+            {"[{\"pack_id\": \"" + Manifests.BP_UUID.toUpperCase() + "\", \"version\": [1, 2, 0]}]", "unchanged", ""},
             {"[{\"pack_id\": \"" + OTHER_UUID + "\", ", "refused", "broken minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR + ": "},
             {"{\"pack_id\": \"" + OTHER_UUID + "\"}", "refused", "broken minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR + ": "},
         };
         for (String[] c : cases) {
             Files.writeString(world.resolve(WorldPackFile.BEHAVIOR), c[0]);
             SortedMap<String, String> before = game.snapshot();
-            Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID));
+            Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID, false));
             assertEquals(c[0], c[1], answer.get("outcome"));
             assertTrue(c[0], c[2].isEmpty() || ((String) answer.get("reason")).startsWith(c[2]));
             assertEquals(c[0], before, game.snapshot());
@@ -193,48 +234,48 @@ public class InstalledAddonsTest {
         };
         SortedMap<String, String> before = game.snapshot();
         for (String[] c : cases) {
-            assertRefused(parse(answers().enable(c[0], c[1])), c[2]);
+            assertRefused(parse(answers().enable(c[0], c[1], false)), c[2]);
         }
-        assertEquals("done", parse(answers().enable("w2", Manifests.BP_UUID)).get("outcome"));
+        assertEquals("done", parse(answers().enable("w2", Manifests.BP_UUID, false)).get("outcome"));
         assertEquals(before.keySet().size() + 1, game.snapshot().size());
     }
 
     @Test
     public void turningOffTakesOnlyThosePacksOut() throws Exception {
         Path world = world("w1", "Castle", 1_000);
-        answers().enable("w1", Manifests.BP_UUID + "\n" + Manifests.RP_UUID);
+        answers().enable("w1", Manifests.BP_UUID + "\n" + Manifests.RP_UUID, false);
         Files.writeString(world.resolve(WorldPackFile.RESOURCE),
                           "[{\"pack_id\": \"" + Manifests.RP_UUID + "\", \"version\": [1, 2, 0]}, {\"pack_id\": \"" + OTHER_UUID + "\", \"version\": [1, 0, 0]}]");
-        Map<String, Object> answer = parse(answers().disable("Castle", Manifests.RP_UUID.toUpperCase()));
+        Map<String, Object> answer = parse(answers().disable("Castle", Manifests.RP_UUID.toUpperCase(), false));
         assertEquals("done", answer.get("outcome"));
         assertEquals(List.of(Manifests.BP_UUID), ids(world.resolve(WorldPackFile.BEHAVIOR)));
         assertEquals(List.of(OTHER_UUID), ids(world.resolve(WorldPackFile.RESOURCE)));
-        assertEquals("unchanged", parse(answers().disable("Castle", Manifests.RP_UUID)).get("outcome"));
+        assertEquals("unchanged", parse(answers().disable("Castle", Manifests.RP_UUID, false)).get("outcome"));
     }
 
     @Test
     public void removingTakesEveryCopyOfThePacksAndOnlyThem() throws Exception {
         installPack("behavior_packs/Dragons BP old", Manifests.behavior("Dragons BP", "1, 0, 0"));
         installPack("behavior_packs/Someone else's", Manifests.pack("Other", OTHER_UUID, "1, 0, 0", "data"));
-        Map<String, Object> answer = parse(answers().remove(Manifests.BP_UUID + "\nresource_packs/Dragons RP", false));
+        Map<String, Object> answer = parse(answers().remove(Manifests.BP_UUID + "\nresource_packs/Dragons RP", false, false));
         assertEquals("done", answer.get("outcome"));
         assertEquals(List.of("behavior_packs/Dragons BP", "behavior_packs/Dragons BP old", "resource_packs/Dragons RP"),
                      listIn(answer, "packs").stream().map(p -> p.get("folder")).collect(Collectors.toList()));
         assertEquals(List.of("Someone else's"), game.names(ContentKind.BEHAVIOR_PACK));
         assertEquals(List.of(), game.names(ContentKind.RESOURCE_PACK));
         game.assertNoScratchLeft();
-        assertRefused(parse(answers().remove(Manifests.BP_UUID, false)), "no installed pack is " + Manifests.BP_UUID);
+        assertRefused(parse(answers().remove(Manifests.BP_UUID, false, false)), "no installed pack is " + Manifests.BP_UUID);
     }
 
     @Test
     public void removingCanTakeThePacksOutOfTheirWorlds() throws Exception {
         Path on = world("w1", "Castle", 1_000);
         Path off = world("w2", "Farm", 2_000);
-        answers().enable("w1", Manifests.BP_UUID + "\n" + Manifests.RP_UUID);
+        answers().enable("w1", Manifests.BP_UUID + "\n" + Manifests.RP_UUID, false);
         Files.writeString(off.resolve(WorldPackFile.BEHAVIOR), "[{\"pack_id\": \"" + OTHER_UUID + "\", \"version\": [1, 0, 0]}]");
         byte[] untouched = Files.readAllBytes(off.resolve(WorldPackFile.BEHAVIOR));
 
-        Map<String, Object> answer = parse(answers().remove(Manifests.BP_UUID + "\n" + Manifests.RP_UUID, true));
+        Map<String, Object> answer = parse(answers().remove(Manifests.BP_UUID + "\n" + Manifests.RP_UUID, true, false));
         assertEquals("done", answer.get("outcome"));
         assertEquals(List.of(Map.of("folder", "w1", "name", "Castle")), answer.get("worlds"));
         assertEquals(List.of(), ids(on.resolve(WorldPackFile.BEHAVIOR)));
@@ -249,9 +290,162 @@ public class InstalledAddonsTest {
         Files.writeString(elsewhere.resolve("manifest.json"), Manifests.pack("Linked", OTHER_UUID, "1, 0, 0", "data"));
         Files.createSymbolicLink(game.gameDir.resolve("behavior_packs/Linked"), elsewhere);
         SortedMap<String, String> before = game.snapshot();
-        assertRefused(parse(answers().remove(OTHER_UUID, false)), "could not remove the add-on: behavior_packs/Linked is a link");
+        assertRefused(parse(answers().remove(OTHER_UUID, false, false)), "could not remove the add-on: behavior_packs/Linked is a link");
         assertEquals(before, game.snapshot());
         assertTrue(Files.isRegularFile(elsewhere.resolve("manifest.json")));
+    }
+
+    private static final String NEEDY_UUID = "3c4d5e6f-7a8b-4c9d-8e0f-1a2b3c4d5e6f";
+    private static final String MISSING_UUID = "9f8e7d6c-5b4a-4392-8170-6f5e4d3c2b1a";
+
+    private static String entry(String uuid, String version) {
+        return "{\"pack_id\": \"" + uuid + "\", \"version\": [" + version + "]}";
+    }
+
+    private static List<Object> versions(Path file) throws Exception {
+        return entries(file).stream().map(e -> e.get("pack_id") + " " + e.get("version")).collect(Collectors.toList());
+    }
+
+    private Path addon(String name, String... manifests) throws IOException {
+        return ZipBuilder.packs(scratch.getRoot().toPath().resolve(name), manifests);
+    }
+
+    @SuppressWarnings("unchecked")
+    private static List<String> worldNames(Map<String, Object> plan) {
+        return ((List<Map<String, Object>>) plan.get("worlds")).stream().map(w -> (String) w.get("name"))
+            .collect(Collectors.toList());
+    }
+
+    @Test
+    public void anUpdateListsItsNewVersionInEveryWorldThatHasItOn() throws Exception {
+        Path castle = world("w1", "Castle", 2_000);
+        Path farm = world("w2", "Farm", 1_000);
+        Path empty = world("w3", "Empty", 3_000);
+        Files.writeString(castle.resolve(WorldPackFile.BEHAVIOR),
+                          "[" + entry(OTHER_UUID, "3, 0, 0") + ", {\"pack_id\": \"" + Manifests.BP_UUID
+                          + "\", \"version\": [1, 2, 0], \"subpacks\": \"high\"}]");
+        Files.writeString(farm.resolve(WorldPackFile.RESOURCE), "[" + entry(Manifests.RP_UUID, "1, 2, 0") + "]");
+        String castleBefore = Files.readString(castle.resolve(WorldPackFile.BEHAVIOR));
+        Path update = addon("update.mcaddon", Manifests.behavior("Dragons BP", "1, 3, 0"), Manifests.resources("Dragons RP", "1, 3, 0"));
+
+        assertEquals(List.of("Castle", "Farm"), worldNames(parse(PluginMinecraft.InspectMod(update.toString(), "Dragons"))));
+        game.applyExpectingSuccess(update, "Dragons");
+        assertEquals(List.of("Castle", "Farm"), worldNames(parse(PluginMinecraft.ImportReport(update.toString()))));
+        assertEquals(List.of(OTHER_UUID + " [3, 0, 0]", Manifests.BP_UUID + " [1, 3, 0]"), versions(castle.resolve(WorldPackFile.BEHAVIOR)));
+        assertEquals("high", entries(castle.resolve(WorldPackFile.BEHAVIOR)).get(1).get("subpacks"));
+        assertEquals(castleBefore, Files.readString(castle.resolve(WorldPackFile.BEHAVIOR + ".bak")));
+        assertEquals(List.of(Manifests.RP_UUID + " [1, 3, 0]"), versions(farm.resolve(WorldPackFile.RESOURCE)));
+        assertFalse(Files.exists(empty.resolve(WorldPackFile.BEHAVIOR)));
+        game.assertNoScratchLeft();
+
+        // a downgrade stays refused, and the worlds keep the version installed
+        RecordingCallback.Report older = game.apply(addon("older.mcaddon", Manifests.behavior("Dragons BP", "1, 2, 0")), "Dragons");
+        assertEquals("a newer version (1.3.0) of Dragons BP is already installed", older.error);
+        assertEquals(List.of(OTHER_UUID + " [3, 0, 0]", Manifests.BP_UUID + " [1, 3, 0]"), versions(castle.resolve(WorldPackFile.BEHAVIOR)));
+    }
+
+    @Test
+    public void anUpdateOfAPackInstalledTwiceLeavesOneCopy() throws Exception {
+        installPack("behavior_packs/Dragons BP v1", Manifests.behavior("Dragons BP", "1, 0, 0"));
+        installPack("behavior_packs/Someone else's", Manifests.pack("Other", OTHER_UUID, "1, 0, 0", "data"));
+        Path update = addon("update.mcpack", Manifests.behavior("Dragons BP", "1, 3, 0"));
+        game.applyExpectingSuccess(update, "Dragons");
+        assertEquals(List.of("Dragons BP", "Someone else's"), game.names(ContentKind.BEHAVIOR_PACK));
+        assertTrue(Files.readString(game.gameDir.resolve("behavior_packs/Dragons BP/manifest.json")).contains("[1, 3, 0]"));
+        @SuppressWarnings("unchecked")
+        Map<String, Object> piece = ((List<Map<String, Object>>) parse(PluginMinecraft.ImportReport(update.toString())).get("pieces")).get(0);
+        assertEquals("replace", piece.get("action"));
+        assertEquals(List.of("behavior_packs/Dragons BP v1"), piece.get("otherCopies"));
+        game.assertNoScratchLeft();
+    }
+
+    @Test
+    public void turningOnAPackTurnsOnWhatItNeeds() throws Exception {
+        Path world = world("w1", "Castle", 1_000);
+        installPack("behavior_packs/Needy", Manifests.needing("Needy", NEEDY_UUID, "1, 0, 0", "data", Manifests.RP_UUID, "1, 2, 0"));
+        Map<String, Object> answer = parse(answers().enable("Castle", "behavior_packs/Needy", false));
+        assertEquals("done", answer.get("outcome"));
+        assertEquals(List.of(NEEDY_UUID, Manifests.RP_UUID), answer.get("changed"));
+        assertEquals(List.of(NEEDY_UUID + " [1, 0, 0]"), versions(world.resolve(WorldPackFile.BEHAVIOR)));
+        assertEquals(List.of(Manifests.RP_UUID + " [1, 2, 0]"), versions(world.resolve(WorldPackFile.RESOURCE)));
+
+        Object[][] refused = {
+            // the pack's manifest, the refusal, its code and parameters
+            {Manifests.needing("Needy", NEEDY_UUID, "1, 1, 0", "data", MISSING_UUID, "2, 0, 0"),
+             "could not turn the packs on: Needy 1.1.0 needs a pack that is not installed: " + MISSING_UUID + " 2.0.0;",
+             "dependency_missing", Map.of("pack", "Needy", "dependency", MISSING_UUID + " 2.0.0")},
+            {Manifests.needing("Needy", NEEDY_UUID, "1, 1, 0", "data", Manifests.RP_UUID, "1, 5, 0"),
+             "could not turn the packs on: Needy 1.1.0 needs Dragons RP 1.5.0 or newer; 1.2.0 is installed;",
+             "dependency_too_old", Map.of("pack", "Needy", "dependency", "Dragons RP", "version", "1.5.0", "installed", "1.2.0")},
+        };
+        for (Object[] c : refused) {
+            Files.writeString(game.gameDir.resolve("behavior_packs/Needy/manifest.json"), (String) c[0]);
+            SortedMap<String, String> before = game.snapshot();
+            Map<String, Object> refusal = parse(answers().enable("Castle", NEEDY_UUID, false));
+            assertRefused(refusal, (String) c[1]);
+            assertEquals(c[2], refusal.get("code"));
+            assertEquals(c[3], refusal.get("params"));
+            assertEquals((String) c[1], before, game.snapshot());
+        }
+        Map<String, Object> forced = parse(answers().enable("Castle", NEEDY_UUID, true));
+        assertEquals(forced.toString(), "done", forced.get("outcome"));
+        assertEquals(List.of(Manifests.RP_UUID + " 1.5.0"), forced.get("missing"));
+        assertEquals(List.of(NEEDY_UUID + " [1, 1, 0]"), versions(world.resolve(WorldPackFile.BEHAVIOR)));
+    }
+
+    @Test
+    public void turningOnAgainListsTheInstalledVersion() throws Exception {
+        Path world = world("w1", "Castle", 1_000);
+        Files.writeString(world.resolve(WorldPackFile.BEHAVIOR), "[" + entry(OTHER_UUID, "1, 0, 0") + ", " + entry(Manifests.BP_UUID, "1, 0, 0") + "]");
+        Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID, false));
+        assertEquals("done", answer.get("outcome"));
+        assertEquals(List.of(Manifests.BP_UUID), answer.get("changed"));
+        assertEquals(List.of(OTHER_UUID + " [1, 0, 0]", Manifests.BP_UUID + " [1, 2, 0]"), versions(world.resolve(WorldPackFile.BEHAVIOR)));
+        assertEquals("unchanged", parse(answers().enable("Castle", Manifests.BP_UUID, false)).get("outcome"));
+    }
+
+    @Test
+    public void turningOffOrRemovingWhatOthersNeedIsRefusedUnlessForced() throws Exception {
+        Path world = world("w1", "Castle", 1_000);
+        installPack("behavior_packs/Needy", Manifests.needing("Needy", NEEDY_UUID, "1, 0, 0", "data", Manifests.RP_UUID, "1, 2, 0"));
+        assertEquals("done", parse(answers().enable("Castle", NEEDY_UUID + "\n" + Manifests.BP_UUID, false)).get("outcome"));
+        String needyNeeds = "Needy 1.0.0 (behavior_packs/Needy)";
+        String[][] refused = {
+            // what, the names, the refusal, its code and parameters
+            {"disable", Manifests.RP_UUID, "could not turn the packs off: " + needyNeeds + " stays on in Castle and needs it;",
+             "needed_in_world {count=1, packs=Needy, world=Castle}"},
+            {"remove", Manifests.RP_UUID, "could not remove the add-on: " + needyNeeds + " needs Dragons RP 1.2.0"
+                                          + " (resource_packs/Dragons RP); it is on in Castle;",
+             "needed_and_on {packs=Needy, worlds=Castle}"},
+            {"remove from worlds", Manifests.RP_UUID, "could not remove the add-on: " + needyNeeds + " needs Dragons RP 1.2.0"
+                                                      + " (resource_packs/Dragons RP);",
+             "needed_by_packs {count=1, packs=Needy}"},
+            {"remove", Manifests.BP_UUID, "could not remove the add-on: Dragons BP 1.2.0 (behavior_packs/Dragons BP) is on in Castle;",
+             "on_in_worlds {count=1, worlds=Castle}"},
+        };
+        for (String[] c : refused) {
+            SortedMap<String, String> before = game.snapshot();
+            Map<String, Object> answer = parse(c[0].equals("disable") ? answers().disable("Castle", c[1], false)
+                                               : answers().remove(c[1], c[0].endsWith("worlds"), false));
+            assertRefused(answer, c[2]);
+            assertEquals(c[3], answer.get("code") + " " + new TreeMap<>((Map<?, ?>) answer.get("params")));
+            assertEquals(c[2], before, game.snapshot());
+            List<Object> neededBy = listIn(answer, "neededBy").stream().map(p -> p.get("folder")).collect(Collectors.toList());
+            assertEquals(c[2], c[1].equals(Manifests.RP_UUID) ? List.of("behavior_packs/Needy") : List.of(), neededBy);
+            assertEquals(c[2], c[0].equals("remove from worlds") ? List.of() : List.of("Castle"),
+                         listIn(answer, "onIn").stream().map(w -> w.get("name")).collect(Collectors.toList()));
+        }
+        assertEquals("done", parse(answers().remove(NEEDY_UUID + "\n" + Manifests.RP_UUID, true, false)).get("outcome"));
+        assertEquals(List.of(Manifests.BP_UUID + " [1, 2, 0]"), versions(world.resolve(WorldPackFile.BEHAVIOR)));
+
+        // forced, the world keeps naming the pack, and is shown as missing it
+        assertEquals("done", parse(answers().remove(Manifests.BP_UUID, false, true)).get("outcome"));
+        assertEquals(List.of(Manifests.BP_UUID + " [1, 2, 0]"), versions(world.resolve(WorldPackFile.BEHAVIOR)));
+        Map<String, Object> listed = listIn(parse(answers().listWorlds()), "worlds").get(0);
+        assertEquals(List.of(Manifests.BP_UUID), listed.get("missing"));
+        Map<String, Object> off = parse(answers().disable("Castle", Manifests.BP_UUID, false));
+        assertEquals("done", off.get("outcome"));
+        assertEquals(List.of(), versions(world.resolve(WorldPackFile.BEHAVIOR)));
     }
 
     /** The game folder without the lock file, which the first change leaves behind, empty. */
@@ -281,10 +475,10 @@ public class InstalledAddonsTest {
     @Test
     public void aFaultAtAnyStepLeavesTheOldOrTheNewFolder() throws Exception {
         List<Function<GameFolderAnswers, String>> changes = List.of(
-            a -> a.enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID),
-            a -> a.disable("Castle", OTHER_UUID),
-            a -> a.remove(Manifests.RP_UUID, false),
-            a -> a.remove(OTHER_UUID + "\n" + Manifests.BP_UUID, true));
+            a -> a.enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID, false),
+            a -> a.disable("Castle", OTHER_UUID, false),
+            a -> a.remove(Manifests.RP_UUID, false, false),
+            a -> a.remove(OTHER_UUID + "\n" + Manifests.BP_UUID, true, false));
         for (int change = 0; change < changes.size(); change++) {
             freshGame();
             SortedMap<String, String> old = state();

@@ -25,6 +25,7 @@ public class ManifestReaderTest {
     public void readsTheHeaderOfEachFormat() throws ImportException {
         Object[][] cases = {
             {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 2, 3]", modules("data")), 2, "1.2.3"},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": \"3.0.0\"", modules("data")), 2, "3.0.0"},
             {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"4.5.6\"", modules("data")), 3, "4.5.6"},
             {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.0.0-beta.2\"", modules("data")), 3, "1.0.0"},
             {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": [0, 0, 1]", modules("data")), 3, "0.0.1"},
@@ -38,6 +39,59 @@ public class ManifestReaderTest {
             assertEquals((String) c[0], c[2], m.version.toString());
             assertEquals("Pack", m.name);
             assertEquals(UUID.toLowerCase(), m.uuid);
+        }
+    }
+
+    /** The shape community add-ons are made in: format 2 with every version written as a text. */
+    @Test
+    public void aFormatTwoManifestWithVersionTextsIsReadAsThoseVersions() throws ImportException {
+        String text = "{\n"
+            + "  \"format_version\": 2,\n"
+            + "  \"header\": {\n"
+            + "    \"name\": \"pack.name\",\n"
+            + "    \"description\": \"pack.description\",\n"
+            + "    \"uuid\": \"" + UUID + "\",\n"
+            + "    \"version\": \"3.0.0\",\n"
+            + "    \"min_engine_version\": \"1.20.50\"\n"
+            + "  },\n"
+            + "  \"modules\": [\n"
+            + "    {\"type\": \"data\", \"uuid\": \"0b8f1d76-9b8e-4f57-9d1a-6f3c2f9e8a01\", \"version\": \"3.0.0\"},\n"
+            + "    {\"type\": \"script\", \"language\": \"javascript\", \"entry\": \"scripts/main.js\",\n"
+            + "     \"uuid\": \"5c1e4b0a-2f3d-4e6a-8b7c-9d0e1f2a3b4c\", \"version\": \"3.0.0\"}\n"
+            + "  ],\n"
+            + "  \"dependencies\": [\n"
+            + "    {\"uuid\": \"7a3d2c4b-1e5f-4a6b-8c7d-9e0f1a2b3c4d\", \"version\": \"3.0.0\"},\n"
+            + "    {\"module_name\": \"@minecraft/server\", \"version\": \"1.8.0\"}\n"
+            + "  ],\n"
+            + "  \"metadata\": {\"authors\": [\"someone\"]}\n"
+            + "}\n";
+        PackManifest m = ManifestReader.parse(text, "test");
+        assertEquals(2, m.formatVersion);
+        assertEquals("3.0.0", m.version.toString());
+        assertEquals(0, m.version.compareTo(new PackVersion(3, 0, 0)));
+        assertEquals("1.20.50", m.minEngineVersion.toString());
+        assertEquals(ContentKind.BEHAVIOR_PACK, m.kind);
+        assertEquals(UUID.toLowerCase(), m.uuid);
+    }
+
+    @Test
+    public void theLowestGameVersionIsReadInEitherFormAndAnUnreadableOneIsLeftOut() throws ImportException {
+        String[][] cases = {
+            // header.min_engine_version as written; as read ("" for none)
+            {", \"min_engine_version\": [1, 20, 0]", "1.20.0"},
+            {", \"min_engine_version\": \"1.21.40\"", "1.21.40"},
+            {"", ""},
+            {", \"min_engine_version\": [1, 20]", ""},
+            {", \"min_engine_version\": \"latest\"", ""},
+            {", \"min_engine_version\": 1.2", ""},
+        };
+        for (int format = 2; format <= 3; format++) {
+            for (String[] c : cases) {
+                String text = manifest(format, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 0, 0]" + c[0], modules("data"));
+                PackManifest m = ManifestReader.parse(text, "test");
+                assertEquals(text, c[1], m.minEngineVersion == null ? "" : m.minEngineVersion.toString());
+                assertEquals(text, "1.0.0", m.version.toString());
+            }
         }
     }
 
@@ -70,7 +124,8 @@ public class ManifestReaderTest {
             {manifest(2, ", \"version\": [1, 0, 0]", modules("data")), "header.uuid is missing"},
             {manifest(2, ", \"uuid\": \"not-a-uuid\", \"version\": [1, 0, 0]", modules("data")), "header.uuid is not a UUID: not-a-uuid"},
             {manifest(2, ", \"uuid\": \"" + UUID + "\"", modules("data")), "header.version is missing"},
-            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.0.0\"", modules("data")), "header.version must be an array of three numbers"},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": 1", modules("data")), "header.version must be an array of three numbers or a text like \"1.2.3\""},
+            {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": \"1.0\"", modules("data")), "not a version like \"1.2.3\": 1.0"},
             {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, 0]", modules("data")), "header.version must have three numbers, not 2"},
             {manifest(2, ", \"uuid\": \"" + UUID + "\", \"version\": [1, -1, 0]", modules("data")), "whole numbers of 0 or more"},
             {manifest(3, ", \"uuid\": \"" + UUID + "\", \"version\": \"v1\"", modules("data")), "not a version like \"1.2.3\": v1"},

@@ -19,6 +19,18 @@ final class Manifests {
             + "}\n";
     }
 
+    /** A pack whose manifest depends on other packs, each given as "UUID" and "VERSION" ("1, 0, 0"). */
+    static String needing(String name, String uuid, String version, String moduleType, String... dependencies) {
+        StringBuilder list = new StringBuilder();
+        for (int i = 0; i < dependencies.length; i += 2) {
+            list.append(i == 0 ? "" : ", ").append("{\"uuid\": \"").append(dependencies[i]).append("\", \"version\": [")
+                .append(dependencies[i + 1]).append("]}");
+        }
+        String plain = pack(name, uuid, version, moduleType);
+        return plain.substring(0, plain.lastIndexOf('}')).stripTrailing()
+            + ",\n  \"dependencies\": [" + list + ", {\"module_name\": \"@minecraft/server\", \"version\": \"1.8.0\"}]\n}\n";
+    }
+
     static String behavior(String name, String version) {
         return pack(name, BP_UUID, version, "data");
     }

@@ -31,6 +31,23 @@ public class MessagesTest {
     }
 
     @Test
+    public void aShortageOfRoomShowsBothSizesInOneUnitThatTellsThemApart() {
+        long mib = 1L << 20;
+        Object[][] cases = {
+            {2 * mib + 40_000, 2 * mib + 10_000, "it needs 2.04 MiB, 2.01 MiB are free"},
+            {3 * mib, 512L << 10, "it needs 3 MiB, 1 MiB are free"},
+            {5L << 30, 900 * mib, "it needs 5 GiB, 1 GiB are free"},
+            {40 * mib, 12 * mib, "it needs 40 MiB, 12 MiB are free"},
+            {2 * mib + 1, 2 * mib, "it needs 2097153 bytes, 2097152 bytes are free"},
+            {3000, 100, "it needs 2.9 KiB, 0.1 KiB are free"},
+            {700, 12, "it needs 700 bytes, 12 bytes are free"},
+        };
+        for (Object[] c : cases) {
+            assertEquals(c[2], ExtractionBudget.describeShortage(((Number) c[0]).longValue(), ((Number) c[1]).longValue()));
+        }
+    }
+
+    @Test
     public void refusalsOfOddPathsStayOneShortLine() throws Exception {
         GameFolder game = new GameFolder(scratch.newFolder("game").toPath());
         Path odd = scratch.getRoot().toPath().resolve("odd\nname.mcpack");

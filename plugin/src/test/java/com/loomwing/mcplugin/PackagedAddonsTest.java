@@ -79,6 +79,7 @@ public class PackagedAddonsTest {
         Set<String> uuids = new HashSet<>();
         for (Map<String, Object> addon : catalogue()) {
             List<String> packUuids = new ArrayList<>();
+            List<Object> addonEngine = null;
             for (Map<String, Object> pack : packsOf(addon)) {
                 Path source = packSource(addon, pack);
                 Map<String, Object> manifest = json(source.resolve("manifest.json"));
@@ -86,7 +87,12 @@ public class PackagedAddonsTest {
                 String where = source.toString();
                 assertEquals(where, 2L, manifest.get("format_version"));
                 assertEquals(where, pack.get("version"), versionText((List<Object>) header.get("version")));
-                assertEquals(where, List.of(1L, 20L, 0L), header.get("min_engine_version"));
+                List<Object> engine = (List<Object>) header.get("min_engine_version");
+                assertTrue(where + " needs " + engine, versionOf(engine).compareTo(new PackVersion(1, 20, 0)) >= 0);
+                if (addonEngine == null) {
+                    addonEngine = engine;
+                }
+                assertEquals(where + ": the packs of one add-on need the same game", addonEngine, engine);
                 assertEquals(where, pack.get("uuid"), header.get("uuid"));
                 assertEquals(where, pack.get("name"), header.get("name"));
                 assertTrue(where, uuids.add((String) header.get("uuid")));
@@ -106,6 +112,10 @@ public class PackagedAddonsTest {
                 assertEquals(packUuids.get(1), deps.get(0).get("uuid"));
             }
         }
+    }
+
+    private static PackVersion versionOf(List<Object> triple) {
+        return new PackVersion((Long) triple.get(0), (Long) triple.get(1), (Long) triple.get(2));
     }
 
     private static String versionText(List<Object> triple) {

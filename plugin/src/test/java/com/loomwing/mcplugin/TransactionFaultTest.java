@@ -3,6 +3,7 @@ package com.loomwing.mcplugin;
 import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertTrue;
 
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.SortedMap;
 import org.junit.After;
@@ -11,7 +12,8 @@ import org.junit.Test;
 import org.junit.rules.TemporaryFolder;
 
 /**
- * An upgrade of two installed packs plus a new one, with a fault injected at every single file
+ * An upgrade of two installed packs plus a new one (rewriting a world's list and taking an older
+ * copy away too), with a fault injected at every single file
  * operation in turn: a failure, a write that stops half way, or a kill followed by the next start.
  * Whatever happens, the game folder is then the old one or the new one, byte for byte, and the
  * next import succeeds and leaves no scratch behind.
@@ -28,6 +30,7 @@ public class TransactionFaultTest {
     public void healthyFilesAgain() {
         PluginMinecraft.useFiles(GameFiles.REAL);
         EntryWriters.useThreadsFrom(EntryWriters.FILES_FOR_THREADS);
+        EntryWriters.useKernelCopyFrom(EntryWriters.KERNEL_COPY_FROM);
     }
 
     private static ZipBuilder oldAddon() {
@@ -45,6 +48,7 @@ public class TransactionFaultTest {
             .file("BP/entities/fox.json", "{}")
             .manifest("RP/", Manifests.resources("Test Resources", "2, 0, 0"))
             .file("RP/textures/stone.png", new byte[] {2, 2, 2, 2})
+            .storedFile("RP/sounds/step.ogg", new byte[300])
             .manifest("Skins/", Manifests.pack("Skins", SKIN_UUID, "1, 0, 0", "skin_pack"))
             .file("Skins/skins.json", "{\"skins\": []}");
     }
@@ -59,6 +63,13 @@ public class TransactionFaultTest {
             Path root = scratch.newFolder("run" + (++runs)).toPath();
             game = new GameFolder(root);
             game.applyExpectingSuccess(oldAddon().writeTo(root.resolve("old.mcaddon")), "Dragons");
+            // a world that has the behavior pack on, and an older copy of the resource pack: the
+            // upgrade rewrites the one and takes the other away in the same change
+            Path world = Files.createDirectories(game.gameDir.resolve("minecraftWorlds/w1"));
+            Files.writeString(world.resolve("level.dat"), "level");
+            Files.writeString(world.resolve(WorldPackFile.BEHAVIOR), "[{\"pack_id\": \"" + Manifests.BP_UUID + "\", \"version\": [1, 0, 0]}]");
+            Path copy = Files.createDirectories(game.gameDir.resolve("resource_packs/Dragons RP older"));
+            Files.writeString(copy.resolve("manifest.json"), Manifests.resources("Test Resources", "0, 9, 0"));
             newFile = newAddon().writeTo(root.resolve("new.mcaddon"));
             old = game.snapshot();
         }
@@ -76,6 +87,13 @@ public class TransactionFaultTest {
         everyFaultLeavesOneOfTheTwo();
     }
 
+    /** The same with every stored file copied by the kernel, however small. */
+    @Test
+    public void everyFaultLeavesTheOldOrTheNewFolderWhenTheKernelCopiesStoredFiles() throws Exception {
+        EntryWriters.useKernelCopyFrom(1);
+        everyFaultLeavesOneOfTheTwo();
+    }
+
     private void everyFaultLeavesOneOfTheTwo() throws Exception {
         Setup reference = new Setup();
         FaultyFiles counting = FaultyFiles.counting();
@@ -83,6 +101,8 @@ public class TransactionFaultTest {
         reference.game.applyExpectingSuccess(reference.newFile, "Dragons");
         PluginMinecraft.useFiles(GameFiles.REAL);
         SortedMap<String, String> upgraded = reference.game.snapshot();
+        assertTrue(Files.readString(reference.game.gameDir.resolve("minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR)).contains("[2, 0, 0]"));
+        assertTrue(!Files.exists(reference.game.gameDir.resolve("resource_packs/Dragons RP older")));
         int operations = counting.count();
         assertTrue("too few operations counted: " + operations, operations > 20);
 

@@ -121,6 +121,15 @@ final class ZipBuilder {
         return file(prefix + "manifest.json", manifestText);
     }
 
+    /** An add-on file of packs with these manifests only, one folder each ("P0/", "P1/", ...). */
+    static Path packs(Path file, String... manifests) throws IOException {
+        ZipBuilder zip = new ZipBuilder();
+        for (int i = 0; i < manifests.length; i++) {
+            zip.manifest("P" + i + "/", manifests[i]);
+        }
+        return zip.writeTo(file);
+    }
+
     byte[] bytes() throws IOException {
         ByteArrayOutputStream buffer = new ByteArrayOutputStream();
         try (ZipOutputStream zip = new ZipOutputStream(buffer, StandardCharsets.UTF_8)) {

@@ -1,0 +1,52 @@
+package com.loomwing.mcplugin;
+
+import java.util.List;
+import java.util.Set;
+
+/**
+ * What the game itself brings, as the add-on check asks it: the names its own packs define and the
+ * facts about them. {@link VanillaIndex} answers from the index made from the game makers' sample
+ * packs; the same questions can be answered from the vanilla packs of an installed game.
+ */
+interface GameFacts {
+    /** An id as the game reads it: without a namespace it is the game's own ("bone" is "minecraft:bone"). */
+    static String withGameNamespace(String id) {
+        return id.indexOf(':') < 0 ? "minecraft:" + id : id;
+    }
+
+    /** Names the source in findings, e.g. "the game's packs 1.26.40.5". */
+    String describe();
+
+    /** Width and height the geometry declares for its texture; null when the game has no such geometry. */
+    int[] geometryTextureSize(String geometry);
+
+    /** The bones of the geometry; null when the game has no such geometry. */
+    Set<String> geometryBones(String geometry);
+
+    boolean hasAnimation(String name);
+
+    /** The animation names the controller's states play; null when the game has no such controller. */
+    List<String> controllerPlays(String controller);
+
+    boolean hasRenderController(String name);
+
+    boolean hasMaterial(String name);
+
+    /** A texture path without its extension, as a client entity names it ("textures/entity/wolf/wolf"). */
+    boolean hasTexture(String path);
+
+    /** The setup animations every one of the game's client entities with this geometry plays (may be empty). */
+    List<String> setupAnimations(String geometry);
+
+    boolean hasItem(String id);
+
+    boolean hasBlock(String id);
+
+    boolean hasEntity(String id);
+
+    /** A loot table path as entities name it ("loot_tables/entities/creeper.json"). */
+    boolean hasLootTable(String path);
+
+    /** What the game's recipes of one kind make; the kind is the recipe type and tag ("shaped:crafting_table"). */
+    Set<String> recipeResults(String kind);
+}

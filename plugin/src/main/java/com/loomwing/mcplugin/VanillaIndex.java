@@ -1,0 +1,171 @@
+package com.loomwing.mcplugin;
+
+import java.io.IOException;
+import java.io.InputStream;
+import java.nio.charset.StandardCharsets;
+import java.util.HashMap;
+import java.util.HashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+import java.util.zip.GZIPInputStream;
+
+/**
+ * The game's own packs as an index of names and facts (vanilla-index.json.gz, a resource of this
+ * jar, written by tools/make_vanilla_index.py from the game makers' public sample packs).
+ */
+final class VanillaIndex implements GameFacts {
+    static final String RESOURCE = "vanilla-index.json.gz";
+    private static final int SUPPORTED_FORMAT = 1;
+    private static VanillaIndex bundled;
+
+    private final String version;
+    private final Map<String, int[]> textureSizes = new HashMap<>();
+    private final Map<String, Set<String>> bones = new HashMap<>();
+    private final Set<String> animations;
+    private final Map<String, List<String>> controllers = new HashMap<>();
+    private final Set<String> renderControllers;
+    private final Set<String> materials;
+    private final Set<String> textures;
+    private final Map<String, List<String>> setup = new HashMap<>();
+    private final Set<String> items;
+    private final Set<String> blocks;
+    private final Set<String> entities;
+    private final Set<String> lootTables;
+    private final Map<String, Set<String>> recipeResults = new HashMap<>();
+
+    @SuppressWarnings("unchecked")
+    private VanillaIndex(Map<String, Object> index) {
+        version = (String) index.get("version");
+        for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("geometries")).entrySet()) {
+            Map<String, Object> geometry = (Map<String, Object>) e.getValue();
+            List<Object> size = (List<Object>) geometry.get("texture");
+            textureSizes.put(e.getKey(), new int[] {((Number) size.get(0)).intValue(), ((Number) size.get(1)).intValue()});
+            bones.put(e.getKey(), new HashSet<>((List<String>) (List<?>) geometry.get("bones")));
+        }
+        animations = names(index, "animations");
+        for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("animation_controllers")).entrySet()) {
+            controllers.put(e.getKey(), (List<String>) e.getValue());
+        }
+        renderControllers = names(index, "render_controllers");
+        materials = names(index, "materials");
+        textures = names(index, "textures");
+        for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("setup_by_geometry")).entrySet()) {
+            setup.put(e.getKey(), (List<String>) e.getValue());
+        }
+        items = names(index, "items");
+        blocks = names(index, "blocks");
+        entities = names(index, "entities");
+        lootTables = names(index, "loot_tables");
+        for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("recipe_results")).entrySet()) {
+            recipeResults.put(e.getKey(), new HashSet<>((List<String>) e.getValue()));
+        }
+    }
+
+    @SuppressWarnings("unchecked")
+    private static Set<String> names(Map<String, Object> index, String key) {
+        return new HashSet<>((List<String>) (List<?>) index.get(key));
+    }
+
+    /** The index this jar carries, read once. */
+    static synchronized VanillaIndex bundled() throws IOException {
+        if (bundled == null) {
+            try (InputStream in = VanillaIndex.class.getResourceAsStream(RESOURCE)) {
+                if (in == null) {
+                    throw new IOException("the vanilla index " + RESOURCE + " is missing from the plugin");
+                }
+                bundled = read(in);
+            }
+        }
+        return bundled;
+    }
+
+    /** An index from its gzip-compressed JSON. */
+    @SuppressWarnings("unchecked")
+    static VanillaIndex read(InputStream gzipped) throws IOException {
+        try (GZIPInputStream in = new GZIPInputStream(gzipped)) {
+            Object parsed = JsonReader.parse(new String(in.readAllBytes(), StandardCharsets.UTF_8));
+            if (!(parsed instanceof Map) || !Long.valueOf(SUPPORTED_FORMAT).equals(((Map<String, Object>) parsed).get("format"))) {
+                throw new IOException("the vanilla index is not of format " + SUPPORTED_FORMAT);
+            }
+            return new VanillaIndex((Map<String, Object>) parsed);
+        } catch (JsonException | ClassCastException | NullPointerException e) {
+            throw new IOException("the vanilla index is damaged: " + e.getMessage(), e);
+        }
+    }
+
+    String version() {
+        return version;
+    }
+
+    @Override
+    public String describe() {
+        return "the game's packs " + version;
+    }
+
+    @Override
+    public int[] geometryTextureSize(String geometry) {
+        int[] size = textureSizes.get(geometry);
+        return size == null ? null : size.clone();
+    }
+
+    @Override
+    public Set<String> geometryBones(String geometry) {
+        return bones.get(geometry);
+    }
+
+    @Override
+    public boolean hasAnimation(String name) {
+        return animations.contains(name);
+    }
+
+    @Override
+    public List<String> controllerPlays(String controller) {
+        return controllers.get(controller);
+    }
+
+    @Override
+    public boolean hasRenderController(String name) {
+        return renderControllers.contains(name);
+    }
+
+    @Override
+    public boolean hasMaterial(String name) {
+        return materials.contains(name);
+    }
+
+    @Override
+    public boolean hasTexture(String path) {
+        return textures.contains(path);
+    }
+
+    @Override
+    public List<String> setupAnimations(String geometry) {
+        return setup.getOrDefault(geometry, List.of());
+    }
+
+    @Override
+    public boolean hasItem(String id) {
+        return items.contains(GameFacts.withGameNamespace(id));
+    }
+
+    @Override
+    public boolean hasBlock(String id) {
+        return blocks.contains(GameFacts.withGameNamespace(id));
+    }
+
+    @Override
+    public boolean hasEntity(String id) {
+        return entities.contains(GameFacts.withGameNamespace(id));
+    }
+
+    @Override
+    public boolean hasLootTable(String path) {
+        return lootTables.contains(path);
+    }
+
+    @Override
+    public Set<String> recipeResults(String kind) {
+        return recipeResults.getOrDefault(kind, Set.of());
+    }
+}
