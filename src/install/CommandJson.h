@@ -18,9 +18,11 @@ namespace CommandJson {
 std::string Packs(const GameFolderAnswer& answer, const std::string& gameDir);
 // worlds: {"outcome", "reason"?, "gameDir", "worlds": [{"name", "folder", "packs", "missing"}], "code"?, "params"?}
 std::string Worlds(const GameFolderAnswer& answer, const std::string& gameDir);
-// remove: {"outcome", "reason"?, "gameDir", "packs": [pack], "worlds": [world], "neededBy": [pack], "onIn": [world], "code"?, "params"?}
+// remove: {"outcome", "reason"?, "gameDir", "packs": [pack], "worlds": [world], "neededBy": [pack], "onIn": [world],
+//          "code"?, "params"?}
 std::string Removal(const GameFolderAnswer& answer, const std::string& gameDir);
-// enable, disable: {"outcome", "reason"?, "gameDir", "world": world, "changed", "missing", "neededBy", "onIn", "code"?, "params"?}
+// enable, disable: {"outcome", "reason"?, "gameDir", "world": world, "changed", "missing", "neededBy", "onIn",
+//                   "code"?, "params"?}
 std::string Switch(const GameFolderAnswer& answer, const std::string& gameDir);
 // inspect: {"outcome", "reason"?, "file", "gameDir", "pieces": [piece], "worlds": [world], "code"?, "params"?}
 std::string Plan(const ImportPlan& plan, const std::string& gameDir);

@@ -100,16 +100,17 @@ std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string
     if (plan.outcome == ImportPlan::Outcome::Refused && (installed || plan.pieces.empty())) {
       // the file is read as for an import, but no import is what failed here
       refusal = plan.refusal;
-      refusal.message = file.filename().string() + ": " + WithoutOperation(plan.refusal.message, "could not install the add-on");
+      refusal.message =
+          file.filename().string() + ": " + WithoutOperation(plan.refusal.message, "could not install the add-on");
       return std::nullopt;
     }
     for (const auto& piece : plan.pieces) {
       if (piece.kind != "behavior_pack" && piece.kind != "resource_pack") continue;
       if (installed && piece.action != "installed") {
+        const std::string fileName = file.filename().string();
         refusal = Refusal::Of("pack_not_installed",
-                              piece.name + " " + piece.version + " is not installed; import " + file.filename().string() +
-                                  " first",
-                              {{"name", piece.name}, {"file", file.filename().string()}});
+                              piece.name + " " + piece.version + " is not installed; import " + fileName + " first",
+                              {{"name", piece.name}, {"file", fileName}});
         return std::nullopt;
       }
       packs.push_back(piece.uuid);
@@ -188,8 +189,8 @@ int Run(const Action& action, JsonOf json, const CommandInput& input) {
   try {
     StartPluginFor(input.gameFolder);
   } catch (const std::exception& error) {
-    const auto refusal = GameFolderAnswer::Refused(
-        Refusal::Of("installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")"));
+    const auto refusal = GameFolderAnswer::Refused(Refusal::Of(
+        "installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")"));
     return Answered(input, refusal, json, refusal.refusal.message);
   }
   return action(input);

@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using LoomwingMods::Refusal;
+
 // Hands the file to the plugin and waits for its own report of that import: the plugin reports
 // every request it takes, so no callback is needed where the caller can block.
 std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::path& gameFolder,
@@ -32,8 +34,7 @@ std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::pa
   if (report.empty()) return std::nullopt;
   if (auto plan = ImportPlan::FromJson(report)) return plan;
   return ImportPlan::Refused(file.filename().string(),
-                             LoomwingMods::Refusal::Of("installer_failed",
-                                                       "the add-on installer gave an answer that could not be read"));
+                             Refusal::Of("installer_failed", "the add-on installer gave an answer that could not be read"));
 }
 
 // The rows of what this import itself changed, as the plugin reports it; a concurrent import's
@@ -63,12 +64,11 @@ ImportPlan Import(const std::string& given, const CommandInput& input) {
     }
     std::ostringstream waited;
     waited << std::chrono::duration<double>(input.answerTimeout).count();
-    return ImportPlan::Refused(name, LoomwingMods::Refusal::Of("installer_failed", "the add-on installer gave no answer within " +
-                                                                                     waited.str() + " s"));
+    return ImportPlan::Refused(
+        name, Refusal::Of("installer_failed", "the add-on installer gave no answer within " + waited.str() + " s"));
   } catch (const std::exception& error) {
-    return ImportPlan::Refused(name, LoomwingMods::Refusal::Of("installer_unavailable",
-                                                               std::string("the add-on installer could not be started (") +
-                                                                   error.what() + ")"));
+    return ImportPlan::Refused(name, Refusal::Of("installer_unavailable",
+                                                 std::string("the add-on installer could not be started (") + error.what() + ")"));
   }
 }
 

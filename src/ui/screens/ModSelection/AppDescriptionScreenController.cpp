@@ -139,7 +139,8 @@ void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<s
   for (const auto& pack : refusal.neededBy) packs.push_back(pack.name);
   std::string question;
   if (!worlds.empty()) {
-    question = PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()});
+    question =
+        PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()});
   }
   if (!packs.empty()) {
     question += (question.empty() ? "" : "\n") +

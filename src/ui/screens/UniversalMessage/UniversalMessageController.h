@@ -38,7 +38,8 @@ class UniversalMessageController : public BaseScreenController {
   void UnSubscribeListeners() override;
 
  private:
-  void ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive, const std::string& noPhrase = kNoPhrase);
+  void ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive,
+                   const std::string& noPhrase = kNoPhrase);
   void ShowText();
   // Closes the popup, then runs the answer chosen (both answers are dropped first).
   void Answer(Action& chosen);

@@ -143,7 +143,8 @@ void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worl
     case GameFolderAnswer::Outcome::Refused:
       Platform::Log::Warning("add-on not turned on in a world: " + answer.refusal.message);
       windows->ShowUniversalTextWithDetails(
-          PhraseText(kFailedPhrase, {addonName(), Plain(worldName), RefusalText(answer.refusal)}), answer.refusal.message);
+          PhraseText(kFailedPhrase, {addonName(), Plain(worldName), RefusalText(answer.refusal)}),
+          answer.refusal.message);
       break;
   }
 }

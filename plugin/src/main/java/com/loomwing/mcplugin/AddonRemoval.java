@@ -137,8 +137,10 @@ final class AddonRemoval {
                                            String.valueOf(needers.size()), PackInventory.names(needers));
         }
         if (needers.isEmpty()) {
-            throw new PacksNeededException(Reason.ON_IN_WORLDS, why.toString(), needers, onIn, String.valueOf(onIn.size()), worlds);
+            throw new PacksNeededException(Reason.ON_IN_WORLDS, why.toString(), needers, onIn, String.valueOf(onIn.size()),
+                                           worlds);
         }
-        throw new PacksNeededException(Reason.NEEDED_AND_ON, why.toString(), needers, onIn, PackInventory.names(needers), worlds);
+        throw new PacksNeededException(Reason.NEEDED_AND_ON, why.toString(), needers, onIn, PackInventory.names(needers),
+                                       worlds);
     }
 }

@@ -33,7 +33,8 @@ final class ExtractionBudget {
         String cap = String.valueOf(limits.maxEntries);
         if (EntryPath.isFolder(entry)) {
             if (++folders > limits.maxEntries) {
-                throw new ImportException(Reason.TOO_MANY_FOLDERS, "archive too large: it holds more than " + cap + " folders", cap);
+                throw new ImportException(Reason.TOO_MANY_FOLDERS, "archive too large: it holds more than " + cap + " folders",
+                                          cap);
             }
         } else if (++files > limits.maxEntries) {
             throw new ImportException(Reason.TOO_MANY_FILES, "archive too large: it holds more than " + cap + " files", cap);

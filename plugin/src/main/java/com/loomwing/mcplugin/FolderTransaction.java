@@ -71,8 +71,9 @@ final class FolderTransaction {
                     add(journalSteps, stepOf, step, update.file);
                 }
             } catch (IOException e) {
-                throw new ImportException(Reason.CANNOT_WRITE, e, AddonImporter.OPERATION + ": cannot write in " + Messages.shortPath(staging.root)
-                                          + " (" + Messages.describe(e) + "); the game folder was left as it was");
+                throw new ImportException(Reason.CANNOT_WRITE, e, AddonImporter.OPERATION + ": cannot write in "
+                                          + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
+                                          + "); the game folder was left as it was");
             }
         }
         run(journalSteps, stepOf);

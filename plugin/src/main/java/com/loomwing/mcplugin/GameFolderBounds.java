@@ -38,26 +38,13 @@ final class GameFolderBounds {
         }
     }
 
-    /** What takes a path outside: its reason, the English words and the reason's parameters. */
-    private static final class Problem {
-        final Reason reason;
-        final String text;
-        final String[] values;
-
-        Problem(Reason reason, String text, String... values) {
-            this.reason = reason;
-            this.text = text;
-            this.values = values;
-        }
-    }
-
     /**
      * Refuses a path that leaves the game folder through a link, naming the link.
      *
      * @param operation how the refusal begins ("could not turn the packs on")
      */
     void check(Path path, String operation) throws ImportException {
-        Problem problem = problemWith(path);
+        ReasonText problem = problemWith(path);
         if (problem != null) {
             throw new ImportException(problem.reason, operation + ": " + problem.text + "; the game folder was left as it was",
                                       problem.values);
@@ -66,18 +53,18 @@ final class GameFolderBounds {
 
     /** Like {@link #check}, for recovery, which reads the paths from its journal: the folder a step renames in. */
     void checkStep(Path path) throws IOException {
-        Problem problem = problemWith(path);
+        ReasonText problem = problemWith(path);
         if (problem != null) {
             throw new IOException("a step of the journal leads outside the game folder: " + problem.text);
         }
     }
 
     /** What takes the path outside, or null when it stays inside. Missing parts are inside: nothing leads out of them. */
-    private Problem problemWith(Path path) {
+    private ReasonText problemWith(Path path) {
         Path normal = path.normalize();
         if (!normal.startsWith(gameDir)) {
             String shown = Messages.shortPath(path);
-            return new Problem(Reason.PATH_OUTSIDE, shown + " is not inside the game folder", shown);
+            return new ReasonText(Reason.PATH_OUTSIDE, shown + " is not inside the game folder", shown);
         }
         if (normal.equals(gameDir)) {
             return null;
@@ -96,14 +83,14 @@ final class GameFolderBounds {
                 Path target = at.toRealPath();
                 if (!target.startsWith(real)) {
                     String targetShown = Messages.shortPath(target);
-                    return new Problem(Reason.LINK_OUTSIDE, shown + " is a link to " + targetShown + ", outside the game folder",
-                                       shown, targetShown);
+                    return new ReasonText(Reason.LINK_OUTSIDE, shown + " is a link to " + targetShown
+                                          + ", outside the game folder", shown, targetShown);
                 }
             } catch (NoSuchFileException dangling) {
-                return new Problem(Reason.LINK_BROKEN, shown + " is a link to something that does not exist", shown);
+                return new ReasonText(Reason.LINK_BROKEN, shown + " is a link to something that does not exist", shown);
             } catch (IOException e) {
-                return new Problem(Reason.LINK_BROKEN, shown + " is a link that cannot be followed (" + Messages.describe(e) + ")",
-                                   shown);
+                return new ReasonText(Reason.LINK_BROKEN, shown + " is a link that cannot be followed ("
+                                      + Messages.describe(e) + ")", shown);
             }
         }
         return null;

@@ -135,9 +135,10 @@ final class GameFolderLock implements AutoCloseable {
         } catch (AccessDeniedException e) {
             String owner = otherOwner(file);
             if (owner != null) {
-                throw new ImportException(Reason.LOCK_OF_OTHER_USER, e, operation + ": the game folder's lock " + Messages.shortPath(file)
-                                          + " belongs to another user (" + owner + "); only that user can change the"
-                                          + " game folder; the game folder was left as it was", owner);
+                throw new ImportException(Reason.LOCK_OF_OTHER_USER, e, operation + ": the game folder's lock "
+                                          + Messages.shortPath(file) + " belongs to another user (" + owner
+                                          + "); only that user can change the game folder; the game folder was left as it"
+                                          + " was", owner);
             }
             throw notWritable(gameDir, operation, e);
         } catch (IOException e) {
@@ -181,8 +182,8 @@ final class GameFolderLock implements AutoCloseable {
 
     static ImportException notWritable(Path gameDir, String operation, IOException e) {
         String shown = Messages.shortPath(gameDir);
-        return new ImportException(Reason.NOT_WRITABLE, e, operation + ": the game folder " + shown
-                                   + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", shown);
+        return new ImportException(Reason.NOT_WRITABLE, e, operation + ": the game folder " + shown + " is not writable ("
+                                   + Messages.describe(e) + "); the game folder was left as it was", shown);
     }
 
     /** Like {@link #acquire}, or null at once when the folder is busy or cannot be locked. */
@@ -200,8 +201,8 @@ final class GameFolderLock implements AutoCloseable {
         if (owner == null) {
             return busy(gameDir);
         }
-        return new ImportException(Reason.BUSY_OTHER_USER, "the game folder is busy: another user (" + owner + ") holds its lock in "
-                                   + Messages.shortPath(gameDir), owner);
+        return new ImportException(Reason.BUSY_OTHER_USER, "the game folder is busy: another user (" + owner
+                                   + ") holds its lock in " + Messages.shortPath(gameDir), owner);
     }
 
     private static ImportException busy(Path gameDir) {

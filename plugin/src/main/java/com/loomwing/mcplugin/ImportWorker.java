@@ -146,7 +146,8 @@ final class ImportWorker {
         // The refusal reaches the caller (its callback, or ImportReport), which reports it to its
         // player: logged here as information only, so that it is not said twice.
         if (callback == null) {
-            PluginLog.info(error == null ? "add-on imported: " + Messages.oneLine(path) : "add-on not imported: " + error.getMessage());
+            PluginLog.info(error == null ? "add-on imported: " + Messages.oneLine(path)
+                           : "add-on not imported: " + error.getMessage());
             return;
         }
         if (error != null) {

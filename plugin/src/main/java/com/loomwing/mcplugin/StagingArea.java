@@ -53,8 +53,8 @@ final class StagingArea implements AutoCloseable {
         if (free < neededBytes) {
             String[] sizes = ExtractionBudget.shortage(neededBytes, free);
             throw new ImportException(Reason.NO_ROOM_FOR, operation + ": not enough room in " + Messages.shortPath(gameDir)
-                                      + " (it needs " + sizes[0] + ", " + sizes[1] + " are free); the game folder was left as it was",
-                                      sizes[0], sizes[1]);
+                                      + " (it needs " + sizes[0] + ", " + sizes[1] + " are free); the game folder was left"
+                                      + " as it was", sizes[0], sizes[1]);
         }
     }
 

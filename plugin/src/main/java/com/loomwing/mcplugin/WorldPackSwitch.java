@@ -67,15 +67,16 @@ final class WorldPackSwitch {
         for (InstalledPacks.Listed pack : PackInventory.named(settings.gameDir, installed, packNames)) {
             addOnce(packs, newest.get(pack.manifest.uuid).manifest);
         }
-        List<Unmet> missing = addDependencies(packs, newest);
+        List<ReasonText> missing = addDependencies(packs, newest);
         if (!missing.isEmpty() && !force) {
             StringBuilder why = new StringBuilder("could not turn the packs on: ");
             for (int i = 0; i < missing.size(); i++) {
                 why.append(i == 0 ? "" : "; ").append(missing.get(i).text);
             }
             // the first unmet dependency names the reason; the message lists them all
-            Unmet first = missing.get(0);
-            throw new ImportException(first.reason, why.append("; the game folder was left as it was").toString(), first.values);
+            ReasonText first = missing.get(0);
+            throw new ImportException(first.reason, why.append("; the game folder was left as it was").toString(),
+                                      first.values);
         }
         Map<String, WorldPackFile> lists = new LinkedHashMap<>();
         Set<WorldPackFile> changed = new LinkedHashSet<>();
@@ -108,27 +109,14 @@ final class WorldPackSwitch {
         return new Outcome(world, added, missingIds);
     }
 
-    /** A dependency that is not met: the English words, and its reason with the reason's parameters. */
-    private static final class Unmet {
-        final String text;
-        final Reason reason;
-        final String[] values;
-
-        Unmet(String text, Reason reason, String... values) {
-            this.text = text;
-            this.reason = reason;
-            this.values = values;
-        }
-    }
-
     /**
      * Adds, after the packs, every installed pack they need (and what those need), each once.
      *
      * @return what is needed and not installed, or only at a lower version
      *     ("X 1.0.0 needs a pack that is not installed: UUID 1.2.0")
      */
-    private static List<Unmet> addDependencies(List<PackManifest> packs, Map<String, InstalledPacks.Listed> newest) {
-        List<Unmet> missing = new ArrayList<>();
+    private static List<ReasonText> addDependencies(List<PackManifest> packs, Map<String, InstalledPacks.Listed> newest) {
+        List<ReasonText> missing = new ArrayList<>();
         for (int i = 0; i < packs.size(); i++) {
             PackManifest pack = packs.get(i);
             String name = Messages.oneLine(pack.name);
@@ -138,14 +126,15 @@ final class WorldPackSwitch {
                 }
                 InstalledPacks.Listed found = newest.get(dependency.uuid);
                 if (found == null) {
-                    missing.add(new Unmet(pack.describe() + " needs a pack that is not installed: " + dependency,
-                                          Reason.DEPENDENCY_MISSING, name, dependency.toString()));
+                    missing.add(new ReasonText(Reason.DEPENDENCY_MISSING,
+                                               pack.describe() + " needs a pack that is not installed: " + dependency,
+                                               name, dependency.toString()));
                 } else if (!dependency.metBy(found.manifest.version)) {
                     String needed = Messages.oneLine(found.manifest.name);
                     String installed = found.manifest.version.toString();
-                    missing.add(new Unmet(pack.describe() + " needs " + needed + " " + dependency.version + " or newer; "
-                                          + installed + " is installed",
-                                          Reason.DEPENDENCY_TOO_OLD, name, needed, String.valueOf(dependency.version), installed));
+                    missing.add(new ReasonText(Reason.DEPENDENCY_TOO_OLD, pack.describe() + " needs " + needed + " "
+                                               + dependency.version + " or newer; " + installed + " is installed",
+                                               name, needed, String.valueOf(dependency.version), installed));
                 } else if (WorldPackFile.fileNameFor(found.manifest.kind) != null) {
                     packs.add(found.manifest);
                 }
