@@ -434,7 +434,8 @@ void TourRun::Run() {
     result_.answersShown.push_back("manual install over a newer version: " + shown);
     Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
            "a refused install shows no check mark");
-    Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+    // In whatever language the tour runs in.
+    Expect(shown.find("(" + newer + ")") != std::string::npos, "the refusal names the newer version");
     Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
     Expect(!Active("InstallResult/Reason"), "the installer's own words wait behind Details");
     // The same refusal for a Russian player, with the installer's words opened under it.
