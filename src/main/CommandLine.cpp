@@ -31,7 +31,7 @@ constexpr Subcommand kSubcommands[] = {
      "FILE", 1, 1, RunInspectCommand},
     {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
              "prints which application it chose",
-     "FILE", 1, 1, RunOpenCommand},
+     "FILE", 1, 1, RunOpenCommand, false, false, false, false, false},
     {"list", "Lists the installed packs: kind, name, version, uuid and folder", "", 0, 0, RunListCommand},
     {"worlds", "Lists the game's worlds by name, played last first, and how many packs each has on", "", 0, 0,
      RunWorldsCommand},
@@ -169,8 +169,9 @@ std::string ModeConflict(const CLI::App& app, const ProgramRequest& request) {
   for (const char* mode : {"--window", "--tour", "--headless", "--sample"}) {
     if (app.count(mode) > 0) asked.emplace_back(mode);
   }
-  if (!request.file.empty() && (asked.empty() || asked.front() != "--window")) {
-    if (!asked.empty()) return "an add-on FILE opens in the window; it does not go with " + asked.front();
+  // The file screen is the window's, or the headless scene's.
+  if (!request.file.empty() && !asked.empty() && asked.front() != "--window" && asked.front() != "--headless") {
+    return "an add-on FILE opens in the window (or --headless); it does not go with " + asked.front();
   }
   if (asked.size() > 1) return asked[0] + " and " + asked[1] + " are two ways of running; choose one";
   return {};

@@ -32,7 +32,8 @@ class AddonFileScreenController : public BaseScreenController {
   // Scene setting: the popup shown while the plugin imports.
   Platform::Ref<SavingScreen::SavingScreenController> savingPopup;
 
-  // Shows the screen over the current one and asks for the plan of importing `file`.
+  // Shows the screen over the current one and asks for the plan of importing `file`. While an
+  // install from this screen runs, the file waits until its answer has been shown.
   void Open(const std::filesystem::path& file);
 
   State CurrentState() const { return state; }
@@ -67,6 +68,7 @@ class AddonFileScreenController : public BaseScreenController {
   ImportPlan plan;
   std::optional<Refusal> failure;  // the plugin's refusal of the import, once it answered
   bool detailsShown = false;
+  std::filesystem::path nextFile;  // handed over while an install ran
   State state = State::Reading;
   // A plan or answer that arrives for an earlier opening is dropped.
   int opening = 0;
