@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "install/InstallerUnreachable.h"
 #include "install/MinecraftPlugin.h"
 #include "install/ModFileName.h"
 #include "install/StagedFile.h"
@@ -87,7 +88,7 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // No plugin to ask (no Java VM): no report would come. A refusal of the callbacks is told below.
     if (!registrationError) {
-      ReportToCallbacks(Refusal::Of("installer_unavailable", failure.what()));
+      ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", failure.what()));
       throw;
     }
   }
@@ -102,7 +103,7 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // The plugin never got the request (a Java error, no Java VM), so no report would come:
     // close the popup ourselves.
-    ReportToCallbacks(Refusal::Of("installer_unavailable", failure.what()));
+    ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", failure.what()));
     throw;
   }
 }

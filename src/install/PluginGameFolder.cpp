@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 
+#include "install/InstallerUnreachable.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 
@@ -15,8 +16,9 @@ std::string Lines(const std::vector<std::string>& names) {
   return text;
 }
 
+// The plugin could not be asked, or gave no answer: the device may lack the Java it runs in.
 LoomwingMods::Refusal Failed(std::string message) {
-  return LoomwingMods::Refusal::Of("installer_failed", std::move(message));
+  return LoomwingMods::InstallerUnreachable("installer_failed", std::move(message));
 }
 
 GameFolderAnswer Ask(const std::function<std::string()>& call) {

@@ -3,13 +3,15 @@
 #include <exception>
 #include <filesystem>
 
+#include "install/InstallerUnreachable.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 
 namespace {
 
+// The plugin could not be asked, or gave no plan: the device may lack the Java it runs in.
 ImportPlan Failed(const std::string& file, std::string message) {
-  return ImportPlan::Refused(file, LoomwingMods::Refusal::Of("installer_failed", std::move(message)));
+  return ImportPlan::Refused(file, LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
 }
 
 }  // namespace

@@ -24,10 +24,11 @@ struct Refusal {
     std::string_view code;
     std::array<std::string_view, 2> params;
   };
-  static constexpr std::array<Reason, 9> kAppReasons{{
+  static constexpr std::array<Reason, 10> kAppReasons{{
       {"game_missing", {"path"}},      // the game's folder is not there (checked before the plugin is asked)
       {"staging_failed", {}},          // the packaged add-on could not be copied out for installing
-      {"installer_unavailable", {}},   // the plugin cannot be reached (no Java, it refused our callbacks)
+      {"installer_unavailable", {}},   // the plugin cannot be reached (it refused our callbacks, its VM failed)
+      {"no_java_runtime", {"package"}},  // no Java runtime on this device for the plugin to run in
       {"installer_failed", {}},        // the plugin failed or gave an answer that is none
       {"opener_failed", {}},           // the system opener could not open the add-on file with the game
       {"no_launcher", {}},             // no application but this one opens add-on files: no game launcher

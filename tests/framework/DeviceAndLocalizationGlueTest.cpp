@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/SafeZoneFitter.h"
 #include "core/Utils.h"
+#include "install/InstallerUnreachable.h"
 #include "localization/LocalizationImmortal.h"
 #include "localization/LocalizedRichText.h"
 #include "localization/PhraseText.h"
@@ -15,7 +17,9 @@
 #include "platform/log/LogCapture.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/ExpectLog.h"
+#include "support/ScopedEnv.h"
 #include "support/ScreenFixture.h"
+#include "support/TempFolder.h"
 
 class UtilsForTests {
  public:
@@ -145,6 +149,25 @@ TEST(RefusalReport, TheReportFormIsReadBackAndAnyOtherTextNamesNoReason) {
     const Refusal plain = Refusal::FromReport(text);
     EXPECT_EQ(plain.code, Refusal::kUnknown) << text;
     EXPECT_EQ(plain.message, text);
+  }
+}
+
+// A device without Java cannot run the installer: the refusal says so and names the package to
+// install, rather than a restart that would not help. Looked for as the program does (this test
+// program never starts a VM); with the build machine's runtime there, the code given stays.
+TEST(InstallerUnreachable, WithoutAJavaRuntimeTheRefusalNamesThePackageToInstall) {
+  using LoomwingMods::InstallerUnreachable;
+  EXPECT_EQ(InstallerUnreachable("installer_failed", "the add-on installer failed").code, "installer_failed");
+  Testing::TempFolder noRuntimes;
+  Testing::ScopedEnv libjvm("LOOMWING_LIBJVM", nullptr);
+  Testing::ScopedEnv javaHome("JAVA_HOME", nullptr);
+  Testing::ScopedEnv path("PATH", "/nonexistent");
+  Testing::ScopedEnv distribution("LOOMWING_JVM_DIR", noRuntimes.Path().string().c_str());
+  for (const char* code : {"installer_failed", "installer_unavailable"}) {
+    const auto refusal = InstallerUnreachable(code, "could not start the Java VM");
+    EXPECT_EQ(refusal.code, "no_java_runtime") << code;
+    EXPECT_EQ(refusal.params, (std::map<std::string, std::string>{{"package", "openjdk-17-jre-headless"}})) << code;
+    EXPECT_EQ(refusal.message, "could not start the Java VM");
   }
 }
 

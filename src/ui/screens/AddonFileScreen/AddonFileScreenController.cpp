@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/AppCore.h"
+#include "install/InstallerUnreachable.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
@@ -109,7 +110,7 @@ void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
   if (state == State::Answered) return Render();
   state = State::Planned;
   if (plan.outcome == ImportPlan::Outcome::Refused) {
-    Platform::Log::Info("AddonFile: it would be refused: " + plan.refusal.message);
+    Platform::Log::Info("AddonFile: it would be refused (" + plan.refusal.code + "): " + plan.refusal.message);
   }
   Render();
 }
@@ -145,7 +146,7 @@ void AddonFileScreenController::Install() {
   } catch (const std::exception& error) {
     // The plugin could not be reached at all: say so here rather than leave the popup up.
     Platform::Log::Error(std::string("AddonFile: the add-on installer cannot be reached: ") + error.what());
-    return OnAnswer(Refusal::Of("installer_unavailable", error.what()));
+    return OnAnswer(InstallerUnreachable("installer_unavailable", error.what()));
   }
   plugin->ApplyFile(file.string(), file.stem().string());
 }
