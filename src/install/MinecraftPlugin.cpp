@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "install/AnswerOffMainThread.h"
 #include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "install/InstallerUnreachable.h"
@@ -221,8 +220,8 @@ void MinecraftPlugin::OpenApp(const std::string& packageName) {
 
 void MinecraftPlugin::InspectMod(const std::string& path, const std::string& saveFileName,
                                  std::function<void(const ImportPlan&)> onPlan) {
-  WhenConnected([path, saveFileName, onPlan = std::move(onPlan)]() mutable {
-    AnswerOffMainThread<ImportPlan>([path, saveFileName] { return InspectWithPlugin(path, saveFileName); },
+  WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), path, saveFileName, onPlan = std::move(onPlan)]() mutable {
+    if (self) self->questions.Ask<ImportPlan>([path, saveFileName] { return InspectWithPlugin(path, saveFileName); },
                                     std::move(onPlan));
   });
 }

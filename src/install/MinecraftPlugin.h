@@ -25,6 +25,7 @@
 #include "install/ImportPlan.h"
 #include "install/InstallerConfig.h"
 #include "install/McPluginCallback.h"
+#include "install/PluginQuestions.h"
 #include "install/Refusal.h"
 #include "platform/java/JavaObject.h"
 #include "platform/scene/Component.h"
@@ -146,6 +147,8 @@ class MinecraftPlugin : public Platform::Component {
   std::optional<std::string> registrationError;
   bool connected = false;
   bool callbacksPending = false;
+  // Last, so that it goes first: the question being asked ends before the rest of the bridge.
+  PluginQuestions questions;
 
   static void RunWaitingActions();
 
