@@ -44,14 +44,16 @@ int RunInspectCommand(const CommandInput& input) {
     StartPluginFor(input.gameFolder);
     plan = InspectWithPlugin(file.string(), file.stem().string());
   } catch (const std::exception& error) {
-    plan = ImportPlan::Refusal(file.filename().string(),
-                               std::string("the add-on installer could not be started (") + error.what() + ")");
+    plan = ImportPlan::Refused(file.filename().string(),
+                               LoomwingMods::Refusal::Of("installer_unavailable",
+                                                         std::string("the add-on installer could not be started (") +
+                                                             error.what() + ")"));
   }
   plan.file = file.filename().string();
   if (input.json) input.out << CommandJson::Plan(plan, input.gameFolder.string()) << "\n";
   if (plan.outcome == ImportPlan::Outcome::Refused) {
     input.err << "Would not install " << PrintableText(plan.file) << ": "
-              << PrintableText(WithoutOperation(plan.reason, "could not install the add-on")) << "\n";
+              << PrintableText(WithoutOperation(plan.refusal.message, "could not install the add-on")) << "\n";
     return 1;
   }
   if (!input.json) PrintPlan(plan, input);

@@ -1,9 +1,9 @@
 #include "ui/screens/InstallScreen/InstallScreenResultController.h"
 
+#include "localization/RefusalText.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
-#include "ui/screens/InstallScreen/InstallFailureText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
@@ -16,12 +16,12 @@ void SetActive(Platform::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void SetPhrase(LocalizedRichText* label, const std::string& phrase, const std::string& place = {}) {
-  if (!label) return;
-  label->phraseName = phrase;
-  label->SetArg(place, 0);
-  label->Refresh();
+void SetPhrase(LocalizedRichText* label, const std::string& phrase) {
+  if (label) label->ShowPhrase(phrase);
 }
+
+constexpr const char* kDetailsPhrase = "details_show";
+constexpr const char* kHideDetailsPhrase = "details_hide";
 
 }  // namespace
 
@@ -33,11 +33,12 @@ void InstallScreenResultController::OnCreate() {
 
 void InstallScreenResultController::ShowOutcome(const InstallOutcome& shown) {
   outcome = shown;
+  detailsShown = false;
   ApplyOutcome();
 }
 
-// A check mark only for success; a failure names what went wrong, and beneath it, small, the
-// installer's own words for whoever needs the details.
+// A check mark only for success; a failure says what went wrong in the player's language, and
+// "Details" shows beneath it, small, the installer's own words for whoever needs them.
 void InstallScreenResultController::ApplyOutcome() {
   if (!currentView) return;
   auto& v = *currentView;
@@ -49,19 +50,29 @@ void InstallScreenResultController::ApplyOutcome() {
   SetActive(v.SuccessIcon(), outcome.succeeded);
   SetActive(v.FailureIcon(), !outcome.succeeded);
   if (auto* headline = v.HeadlineText()) SetActive(&headline->Object(), !outcome.succeeded);
-  if (auto* reason = v.ReasonText()) {
-    SetActive(&reason->Object(), !outcome.succeeded);
-    reason->SetText(outcome.reason);
-  }
+  if (auto* details = v.DetailsButton()) SetActive(&details->Object(), !outcome.succeeded);
+  if (auto* reason = v.ReasonText()) reason->SetText(outcome.refusal.message);
+  ShowDetails(detailsShown && !outcome.succeeded);
   if (outcome.succeeded) {
     SetPhrase(v.TitleText(), manual ? "result_title_manual" : "result_title");
     SetPhrase(v.ResultText(), manual ? "result_text_manual" : "result_text");
     return;
   }
-  auto failure = InstallFailureText::For(outcome);
   SetPhrase(v.TitleText(), "result_title_failed");
   SetPhrase(v.HeadlineText(), "saving_result_error");
-  SetPhrase(v.ResultText(), failure.phrase, failure.place);
+  if (auto* text = v.ResultText()) text->ShowBuiltText([refusal = outcome.refusal] { return RefusalText(refusal); });
+}
+
+void InstallScreenResultController::ShowDetails(bool shown) {
+  if (!currentView) return;
+  if (auto* reason = currentView->ReasonText()) SetActive(&reason->Object(), shown);
+  SetPhrase(currentView->DetailsCaption(), shown ? kHideDetailsPhrase : kDetailsPhrase);
+}
+
+void InstallScreenResultController::OnDetailsButtonClick() {
+  Need(soundsManager).PlayClick();
+  detailsShown = !detailsShown;
+  ShowDetails(detailsShown);
 }
 
 void InstallScreenResultController::SubscribeListeners() {
@@ -71,6 +82,9 @@ void InstallScreenResultController::SubscribeListeners() {
   }
   if (auto* world = currentView ? currentView->WorldButton() : nullptr) {
     worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
+  }
+  if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
+    detailsListener = details->OnClick().AddListener([this] { OnDetailsButtonClick(); });
   }
   if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
     manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
@@ -82,6 +96,9 @@ void InstallScreenResultController::UnSubscribeListeners() {
     currentView->BackToModsButton()->OnClick().RemoveListener(backToModsListener);
   }
   if (auto* world = currentView ? currentView->WorldButton() : nullptr) world->OnClick().RemoveListener(worldListener);
+  if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
+    details->OnClick().RemoveListener(detailsListener);
+  }
   if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
   InstallScreenBaseController::UnSubscribeListeners();
 }

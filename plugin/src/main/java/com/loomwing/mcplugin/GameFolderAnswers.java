@@ -10,7 +10,8 @@ import java.util.Map;
 
 /**
  * What is installed and the changes an app or a player asks for, each answered as one JSON object:
- * {"outcome": "done" | "unchanged" | "refused", "reason": "..." (refused only), "gameDir": ..., ...}.
+ * {"outcome": "done" | "unchanged" | "refused", "reason", "code", "params" (refused only; see
+ * {@link ImportPlan}), "gameDir": ..., ...}.
  * Never throws: a refusal is part of the answer.
  */
 final class GameFolderAnswers {
@@ -115,11 +116,11 @@ final class GameFolderAnswers {
         answer.put("gameDir", settings.gameDir.toString());
         try {
             if (!Files.isDirectory(settings.gameDir)) {
-                throw new ImportException("the game was not found: " + settings.gameDir + " does not exist");
+                throw AddonFile.gameMissing(settings.gameDir);
             }
             work.run(answer);
         } catch (PacksNeededException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
             List<Object> neededBy = new ArrayList<>();
             for (InstalledPacks.Listed pack : e.neededBy) {
                 neededBy.add(describe(pack));
@@ -131,20 +132,20 @@ final class GameFolderAnswers {
             answer.put("neededBy", neededBy);
             answer.put("onIn", onIn);
         } catch (ImportException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
         } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
-            refuse(answer, "unexpected error (" + e + "); the game folder was left as it was");
+            refuse(answer, ImportException.unexpected("", e, "; the game folder was left as it was"));
         }
         return JsonWriter.write(answer);
     }
 
     /** The caller reports the refusal to its player: here it is only an information line, not a second report. */
-    private static void refuse(Map<String, Object> answer, String reason) {
-        PluginLog.info("refused: " + reason);
+    private static void refuse(Map<String, Object> answer, ImportException refusal) {
+        PluginLog.info("refused: " + refusal.getMessage());
         String gameDir = (String) answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");
-        answer.put("reason", reason);
+        refusal.describeIn(answer);
         answer.put("gameDir", gameDir);
     }
 

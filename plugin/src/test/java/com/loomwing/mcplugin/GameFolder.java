@@ -76,7 +76,9 @@ final class GameFolder {
                 if (key.equals(GameFolderLock.FILE_NAME)) {
                     continue;
                 }
-                entries.put(key, Files.isDirectory(path) ? "folder" : digest(path));
+                // a link to nothing is recorded as where it leads
+                entries.put(key, Files.isDirectory(path) ? "folder"
+                                 : Files.exists(path) ? digest(path) : "link " + Files.readSymbolicLink(path));
             }
         }
         return entries;
