@@ -52,13 +52,15 @@ final class AddonRemoval {
         throws ImportException {
         List<InstalledPacks.Listed> installed = PackInventory.list(settings.gameDir);
         List<InstalledPacks.Listed> packs = PackInventory.named(settings.gameDir, installed, packNames);
+        ChangeRecord record = change.record(HistoryEntry.REMOVE, namesOf(packs));
         for (InstalledPacks.Listed pack : packs) {
             change.inside(pack.folder);
             if (Files.isSymbolicLink(pack.folder)) {
                 throw new ImportException(OPERATION + ": " + PackInventory.relative(settings.gameDir, pack.folder)
                                           + " is a link to somewhere else; the game folder was left as it was");
             }
-            change.remove(pack.folder);
+            change.remove(pack.folder, pack.manifest);
+            record.pack(pack.manifest, pack.manifest.version.toString(), "");
         }
         Set<String> gone = goneUuids(installed, packs);
         if (!force) {
@@ -69,10 +71,20 @@ final class AddonRemoval {
             for (GameWorld world : GameWorld.list(settings.gameDir)) {
                 if (!WorldPackSwitch.takeOut(world, gone, change).isEmpty()) {
                     worlds.add(world);
+                    record.world(world);
                 }
             }
         }
         return new Outcome(packs, worlds);
+    }
+
+    /** "Dragons BP, Dragons RP": what the history says was removed. */
+    private static String namesOf(List<InstalledPacks.Listed> packs) {
+        StringBuilder names = new StringBuilder();
+        for (InstalledPacks.Listed pack : packs) {
+            names.append(names.length() == 0 ? "" : ", ").append(pack.manifest.name);
+        }
+        return names.toString();
     }
 
     /** The uuids no copy of which stays installed. */
