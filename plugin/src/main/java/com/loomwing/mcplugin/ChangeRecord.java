@@ -34,6 +34,14 @@ final class ChangeRecord {
         return keptPath(item.kept);
     }
 
+    /** Like {@link #keep}, for a folder whose contents the change keeps already, one by one. */
+    Path keepEmptied(Path folder) {
+        long counted = entry.bytes;
+        Path kept = keep(folder);
+        entry.bytes = counted;
+        return kept;
+    }
+
     /** Like {@link #keep}, for an installed pack's folder: its uuid and version let the bound see what it is. */
     Path keepPack(Path folder, String uuid, PackVersion version) {
         Path kept = keep(folder);

@@ -102,6 +102,66 @@ final class GameFolderAnswers {
         });
     }
 
+    /**
+     * The history, newest first: each change with whether it can be undone now and, when not, why.
+     * Read under the lock after recovery, as a change would find it.
+     */
+    String history() {
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                ChangeHistory history = GameFolderChange.run(settings, files, "could not read the history",
+                                                             new GameFolderChange.Planner<ChangeHistory>() {
+                    @Override
+                    public ChangeHistory plan(GameFolderChange change) {
+                        return change.history();
+                    }
+                });
+                if (history.unreadable() != null) {
+                    throw new ImportException("could not read the history: the history of changes " + history.unreadable());
+                }
+                answer.put("maxChanges", settings.historyMaxChanges);
+                answer.put("maxBytes", settings.historyMaxBytes);
+                List<Object> changes = new ArrayList<>();
+                List<HistoryEntry> entries = history.entries();
+                for (int i = entries.size() - 1; i >= 0; i--) {
+                    HistoryEntry entry = entries.get(i);
+                    String whyNot = ChangeUndo.whyNot(history, entry);
+                    Map<String, Object> described = describe(entry);
+                    described.put("undoable", whyNot == null);
+                    described.put("whyNot", whyNot == null ? "" : whyNot);
+                    changes.add(described);
+                }
+                answer.put("changes", changes);
+            }
+        });
+    }
+
+    /** @param id the change's number, or empty for the newest one not undone yet */
+    String undo(String id, boolean force) {
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                String given = id == null ? "" : id.strip();
+                if (!given.isEmpty() && !NameShapes.isNumbered(given, "", 9, true)) {
+                    throw new ImportException(ChangeUndo.OPERATION + ": there is no change " + Messages.oneLine(given)
+                                              + " in the history; the game folder was left as it was");
+                }
+                ChangeUndo.Outcome outcome = new ChangeUndo(settings, files).undo(given.isEmpty() ? 0 : Integer.parseInt(given),
+                                                                                 force);
+                answer.put("undone", describe(outcome.undone));
+                answer.put("undo", describe(outcome.undo));
+            }
+        });
+    }
+
+    /** A change as the answers show it (without the paths it touched, which are the plugin's business). */
+    private static Map<String, Object> describe(HistoryEntry entry) {
+        Map<String, Object> json = entry.toJson();
+        json.remove("items");
+        return json;
+    }
+
     private static void answerSwitch(Map<String, Object> answer, WorldPackSwitch.Outcome outcome) {
         answer.put("outcome", outcome.changed.isEmpty() ? "unchanged" : "done");
         answer.put("world", describe(outcome.world));

@@ -218,6 +218,36 @@ public final class PluginMinecraft {
         return RemovePacks(packs, alsoFromWorlds, false);
     }
 
+    /**
+     * The history of changes, newest first: {"outcome", "gameDir", "maxChanges", "maxBytes",
+     * "changes": [{"id", "time" (milliseconds since 1970), "kind": "import" | "remove" | "enable" |
+     * "disable" | "undo", "what" (the add-on file, the packs, the world, or the change undone),
+     * "packs": [{"uuid", "name", "kind", "from", "to"}] (versions; "" for none), "worlds":
+     * [{"folder", "name"}], "bytes" (kept for it), "undoes", "undoneBy" (0 for none), "undoable",
+     * "whyNot"}]}. Changes nothing.
+     */
+    public static String History() {
+        return answers().history();
+    }
+
+    /**
+     * Undoes one change of the history as a new change: what it replaced or removed back in place,
+     * world lists as they were.
+     *
+     * @param id the change's number; empty for the newest one not undone yet
+     * @param force even when installed packs need a pack the undo takes away or worlds have it on;
+     *     else refused with "neededBy" and "onIn" as {@link #RemovePacks}
+     * @return {"outcome": "done" | "refused", "reason", "gameDir", "undone": change, "undo": change}
+     */
+    public static String Undo(String id, boolean force) {
+        return answers().undo(id, force);
+    }
+
+    /** {@link #Undo} without force. */
+    public static String Undo(String id) {
+        return Undo(id, false);
+    }
+
     private static GameFolderAnswers answers() {
         return new GameFolderAnswers(currentSettings(), gameFiles());
     }
