@@ -1,5 +1,7 @@
 #include "install/CommandJson.h"
 
+#include <ctime>
+
 #include "platform/json/JsonWriter.h"
 
 namespace CommandJson {
@@ -81,6 +83,31 @@ void PlanBody(JsonWriter& json, const ImportPlan& plan) {
   json.EndArray();
 }
 
+// "2025-05-01T14:02:03Z"; empty for no time.
+std::string UtcTime(std::int64_t millis) {
+  if (millis <= 0) return "";
+  const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+  std::tm utc{};
+  char text[32];
+  if (!gmtime_r(&seconds, &utc) || !std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc)) return "";
+  return text;
+}
+
+// {"id", "time", "kind", "what", "packs": [{"uuid", "name", "kind", "from", "to"}], "worlds": [world],
+//  "bytes", "undoes", "undoneBy", "undoable", "whyNot"}
+void Change(JsonWriter& json, const HistoryChange& change) {
+  json.BeginObject().Key("id").Integer(change.id).Member("time", UtcTime(change.time)).Member("kind", change.kind)
+      .Member("what", change.what).Key("packs").BeginArray();
+  for (const auto& pack : change.packs) {
+    json.BeginObject().Member("uuid", pack.uuid).Member("name", pack.name).Member("kind", pack.kind)
+        .Member("from", pack.from).Member("to", pack.to).EndObject();
+  }
+  json.EndArray();
+  WorldList(json, "worlds", change.worlds);
+  json.Key("bytes").Integer(change.bytes).Key("undoes").Integer(change.undoes).Key("undoneBy").Integer(change.undoneBy)
+      .Key("undoable").Bool(change.undoable).Member("whyNot", change.whyNot).EndObject();
+}
+
 bool ChangedAnything(const ImportPlan& report) {
   for (const auto& piece : report.pieces) {
     if (piece.action == "add" || piece.action == "replace") return true;
@@ -130,6 +157,26 @@ std::string Switch(const GameFolderAnswer& answer, const std::string& gameDir) {
   json.Key("world");
   WorldRef(json, answer.world.folder, answer.world.name);
   json.Key("changed").Strings(answer.changed).Key("missing").Strings(answer.missing);
+  PackList(json, "neededBy", answer.neededBy);
+  WorldList(json, "onIn", answer.onIn);
+  return json.EndObject().Text();
+}
+
+std::string History(const GameFolderAnswer& answer, const std::string& gameDir) {
+  JsonWriter json;
+  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  json.Key("maxChanges").Integer(answer.maxChanges).Key("maxBytes").Integer(answer.maxBytes).Key("changes").BeginArray();
+  for (const auto& change : answer.changes) Change(json, change);
+  return json.EndArray().EndObject().Text();
+}
+
+std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir) {
+  JsonWriter json;
+  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  json.Key("undone");
+  Change(json, answer.undone);
+  json.Key("undo");
+  Change(json, answer.undo);
   PackList(json, "neededBy", answer.neededBy);
   WorldList(json, "onIn", answer.onIn);
   return json.EndObject().Text();

@@ -19,6 +19,10 @@ std::string Worlds(const GameFolderAnswer& answer, const std::string& gameDir);
 std::string Removal(const GameFolderAnswer& answer, const std::string& gameDir);
 // enable, disable: {"outcome", "reason"?, "gameDir", "world": world, "changed", "missing", "neededBy", "onIn"}
 std::string Switch(const GameFolderAnswer& answer, const std::string& gameDir);
+// history: {"outcome", "reason"?, "gameDir", "maxChanges", "maxBytes", "changes": [change]}, newest first
+std::string History(const GameFolderAnswer& answer, const std::string& gameDir);
+// undo: {"outcome", "reason"?, "gameDir", "undone": change, "undo": change, "neededBy": [pack], "onIn": [world]}
+std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir);
 // inspect: {"outcome", "reason"?, "file", "gameDir", "pieces": [piece], "worlds": [world]}
 std::string Plan(const ImportPlan& plan, const std::string& gameDir);
 // import: {"outcome", "gameDir", "files": [{"file", "outcome", "reason"?, "pieces", "worlds"}]}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "install/GameFolderCommands.h"
+#include "install/HistoryCommands.h"
 #include "install/ImportCommand.h"
 #include "install/InspectCommand.h"
 #include "install/OpenCommand.h"
@@ -42,6 +43,11 @@ constexpr Subcommand kSubcommands[] = {
      "FILE|UUID|FOLDER", 1, -1, RunEnableCommand, true, false, true, true},
     {"disable", "Turns packs off in a world: takes them out of its lists (close the world in the game first)",
      "FILE|UUID|FOLDER", 1, -1, RunDisableCommand, true, false, true, true},
+    {"history", "Lists the changes made to the game folder, newest first, and whether each can be undone", "", 0, 0,
+     RunHistoryCommand},
+    {"undo", "Undoes change ID of the history (the newest by default): what it replaced or removed back in place, "
+             "world lists as they were",
+     "ID", 0, 1, RunUndoCommand, false, false, true, true},
 };
 
 constexpr const char* kAddonEndings[] = {".mcpack", ".mcaddon", ".mcworld", ".mctemplate"};
