@@ -132,7 +132,7 @@ final class AddonCheck {
         private void checkClientEntity(PackContent.ClientEntity c) {
             String who = c.identifier;
             for (String geometry : c.geometry.values()) {
-                if (!pack.geometries.containsKey(geometry) && game.geometryTextureSize(geometry) == null) {
+                if (!pack.geometries.containsKey(geometry) && !game.hasGeometry(geometry)) {
                     report(c.file, who + " names geometry " + geometry + ", which neither the add-on nor " + game.describe() + " has");
                 }
             }
@@ -151,9 +151,12 @@ final class AddonCheck {
                     report(c.file, who + " names render controller " + controller + ", which neither the add-on nor " + game.describe() + " has");
                 }
             }
-            checkTextureSizes(c);
             Set<String> played = playedAnimations(c);
             playedBy.put(c, played);
+            if (gameOwn(who)) {
+                return;
+            }
+            checkTextureSizes(c);
             checkSetup(c, played);
             checkOwnAnimationBones(c, played);
             checkNames(c);
@@ -180,12 +183,40 @@ final class AddonCheck {
 
         private int[] declaredSize(String geometry) {
             PackContent.Geometry own = pack.geometries.get(geometry);
+            for (int depth = 0; own != null && !own.sizeDeclared && own.parent != null && depth < 8; depth++) {
+                PackContent.Geometry parent = pack.geometries.get(own.parent);
+                if (parent == null) {
+                    int[] inherited = game.geometryTextureSize(own.parent);
+                    return inherited != null ? inherited : own.textureSize;
+                }
+                own = parent;
+            }
             return own != null ? own.textureSize : game.geometryTextureSize(geometry);
         }
 
+        /** Its own bones and those of what it builds on; null when a geometry on the way is unknown. */
         private Set<String> bonesOf(String geometry) {
-            PackContent.Geometry own = pack.geometries.get(geometry);
-            return own != null ? own.bones : game.geometryBones(geometry);
+            Set<String> bones = new HashSet<>();
+            String at = geometry;
+            for (int depth = 0; at != null && depth < 8; depth++) {
+                PackContent.Geometry own = pack.geometries.get(at);
+                Set<String> of = own != null ? own.bones : game.geometryBones(at);
+                if (of == null) {
+                    return null;
+                }
+                bones.addAll(of);
+                at = own != null ? own.parent : null;
+            }
+            return bones;
+        }
+
+        /**
+         * The game's own entities (in its namespace, as a pack overriding one of them names it)
+         * do what the game's own packs do with them: only their names are checked, not the habits
+         * the checks below look for in an add-on's own mobs.
+         */
+        private boolean gameOwn(String identifier) {
+            return identifier != null && identifier.startsWith("minecraft:");
         }
 
         /** The animations (full names) the entity plays, through its own and the game's controllers. */
@@ -204,6 +235,9 @@ final class AddonCheck {
                     continue;
                 }
                 String name = c.animations.get(shortName);
+                if (name == null && gameOwn(c.identifier)) {
+                    continue;
+                }
                 if (name == null) {
                     report(from == null ? c.file : pack.controllers.get(from).file, (from == null ? c.identifier + " plays '"
                            : "controller " + from + " plays '") + shortName + "', which " + c.identifier
@@ -302,9 +336,11 @@ final class AddonCheck {
                     }
                 }
             }
-            checkSitting(e);
-            checkRideableFlyer(e);
-            checkEventGroups(e);
+            if (!gameOwn(e.identifier)) {
+                checkSitting(e);
+                checkRideableFlyer(e);
+                checkEventGroups(e);
+            }
         }
 
         private boolean anywhere(PackContent.Entity e, String component) {
@@ -473,7 +509,8 @@ final class AddonCheck {
                         report(file.file, "uses " + item + ", an item neither the add-on nor " + game.describe() + " has");
                     }
                 }
-                if (acceptedRepeats.contains(String.valueOf(id))) {
+                // a recipe of the game's own identifier replaces it: no second way to make the same
+                if (acceptedRepeats.contains(String.valueOf(id)) || (id instanceof String && game.hasRecipe((String) id))) {
                     continue;
                 }
                 for (Object tag : PackContent.listOrEmpty(recipe.get("tags"))) {
@@ -488,7 +525,7 @@ final class AddonCheck {
             }
         }
 
-        /** Item names in a recipe part: "name", {"item": name}, or lists and maps of those. Tags are not items. */
+        /** Item names in a recipe part: "name", {"item": name}, or lists and maps of those. Tags and unlock contexts are not items. */
         private void itemsNamed(Object part, Set<String> into) {
             if (part instanceof String) {
                 into.add(itemOf((String) part));
@@ -500,7 +537,7 @@ final class AddonCheck {
                 Map<String, Object> map = PackContent.mapOrEmpty(part);
                 if (map.get("item") instanceof String) {
                     into.add(itemOf((String) map.get("item")));
-                } else if (!map.containsKey("tag")) {
+                } else if (!map.containsKey("tag") && !map.containsKey("context")) {
                     for (Object inner : map.values()) {
                         itemsNamed(inner, into);
                     }
@@ -527,8 +564,10 @@ final class AddonCheck {
                     && hasEntity(full.substring(0, full.length() - "_spawn_egg".length())));
         }
 
+        /** Loot tables are named with or without their ".json". */
         private boolean hasLootTable(String path) {
-            return pack.lootTables.containsKey(path) || game.hasLootTable(path);
+            String file = path.endsWith(".json") ? path : path + ".json";
+            return pack.lootTables.containsKey(file) || game.hasLootTable(file);
         }
 
         private void report(String file, String message) {

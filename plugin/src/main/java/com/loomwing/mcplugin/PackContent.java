@@ -19,21 +19,30 @@ import java.util.Set;
  */
 final class PackContent {
     private static final int MAX_JSON_BYTES = 4 << 20;
-    private static final int MAX_LANG_BYTES = 1 << 20;
+    // the game's own language files are over a mebibyte
+    private static final int MAX_LANG_BYTES = 4 << 20;
     private static final int MAX_FOLDER_DEPTH = 12;
     private static final String[] TEXTURE_EXTENSIONS = {".png", ".tga", ".jpg", ".jpeg"};
     /** The folders whose JSON files the check reads. */
     private static final Set<String> JSON_FOLDERS = Set.of("models", "animations", "animation_controllers",
         "render_controllers", "entity", "entities", "items", "blocks", "loot_tables", "recipes", "spawn_rules");
 
-    /** A geometry of the add-on: its declared texture size and its bones. */
+    /**
+     * A geometry of the add-on: its declared texture size, its bones (lower case: the game compares
+     * them so), and the geometry it builds on ("geometry.a:geometry.b"), whose bones it has too and
+     * whose size it keeps when it declares none; null for none.
+     */
     static final class Geometry {
         final int[] textureSize;
+        final boolean sizeDeclared;
         final Set<String> bones;
+        final String parent;
 
-        Geometry(int[] textureSize, Set<String> bones) {
+        Geometry(int[] textureSize, boolean sizeDeclared, Set<String> bones, String parent) {
             this.textureSize = textureSize;
+            this.sizeDeclared = sizeDeclared;
             this.bones = bones;
+            this.parent = parent;
         }
     }
 
@@ -214,7 +223,7 @@ final class PackContent {
                 break;
             case "animations":
                 for (Map.Entry<String, Object> a : mapOrEmpty(doc.get("animations")).entrySet()) {
-                    animationBones.put(a.getKey(), mapOrEmpty(mapOrEmpty(a.getValue()).get("bones")).keySet());
+                    animationBones.put(a.getKey(), VanillaIndex.lowerCase(mapOrEmpty(mapOrEmpty(a.getValue()).get("bones")).keySet()));
                 }
                 break;
             case "animation_controllers":
@@ -263,15 +272,18 @@ final class PackContent {
             Map<String, Object> description = mapOrEmpty(geometry.get("description"));
             if (description.get("identifier") instanceof String) {
                 geometries.put((String) description.get("identifier"), new Geometry(
-                    size(description.get("texture_width"), description.get("texture_height")), boneNames(geometry)));
+                    size(description.get("texture_width"), description.get("texture_height")),
+                    description.get("texture_width") instanceof Number, boneNames(geometry), null));
             }
         }
         for (Map.Entry<String, Object> e : doc.entrySet()) {
             if (e.getKey().startsWith("geometry.") && e.getValue() instanceof Map) {
                 Map<String, Object> geometry = mapOrEmpty(e.getValue());
-                String name = e.getKey().contains(":") ? e.getKey().substring(0, e.getKey().indexOf(':')) : e.getKey();
+                int colon = e.getKey().indexOf(':');
+                String name = colon >= 0 ? e.getKey().substring(0, colon) : e.getKey();
                 geometries.put(name, new Geometry(size(geometry.get("texturewidth"), geometry.get("textureheight")),
-                                                  boneNames(geometry)));
+                                                  geometry.get("texturewidth") instanceof Number, boneNames(geometry),
+                                                  colon >= 0 ? e.getKey().substring(colon + 1) : null));
             }
         }
     }
@@ -287,7 +299,7 @@ final class PackContent {
         for (Object bone : listOrEmpty(geometry.get("bones"))) {
             Object name = mapOrEmpty(bone).get("name");
             if (name instanceof String) {
-                names.add((String) name);
+                names.add(((String) name).toLowerCase(Locale.ROOT));
             }
         }
         return names;

@@ -309,6 +309,48 @@ public class AddonCheckTest {
         assertEquals("", String.join("\n", missed));
     }
 
+    /**
+     * What the game reads as intended is no finding: bone names in another case, a geometry that
+     * builds on another one's bones, a recipe that replaces the game's own one of the same
+     * identifier, an unlock condition, a loot table named without ".json", and the habits of the
+     * game's own entities (an override of minecraft:wolf plays a controller state it names no
+     * animation for, and a texture of another shape, as the game's own packs do).
+     */
+    @Test
+    public void whatTheGameAcceptsIsNotReported() throws Exception {
+        String[][] accepted = {
+            {"bones in another case", "PupRP/animations/pup.animation.json", ANIMATIONS.replace("\"leg0\"", "\"LEG0\"")},
+            {"a geometry built on another", "PupRP/models/entity/pup.geo.json", """
+                {"format_version": "1.8.0", "geometry.loomwing.base": {"texturewidth": 64, "textureheight": 32,
+                  "bones": [{"name": "leg0"}]},
+                 "geometry.loomwing.pup:geometry.loomwing.base": {"bones": [{"name": "body"}, {"name": "head"}]}}
+                """},
+            {"a recipe replacing the game's own", "PupBP/recipes/name_tag.json", """
+                {"format_version": "1.20.10", "minecraft:recipe_shaped": {
+                  "description": {"identifier": "minecraft:name_tag"}, "tags": ["crafting_table"],
+                  "pattern": ["  S", " P ", "P  "],
+                  "key": {"S": {"item": "minecraft:string"}, "P": {"item": "minecraft:paper"}},
+                  "unlock": [{"item": "minecraft:paper"}, {"context": "PlayerInWater"}],
+                  "result": {"item": "minecraft:name_tag"}}}"""},
+            {"a loot table named without .json", "PupBP/entities/pup.json", entity("entities/pup.json", "entities/pup")},
+            {"the game's own wolf, overridden", "PupRP/entity/wolf.entity.json", """
+                {"format_version": "1.10.0", "minecraft:client_entity": {"description": {
+                  "identifier": "minecraft:wolf", "materials": {"default": "wolf"},
+                  "textures": {"default": "textures/entity/pup"}, "geometry": {"default": "geometry.wolf"},
+                  "animations": {"walk": "controller.animation.loomwing.pup.walk"},
+                  "scripts": {"animate": ["walk"]}, "render_controllers": ["controller.render.wolf"]}}}"""},
+        };
+        List<String> reported = new ArrayList<>();
+        for (String[] c : accepted) {
+            Map<String, String> files = cleanAddon();
+            files.put(c[1], c[2]);
+            for (CheckFinding finding : checkAddon(files)) {
+                reported.add(c[0] + ": " + finding);
+            }
+        }
+        assertEquals("", String.join("\n", reported));
+    }
+
     @Test
     public void aRepeatThePageExplainsIsNotReported() throws Exception {
         Map<String, String> files = cleanAddon();
