@@ -30,6 +30,7 @@ final class AddonCheck {
 
     private final GameFacts game;
     private final Set<String> acceptedRepeats = new HashSet<>();
+    private boolean repeatsReported = true;
 
     AddonCheck(GameFacts game) {
         this.game = game;
@@ -44,18 +45,27 @@ final class AddonCheck {
         return this;
     }
 
+    /**
+     * Recipes that make what the game makes already are left alone: a second way to make something
+     * is a choice of the add-on's maker, not something the game finds broken.
+     */
+    AddonCheck withoutRepeatedResults() {
+        repeatsReported = false;
+        return this;
+    }
+
     /** The packs of an add-on file (.mcpack, .mcaddon), read from its archive without unpacking it. */
     List<CheckFinding> checkArchive(Path file) throws ImportException, IOException {
         ExtractionBudget budget = new ExtractionBudget(ImportLimits.defaults(), Files.size(file));
         String label = file.getFileName().toString();
-        try (ArchiveIndex index = ArchiveIndex.ofFile(file, label, budget)) {
+        try (ArchiveIndex index = ArchiveIndex.ofFile(file, label, budget).keepingContent()) {
             return check(packFolders(new ArchivedFolder(index, index.root), label));
         }
     }
 
     /**
      * The pack folders under {@code folder}: the folder itself, or its pack folders up to two levels
-     * down. Archives inside are not opened (so the folder needs no staging area).
+     * down. Archives inside an unpacked folder are not opened (so the folder needs no staging area).
      */
     List<CheckFinding> checkFolder(Path folder) throws ImportException {
         return check(packFolders(new UnpackedFolder(folder, null, null), folder.getFileName().toString()));
@@ -63,19 +73,27 @@ final class AddonCheck {
 
     /** Each pack's label (as findings name it) to its folder; the packs of one add-on are checked together. */
     List<CheckFinding> check(Map<String, AddonFolder> packs) {
-        PackContent content = PackContent.read(packs);
+        return check(PackContent.read(packs));
+    }
+
+    /** What the packs of one add-on hold, read already. */
+    List<CheckFinding> check(PackContent content) {
         List<CheckFinding> findings = new ArrayList<>(content.unreadable);
         new Run(content, findings).all();
         return findings;
     }
 
-    private static Map<String, AddonFolder> packFolders(AddonFolder root, String label) throws ImportException {
+    /**
+     * Each pack's label to its folder: the folder itself, or its pack folders up to two levels down,
+     * and those of the archives inside an archive (an .mcaddon of .mcpack files), as the import finds them.
+     */
+    static Map<String, AddonFolder> packFolders(AddonFolder root, String label) throws ImportException {
         Map<String, AddonFolder> packs = new TreeMap<>();
-        addPacks(root, label, 0, packs);
+        addPacks(root, label, 0, 1, packs);
         return packs;
     }
 
-    private static void addPacks(AddonFolder folder, String label, int depth, Map<String, AddonFolder> packs)
+    private static void addPacks(AddonFolder folder, String label, int depth, int archiveDepth, Map<String, AddonFolder> packs)
         throws ImportException {
         if (folder.hasFile(ManifestReader.FILE_NAME)) {
             packs.put(label, folder);
@@ -83,9 +101,44 @@ final class AddonCheck {
         }
         if (depth < ContentScanner.MAX_FOLDER_DEPTH) {
             for (String name : folder.folderNames()) {
-                addPacks(folder.folder(name), depth == 0 ? name : label + "/" + name, depth + 1, packs);
+                addPacks(folder.folder(name), depth == 0 ? name : label + "/" + name, depth + 1, archiveDepth, packs);
             }
         }
+        if (folder.path() != null || archiveDepth >= ImportLimits.DEFAULT_MAX_DEPTH) {
+            return;
+        }
+        for (String name : folder.fileNames()) {
+            if (AddonType.ofNestedFile(name) != null && AddonType.ofNestedFile(name) != AddonType.WORLD) {
+                String inner = depth == 0 ? name : label + "/" + name;
+                addPacks(folder.openArchive(name, inner), inner, 0, archiveDepth + 1, packs);
+            }
+        }
+    }
+
+    /** Item names in a recipe part: "name", {"item": name}, or lists and maps of those. Tags and unlock contexts are not items. */
+    static void itemsNamed(Object part, Set<String> into) {
+        if (part instanceof String) {
+            into.add(itemOf((String) part));
+        } else if (part instanceof List) {
+            for (Object inner : PackContent.listOrEmpty(part)) {
+                itemsNamed(inner, into);
+            }
+        } else if (part instanceof Map) {
+            Map<String, Object> map = PackContent.mapOrEmpty(part);
+            if (map.get("item") instanceof String) {
+                into.add(itemOf((String) map.get("item")));
+            } else if (!map.containsKey("tag") && !map.containsKey("context")) {
+                for (Object inner : map.values()) {
+                    itemsNamed(inner, into);
+                }
+            }
+        }
+    }
+
+    /** "namespace:item:data" names the item "namespace:item". */
+    static String itemOf(String text) {
+        String[] parts = text.split(":");
+        return parts.length > 2 ? parts[0] + ":" + parts[1] : text;
     }
 
     /** One check of one add-on. */
@@ -510,7 +563,8 @@ final class AddonCheck {
                     }
                 }
                 // a recipe of the game's own identifier replaces it: no second way to make the same
-                if (acceptedRepeats.contains(String.valueOf(id)) || (id instanceof String && game.hasRecipe((String) id))) {
+                if (!repeatsReported || acceptedRepeats.contains(String.valueOf(id))
+                    || (id instanceof String && game.hasRecipe((String) id))) {
                     continue;
                 }
                 for (Object tag : PackContent.listOrEmpty(recipe.get("tags"))) {
@@ -523,32 +577,6 @@ final class AddonCheck {
                     }
                 }
             }
-        }
-
-        /** Item names in a recipe part: "name", {"item": name}, or lists and maps of those. Tags and unlock contexts are not items. */
-        private void itemsNamed(Object part, Set<String> into) {
-            if (part instanceof String) {
-                into.add(itemOf((String) part));
-            } else if (part instanceof List) {
-                for (Object inner : PackContent.listOrEmpty(part)) {
-                    itemsNamed(inner, into);
-                }
-            } else if (part instanceof Map) {
-                Map<String, Object> map = PackContent.mapOrEmpty(part);
-                if (map.get("item") instanceof String) {
-                    into.add(itemOf((String) map.get("item")));
-                } else if (!map.containsKey("tag") && !map.containsKey("context")) {
-                    for (Object inner : map.values()) {
-                        itemsNamed(inner, into);
-                    }
-                }
-            }
-        }
-
-        /** "namespace:item:data" names the item "namespace:item". */
-        private String itemOf(String text) {
-            String[] parts = text.split(":");
-            return parts.length > 2 ? parts[0] + ":" + parts[1] : text;
         }
 
         // Names ----------------------------------------------------------------------------------

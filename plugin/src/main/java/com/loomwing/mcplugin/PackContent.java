@@ -25,7 +25,7 @@ final class PackContent {
     private static final String[] TEXTURE_EXTENSIONS = {".png", ".tga", ".jpg", ".jpeg"};
     /** The folders whose JSON files the check reads. */
     private static final Set<String> JSON_FOLDERS = Set.of("models", "animations", "animation_controllers",
-        "render_controllers", "entity", "entities", "items", "blocks", "loot_tables", "recipes", "spawn_rules");
+        "render_controllers", "entity", "attachables", "entities", "items", "blocks", "loot_tables", "recipes", "spawn_rules");
 
     /**
      * A geometry of the add-on: its declared texture size, its bones (lower case: the game compares
@@ -139,6 +139,8 @@ final class PackContent {
     final Map<String, int[]> textureSizes = new HashMap<>();
     final Map<String, String> textureFiles = new HashMap<>();
     final List<ClientEntity> clientEntities = new ArrayList<>();
+    /** Items' looks when held or worn: named like client entities. */
+    final List<ClientEntity> attachables = new ArrayList<>();
     /** texts/*.lang file to the keys it defines. */
     final Map<String, Set<String>> langKeys = new LinkedHashMap<>();
     final List<Entity> entities = new ArrayList<>();
@@ -148,10 +150,28 @@ final class PackContent {
     final Map<String, JsonFile> lootTables = new LinkedHashMap<>();
     final List<JsonFile> recipes = new ArrayList<>();
     final List<JsonFile> spawnRules = new ArrayList<>();
+    /** Each pack's label to the paths of its files, relative to the pack. */
+    final Map<String, List<String>> filesByPack = new LinkedHashMap<>();
+
+    /** Whether texture files are opened for their sizes and texts read; the game's own packs need neither. */
+    private final boolean wholly;
+
+    private PackContent(boolean wholly) {
+        this.wholly = wholly;
+    }
 
     /** Reads every pack; {@code packs} maps each pack's label (its folder name) to its folder. */
     static PackContent read(Map<String, AddonFolder> packs) {
-        PackContent content = new PackContent();
+        return read(packs, true);
+    }
+
+    /** Like {@link #read}, naming the textures without opening them and leaving the texts out. */
+    static PackContent readNames(Map<String, AddonFolder> packs) {
+        return read(packs, false);
+    }
+
+    private static PackContent read(Map<String, AddonFolder> packs, boolean wholly) {
+        PackContent content = new PackContent(wholly);
         for (Map.Entry<String, AddonFolder> pack : packs.entrySet()) {
             content.readPack(pack.getKey(), pack.getValue());
         }
@@ -161,6 +181,7 @@ final class PackContent {
     private void readPack(String label, AddonFolder root) {
         List<String> files = new ArrayList<>();
         collect(root, "", 0, files, label);
+        filesByPack.put(label, files);
         for (String path : files) {
             try {
                 readFile(label, root, path);
@@ -197,13 +218,13 @@ final class PackContent {
             for (String extension : TEXTURE_EXTENSIONS) {
                 if (lower.endsWith(extension)) {
                     String texture = path.substring(0, path.length() - extension.length());
-                    textureSizes.put(texture, ImageSize.of(path, head(root, path, ImageSize.HEADER_BYTES)));
+                    textureSizes.put(texture, wholly ? ImageSize.of(path, head(root, path, ImageSize.HEADER_BYTES)) : null);
                     textureFiles.put(texture, where);
                 }
             }
             return;
         }
-        if (top.equals("texts") && lower.endsWith(".lang")) {
+        if (top.equals("texts") && lower.endsWith(".lang") && wholly) {
             langKeys.put(where, langKeys(new String(read(root, path, MAX_LANG_BYTES), StandardCharsets.UTF_8)));
             return;
         }
@@ -238,6 +259,12 @@ final class PackContent {
                 Map<String, Object> client = map(doc.get("minecraft:client_entity"));
                 if (client != null && map(client.get("description")) != null) {
                     clientEntities.add(new ClientEntity(where, map(client.get("description"))));
+                }
+                break;
+            case "attachables":
+                Map<String, Object> attachable = map(doc.get("minecraft:attachable"));
+                if (attachable != null && map(attachable.get("description")) != null) {
+                    attachables.add(new ClientEntity(where, map(attachable.get("description"))));
                 }
                 break;
             case "entities":

@@ -115,6 +115,17 @@ public final class PluginMinecraft {
         }
     }
 
+    /**
+     * What the game would find broken in an add-on file, before it goes in, against the player's
+     * installed game where its launcher has one, else against the bundled index of the game's packs
+     * (answer's "facts" says which): {"outcome": "checked" | "refused", "reason", "file", "gameDir",
+     * "facts": {"source": "installed" | "index", "version", "folder"}, "findings": [{"file",
+     * "message"}]}. Changes nothing; any thread; never throws. A check never stops an install.
+     */
+    public static String CheckMod(String path) {
+        return new AddonFileCheck(currentSettings()).check(path);
+    }
+
     /** The game's package counts as installed when the game is; any other name when it is a program in PATH. */
     public static boolean IsAppInstalled(String packageName) {
         if (packageName == null) {
