@@ -182,12 +182,22 @@ std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir) {
   return json.EndObject().Text();
 }
 
-std::string Plan(const ImportPlan& plan, const std::string& gameDir) {
+std::string Plan(const ImportPlan& plan, const std::string& gameDir, const AddonCheckReport& check) {
   JsonWriter json;
   json.BeginObject().Member("outcome", OutcomeName(plan.outcome));
   if (plan.outcome == ImportPlan::Outcome::Refused) json.Member("reason", plan.reason);
   json.Member("file", plan.file).Member("gameDir", gameDir);
   PlanBody(json, plan);
+  json.Key("check").BeginObject().Member("outcome", check.outcome == AddonCheckReport::Outcome::Checked ? "checked"
+                                                    : check.outcome == AddonCheckReport::Outcome::Refused ? "refused"
+                                                                                                          : "skipped");
+  if (check.outcome == AddonCheckReport::Outcome::Refused) json.Member("reason", check.reason);
+  json.Key("facts").BeginObject().Member("source", check.factsSource).Member("version", check.factsVersion)
+      .Member("folder", check.factsFolder).EndObject().Key("findings").BeginArray();
+  for (const auto& finding : check.findings) {
+    json.BeginObject().Member("file", finding.file).Member("message", finding.message).EndObject();
+  }
+  json.EndArray().EndObject();
   return json.EndObject().Text();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 
@@ -23,8 +24,10 @@ std::string Switch(const GameFolderAnswer& answer, const std::string& gameDir);
 std::string History(const GameFolderAnswer& answer, const std::string& gameDir);
 // undo: {"outcome", "reason"?, "gameDir", "undone": change, "undo": change, "neededBy": [pack], "onIn": [world]}
 std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir);
-// inspect: {"outcome", "reason"?, "file", "gameDir", "pieces": [piece], "worlds": [world]}
-std::string Plan(const ImportPlan& plan, const std::string& gameDir);
+// inspect: {"outcome", "reason"?, "file", "gameDir", "pieces": [piece], "worlds": [world], "check": check},
+// check: {"outcome": "checked" | "refused" | "skipped", "reason"?, "facts": {"source", "version", "folder"},
+// "findings": [{"file", "message"}]}
+std::string Plan(const ImportPlan& plan, const std::string& gameDir, const AddonCheckReport& check = {});
 // import: {"outcome", "gameDir", "files": [{"file", "outcome", "reason"?, "pieces", "worlds"}]}
 std::string Imports(const std::vector<ImportPlan>& reports, const std::string& gameDir);
 

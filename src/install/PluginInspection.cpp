@@ -20,3 +20,15 @@ ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFil
     return ImportPlan::Refusal(file, "could not install the add-on: the add-on installer failed");
   }
 }
+
+AddonCheckReport CheckWithPlugin(const std::string& path) {
+  try {
+    const std::string answer = Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "CheckMod", path);
+    if (auto report = AddonCheckReport::FromJson(answer)) return *report;
+    return AddonCheckReport::Refusal("the add-on installer gave an answer that is not a check");
+  } catch (const std::exception& error) {
+    return AddonCheckReport::Refusal(std::string("the add-on installer failed (") + error.what() + ")");
+  } catch (...) {
+    return AddonCheckReport::Refusal("the add-on installer failed");
+  }
+}

@@ -28,8 +28,8 @@ constexpr Subcommand kSubcommands[] = {
     {"import", "Imports add-on files (.mcpack, .mcaddon, .mcworld, .mctemplate) into the game folder, reporting each",
      "FILE", 1, -1, RunImportCommand, false, false, false, true},
     {"inspect", "Shows what importing FILE would do: its packs and whether each would be added or replaced "
-                "(changes nothing)",
-     "FILE", 1, 1, RunInspectCommand},
+                "(changes nothing); --check also what the game would find broken in it",
+     "FILE", 1, 1, RunInspectCommand, false, false, false, false, true},
     {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
              "prints which application it chose",
      "FILE", 1, 1, RunOpenCommand},
@@ -244,6 +244,11 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& argument
     if (subcommand.takesForce) {
       sub->add_flag("--force", request.force,
                     "Even when installed packs or worlds need the packs, or a pack they need is not installed");
+    }
+    if (subcommand.takesCheck) {
+      sub->add_flag("--check", request.check,
+                    "Also check the file for what the game would find broken, against the installed game's own packs "
+                    "(or the bundled index of them)");
     }
     sub->add_flag("--json", request.json, "Print one JSON object (see the README) instead of the columns");
     subcommands.emplace_back(sub, &subcommand);

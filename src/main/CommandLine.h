@@ -35,6 +35,7 @@ struct Subcommand {
   // It changes the game folder, so it refuses while the game runs on it, unless
   // --game-running-ok says to go on.
   bool changesGameFolder = false;
+  bool takesCheck = false;  // --check
 };
 
 struct ProgramRequest {
@@ -52,6 +53,7 @@ struct ProgramRequest {
   bool gameRunningOk = false;  // --game-running-ok
   bool force = false;       // --force
   bool json = false;        // --json
+  bool check = false;       // --check
   // From --verbose or --quiet; none: the mode's own level (or SPDLOG_LEVEL).
   std::optional<Platform::Log::Level> logLevel;
 };

@@ -266,7 +266,7 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
       {RunDisableCommand, {kWolvesRp, "--world", "Castle", "--json"}, "refused", refusedChange},
       {RunDisableCommand, {kWolvesBp, kWolvesRp, "--world", "Castle", "--json"}, "done", change},
       {RunRemoveCommand, {kWolvesBp, kWolvesRp, "--json"}, "done", {"gameDir", "neededBy", "onIn", "outcome", "packs", "worlds"}},
-      {RunInspectCommand, {Wolves(), "--json"}, "install", {"file", "gameDir", "outcome", "pieces", "worlds"}},
+      {RunInspectCommand, {Wolves(), "--json"}, "install", {"check", "file", "gameDir", "outcome", "pieces", "worlds"}},
       {RunImportCommand, {Wolves(), "--json"}, "done", {"files", "gameDir", "outcome"}},
       {RunHistoryCommand, {"--json"}, "done", {"changes", "gameDir", "maxBytes", "maxChanges", "outcome"}},
       {RunUndoCommand, {"99", "--json"}, "refused", {"gameDir", "neededBy", "onIn", "outcome", "reason", "undo", "undone"}},
