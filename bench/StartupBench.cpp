@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "RatioTable.h"
+#include "platform/java/ClassArchive.h"
 #include "platform/java/JavaVm.h"
 
 extern char** environ;
@@ -321,7 +322,9 @@ std::vector<std::string> TrivialJavaCommand() {
   const std::string plugin = std::string(LW_PROGRAM_DIR) + "/plugin/";
   const std::string hostJar = plugin + "loomwing-host.jar", pluginJar = plugin + "loomwing-plugin.jar";
   // The archive exactly when the program's VM gets it.
-  const std::string archive = Platform::Java::JavaVm::ClassArchiveFor(LW_PROGRAM_DIR, {hostJar, pluginJar});
+  const std::string archive =
+      Platform::Java::ClassArchive(LW_PROGRAM_DIR, {}, Platform::Java::ClassArchive::RuntimeOf(LW_JAVA), {hostJar, pluginJar})
+          .BesideProgram();
   if (!archive.empty()) words.push_back("-XX:SharedArchiveFile=" + archive);
   words.push_back("-cp");
   words.push_back(hostJar + ":" + pluginJar + ":" + LW_TRIVIAL_JAR);

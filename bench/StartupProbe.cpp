@@ -11,6 +11,9 @@
 //        watch-ad popup and its test ad, a manual install up to the result screen. Prints the
 //        longest frame from the start to the main menu (menu_longest_frame_ms), the frame
 //        intervals while the catalogue slides in (transition_interval_p50_ms/_p95_ms/_max_ms),
+//        how long after the tap that opens the catalogue its first badge is known
+//        (catalogue_first_badge_ms; 0 when the badges were known before) and the catalogue
+//        itself shows (catalogue_shown_ms, after the main menu's hide animation),
 //        and where the resident memory is at the end, where it peaks (rss_*_mb, MemoryBreakdown);
 //        also the peak resident memory from the start through a second on the catalogue, before
 //        any install (catalogue_peak_rss_mb)
@@ -38,6 +41,7 @@
 #include <vector>
 
 #include "MappedLibraries.h"
+#include "core/InstalledAddons.h"
 #include "main/AppSession.h"
 #include "main/ScreenPath.h"
 #include "platform/ads/WindowAdPresenter.h"
@@ -239,6 +243,15 @@ int Journey(const SessionOptions& options) {
                                 {"WatchAd/Yes", "WatchAd/Yes"},
                                 {"Install/Manual", "Install/Manual"},
                                 {"InstallResult", ""}};
+  // How long the catalogue's badges (what the game folder holds of each add-on) take to show
+  // once the catalogue is asked for: none at all when they were known already.
+  std::optional<double> catalogueAskedAt;
+  std::optional<double> firstBadgeMs;
+  std::optional<double> catalogueShownMs;
+  auto& installed = LoomwingMods::Core::InstalledAddons::Instance();
+  installed.OnStateChanged.AddListener([&](int) {
+    if (catalogueAskedAt && !firstBadgeMs) firstBadgeMs = (clock.Now() - *catalogueAskedAt) * 1000;
+  });
   std::size_t next = 0;
   std::optional<double> readySince;
   double cataloguePeakMb = 0;
@@ -251,6 +264,9 @@ int Journey(const SessionOptions& options) {
   RenderPhaseAction script([&] {
     const double now = clock.Now();
     if (transitionStart && now - *transitionStart < 0.6) transition.Add(now, now, true);
+    if (catalogueAskedAt && !catalogueShownMs && ScreenPath::Active(scene, "ModSelection")) {
+      catalogueShownMs = (now - *catalogueAskedAt) * 1000;
+    }
     if (menuLongest < 0 && host.FrameTimes().Frames() > 1) {
       afterFirstLongest = std::max(afterFirstLongest, host.FrameTimes().LastFrame());
     }
@@ -272,10 +288,16 @@ int Journey(const SessionOptions& options) {
                   Line("transition_interval_p95_ms", transition.IntervalAtMost(0.95) * 1000) +
                   Line("transition_interval_max_ms", transition.IntervalAtMost(1.0) * 1000) +
                   Line("transition_intervals", static_cast<double>(transition.Intervals())) +
+                  Line("catalogue_first_badge_ms", firstBadgeMs.value_or(-1)) +
+                  Line("catalogue_shown_ms", catalogueShownMs.value_or(-1)) +
                   Line("vsync", host.Window().PresentsInVsync() ? 1 : 0) + Line("catalogue_peak_rss_mb", cataloguePeakMb) +
                   MemoryBreakdown());
     }
-    if (steps[next].tap == "MainMenu/Mods") transitionStart = now;
+    if (steps[next].tap == "MainMenu/Mods") {
+      transitionStart = now;
+      catalogueAskedAt = now;
+      if (installed.State(0).status != LoomwingMods::Core::AddonStatus::Unknown) firstBadgeMs = 0;
+    }
     if (auto problem = ScreenPath::Tap(scene, steps[next].tap); !problem.empty()) PrintAndEnd("failed=" + problem + "\n", 1);
     ++next;
   });

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Platform::Log::SetConsoleEnabled(false);
   server = new RawServer();
   Platform::HttpSettings settings;
-  settings.maxBodyBytes = kMaxBodyBytes;
+  settings.maxTextBodyBytes = kMaxBodyBytes;
   // A redirect must not leave the loopback server: the first one already ends the request.
   settings.maxRedirects = 0;
   settings.connectTimeoutSeconds = 2;

@@ -35,18 +35,16 @@ void AppCore::OnStart() { StartTask(StartRoutine()); }
 Platform::FrameTask AppCore::StartRoutine() {
   windowsManager = ServiceLocatorManager::Instance().Resolve<Locator::Interfaces::IWindowsManager>();
   co_await Platform::WaitSeconds{0.5f};
-  // The Java VM starts off the main thread; the registration follows on the frame after it runs.
-  Platform::Ref<AppCore> self(this);
-  MinecraftPlugin::WhenReady([self] {
-    if (!self) return;
-    try {
-      self->RegisterWithPlugin();
-    } catch (...) {
-      // No plugin, no answers: the pages say what cannot be known rather than wait for it.
-      InstalledAddons::Instance().InstallerUnavailable();
-      throw;
-    }
-  });
+  // The bridge takes the callbacks now; it hands them to the plugin once a screen that needs the
+  // plugin has started the Java VM, so a run that never installs never starts it (with the VM
+  // running already, at once).
+  try {
+    RegisterWithPlugin();
+  } catch (...) {
+    // No plugin, no answers: the pages say what cannot be known rather than wait for it.
+    InstalledAddons::Instance().InstallerUnavailable();
+    throw;
+  }
 }
 
 // The plugin's reports reach these handlers on the main thread, through the dispatcher
@@ -65,7 +63,9 @@ void AppCore::RegisterWithPlugin() {
       [self](std::uint64_t written, std::uint64_t total) {
         if (self) self->SavingProgress(written, total);
       });
-  InstalledAddons::Instance().Refresh();
+  // After an install elsewhere (the add-on file's screen) the catalogue's states are asked again;
+  // before the plugin is reached, the catalogue asks for them itself as it opens.
+  if (plugin->IsConnected()) InstalledAddons::Instance().Refresh();
 }
 
 // A report before the start task has resolved the windows manager cannot come (the callbacks are

@@ -63,17 +63,28 @@ InstalledAddons& InstalledAddons::Instance() {
 }
 
 void InstalledAddons::Refresh() {
+  if (AppCore::Instance() == nullptr) return;
+  Platform::Ref<InstalledAddons> self(this);
+  // The first asking starts the plugin (off the main thread): the catalogue needs it. When it
+  // cannot be reached, nothing can be known, and no page waits for it.
+  MinecraftPlugin::WhenReady([self] {
+    if (!self) return;
+    MinecraftPlugin* plugin = MinecraftPlugin::Existing();
+    if (plugin == nullptr || !plugin->IsConnected()) return self->InstallerUnavailable();
+    self->AskPlugin(*plugin);
+  });
+}
+
+void InstalledAddons::AskPlugin(MinecraftPlugin& plugin) {
   AppCore* core = AppCore::Instance();
-  // Asking never starts the plugin: the core asks again once it has registered with it.
-  MinecraftPlugin* plugin = MinecraftPlugin::Existing();
-  if (core == nullptr || plugin == nullptr) return;
+  if (core == nullptr) return;
   const int asked = ++generation;
   const auto& assets = MinecraftPlugin::Configuration().packagedAssetsFolder;
   Platform::Ref<InstalledAddons> self(this);
   for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
     const auto& mod = core->modDescriptions[static_cast<std::size_t>(id)];
     const std::string path = (assets / "addons" / mod.modFileName).string();
-    plugin->InspectMod(path, mod.modSaveName, [self, asked, id, file = mod.modFileName](const ImportPlan& plan) {
+    plugin.InspectMod(path, mod.modSaveName, [self, asked, id, file = mod.modFileName](const ImportPlan& plan) {
       if (!self || self->generation != asked) return;
       // A packaged add-on is ours: one the plugin cannot read is a fault of the app's content.
       if (plan.pieces.empty()) Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.reason);

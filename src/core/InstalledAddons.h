@@ -14,6 +14,8 @@
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 
+class MinecraftPlugin;
+
 namespace LoomwingMods::Core {
 
 // NewerInstalled: the game folder holds a newer version than the catalogue's, which the installer
@@ -43,6 +45,7 @@ class InstalledAddons : public Platform::Component {
   Platform::Event<int> OnStateChanged;
 
   // Asks again about every catalogue add-on (AppCore's catalogue); each answer raises OnStateChanged.
+  // The first asking starts the Java VM off the main thread if nothing has yet.
   void Refresh();
   // The installer plugin cannot be asked (its Java VM did not start): every add-on not answered
   // yet is answered with nothing known, so no page waits for an answer that cannot come.
@@ -53,6 +56,8 @@ class InstalledAddons : public Platform::Component {
   void SetState(int id, AddonState state);
 
  private:
+  void AskPlugin(MinecraftPlugin& plugin);
+
   std::vector<AddonState> states;
   // Answers to an older Refresh are dropped when a newer one has started.
   int generation = 0;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "install/AnswerOffMainThread.h"
 #include "install/PluginInspection.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
@@ -73,7 +72,7 @@ MinecraftPlugin* MinecraftPlugin::Instance() {
     Platform::Scene* scene = Platform::Scene::Current();
     LW_CHECK(scene != nullptr, "MinecraftPlugin::Instance needs a running scene");
     instance = &scene->CreateObject(kObjectName).AddComponent<MinecraftPlugin>();
-    RunWaitingActions();
+    if (instance->connected) RunWaitingActions();
   }
   return instance.Get();
 }
@@ -81,7 +80,7 @@ MinecraftPlugin* MinecraftPlugin::Instance() {
 MinecraftPlugin* MinecraftPlugin::Existing() { return instance.Get(); }
 
 void MinecraftPlugin::WhenReady(std::function<void()> action) {
-  if (instance) {
+  if (instance && instance->connected) {
     action();
     return;
   }
@@ -92,7 +91,30 @@ void MinecraftPlugin::WhenReady(std::function<void()> action) {
         JavaVm::Preload(LoomwingMods::Install::kPluginClass);
         JavaProxy::Create(LoomwingMods::Install::kCallbackInterface, [](const std::string&, const std::vector<std::string>&) {});
       },
-      [] { RunWaitingActions(); });
+      [] { ConnectAndRunWaiting(); });
+}
+
+void MinecraftPlugin::ConnectAndRunWaiting() {
+  MinecraftPlugin* bridge = Instance();
+  if (bridge == nullptr) return RunWaitingActions();
+  try {
+    bridge->EnsureConnected();
+  } catch (const std::exception& error) {
+    // What waited still runs: each plugin call it makes reports the same failure to its caller.
+    Platform::Log::Error(std::string("MinecraftPlugin: the add-on installer could not be reached: ") + error.what());
+    RunWaitingActions();
+  }
+}
+
+void MinecraftPlugin::EnsureConnected() {
+  if (connected) return;
+  Connect();
+  RunWaitingActions();
+}
+
+void MinecraftPlugin::WhenConnected(std::function<void()> work) {
+  if (connected) return work();
+  WhenReady(std::move(work));
 }
 
 void MinecraftPlugin::RunWaitingActions() {
@@ -112,14 +134,22 @@ void MinecraftPlugin::ResetForTests() {
   waitingActions.clear();
 }
 
+// The Java side is reached when the VM runs: at once when it runs already, else once a screen
+// that needs the plugin has started it (WhenReady), so a run that never installs never starts it.
 void MinecraftPlugin::OnCreate() {
   persistPath = Platform::DataFolder::Path().string();
   addonsPath = persistPath + "/addons/";
+  if (JavaVm::IsStarted()) Connect();
+}
+
+void MinecraftPlugin::Connect() {
   JavaObject activity;
   ActivityRelease release(activity);
   activity = Activity::Current();
   minecraftPlugin = JavaObject::New(LoomwingMods::Install::kPluginClass);
   CallStaticVoid(minecraftPlugin, "Init", activity);
+  connected = true;
+  if (callbacksPending) RegisterCallbacks();
 }
 
 void MinecraftPlugin::OnDestroy() { isDestroying = true; }
@@ -134,9 +164,20 @@ void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, Mc
   // running), our own failures still reach these actions, and a manual install reports that at
   // once instead of waiting for a report that cannot come.
   lastCallbacks = callback;
+  if (!connected) {
+    // Handed to the plugin as the bridge connects.
+    callbacksPending = true;
+    registrationError.reset();
+    return;
+  }
+  RegisterCallbacks();
+}
+
+void MinecraftPlugin::RegisterCallbacks() {
+  callbacksPending = false;
   registrationError = "the installer plugin did not take the callbacks";
   try {
-    const JavaObject proxy = callback->ToJava();
+    const JavaObject proxy = lastCallbacks->ToJava();
     CallStaticVoid(minecraftPlugin, "SetCallbacks", Typed{proxy, LoomwingMods::Install::kCallbackInterface});
   } catch (const std::exception& error) {
     registrationError = std::string("the installer plugin could not be registered: ") + error.what();
@@ -146,6 +187,7 @@ void MinecraftPlugin::SetCallbacks(McPluginCallback::SuccessAction OnSuccess, Mc
 }
 
 void MinecraftPlugin::CallAddModNative(const std::string& modName, const std::string& saveFileName) {
+  EnsureConnected();
   const std::string authority = CurrentConfig().packageId + LoomwingMods::Install::kProviderSuffix;
   CallStaticVoid(minecraftPlugin, "ApplyMod", addonsPath + modName, saveFileName, authority);
 }
@@ -153,24 +195,32 @@ void MinecraftPlugin::CallAddModNative(const std::string& modName, const std::st
 void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& saveFileName) {
   const std::string authority = CurrentConfig().packageId + LoomwingMods::Install::kProviderSuffix;
   try {
+    EnsureConnected();
     CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
-  } catch (const JavaException& error) {
+  } catch (const std::exception& error) {
     ReportToCallbacks(error.what());
   }
 }
 
 bool MinecraftPlugin::CheckAppInstalled(const std::string& packageName) {
+  EnsureConnected();
   return CallStaticBool(minecraftPlugin, "IsAppInstalled", packageName);
 }
 
-bool MinecraftPlugin::CheckMcpeInstalled() { return CallStaticBool(minecraftPlugin, "IsMcpeInstalled"); }
+bool MinecraftPlugin::CheckMcpeInstalled() {
+  EnsureConnected();
+  return CallStaticBool(minecraftPlugin, "IsMcpeInstalled");
+}
 
 void MinecraftPlugin::OpenApp(const std::string& packageName) {
+  EnsureConnected();
   CallStaticVoid(minecraftPlugin, "OpenAppByName", packageName);
 }
 
 void MinecraftPlugin::InspectMod(const std::string& path, const std::string& saveFileName,
                                  std::function<void(const ImportPlan&)> onPlan) {
-  AnswerOffMainThread<ImportPlan>([path, saveFileName] { return InspectWithPlugin(path, saveFileName); },
-                                  std::move(onPlan));
+  WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), path, saveFileName, onPlan = std::move(onPlan)]() mutable {
+    if (self) self->questions.Ask<ImportPlan>([path, saveFileName] { return InspectWithPlugin(path, saveFileName); },
+                                    std::move(onPlan));
+  });
 }

@@ -25,6 +25,7 @@
 #include "install/ImportPlan.h"
 #include "install/InstallerConfig.h"
 #include "install/McPluginCallback.h"
+#include "install/PluginQuestions.h"
 #include "platform/java/JavaObject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -47,22 +48,27 @@ class MinecraftPlugin : public Platform::Component {
   static const InstallerConfig& Configuration();
   static void SetPackagedAssetsFolder(std::filesystem::path folder);
 
-  // The bridge, made on first read; none once a bridge has been destroyed. Made before the Java VM
-  // is ready, it waits for the VM's start.
+  // The bridge, made on first read; none once a bridge has been destroyed. Made while no Java VM
+  // runs, it is not connected to the plugin yet: nothing starts the VM but a use of the plugin.
   static MinecraftPlugin* Instance();
   // The bridge when it has been made already, else none; never starts the Java VM.
   static MinecraftPlugin* Existing();
-  // Runs `action` on the main thread once the bridge can be made without a frame waiting for the
-  // Java VM: the VM is started off the main thread first, and readiness comes through the
-  // main-thread dispatcher (also when the VM failed: Instance then throws its failure). Actions
-  // still waiting when the bridge is made early (an install asked for before the VM was ready)
-  // run as it is made, in the order given, before the caller uses it.
+  // Runs `action` on the main thread once the bridge is connected to the plugin without a frame
+  // waiting for the Java VM: the VM is started off the main thread first (this is what starts it,
+  // for the first screen that needs the plugin), then the bridge is made if need be and connected
+  // through the main-thread dispatcher; also when the VM failed, whose failure every plugin call
+  // then reports. Actions still waiting when the bridge connects early (an install asked for
+  // before the VM was ready) run as it connects, in the order given, before the caller uses it.
   static void WhenReady(std::function<void()> action);
+  // Whether the bridge has reached the plugin: the Java VM runs and the plugin object was made
+  // and told Init.
+  bool IsConnected() const { return connected; }
   // Tests only: forgets the bridge and that one was destroyed, as in a fresh process.
   static void ResetForTests();
 
   // Registers a new callback with the plugin; its actions run on the main thread. Throws when
-  // the plugin does not take it; the actions then still receive the bridge's own failures.
+  // the plugin does not take it; the actions then still receive the bridge's own failures. On a
+  // bridge not connected yet, the plugin is given it once the bridge connects.
   void SetCallbacks(McPluginCallback::SuccessAction OnSuccess, McPluginCallback::ErrorAction OnError,
                     McPluginCallback::ProgressAction OnProgress = nullptr);
   bool CheckAppInstalled(const std::string& packageName);
@@ -110,6 +116,16 @@ class MinecraftPlugin : public Platform::Component {
  private:
   void CallAddModNative(const std::string& modName, const std::string& saveFileName);
 
+  // The plugin object made and told Init, and callbacks given before handed over; throws as the
+  // creation hook would. Starts the Java VM on this thread when it does not run yet.
+  void Connect();
+  // Connect when not connected, then runs what waited for it.
+  void EnsureConnected();
+  // `work` at once when connected, else once WhenReady has connected the bridge.
+  void WhenConnected(std::function<void()> work);
+  void RegisterCallbacks();
+  static void ConnectAndRunWaiting();
+
   void MoveToPersistFolderInternal(const std::string& modName);
   void MoveModToPersistFolder(const std::string& modName);
   void CheckDirectory();
@@ -127,6 +143,10 @@ class MinecraftPlugin : public Platform::Component {
   // why the plugin did not take them, if it did not.
   std::shared_ptr<McPluginCallback> lastCallbacks;
   std::optional<std::string> registrationError;
+  bool connected = false;
+  bool callbacksPending = false;
+  // Last, so that it goes first: the question being asked ends before the rest of the bridge.
+  PluginQuestions questions;
 
   static void RunWaitingActions();
 

@@ -75,6 +75,16 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
     ReportToCallbacks(failure.what());
     return;
   }
+  try {
+    // A bridge that has not reached the plugin yet does so here, handing over its callbacks.
+    EnsureConnected();
+  } catch (const std::exception& failure) {
+    // No plugin to ask (no Java VM): no report would come. A refusal of the callbacks is told below.
+    if (!registrationError) {
+      ReportToCallbacks(failure.what());
+      throw;
+    }
+  }
   if (registrationError) {
     // The plugin would report to nobody: end the install with the reason.
     Platform::Log::Error("Add-on not applied: " + *registrationError);
@@ -176,25 +186,30 @@ Platform::FrameTask MinecraftPlugin::FileDownloader(std::string url, std::string
     if (onComplete) onComplete(false);
     co_return;
   }
-  Platform::HttpRequest request(url);
+  // Streamed into the staging folder, never held in memory: the file appears under its name only
+  // once whole and flushed to the disk, as it is kept and applied again later without a new
+  // download.
+  try {
+    CheckDirectory();
+  } catch (const std::exception& error) {
+    // The staging folder replaced by a file, or not makeable: the download failed.
+    Platform::Log::Error(std::string("Add-on download not staged: ") + error.what());
+    if (onComplete) onComplete(false);
+    co_return;
+  }
+  Platform::HttpRequest request = Platform::HttpRequest::ToFile(url, path);
   request.Send();
   while (!request.IsDone()) {
     OnDownloadProgress.Invoke(request.Progress());
     co_await Platform::WaitSeconds{0.1f};
   }
-  // Any failure, an oversize body too: the body is then empty and must not become an add-on.
+  // Any failure, an oversize body or a full disk too: nothing is then left under the add-on's name.
   if (request.Result() != Platform::HttpResult::Success) {
-    Platform::Log::Info(request.Error());
-    if (onComplete) onComplete(false);
-    co_return;
-  }
-  // Kept and applied again later without a new download: flushed to the disk before it counts.
-  try {
-    CheckDirectory();
-    StagedFile::Write(path, request.Bytes());
-  } catch (const std::exception& error) {
-    // A full disk, or the staging folder replaced by a file: the download failed.
-    Platform::Log::Error(std::string("Add-on download not staged: ") + error.what());
+    if (request.CouldNotSave()) {
+      Platform::Log::Error("Add-on download not staged: " + request.Error());
+    } else {
+      Platform::Log::Info(request.Error());
+    }
     if (onComplete) onComplete(false);
     co_return;
   }

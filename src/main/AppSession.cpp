@@ -70,6 +70,11 @@ void AppSession::BuildContent() {
   }
 }
 
+void AppSession::OpenAddonFile(const std::filesystem::path& file) {
+  if (!scene_) return;
+  if (auto* windows = scene_->FindComponent<WindowsManager>()) windows->OpenAddonFile(file);
+}
+
 void AppSession::StartSoundOnceShown(Platform::Host::WindowHost& host) {
   host.AfterFirstPresent([root = assetsRoot_] {
     Platform::Audio::SetBackend(std::make_shared<Platform::Audio::SdlAudioBackend>(root));

@@ -48,6 +48,8 @@ class AppSession {
   // no sound is asked for before the first tap.
   void StartSoundOnceShown(Platform::Host::WindowHost& host);
 
+  // An add-on file handed to the running app: its screen, now or once the start is over.
+  void OpenAddonFile(const std::filesystem::path& file);
   Platform::Scene& Scene() { return *scene_; }
   // What the scene's own check found wrong (also logged); empty for a sound scene.
   const std::vector<std::string>& Problems() const { return problems_; }

@@ -29,10 +29,10 @@ constexpr Subcommand kSubcommands[] = {
      "FILE", 1, -1, RunImportCommand, false, false, false, true},
     {"inspect", "Shows what importing FILE would do: its packs and whether each would be added or replaced "
                 "(changes nothing); --check also what the game would find broken in it",
-     "FILE", 1, 1, RunInspectCommand, false, false, false, false, true},
+     "FILE", 1, 1, RunInspectCommand, false, false, false, false, true, true},
     {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
              "prints which application it chose",
-     "FILE", 1, 1, RunOpenCommand},
+     "FILE", 1, 1, RunOpenCommand, false, false, false, false, false},
     {"list", "Lists the installed packs: kind, name, version, uuid and folder", "", 0, 0, RunListCommand},
     {"worlds", "Lists the game's worlds by name, played last first, and how many packs each has on", "", 0, 0,
      RunWorldsCommand},
@@ -175,8 +175,9 @@ std::string ModeConflict(const CLI::App& app, const ProgramRequest& request) {
   for (const char* mode : {"--window", "--tour", "--headless", "--sample"}) {
     if (app.count(mode) > 0) asked.emplace_back(mode);
   }
-  if (!request.file.empty() && (asked.empty() || asked.front() != "--window")) {
-    if (!asked.empty()) return "an add-on FILE opens in the window; it does not go with " + asked.front();
+  // The file screen is the window's, or the headless scene's.
+  if (!request.file.empty() && !asked.empty() && asked.front() != "--window" && asked.front() != "--headless") {
+    return "an add-on FILE opens in the window (or --headless); it does not go with " + asked.front();
   }
   if (asked.size() > 1) return asked[0] + " and " + asked[1] + " are two ways of running; choose one";
   return {};

@@ -35,6 +35,8 @@ struct Subcommand {
   // It changes the game folder, so it refuses while the game runs on it, unless
   // --game-running-ok says to go on.
   bool changesGameFolder = false;
+  // It works through the installer plugin, so it needs a Java runtime.
+  bool usesPlugin = true;
   bool takesCheck = false;  // --check
 };
 

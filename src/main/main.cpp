@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 #include "main/AppSession.h"
 #include "main/CommandLine.h"
+#include "main/OneInstance.h"
 #include "main/Tour.h"
 #include "platform/ads/WindowAdPresenter.h"
 #include "platform/audio/AudioBackend.h"
@@ -22,6 +24,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/SampleScene.h"
 #include "platform/host/WindowHost.h"
+#include "platform/java/JavaVm.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
 #include "platform/prefs/ProgramFiles.h"
@@ -34,6 +37,10 @@ namespace {
 
 using namespace LoomwingMods::App;
 using Mode = ProgramRequest::Mode;
+
+// The exit status of a run whose Java VM crashed (the VM itself aborts the process, 134, when it
+// gets there first).
+constexpr int kJavaVmFailed = 70;
 
 SessionOptions SessionFor(const ProgramRequest& request) {
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
@@ -68,14 +75,16 @@ int RunTourMode(const ProgramRequest& request) {
   return result.Ok() ? 0 : 1;
 }
 
-int RunHeadless(const ProgramRequest& request) {
+int RunHeadless(const ProgramRequest& request, OneInstance* instance) {
   Platform::VirtualClock clock;
   AppSession session(SessionFor(request));
   auto& scene = session.CreateScene(clock);
   Platform::Host::HeadlessHost host(scene, clock);
   session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
   session.BuildContent();
+  if (instance) instance->Serve(session, nullptr);
   host.RunFor(request.headlessSeconds);
+  if (instance) instance->StopServing();
   return 0;
 }
 
@@ -89,7 +98,7 @@ int RunSample() {
   return host.Run();
 }
 
-int RunWindow(const ProgramRequest& request) {
+int RunWindow(const ProgramRequest& request, OneInstance* instance) {
   Platform::RealClock clock;
   AppSession session(SessionFor(request));
   auto& scene = session.CreateScene(clock);
@@ -104,7 +113,9 @@ int RunWindow(const ProgramRequest& request) {
     session.StartSoundOnceShown(host);
     session.StartAds(std::make_unique<Platform::Ads::WindowAdPresenter>(scene));
     session.BuildContent();
+    if (instance) instance->Serve(session, &host);
     exitCode = host.Run();
+    if (instance) instance->StopServing();
     session.End();
   }
   Platform::Audio::SetBackend(nullptr);
@@ -125,6 +136,13 @@ bool RefusedWhileTheGameRuns(const ProgramRequest& request, const std::filesyste
 }
 
 int RunSubcommand(const ProgramRequest& request) {
+  // A command that works through the installer plugin needs a Java runtime; without one, one line
+  // says so.
+  if (const auto missing = request.subcommand->usesPlugin ? Platform::Java::JavaVm::MissingRuntime() : "";
+      !missing.empty()) {
+    std::cerr << "loomwing-mods " << request.subcommand->name << ": " << missing << "\n";
+    return 1;
+  }
   const auto folders = Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder);
   if (RefusedWhileTheGameRuns(request, folders.game)) return 1;
   Platform::DataFolder::SetOverride(folders.data);
@@ -148,6 +166,45 @@ void NameTheWindowClass() {
 }
 
 bool IsWindowMode(Mode mode) { return mode == Mode::Window || mode == Mode::Sample || mode == Mode::OpenFile; }
+
+// The data folder whose preferences the run keeps, which it must have to itself; none for a run
+// that keeps none there (the sample, a command, a tour in its own folders).
+std::optional<std::filesystem::path> KeptDataFolder(const ProgramRequest& request, bool windowRun) {
+  switch (request.mode) {
+    case Mode::Window:
+    case Mode::OpenFile:
+    case Mode::Headless:
+      break;
+    case Mode::Auto:
+    case Mode::Tour:
+      if (!windowRun && request.dataFolder.empty()) return std::nullopt;
+      break;
+    case Mode::Sample:
+    case Mode::Subcommand:
+      return std::nullopt;
+  }
+  return Platform::UserFolders::Resolve(request.dataFolder, request.gameFolder).data;
+}
+
+// Ends the run so that its status is true: exiting while the Java VM is being made crashes it, so
+// a start under way is waited for (bounded), and a VM that has crashed is never a success.
+int EndOfRun(int exitCode) {
+  constexpr auto kLongestStart = std::chrono::seconds(10);
+  const bool settled = Platform::Java::JavaVm::AwaitStartBeforeExit(kLongestStart);
+  if (const auto report = Platform::Java::JavaVm::FatalErrorReport(); !report.empty()) {
+    std::cerr << "loomwing-mods: the Java VM failed; its report is " << report.string() << "\n";
+    std::fflush(nullptr);
+    std::_Exit(kJavaVmFailed);
+  }
+  if (!settled) {
+    // Tearing the process down under a VM still being made would crash it; end it at once.
+    std::cerr << "loomwing-mods: the Java VM was still starting after " << kLongestStart.count()
+              << " s; ending without it\n";
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
+  return exitCode;
+}
 
 // What was printed reached standard output, or the run fails: a script reading a full disk or a
 // closed pipe must not take an empty answer for a whole one.
@@ -176,19 +233,29 @@ int Run(int argc, char** argv) {
                  "--tour and --headless need none\n";
     return 1;
   }
+  const bool windowRun = IsWindowMode(request.mode) || (request.mode == Mode::Auto && display->IsOpen());
+  std::optional<OneInstance> instance;
+  if (const auto folder = KeptDataFolder(request, windowRun)) {
+    instance.emplace(*folder, windowRun, request.file, std::cout, std::cerr);
+    if (instance->GetRole() == OneInstance::Role::Ended) return instance->ExitCode();
+  }
+  OneInstance* serving = instance ? &*instance : nullptr;
   // Every run but a subcommand draws or measures text: SDL2 and its font and picture libraries
   // open while it starts.
   std::optional<Platform::Render::RenderLibraryPreload> preload;
   if (request.mode != Mode::Subcommand) preload.emplace();
+  // The tour takes no requests: a later start is told at once that it does not answer.
+  const bool takesRequests = windowRun || request.mode == Mode::Headless;
+  if (serving && !takesRequests) serving->StopServing();
   switch (request.mode) {
     case Mode::Tour: return RunTourMode(request);
-    case Mode::Headless: return RunHeadless(request);
-    case Mode::Window: return RunWindow(request);
-    case Mode::OpenFile: return RunWindow(request);
+    case Mode::Headless: return RunHeadless(request, serving);
+    case Mode::Window: return RunWindow(request, serving);
+    case Mode::OpenFile: return RunWindow(request, serving);
     case Mode::Sample: return RunSample();
     case Mode::Subcommand: return RunSubcommand(request);
     case Mode::Auto:
-      if (display->IsOpen()) return RunWindow(request);
+      if (display->IsOpen()) return RunWindow(request, serving);
       std::cout << "No display found; running the headless tour instead (screenshots in " << TourFolder(request).string()
                 << ").\n";
       return RunTourMode(request);
@@ -198,4 +265,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return WithOutputWritten(Run(argc, argv)); }
+int main(int argc, char** argv) { return EndOfRun(WithOutputWritten(Run(argc, argv))); }

@@ -51,7 +51,6 @@ namespace Screens = LoomwingMods::UI;
 
 namespace {
 
-constexpr float kScreenWidth = 1080.0f;
 // From each side of a bar to its title: past the back button on the left and, as far, on the
 // right (past the language button, on the bars that have one).
 constexpr float kHeaderTitleInset = 280.0f;

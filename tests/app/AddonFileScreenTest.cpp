@@ -228,4 +228,25 @@ TEST_F(AddonFileScreenTest, APlanForAScreenCancelledMeanwhileIsDropped) {
   EXPECT_EQ(Text(view->NameText()), "broken.mcpack");
 }
 
+// A file handed to the running app by a later start: before the start is over it waits for it;
+// during an install from this screen it waits until that answer has been seen and closed.
+TEST_F(AddonFileScreenTest, AFileHandedToTheRunningAppOpensWhenThePlayerCanSeeIt) {
+  windows->OpenAddonFile(kDragonFlight);
+  runner->RunFor(1.0);
+  EXPECT_FALSE(Active("AddonFile")) << "opened before the start was over";
+  windows->ShowStartMenu();
+  ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Planned; }));
+  EXPECT_EQ(Text(view->NameText()), "loomwing_dragon_flight.mcaddon");
+
+  Tap(view->InstallButton());
+  files.Write("second.mcpack", "plain text");
+  windows->OpenAddonFile(files.Path() / "second.mcpack");
+  ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Answered; }));
+  EXPECT_EQ(Text(view->PlanText()), "Installed. Start the game to use it.") << "the answer is shown, not replaced";
+  Tap(view->CancelButton());
+  ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Planned; }));
+  EXPECT_TRUE(Active("AddonFile"));
+  EXPECT_EQ(Text(view->NameText()), "second.mcpack");
+}
+
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
+#include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,27 +16,7 @@ using LoomwingMods::App::CommandLine;
 using LoomwingMods::App::ProgramRequest;
 using testing::HasSubstr;
 
-struct ProgramRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built program in `folder` with these words (test constants, quoted for the shell).
-// Standard output goes to `stdoutTo` ("stdout.txt" is read back into the run's out).
-ProgramRun RunProgram(const Testing::TempFolder& folder, const std::vector<std::string>& words,
-                      const std::string& environment = "", const std::string& stdoutTo = "stdout.txt") {
-  std::string command = "cd '" + folder.Path().string() + "' && " + environment + " '" LW_PROGRAM "'";
-  for (const auto& word : words) command += " '" + word + "'";
-  command += " >" + stdoutTo + " 2>stderr.txt </dev/null";
-  const int status = std::system(command.c_str());
-  const bool toFile = stdoutTo == "stdout.txt";
-  ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, toFile ? folder.Read("stdout.txt") : "",
-                 folder.Read("stderr.txt")};
-  std::filesystem::remove(folder / "stdout.txt");
-  std::filesystem::remove(folder / "stderr.txt");
-  return run;
-}
+using AppTests::RunProgram;
 
 struct BadInput {
   const char* name;
@@ -123,13 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodInput{"Version", {"--version"}, "loomwing-mods 0.1.0\n"}),
     [](const testing::TestParamInfo<GoodInput>& info) { return info.param.name; });
 
+// No driver is named, as on a player's desktop: SDL would fall back to its offscreen driver for a
+// stale display and run an unseen window for ever. (A desktop session has a runtime folder; without
+// one the Wayland library prints a line of its own.)
+constexpr const char* kNoDisplays[] = {
+    "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=\"$PWD\"",
+    "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:64999 XDG_RUNTIME_DIR=\"$PWD\"",
+    "env -u SDL_VIDEODRIVER -u DISPLAY WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=\"$PWD\"",
+};
+
 TEST(CommandLine, AWindowWithoutADisplaySaysSoAndFails) {
   Testing::TempFolder folder;
-  for (const std::vector<std::string>& words : {std::vector<std::string>{"--window"}, {"--sample"}, {"a.mcaddon"}}) {
-    const auto run = RunProgram(folder, words, "env -u DISPLAY -u WAYLAND_DISPLAY");
-    EXPECT_EQ(run.code, 1) << words[0];
-    EXPECT_THAT(run.err, HasSubstr("no display")) << words[0];
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  for (const char* environment : kNoDisplays) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"--window"}, {"--sample"}, {"a.mcaddon"}}) {
+      const auto run = RunProgram(folder, words, environment);
+      EXPECT_EQ(run.code, 1) << words[0] << " under " << environment;
+      EXPECT_THAT(run.err, HasSubstr("no display")) << words[0] << " under " << environment;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+  }
+}
+
+TEST(CommandLine, WithoutADisplayTheDefaultRunsTheTour) {
+  for (const char* environment : {kNoDisplays[1], kNoDisplays[2]}) {
+    Testing::TempFolder folder;
+    const auto run = RunProgram(folder, {"--data-dir", "data", "--game-dir", "game"}, environment);
+    EXPECT_EQ(run.code, 0) << environment << "\n" << run.err;
+    EXPECT_THAT(run.out, HasSubstr("No display found; running the headless tour instead")) << environment;
+    EXPECT_TRUE(std::filesystem::exists(folder / "out" / "tour" / "summary.txt")) << environment;
   }
 }
 
@@ -139,6 +139,28 @@ TEST(CommandLine, AWindowWithoutSdl2SaysWhyAndFails) {
   EXPECT_EQ(run.code, 1);
   EXPECT_THAT(run.err, HasSubstr("SDL2 could not be opened (/nonexistent/libSDL2-2.0.so.0"));
   EXPECT_EQ(run.out, "");
+}
+
+TEST(CommandLine, ACommandWithoutAJavaRuntimeNamesThePackageToInstall) {
+  Testing::TempFolder folder;
+  std::filesystem::create_directories(folder / "game");
+  std::filesystem::create_directories(folder / "no-runtimes");
+  const std::string environment =
+      "env -u LOOMWING_LIBJVM -u JAVA_HOME PATH=/nonexistent LOOMWING_JVM_DIR=\"$PWD/no-runtimes\"";
+  for (const std::vector<std::string>& words : {std::vector<std::string>{"list"}, {"import", "a.mcpack"}}) {
+    std::vector<std::string> all = words;
+    all.insert(all.end(), {"--game-dir", "game", "--data-dir", "data"});
+    const auto run = RunProgram(folder, all, environment);
+    EXPECT_EQ(run.code, 1) << words[0];
+    EXPECT_THAT(run.err, HasSubstr("no Java runtime found")) << words[0];
+    EXPECT_THAT(run.err, HasSubstr("install openjdk-17-jre-headless or newer")) << words[0];
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  // Handing a file to the game's launcher needs no Java.
+  const auto open = RunProgram(folder, {"open", "missing.mcaddon", "--data-dir", "data"}, environment);
+  EXPECT_EQ(open.code, 1);
+  EXPECT_THAT(open.err, testing::Not(HasSubstr("no Java runtime found")));
 }
 
 struct LogLevelCase {

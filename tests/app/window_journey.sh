@@ -9,7 +9,8 @@
 #
 # With an add-on FILE (third argument) the program is started as "Open with" starts it,
 # `loomwing-mods FILE`: after the start the file's screen shows its plan; Install puts it into
-# the game folder, and Cancel returns to the main menu. Exits 0 when all of that happened.
+# the game folder, and Cancel returns to the main menu; a second start on the same file then hands
+# it to the running app, which opens its screen again. Exits 0 when all of that happened.
 program="$1"
 work="$2"
 file="${3:-}"
@@ -81,6 +82,14 @@ if [ -n "$file" ]; then
     tries=$((tries + 1))
   done
   [ "$(grep -c "Page -> MainMenu" "$log")" -ge 3 ] || { echo "Cancel did not return to the main menu" >&2; cat "$log" >&2; finish 10; }
+  # "Open with" again while the app runs: the second start hands the file to this one and ends,
+  # and this one opens the file's screen again.
+  handed=$("$program" "$file" --data-dir "$work/data" --game-dir "$work/com.mojang" 2>&1) ||
+    { echo "the second start failed: $handed" >&2; finish 11; }
+  case "$handed" in *"it was asked to open"*) ;; *) echo "the second start did not hand over: $handed" >&2; finish 11 ;; esac
+  tries=0
+  while [ "$(grep -c "Page -> AddonFile" "$log")" -lt 2 ] && [ $tries -lt 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+  [ "$(grep -c "Page -> AddonFile" "$log")" -ge 2 ] || { echo "the running app did not open the handed file" >&2; cat "$log" >&2; finish 12; }
   finish 0
 fi
 

@@ -189,17 +189,14 @@ class AppCoreReports : public BridgeTest {
   LoomwingMods::Core::AppCore* core = nullptr;
 };
 
-// The registration waits for the VM's readiness on the dispatcher, never inside the frame that
-// asked for it.
-TEST_F(AppCoreReports, AppCoreRegistersHalfASecondAfterItsStartOnceTheVmIsReady) {
+// Half a second after its start the core registers with the bridge, which it makes; the bridge
+// hands the callbacks to the plugin at once when the Java VM runs (as it does in this process).
+TEST_F(AppCoreReports, AppCoreRegistersWithTheBridgeHalfASecondAfterItsStart) {
   runner.RunFor(0.45);
   EXPECT_EQ(scene->FindObject("AddonInstaller"), nullptr);
-  // The VM runs already in this process: its readiness is posted in the frame that asks.
-  while (!Platform::MainThreadDispatcher::HasPending() && clock.Now() < 1.0) runner.Step();
+  while (scene->FindObject("AddonInstaller") == nullptr && clock.Now() < 1.0) runner.Step();
   EXPECT_GE(clock.Now(), 0.5);
-  EXPECT_EQ(scene->FindObject("AddonInstaller"), nullptr);
-  runner.Step();
-  EXPECT_NE(scene->FindObject("AddonInstaller"), nullptr);
+  EXPECT_LT(clock.Now(), 0.6);
   EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods", "SetCallbacks"));
 }
 

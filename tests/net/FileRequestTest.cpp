@@ -103,7 +103,7 @@ TEST_F(FileRequest, UnreadablePathIsConnectionErrorNamingIt) {
 
 TEST_F(FileRequest, FileOverTheBodyCapIsDataProcessingError) {
   Platform::HttpSettings settings = HttpClient::Instance().Settings();
-  settings.maxBodyBytes = 100;
+  settings.maxFileBodyBytes = 100;
   HttpClient::Instance().SetSettings(settings);
   HttpRequest request = HttpRequest::ForFile(Write("big.mcpack", SomeBinary(1000)));
   request.WaitUntilDone();

@@ -17,7 +17,7 @@ void HttpFixture::TearDown() { Platform::HttpClient::Instance().SetSettings(save
 
 void HttpFixture::SetMaxBodyBytes(std::uint64_t bytes) {
   Platform::HttpSettings settings = Platform::HttpClient::Instance().Settings();
-  settings.maxBodyBytes = bytes;
+  settings.maxTextBodyBytes = bytes;
   Platform::HttpClient::Instance().SetSettings(settings);
 }
 

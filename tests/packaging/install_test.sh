@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary DESTDIR and uses it as a player would: runs the installed
-# program from there (--version, inspect, import into a temporary game folder, the headless
-# tour), validates the desktop entry, and asks the MIME database of a temporary HOME and
+# program from there (--version, inspect, import into a temporary game folder with the class
+# archive the first run made, the headless tour), validates the desktop entry, and asks the MIME database of a temporary HOME and
 # XDG_DATA_HOME whether an .mcaddon is recognised and the app offered for it (and not made the
 # default). Usage: install_test.sh BUILD_DIR WORK_DIR
 set -u
@@ -31,14 +31,23 @@ case "$version" in "loomwing-mods "*) ;; *) fail "--version printed: $version" ;
 
 game="$work/com.mojang"
 mkdir -p "$game"
-"$program" inspect "$addon" --game-dir "$game" --data-dir "$work/data" >"$work/inspect.txt" 2>&1 ||
-  { cat "$work/inspect.txt" >&2; fail "inspect failed"; }
+# The first Java run makes the installed program's class archive in the data folder, in a process
+# of its own that shares its standard error: reading that to its end waits for it.
+inspected=$("$program" inspect "$addon" --game-dir "$game" --data-dir "$work/data" 2>&1) ||
+  { echo "$inspected" >&2; fail "inspect failed"; }
+printf '%s
+' "$inspected" >"$work/inspect.txt"
 grep -Eq "^add +behavior_packs/loomwing_dragon_flight BP" "$work/inspect.txt" || { cat "$work/inspect.txt" >&2; fail "inspect showed no plan"; }
 "$program" import "$addon" --game-dir "$game" --data-dir "$work/data" --verbose >"$work/import.txt" 2>&1 ||
   { cat "$work/import.txt" >&2; fail "import failed"; }
 [ -f "$game/behavior_packs/loomwing_dragon_flight BP/manifest.json" ] || { cat "$work/import.txt" >&2; fail "import put nothing into the game folder"; }
 grep -q "class path: $share/loomwing-mods/plugin/loomwing-host.jar:$share/loomwing-mods/plugin/loomwing-plugin.jar" "$work/import.txt" ||
   { cat "$work/import.txt" >&2; fail "the installed program did not run its own jars"; }
+# (A sanitizer build makes no class list, so its installation makes no archive.)
+if [ -f "$share/loomwing-mods/plugin/loomwing-classes.txt" ]; then
+  grep -q "class archive: $work/data/class-archive/loomwing-classes-" "$work/import.txt" ||
+    { cat "$work/import.txt" >&2; fail "the installed program did not use the class archive its first run made"; }
+fi
 ! grep -q "SDL2" "$work/inspect.txt" "$work/import.txt" || { cat "$work/import.txt" >&2; fail "a subcommand opened SDL2"; }
 unset LOOMWING_LIBSDL2
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <cstring>
+#include <sstream>
 
 #include "platform/render/sdl/XErrorFilter.h"
 
@@ -11,12 +13,31 @@ namespace Platform::Host {
 
 namespace {
 
-bool DisplayNamed() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return false;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
+// SDL's drivers that draw into memory only.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool SameName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// A driver asked for by name may be any; otherwise a display server must be named.
+bool WorthTrying() { return IsSet("SDL_VIDEODRIVER") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+
+bool Named(const std::string& driver, const char* requested) {
+  if (requested == nullptr) return false;
+  std::istringstream names(requested);
+  std::string name;
+  while (std::getline(names, name, ',')) {
+    if (SameName(name, driver)) return true;
+  }
+  return false;
 }
 
 // The app takes no typed text, so its input method needs no compose sequences. Without this, the
@@ -34,10 +55,24 @@ bool InitVideoWithoutComposeTable() {
 
 }  // namespace
 
+bool DisplayConnection::IsUsable(const std::string& driver, const char* requested) {
+  if (driver.empty()) return false;
+  if (Named(driver, requested)) return true;
+  for (const char* invisible : kInvisibleDrivers) {
+    if (SameName(driver, invisible)) return false;
+  }
+  return true;
+}
+
 DisplayConnection::DisplayConnection() {
-  if (!DisplayNamed() || !InitVideoWithoutComposeTable()) return;
-  open_ = SDL_GetNumVideoDisplays() > 0;
-  if (!open_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!WorthTrying() || !InitVideoWithoutComposeTable()) return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  driver_ = driver ? driver : "";
+  open_ = IsUsable(driver_, std::getenv("SDL_VIDEODRIVER")) && SDL_GetNumVideoDisplays() > 0;
+  if (!open_) {
+    driver_.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 }
 
 DisplayConnection::~DisplayConnection() {

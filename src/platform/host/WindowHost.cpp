@@ -61,6 +61,12 @@ void WindowHost::Quit(int exitCode) {
   exitCode_ = exitCode;
 }
 
+void WindowHost::Raise() {
+  if (!window_ || window_->Window() == nullptr) return;
+  SDL_RestoreWindow(window_->Window());
+  SDL_RaiseWindow(window_->Window());
+}
+
 void WindowHost::AfterFirstPresent(std::function<void()> work) { afterFirstPresent_ = std::move(work); }
 
 void WindowHost::HandleEvent(const void* raw) {

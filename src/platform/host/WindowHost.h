@@ -45,6 +45,8 @@ class WindowHost {
   // time): for what the user needs soon but the first picture should not wait for, nor share
   // the machine with.
   void AfterFirstPresent(std::function<void()> work);
+  // Brings the window forward (restored if it was minimised), as far as the desktop lets it.
+  void Raise();
   Render::SdlWindow& Window() { return *window_; }
   const FrameTimeRecord& FrameTimes() const { return frameTimes_; }
 

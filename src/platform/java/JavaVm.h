@@ -21,19 +21,22 @@
 //                         tens of megabytes of its own, and brings a short import nothing
 //   -XX:-UsePerfData      no performance-data file in /tmp, no shared page to keep it in
 //   -Xshare:auto          a shared class archive when present: faster start, less memory.
-//                         The plugin's own (ClassArchive, made by the build) when it is beside
-//                         the program and fits the class path, else the JDK's. An archive that
-//                         does not fit is not passed: the VM would ignore it and then share
-//                         nothing, not even the JDK's classes (a start about twice as slow).
+//                         The plugin's own when one fits this runtime and class path (see
+//                         ClassArchive: the build's, or one made in the data folder on first
+//                         use), else the JDK's.
 //   -XX:+DisableAttachMechanism
 //                         no attach socket: with -Xrs the VM would open one at start, through
 //                         which any local process of the user could load code into ours
+//   -XX:ErrorFile, -XX:ReplayDataFile
+//                         a fatal error's report (hs_err_pid<pid>.log) and a compiler crash's
+//                         replay data go to the app's data folder, never the current folder
 // Android: the system's VM is used (JNI_OnLoad or SDL's JNI environment); Configure has no
 // effect there and the bridge's classes ship inside the app package.
 //
 // Guarantees: thread-safe; the VM is created once and never destroyed (JNI cannot create a
 // second one in the process). If it cannot be started, that and every later Java call throw
 // the same JavaException.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -70,6 +73,19 @@ class JavaVm {
   // Loads a class by binary name, running its static initialiser; throws JavaException.
   static void Preload(const std::string& className);
   static bool IsStarted();
+  // For the program's end: from now on no start begins, and one under way (on any thread, the
+  // background start asked for before, with its warm-up too) is waited for, up to `bound`:
+  // exiting while the VM is being made crashes it. False when one was still under way at the
+  // bound.
+  // (Test seam: LOOMWING_HOLD_JAVA_START=open-library, create-vm, warm-up or report holds a
+  // start at that point until the program begins to end.)
+  static bool AwaitStartBeforeExit(std::chrono::milliseconds bound);
+  // This process's VM's report of a fatal error (hs_err_pid<pid>.log in the data folder) when
+  // the VM has written one; empty otherwise.
+  static std::filesystem::path FatalErrorReport();
+  // Empty when a Java runtime is there to start (or the VM runs); else one line saying that none
+  // was found and which package to install.
+  static std::string MissingRuntime();
 
   // The class path the VM runs with, or will start with.
   static std::vector<std::string> ClassPath();
@@ -79,13 +95,14 @@ class JavaVm {
   // The bridge's own jar: $LOOMWING_HOST_JAR, else plugin/loomwing-host.jar among the
   // program's files, else the one in the build tree.
   static std::string HostJar();
-  // `folder`/plugin/loomwing-classes.jsa when the VM can use it with `classPath`: the class
-  // path starts with the two jars beside it (loomwing-host.jar, loomwing-plugin.jar) that it
-  // was made from, and neither has changed since (is newer than the archive). Else empty.
-  static std::string ClassArchiveFor(const std::filesystem::path& folder, const std::vector<std::string>& classPath);
   // The options every VM we create gets, besides the class path and properties (for
   // measuring against a plain java program started alike).
   static std::vector<std::string> FixedOptions();
+
+ private:
+  // Start, also once the program has begun to end when the start was asked for before.
+  static void StartVm(bool askedBeforeTheEnd);
+  static void StartAndWarmUp(const std::function<void()>& warmUp);
 };
 
 }  // namespace Platform::Java

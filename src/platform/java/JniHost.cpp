@@ -34,6 +34,8 @@ JavaVM* JniHost::ObtainVm(const std::vector<std::string>&, bool& created, std::s
   return vm;
 }
 
+std::filesystem::path JniHost::RuntimeLibrary() { return {}; }
+
 jint JniHost::AttachCurrentThread(JavaVM& vm, JNIEnv*& env, JavaVMAttachArgs& args) {
   return vm.AttachCurrentThread(&env, &args);
 }
@@ -96,6 +98,12 @@ JavaVM* JniHost::ObtainVm(const std::vector<std::string>& options, bool& created
   }
   created = true;
   return vm;
+}
+
+std::filesystem::path JniHost::RuntimeLibrary() {
+  std::string error;
+  const JniLibrary* library = JniLibrary::Open(error);
+  return library ? library->path : std::filesystem::path();
 }
 
 jint JniHost::AttachCurrentThread(JavaVM& vm, JNIEnv*& env, JavaVMAttachArgs& args) {

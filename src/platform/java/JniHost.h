@@ -4,6 +4,7 @@
 // over the activity. Every platform difference of the bridge lives in JniHost.cpp.
 #include <jni.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class JniHost {
   // are not used. Returns null and fills `error` when there is none.
   static JavaVM* ObtainVm(const std::vector<std::string>& options, bool& created,
                           std::string& error);
+  // Desktop: the libjvm a VM is made by (opened here if need be); empty on Android and when there
+  // is none (ObtainVm then says why).
+  static std::filesystem::path RuntimeLibrary();
   // AttachCurrentThread (its out-parameter's type differs between the two jni.h files).
   static jint AttachCurrentThread(JavaVM& vm, JNIEnv*& env, JavaVMAttachArgs& args);
   // A local reference to the class loader that sees the app's classes (the system class

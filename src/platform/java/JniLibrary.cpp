@@ -2,9 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <vector>
+#include <system_error>
 
+#include "platform/java/JvmLocations.h"
 #include "platform/loader/SharedLibrary.h"
 
 namespace Platform::Java::Jni {
@@ -12,14 +12,10 @@ namespace {
 
 constexpr const char* kLibraryName = "libjvm.so";
 
-std::vector<std::string> Candidates() {
-  std::vector<std::string> paths;
-  if (const char* fromEnv = std::getenv("LOOMWING_LIBJVM"); fromEnv && *fromEnv) paths.emplace_back(fromEnv);
-  paths.emplace_back(LW_JVM_LIBRARY_PATH);
-  if (const char* home = std::getenv("JAVA_HOME"); home && *home) {
-    paths.push_back(std::string(home) + "/lib/server/" + kLibraryName);
-  }
-  return paths;
+std::filesystem::path RealPath(const std::filesystem::path& path) {
+  std::error_code error;
+  auto real = std::filesystem::canonical(path, error);
+  return error ? path : real;
 }
 
 std::optional<JniLibrary> Resolve(void* handle, std::string& error) {
@@ -30,6 +26,10 @@ std::optional<JniLibrary> Resolve(void* handle, std::string& error) {
     error += "; the library has no JNI invocation functions";
     return std::nullopt;
   }
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(library.createVm), &info) != 0 && info.dli_fname) {
+    library.path = RealPath(info.dli_fname);
+  }
   return library;
 }
 
@@ -38,10 +38,16 @@ std::optional<JniLibrary> Resolve(void* handle, std::string& error) {
 std::optional<JniLibrary> JniLibrary::Load(std::string& error) {
   // A host program or test harness may have loaded a VM library already: use that one.
   if (void* loaded = dlopen(kLibraryName, RTLD_NOW | RTLD_NOLOAD)) return Resolve(loaded, error);
-  for (const auto& path : Candidates()) {
+  const auto locations = JvmLocations::FromEnvironment();
+  const auto libraries = locations.Libraries();
+  if (libraries.empty()) {
+    error = locations.NoneFound();
+    return std::nullopt;
+  }
+  for (const auto& path : libraries) {
     if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return Resolve(handle, error);
     const char* reason = dlerror();
-    error += (error.empty() ? "" : "; ") + std::string(reason ? reason : path + ": not loadable");
+    error += (error.empty() ? "" : "; ") + std::string(reason ? reason : path.string() + ": not loadable");
   }
   error = "libjvm could not be opened (" + error + ")";
   return std::nullopt;

@@ -44,7 +44,7 @@ bool HttpClient::EnsureMulti() {
 
 void HttpClient::Poll() {
   CheckThread();
-  if (activeTransfers_ == 0) {
+  if (attached_.empty()) {
     return;
   }
   int running = 0;
@@ -52,7 +52,22 @@ void HttpClient::Poll() {
     Log::Error(std::string("HTTP client: transfers could not advance: ") + curl_->multiStrerror(code));
   }
   CompleteFinishedTransfers();
+  EndOverdueTransfers();
 }
+
+void HttpClient::EndOverdueTransfers() {
+  const double now = Now();
+  // Ending one takes it off the list.
+  const std::vector<HttpTransfer*> running = attached_;
+  for (HttpTransfer* transfer : running) transfer->EndIfOverdue(now);
+}
+
+void HttpClient::SetClock(const IClock* clock) {
+  CheckThread();
+  clock_ = clock ? clock : &realClock_;
+}
+
+double HttpClient::Now() const { return clock_->Now(); }
 
 void HttpClient::CompleteFinishedTransfers() {
   int queued = 0;
@@ -71,7 +86,7 @@ void HttpClient::CompleteFinishedTransfers() {
   }
 }
 
-bool HttpClient::HasActiveTransfers() const { return activeTransfers_ > 0; }
+bool HttpClient::HasActiveTransfers() const { return !attached_.empty(); }
 
 double HttpClient::SuggestedWaitSeconds() const {
   if (!HasActiveTransfers()) {
@@ -111,7 +126,7 @@ bool HttpClient::Attach(HttpTransfer& transfer) {
     return false;
   }
   transfer.SetAttached(true);
-  ++activeTransfers_;
+  attached_.push_back(&transfer);
   return true;
 }
 
@@ -122,7 +137,7 @@ void HttpClient::Detach(HttpTransfer& transfer) {
   }
   curl_->multiRemoveHandle(AsMulti(multi_), static_cast<CURL*>(transfer.EasyHandle()));
   transfer.SetAttached(false);
-  --activeTransfers_;
+  std::erase(attached_, &transfer);
 }
 
 void HttpClient::CheckThread() const {

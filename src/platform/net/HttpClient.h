@@ -16,8 +16,10 @@
 //   transfer is restarted or moved.
 #include <cstddef>
 #include <thread>
+#include <vector>
 
 #include "platform/net/HttpSettings.h"
+#include "platform/scene/Clock.h"
 
 namespace Platform {
 
@@ -45,6 +47,10 @@ class HttpClient {
   const HttpSettings& Settings() const;
   // Applies to requests sent from now on.
   void SetSettings(HttpSettings settings);
+  // The clock requests' deadlines are kept on: steady real time unless a clock is given (a
+  // test's virtual one; null: real time again). Poll() ends a request whose deadline has passed.
+  void SetClock(const IClock* clock);
+  double Now() const;
 
   static constexpr double kMaxWaitWhileActiveSeconds = 0.02;
 
@@ -61,14 +67,17 @@ class HttpClient {
   // not available (logged once).
   bool EnsureMulti();
   void CompleteFinishedTransfers();
+  void EndOverdueTransfers();
   void CheckThread() const;
 
   const CurlLibrary* curl_ = nullptr;
   void* multi_ = nullptr;  // CURLM*, kept opaque so that app code including this header never sees curl
   bool multiFailed_ = false;
-  std::size_t activeTransfers_ = 0;
+  std::vector<HttpTransfer*> attached_;
   HttpSettings settings_;
   std::thread::id ownerThread_;
+  RealClock realClock_;
+  const IClock* clock_ = &realClock_;
 };
 
 }  // namespace Platform

@@ -23,6 +23,12 @@ HttpRequest::HttpRequest(std::string url) : transfer_(std::make_unique<HttpTrans
 
 HttpRequest HttpRequest::ForFile(const std::filesystem::path& path) { return HttpRequest(FileUrl(path)); }
 
+HttpRequest HttpRequest::ToFile(std::string url, std::filesystem::path file) {
+  HttpRequest request(std::move(url));
+  request.transfer_->SaveBodyTo(std::move(file));
+  return request;
+}
+
 HttpRequest::~HttpRequest() = default;
 HttpRequest::HttpRequest(HttpRequest&& other) noexcept = default;
 HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept = default;
@@ -53,6 +59,8 @@ std::string HttpRequest::Text() const {
 }
 
 const std::string& HttpRequest::Error() const { return Transfer().Error(); }
+
+bool HttpRequest::CouldNotSave() const { return Transfer().CouldNotSave(); }
 
 long HttpRequest::ResponseCode() const { return Transfer().ResponseCode(); }
 

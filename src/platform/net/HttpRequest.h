@@ -1,7 +1,8 @@
 #pragma once
-// One HTTP GET request (or packaged-file read through a file:// URL) whose body is collected in
-// memory. Create it, Send() it, then check IsDone() on later frames while the frame loop calls
-// HttpClient::Instance().Poll(); or call WaitUntilDone() to finish it on the spot.
+// One HTTP GET request: a text answer collected in memory, a packaged-file read through a file://
+// URL (ForFile), or a download streamed into a file (ToFile). Create it, Send() it, then check
+// IsDone() on later frames while the frame loop calls HttpClient::Instance().Poll(); or call
+// WaitUntilDone() to finish it on the spot.
 //
 // Guarantees:
 // - Thread: a request belongs to the thread that runs the frame loop (the main thread). Create,
@@ -11,7 +12,11 @@
 //   scheme or a libcurl that cannot be opened ends it at Send() with ConnectionError and an
 //   explanation in Error(), never a crash.
 // - Bytes()/Text() hold the body only after Success. After any failure they are empty, so an
-//   error page or a cut-off body can never be mistaken for content.
+//   error page or a cut-off body can never be mistaken for content. A download's file appears
+//   under its name only with Success, whole and flushed to the disk; after a failure a file that
+//   was there is as it was, and no partial file is left.
+// - Every request ends within its deadline and takes no more than its body limit
+//   (HttpSettings: text answers, files), however slowly or endlessly its server sends.
 // - Destroying or aborting a request mid-transfer is safe: its transfer is taken off the client
 //   and its curl handle released at once.
 // - Web requests and their redirects use only HttpSettings::allowedSchemes (http, https by
@@ -35,6 +40,9 @@ class HttpRequest {
   explicit HttpRequest(std::string url);
   // A read of a local file (packaged assets) through a file:// URL built by FileUrl(path).
   static HttpRequest ForFile(const std::filesystem::path& path);
+  // A download of url into `file` (its folder must exist); its body is never held in memory, and
+  // Bytes() stays empty.
+  static HttpRequest ToFile(std::string url, std::filesystem::path file);
 
   ~HttpRequest();
   HttpRequest(HttpRequest&& other) noexcept;
@@ -54,14 +62,17 @@ class HttpRequest {
   // What went wrong, for a log line; empty while running and after Success. URLs in it carry no
   // user name, password or query.
   const std::string& Error() const;
+  // A download that failed because its file could not be written (a full disk, its folder gone):
+  // the fault is on this side, not the server's.
+  bool CouldNotSave() const;
   // The final HTTP status (after redirects); 0 when no HTTP answer arrived and for file:// reads.
   long ResponseCode() const;
   const std::string& Url() const;
 
   // Sends the request if needed and blocks the calling thread until it is done, driving the
   // client's transfers itself (no frame loop needed). Other running transfers advance too and may
-  // finish meanwhile; their owners see that on their next check. Bounded by the connect time-out
-  // and the low-speed abort of HttpSettings.
+  // finish meanwhile; their owners see that on their next check. Bounded by the connect time-out,
+  // the low-speed abort and the request's deadline (HttpSettings).
   void WaitUntilDone();
   // Ends a running (or unsent) request with ConnectionError "request aborted"; no-op once done.
   void Abort();

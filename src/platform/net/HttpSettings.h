@@ -14,8 +14,15 @@ struct HttpSettings {
   // so a stalled server cannot hold a request open forever.
   long lowSpeedLimitBytesPerSecond = 1;
   long lowSpeedTimeSeconds = 30;
+  // A whole request ends within this time however its server trickles (4 bytes a second pass the
+  // low-speed check): a text answer, and a file (a download, a packaged file read).
+  double textDeadlineSeconds = 60.0;
+  double fileDeadlineSeconds = 30.0 * 60.0;
   // Largest response body taken in; a bigger one ends in DataProcessingError while receiving.
-  std::uint64_t maxBodyBytes = 256ull * 1024 * 1024;
+  // A text answer (the ad unit keys, a connectivity check) is held in memory; a file is streamed
+  // to disk (a download) or read whole (a packaged file) up to the staging limit.
+  std::uint64_t maxTextBodyBytes = 512ull * 1024;
+  std::uint64_t maxFileBodyBytes = 256ull * 1024 * 1024;
   long maxRedirects = 5;
   // Schemes a web request and its redirects may use. "file" is never taken from here: it is only
   // allowed for a request created for a file:// URL, and redirects can never lead to it.

@@ -12,6 +12,7 @@
 
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace Platform {
 
@@ -111,9 +112,10 @@ HttpTransfer::HttpTransfer(std::string url) : url_(std::move(url)), curlErrorTex
 
 HttpTransfer::~HttpTransfer() { ReleaseHandle(); }
 
+void HttpTransfer::SaveBodyTo(std::filesystem::path file) { bodyFile_ = std::move(file); }
+
 void HttpTransfer::Start(const HttpSettings& settings) {
   started_ = true;
-  maxBodyBytes_ = settings.maxBodyBytes;
   std::string missing;
   curl_ = CurlLibrary::Open(missing);
   if (curl_ == nullptr) {
@@ -123,6 +125,21 @@ void HttpTransfer::Start(const HttpSettings& settings) {
   if (std::string problem = CheckUrl(settings); !problem.empty()) {
     Fail(HttpResult::ConnectionError, std::move(problem));
     return;
+  }
+  // A file (a download, a packaged file) may be as large as an add-on and take its time; a text
+  // answer is small and quick.
+  const bool isFile = isFileRequest_ || !bodyFile_.empty();
+  maxBodyBytes_ = isFile ? settings.maxFileBodyBytes : settings.maxTextBodyBytes;
+  deadlineSeconds_ = isFile ? settings.fileDeadlineSeconds : settings.textDeadlineSeconds;
+  deadline_ = HttpClient::Instance().Now() + deadlineSeconds_;
+  if (!bodyFile_.empty()) {
+    // What an interrupted download left beside the file is no use to anyone.
+    AtomicFile::RemoveLeftoverTemporaries(bodyFile_);
+    if (std::string reason; !bodyWriter_.Open(bodyFile_, reason)) {
+      couldNotSave_ = true;
+      Fail(HttpResult::DataProcessingError, fmt::format("cannot write {}: {}", bodyFile_.string(), reason));
+      return;
+    }
   }
   easy_ = curl_->easyInit();
   if (easy_ == nullptr) {
@@ -217,10 +234,15 @@ std::size_t HttpTransfer::OnBodyData(char* data, std::size_t size, std::size_t c
 
 std::size_t HttpTransfer::TakeBodyData(const char* data, std::size_t length) {
   constexpr std::size_t kRefuse = 0;  // any count other than length makes curl abort the transfer
-  const std::uint64_t room = maxBodyBytes_ - std::min<std::uint64_t>(maxBodyBytes_, body_.size());
+  const std::uint64_t room = maxBodyBytes_ - std::min<std::uint64_t>(maxBodyBytes_, bodyBytes_);
   if (length > room) {
     bodyTooLarge_ = true;
     return kRefuse;
+  }
+  if (!bodyFile_.empty()) {
+    if (!bodyWriter_.Append(std::string_view(data, length), bodyWriteError_)) return kRefuse;
+    bodyBytes_ += length;
+    return length;
   }
   try {
     if (body_.empty()) {
@@ -236,6 +258,7 @@ std::size_t HttpTransfer::TakeBodyData(const char* data, std::size_t length) {
     bodyTooLarge_ = true;
     return kRefuse;
   }
+  bodyBytes_ += length;
   return length;
 }
 
@@ -262,6 +285,7 @@ void HttpTransfer::OnCurlDone(int curlCode) {
   curl_->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &responseCode_);
   const auto code = static_cast<CURLcode>(curlCode);
   if (code != CURLE_OK) {
+    couldNotSave_ = code == CURLE_WRITE_ERROR && !bodyWriteError_.empty();
     Fail(ClassifyCurlFailure(code), DescribeCurlFailure(code));
     return;
   }
@@ -270,8 +294,21 @@ void HttpTransfer::OnCurlDone(int curlCode) {
     Fail(HttpResult::ProtocolError, DescribeCurlFailure(CURLE_HTTP_RETURNED_ERROR));
     return;
   }
+  if (!bodyFile_.empty()) {
+    if (std::string reason; !bodyWriter_.Commit(reason)) {
+      couldNotSave_ = true;
+      Fail(HttpResult::DataProcessingError, fmt::format("cannot write {}: {}", bodyFile_.string(), reason));
+      return;
+    }
+  }
   result_ = HttpResult::Success;
   ReleaseHandle();
+}
+
+void HttpTransfer::EndIfOverdue(double now) {
+  if (IsDone() || !attached_ || now < deadline_) return;
+  Fail(HttpResult::ConnectionError,
+       fmt::format("request to {} took longer than {} s; given up", safeUrl_, deadlineSeconds_));
 }
 
 HttpResult HttpTransfer::ClassifyCurlFailure(int curlCode) const {
@@ -282,7 +319,7 @@ HttpResult HttpTransfer::ClassifyCurlFailure(int curlCode) const {
     case CURLE_BAD_CONTENT_ENCODING:
       return HttpResult::DataProcessingError;
     case CURLE_WRITE_ERROR:
-      return bodyTooLarge_ ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
+      return bodyTooLarge_ || !bodyWriteError_.empty() ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
     default:
       return HttpResult::ConnectionError;
   }
@@ -295,6 +332,9 @@ std::string HttpTransfer::DescribeCurlFailure(int curlCode) const {
   }
   if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && bodyTooLarge_)) {
     return fmt::format("response body of {} is larger than the limit of {} bytes", safeUrl_, maxBodyBytes_);
+  }
+  if (code == CURLE_WRITE_ERROR && !bodyWriteError_.empty()) {
+    return fmt::format("cannot write {}: {}", bodyFile_.string(), bodyWriteError_);
   }
   if (code == CURLE_FILE_COULDNT_READ_FILE) {
     return fmt::format("cannot read file '{}': it is missing or not readable", filePath_);
@@ -322,6 +362,7 @@ void HttpTransfer::Fail(HttpResult result, std::string error) {
   error_ = std::move(error);
   body_.clear();
   body_.shrink_to_fit();
+  bodyWriter_.Abandon();
   ReleaseHandle();
 }
 

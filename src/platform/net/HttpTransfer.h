@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "platform/net/HttpResult.h"
 #include "platform/net/HttpSettings.h"
+#include "platform/prefs/AtomicFileWriter.h"
 
 namespace Platform {
 
@@ -17,6 +20,9 @@ class CurlLibrary;
 class HttpTransfer {
  public:
   explicit HttpTransfer(std::string url);
+  // Before Start: the body goes into `file` (a temporary file beside it until the transfer
+  // succeeds) instead of memory.
+  void SaveBodyTo(std::filesystem::path file);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -31,8 +37,11 @@ class HttpTransfer {
   const std::vector<std::uint8_t>& Body() const { return body_; }
   const std::string& Error() const { return error_; }
   long ResponseCode() const { return responseCode_; }
+  bool CouldNotSave() const { return couldNotSave_; }
   const std::string& Url() const { return url_; }
   void Abort();
+  // Ends the transfer with ConnectionError when its deadline (on the client's clock) has passed.
+  void EndIfOverdue(double now);
 
   // Called by the client once curl reports the transfer ended, after the handle left the multi.
   void OnCurlDone(int curlCode);
@@ -60,6 +69,13 @@ class HttpTransfer {
   std::string webSchemes_;  // comma-separated schemes handed to curl for a web request
   std::uint64_t maxBodyBytes_ = 0;
   bool bodyTooLarge_ = false;
+  std::uint64_t bodyBytes_ = 0;
+  double deadline_ = 0.0;  // on the client's clock
+  double deadlineSeconds_ = 0.0;
+  std::filesystem::path bodyFile_;  // empty: the body is kept in memory
+  AtomicFileWriter bodyWriter_;
+  std::string bodyWriteError_;
+  bool couldNotSave_ = false;
 
   const CurlLibrary* curl_ = nullptr;  // set by Start; every use of easy_ comes after it
   void* easy_ = nullptr;  // CURL*, opaque here so the header stays free of curl

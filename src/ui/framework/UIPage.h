@@ -31,6 +31,9 @@ class UIPage : public Platform::Component {
 
   // The page Back returns to, or none.
   UIPage* Previous();
+  // Whether the app has shown the page: the scene's build makes every page active once before
+  // its start hook hides it, which is no showing.
+  bool IsShownByTheApp() const { return startRan || shownBeforeStart; }
 
  protected:
   virtual void Initialize();

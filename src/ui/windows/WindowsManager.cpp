@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "install/MinecraftPlugin.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
@@ -151,6 +152,7 @@ void WindowsManager::HidePolicyScreen(bool withCallback) {
 
 void WindowsManager::ShowStartMenu() {
   Screen(mainScreenController, "mainScreenController").ShowScreen(false);
+  startOver = true;
   if (pendingAddonFile.empty()) return;
   // On a coming frame, once the main menu is the page it is shown over.
   Platform::Ref<WindowsManager> self(this);
@@ -159,7 +161,17 @@ void WindowsManager::ShowStartMenu() {
   });
 }
 
-void WindowsManager::OpenAddonFileAfterStart(std::filesystem::path file) { pendingAddonFile = std::move(file); }
+// The file's screen will ask the installer plugin what installing it does: the plugin starts
+// now, off the main thread, so the answer is there when the screen is.
+void WindowsManager::OpenAddonFileAfterStart(std::filesystem::path file) {
+  pendingAddonFile = std::move(file);
+  MinecraftPlugin::WhenReady([] {});
+}
+
+void WindowsManager::OpenAddonFile(std::filesystem::path file) {
+  if (!startOver) return OpenAddonFileAfterStart(std::move(file));
+  ShowAddonFileScreen(file);
+}
 
 void WindowsManager::ShowAddonFileScreen(const std::filesystem::path& file) {
   Screen(addonFileScreenController, "addonFileScreenController").Open(file);

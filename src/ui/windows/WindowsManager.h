@@ -49,6 +49,9 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void OpenAddonFileAfterStart(std::filesystem::path file);
   // The add-on file's screen, over the current one.
   void ShowAddonFileScreen(const std::filesystem::path& file);
+  // An add-on file handed to the running app (a later start's "Open with"): its screen over the
+  // current one, or, while the start is not over yet, as soon as it is.
+  void OpenAddonFile(std::filesystem::path file);
 
   void ShowInstallModResultScreen() override;
   void HideInstallModResultScreen() override;
@@ -101,6 +104,7 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   Locator::Interfaces::IAdsManager* adsManager = nullptr;
   Locator::Interfaces::IUIPageController* pageController = nullptr;
   std::filesystem::path pendingAddonFile;
+  bool startOver = false;
 };
 
 }  // namespace LoomwingMods

@@ -1,9 +1,12 @@
 #include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
 
+#include <utility>
+
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
+#include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ScreenViewCheck.h"
@@ -67,6 +70,11 @@ void AddonFileScreenController::UnSubscribeListeners() {
 }
 
 void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
+  if (state == State::Installing) {
+    Platform::Log::Info("AddonFile: " + addonFile.string() + " opens once the install under way has answered and its answer is closed");
+    nextFile = addonFile;
+    return;
+  }
   file = std::filesystem::absolute(addonFile).lexically_normal();
   plan = ImportPlan::Refusal(file.filename().string(), "");
   failure.reset();
@@ -179,6 +187,13 @@ void AddonFileScreenController::OnCancelClick() {
   Need(soundsManager).PlayClick();
   ++opening;  // a plan still on its way is for a screen no longer shown
   GoBack();
+  // A file handed over during the install opens once its answer has been seen and closed.
+  if (!nextFile.empty()) {
+    Platform::Ref<AddonFileScreenController> self(this);
+    Platform::MainThreadDispatcher::Post([self, next = std::exchange(nextFile, {})] {
+      if (self) self->Open(next);
+    });
+  }
 }
 
 std::string AddonFileScreenController::PlanWords() const {

@@ -31,7 +31,8 @@ class AddonFileScreenController : public BaseScreenController {
   // Scene setting: the popup shown while the plugin imports.
   Platform::Ref<SavingScreen::SavingScreenController> savingPopup;
 
-  // Shows the screen over the current one and asks for the plan of importing `file`.
+  // Shows the screen over the current one and asks for the plan of importing `file`. While an
+  // install from this screen runs, the file waits until its answer has been shown.
   void Open(const std::filesystem::path& file);
 
   State CurrentState() const { return state; }
@@ -62,6 +63,7 @@ class AddonFileScreenController : public BaseScreenController {
   std::filesystem::path file;
   ImportPlan plan;
   std::optional<std::string> failure;  // the plugin's message, once it refused the import
+  std::filesystem::path nextFile;       // handed over while an install ran
   State state = State::Reading;
   // A plan or answer that arrives for an earlier opening is dropped.
   int opening = 0;

@@ -3,11 +3,17 @@
 #include "core/InstalledAddons.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/UIPage.h"
 #include "ui/framework/ServiceAccess.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
 
-void ModSelectionScreenController::SubscribeListeners() { Core::InstalledAddons::Instance().Refresh(); }
+// Each showing asks again; the first starts the installer plugin. The scene's build enables the
+// screen once before any showing, when asking would start the plugin in every run.
+void ModSelectionScreenController::SubscribeListeners() {
+  UIPage* page = GetPage();
+  if (page && page->IsShownByTheApp()) Core::InstalledAddons::Instance().Refresh();
+}
 
 // The navigation waits for a coming frame so that it never runs inside the ads manager's call.
 void ModSelectionScreenController::OnCloseEvent() {
