@@ -90,6 +90,7 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   answer.maxBytes = static_cast<std::int64_t>(root["maxBytes"].Number());
   answer.undone = ChangeFrom(root["undone"]);
   answer.undo = ChangeFrom(root["undo"]);
+  answer.change = root["change"].Int();
   if (answer.outcome == Outcome::Refused && answer.reason.empty()) answer.reason = "the add-on installer gave no reason";
   return answer;
 }

@@ -64,6 +64,8 @@ struct GameFolderAnswer {
   std::vector<HistoryChange> changes;
   std::int64_t maxChanges = 0, maxBytes = 0;
   HistoryChange undone, undo;
+  // The history's number of the change made (a removal's), for undoing it; 0 for none.
+  int change = 0;
   bool Needed() const { return !neededBy.empty() || !onIn.empty(); }
 
   // None when the text is not such an answer (not JSON, or no known outcome).

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 #include "platform/scene/MainThreadDispatcher.h"
@@ -27,6 +28,9 @@ inline GameFolderAnswer QuestionFailed(const GameFolderAnswer*, const std::strin
 }
 inline ImportPlan QuestionFailed(const ImportPlan*, const std::string& why) {
   return ImportPlan::Refusal("", "could not ask the add-on installer: " + why);
+}
+inline AddonCheckReport QuestionFailed(const AddonCheckReport*, const std::string& why) {
+  return AddonCheckReport::Refusal("could not ask the add-on installer: " + why);
 }
 
 class PluginQuestions {

@@ -7,6 +7,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
@@ -90,6 +91,8 @@ std::vector<const char*> CodePhrases() {
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
           Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
           Description::kRemoveNeededBy, Description::kRemoveDone,  Description::kRemoveFailed,
+          Description::kRemoveUndoHint, Description::kUndoButton, Description::kUndoDone, Description::kUndoFailed,
+          Description::kBackButton, Description::kBackQuestion, Description::kBackYes, Description::kBackDone,
           TurnOnInWorld::kDonePhrase, TurnOnInWorld::kAlreadyPhrase, TurnOnInWorld::kFailedPhrase,
           TurnOnInWorld::kOnPhrase, TurnOnInWorld::kTurnOffQuestion, TurnOnInWorld::kTurnOffYes,
           TurnOnInWorld::kOffPhrase, TurnOnInWorld::kOffFailedPhrase, TurnOnInWorld::kNeededByPhrase,
@@ -109,6 +112,7 @@ void CheckPhrases(Platform::Scene& scene, Problems& problems) {
   for (const char* phrase : CodePhrases()) phrases.insert(phrase);
   for (auto* animator : scene.FindComponents<LoadingTextAnimator>()) phrases.insert(animator->localizationKey);
   for (auto& phrase : UI::InstallScreen::AddonFactsPhrases()) phrases.insert(phrase);
+  for (auto& phrase : UI::InstallScreen::CheckWarningPhrases()) phrases.insert(phrase);
   auto& localization = Platform::Localization::Localization::Instance();
   for (auto& language : localization.Languages()) {
     for (auto& phrase : phrases) {

@@ -416,11 +416,11 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   kit_.Picture(picture, settings_.catalogue[static_cast<std::size_t>(id)].picture);
   kit_.Label(kit_.FromTop("Name", body, 566, {1000, 96}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
   // On a calm panel; the text ends on a whole line, and its bar shows when there is more.
-  auto& panel = kit_.Fill("DescriptionPanel", body, {40, 440, 40, 676});
+  auto& panel = kit_.Fill("DescriptionPanel", body, {40, 580, 40, 676});
   Backing(panel);
   kit_.ScrollText(kit_.Fill("Description", panel.Object(), {14, 10, 14, 10}), "mod_description_" + Number(id),
                   Theme::kBodySize);
-  auto& state = kit_.Label(kit_.Centered("State", body, 370, {1000, 60}), "", Theme::kBodySize);
+  auto& state = kit_.Label(kit_.Centered("State", body, 510, {1000, 60}), "", Theme::kBodySize);
   state.SetColor(Theme::kAccent);
   state.SetBold(true);
   // Turning the add-on on in a world has the longer caption and an icon: the wider button, and
@@ -430,6 +430,10 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& world = kit_.Button(kit_.Place("WorldButton", body, {430, 220}, {600, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
   SameSize({&remove, &world});
+  // Shown while the game folder's history keeps the version an update replaced.
+  auto& back = kit_.Button(kit_.Centered("BackButton", body, 370, {640, 130}), Screens::ModSelectionScreen::AppDescriptionScreenController::kBackButton,
+                           "images/ui/button_grey.png");
+  back.Object().SetActive(false);
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
@@ -441,6 +445,8 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   view.stateText = state.GetComponent<LocalizedRichText>();
   view.removeButton = &remove;
   view.worldButton = &world;
+  view.backButton = &back;
+  view.backCaption = back.GetComponentInChildren<LocalizedRichText>();
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;
@@ -504,6 +510,9 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   versionsFitter.label = &versions;
   versionsFitter.fullSize = 34;
   versionsFitter.smallestSize = 24;
+  // When the check found something, its warning ends the facts, and a tap on them shows what.
+  auto& checkDetails = kit_.FromTop("CheckDetails", body, 96, {1010, 178}).Object().AddComponent<Button>();
+  checkDetails.Object().SetActive(false);
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
   kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
@@ -519,6 +528,7 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
   view.versionsText = &versions;
   view.modNameText = name.GetComponent<LocalizedRichText>();
+  view.checkDetailsButton = &checkDetails;
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
   view.backButton = &BackBar(*screen.object, "install_title");
@@ -545,10 +555,12 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   reason.SetColor(Theme::kTextSoft);
   // What follows the install, most wanted first; asking for a rating comes last, and only after
   // a success. Hidden ones leave no hole.
-  auto& actions = kit_.FromTop("Actions", body, 940, {880, 520});
+  auto& actions = kit_.FromTop("Actions", body, 940, {880, 680});
   actions.Object().AddComponent<ColumnStack>();
   auto& backToMods = kit_.Button(kit_.Object("BackToMods", actions.Object()), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
+  // After an update: the replaced version back.
+  auto& undo = kit_.Button(kit_.Object("UndoButton", actions.Object()), "undo_update", "images/ui/button_grey.png");
   auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
                             "images/icons/play.png");
   auto& rate = kit_.Button(kit_.Object("RateUs", actions.Object()), "rate_us", "images/ui/button_grey.png",
@@ -560,7 +572,10 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
   RectTransform::Of(rate.Object()).SetSizeDelta({760, 130});
   RectTransform::Of(manual.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(undo.Object()).SetSizeDelta({760, 130});
+  undo.Object().SetActive(false);
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
+  view.undoButton = &undo;
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
   view.manualButton = &manual;
@@ -607,6 +622,9 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   plan.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Bottom);
   plan.SetWrapping(true);
   plan.SetColor(Theme::kTextSoft);
+  // When the check found something, its warning ends the plan, and a tap on the panel shows what.
+  auto& checkDetails = kit_.Fill("CheckDetails", details.Object(), {0, 0, 0, 0}).Object().AddComponent<Button>();
+  checkDetails.Object().SetActive(false);
   auto& actions = kit_.FromTop("Actions", body, 1060, {900, 490});
   actions.Object().AddComponent<ColumnStack>();
   auto& install = kit_.Button(kit_.Object("Install", actions.Object()), "install", "images/ui/button_green.png",
@@ -622,6 +640,7 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   view.nameText = &name;
   view.piecesText = &pieces;
   view.planText = &plan;
+  view.checkDetailsButton = &checkDetails;
   view.installButton = &install;
   view.worldButton = &world;
   view.cancelButton = &cancel;

@@ -9,6 +9,8 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
+#include "ui/screens/PlainText.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
@@ -29,17 +31,7 @@ void SetActive(Platform::SceneObject* object, bool active) {
 }
 
 // The plugin's own words may hold markup characters; shown as they are.
-std::string Plain(const std::string& text) {
-  std::string plain;
-  for (char c : text) {
-    if (c == '<') {
-      plain += "\xE2\x80\xB9";  // a look-alike, so no tag is read into a file's name
-    } else {
-      plain += c;
-    }
-  }
-  return plain;
-}
+std::string Plain(const std::string& text) { return PlainText(text); }
 
 }  // namespace
 
@@ -55,6 +47,9 @@ void AddonFileScreenController::SubscribeListeners() {
   }
   if (auto* cancel = currentView->CancelButton()) cancelListener = cancel->OnClick().AddListener([this] { OnCancelClick(); });
   if (auto* world = currentView->WorldButton()) worldListener = world->OnClick().AddListener([this] { OnWorldClick(); });
+  if (auto* details = currentView->CheckDetailsButton()) {
+    checkListener = details->OnClick().AddListener([this] { OnCheckDetailsClick(); });
+  }
   if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnCancelClick(); });
   languageListener = Platform::Localization::Localization::Instance().LanguageChanged().AddListener([this] { Render(); });
   Render();
@@ -65,6 +60,7 @@ void AddonFileScreenController::UnSubscribeListeners() {
   if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
   if (auto* cancel = currentView->CancelButton()) cancel->OnClick().RemoveListener(cancelListener);
   if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
+  if (auto* details = currentView->CheckDetailsButton()) details->OnClick().RemoveListener(checkListener);
   if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
   Platform::Localization::Localization::Instance().LanguageChanged().RemoveListener(languageListener);
 }
@@ -77,6 +73,7 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
   }
   file = std::filesystem::absolute(addonFile).lexically_normal();
   plan = ImportPlan::Refusal(file.filename().string(), "");
+  check = {};
   failure.reset();
   state = State::Reading;
   ++opening;
@@ -106,6 +103,29 @@ void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
   state = State::Planned;
   if (plan.outcome == ImportPlan::Outcome::Refused) Platform::Log::Info("AddonFile: it would be refused: " + plan.reason);
   Render();
+  // A file that could not be read has nothing more to check.
+  if (!plan.pieces.empty()) AskForCheck();
+}
+
+void AddonFileScreenController::AskForCheck() {
+  auto* plugin = MinecraftPlugin::Instance();
+  if (!plugin) return;
+  Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
+  plugin->CheckMod(file.string(), [self, thisOpening](const AddonCheckReport& report) {
+    if (!self || self->opening != thisOpening) return;
+    if (report.FoundAnything()) {
+      Platform::Log::Info("AddonFile: the check found " + std::to_string(report.findings.size()) + " things the game would show broken");
+    }
+    self->check = report;
+    self->Render();
+  });
+}
+
+void AddonFileScreenController::OnCheckDetailsClick() {
+  if (!check.FoundAnything()) return;
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowUniversalText(InstallScreen::CheckDetailsText(check));
 }
 
 void AddonFileScreenController::OnInstallClick() {
@@ -231,7 +251,10 @@ void AddonFileScreenController::Render() {
   if (!currentView) return;
   SetText(currentView->NameText(), Plain(file.filename().string()));
   SetText(currentView->PiecesText(), PieceLines());
-  SetText(currentView->PlanText(), PlanWords());
+  std::string words = PlanWords();
+  if (const auto warning = InstallScreen::CheckWarningLine(check); !warning.empty()) words += "\n" + warning;
+  SetText(currentView->PlanText(), words);
+  if (auto* details = currentView->CheckDetailsButton()) details->Object().SetActive(check.FoundAnything());
   const bool offered = state != State::Answered && plan.outcome == ImportPlan::Outcome::Install;
   if (auto* install = currentView->InstallButton()) {
     install->Object().SetActive(offered);

@@ -1,8 +1,9 @@
 #pragma once
 // The description screen of one add-on: which add-on it describes, the button that starts its
 // install (captioned to fit what is installed), the state line, and the buttons that remove the
-// add-on or turn it on in a world (shown while the game folder holds it). The texts and pictures
-// are scene content.
+// add-on or turn it on in a world (shown while the game folder holds it), and the one that puts
+// back the version an update replaced (while the history keeps it). The texts and pictures are
+// scene content.
 #include "localization/LocalizedRichText.h"
 #include "ui/framework/BaseScreenViewWithHeader.h"
 
@@ -17,6 +18,8 @@ class AppDescriptionScreenView : public BaseScreenViewWithClose {
   Platform::Ref<LocalizedRichText> stateText;
   ButtonRef removeButton;
   ButtonRef worldButton;
+  ButtonRef backButton;
+  Platform::Ref<LocalizedRichText> backCaption;
 
   int ModId() const { return modId; }
   Platform::UI::Button* InstallButton() const { return installButton.Get(); }
@@ -24,6 +27,8 @@ class AppDescriptionScreenView : public BaseScreenViewWithClose {
   LocalizedRichText* StateText() const { return stateText.Get(); }
   Platform::UI::Button* RemoveButton() const { return removeButton.Get(); }
   Platform::UI::Button* WorldButton() const { return worldButton.Get(); }
+  Platform::UI::Button* BackButton() const { return backButton.Get(); }
+  LocalizedRichText* BackCaption() const { return backCaption.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

@@ -22,10 +22,13 @@ final class AddonRemoval {
     static final class Outcome {
         final List<InstalledPacks.Listed> packs;
         final List<GameWorld> worlds;
+        /** The change of the history that records it. */
+        final int change;
 
-        Outcome(List<InstalledPacks.Listed> packs, List<GameWorld> worlds) {
+        Outcome(List<InstalledPacks.Listed> packs, List<GameWorld> worlds, int change) {
             this.packs = packs;
             this.worlds = worlds;
+            this.change = change;
         }
     }
 
@@ -75,7 +78,7 @@ final class AddonRemoval {
                 }
             }
         }
-        return new Outcome(packs, worlds);
+        return new Outcome(packs, worlds, record.entry.id);
     }
 
     /** "Dragons BP, Dragons RP": what the history says was removed. */

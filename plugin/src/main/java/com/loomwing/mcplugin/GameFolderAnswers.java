@@ -98,6 +98,7 @@ final class GameFolderAnswers {
                 }
                 answer.put("packs", packs);
                 answer.put("worlds", worlds);
+                answer.put("change", (long) outcome.change);
             }
         });
     }
