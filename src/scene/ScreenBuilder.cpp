@@ -416,11 +416,11 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   kit_.Picture(picture, settings_.catalogue[static_cast<std::size_t>(id)].picture);
   kit_.Label(kit_.FromTop("Name", body, 566, {1000, 96}), "mod_name_" + Number(id), 58).SetColor(Theme::kAccent);
   // On a calm panel; the text ends on a whole line, and its bar shows when there is more.
-  auto& panel = kit_.Fill("DescriptionPanel", body, {40, 580, 40, 676});
+  auto& panel = kit_.Fill("DescriptionPanel", body, {40, 440, 40, 676});
   Backing(panel);
   kit_.ScrollText(kit_.Fill("Description", panel.Object(), {14, 10, 14, 10}), "mod_description_" + Number(id),
                   Theme::kBodySize);
-  auto& state = kit_.Label(kit_.Centered("State", body, 510, {1000, 60}), "", Theme::kBodySize);
+  auto& state = kit_.Label(kit_.Centered("State", body, 370, {1000, 60}), "", Theme::kBodySize);
   state.SetColor(Theme::kAccent);
   state.SetBold(true);
   // Turning the add-on on in a world has the longer caption and an icon: the wider button, and
@@ -430,7 +430,8 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& world = kit_.Button(kit_.Place("WorldButton", body, {430, 220}, {600, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
   SameSize({&remove, &world});
-  // Shown while the game folder's history keeps the version an update replaced.
+  // Shown while the game folder's history keeps the version an update replaced; the panel and the
+  // state line rise to make room for it.
   auto& back = kit_.Button(kit_.Centered("BackButton", body, 370, {640, 130}), Screens::ModSelectionScreen::AppDescriptionScreenController::kBackButton,
                            "images/ui/button_grey.png");
   back.Object().SetActive(false);
@@ -447,6 +448,9 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   view.worldButton = &world;
   view.backButton = &back;
   view.backCaption = back.GetComponentInChildren<LocalizedRichText>();
+  view.descriptionPanel = &panel;
+  view.stateLine = &RectTransform::Of(state.Object());
+  view.roomForBack = 140;
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;

@@ -70,7 +70,9 @@ void AppDescriptionScreenController::ShowState() {
   const bool held = IsInGameFolder(state);
   if (auto* remove = currentView->RemoveButton()) remove->Object().SetActive(held);
   if (auto* world = currentView->WorldButton()) world->Object().SetActive(held);
-  if (auto* back = currentView->BackButton()) back->Object().SetActive(held && state.backChange != 0);
+  const bool back = held && state.backChange != 0;
+  if (auto* button = currentView->BackButton()) button->Object().SetActive(back);
+  currentView->LeaveRoomForBack(back);
   if (auto* caption = currentView->BackCaption()) {
     caption->SetArg(state.backVersion, 0);
     caption->Refresh();
