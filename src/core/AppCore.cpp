@@ -86,7 +86,7 @@ void AppCore::SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTota
 void AppCore::SavingUnssucceful(const std::string& error) {
   InstalledAddons::Instance().Refresh();
   if (!windowsManager) return;
-  windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, error));
+  windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, Refusal::FromReport(error)));
   windowsManager->HideSavingPopup();
 }
 

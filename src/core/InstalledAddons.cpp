@@ -111,7 +111,9 @@ void InstalledAddons::AskPlugin(MinecraftPlugin& plugin) {
     plugin.InspectMod(path, mod.modSaveName, [self, asked, id, file = mod.modFileName](const ImportPlan& plan) {
       if (!self || self->generation != asked) return;
       // A packaged add-on is ours: one the plugin cannot read is a fault of the app's content.
-      if (plan.pieces.empty()) Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.reason);
+      if (plan.pieces.empty()) {
+        Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.refusal.message);
+      }
       auto state = AddonState::FromPlan(plan);
       state.ReadHistory(self->history);
       self->SetState(id, std::move(state));

@@ -12,8 +12,7 @@ std::optional<AddonCheckReport> AddonCheckReport::FromJson(std::string_view json
     report.outcome = Outcome::Checked;
   } else if (outcome == "refused") {
     report.outcome = Outcome::Refused;
-    report.reason = root["reason"].String();
-    if (report.reason.empty()) report.reason = "the add-on installer gave no reason";
+    report.refusal = LoomwingMods::Refusal::FromAnswer(root);
   } else {
     return std::nullopt;
   }
@@ -28,9 +27,9 @@ std::optional<AddonCheckReport> AddonCheckReport::FromJson(std::string_view json
   return report;
 }
 
-AddonCheckReport AddonCheckReport::Refusal(std::string reason) {
+AddonCheckReport AddonCheckReport::Refused(LoomwingMods::Refusal refusal) {
   AddonCheckReport report;
   report.outcome = Outcome::Refused;
-  report.reason = std::move(reason);
+  report.refusal = std::move(refusal);
   return report;
 }

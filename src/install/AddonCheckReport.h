@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "install/Refusal.h"
+
 struct AddonCheckFinding {
   std::string file;     // the pack folder and the path in it
   std::string message;  // the plugin's English words
@@ -17,7 +19,8 @@ struct AddonCheckReport {
   // Skipped: not asked for (or not answered yet).
   enum class Outcome { Skipped, Checked, Refused };
   Outcome outcome = Outcome::Skipped;
-  std::string reason;  // Refused only
+  // Why, when refused: the plugin's code, parameters and English message ("reason").
+  LoomwingMods::Refusal refusal;
   // "installed": the game's own packs beside the game folder; "index": the bundled index.
   std::string factsSource, factsVersion, factsFolder;
   std::vector<AddonCheckFinding> findings;
@@ -26,5 +29,5 @@ struct AddonCheckReport {
 
   // None when the text is not such an answer.
   static std::optional<AddonCheckReport> FromJson(std::string_view json);
-  static AddonCheckReport Refusal(std::string reason);
+  static AddonCheckReport Refused(LoomwingMods::Refusal refusal);
 };

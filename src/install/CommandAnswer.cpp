@@ -18,9 +18,9 @@ int WithPlugin(Action action, JsonOf json, const CommandInput& input) {
   try {
     StartPluginFor(input.gameFolder);
   } catch (const std::exception& error) {
-    const auto refusal =
-        GameFolderAnswer::Refusal(std::string("the add-on installer could not be started (") + error.what() + ")");
-    return Print(input, refusal, json, refusal.reason);
+    const auto refusal = GameFolderAnswer::Refused(LoomwingMods::Refusal::Of(
+        "installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")"));
+    return Print(input, refusal, json, refusal.refusal.message);
   }
   return action(input);
 }

@@ -34,6 +34,16 @@ void Opening(JsonWriter& json, const char* outcome, const std::string& reason, c
   json.Member("gameDir", gameDir);
 }
 
+// "code" and "params" of a refusal, at the end of its object: the reason by its stable name.
+void RefusalCode(JsonWriter& json, bool refused, const LoomwingMods::Refusal& refusal) {
+  if (!refused) return;
+  json.Member("code", refusal.code).Key("params").BeginObject();
+  for (const auto& [name, value] : refusal.params) json.Member(name, value);
+  json.EndObject();
+}
+
+bool Refused(const GameFolderAnswer& answer) { return answer.outcome == GameFolderAnswer::Outcome::Refused; }
+
 void Pack(JsonWriter& json, const InstalledPack& pack) {
   json.BeginObject()
       .Member("kind", pack.kind)
@@ -119,14 +129,15 @@ bool ChangedAnything(const ImportPlan& report) {
 
 std::string Packs(const GameFolderAnswer& answer, const std::string& gameDir) {
   JsonWriter json;
-  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  Opening(json, OutcomeName(answer.outcome), answer.refusal.message, gameDir);
   PackList(json, "packs", answer.packs);
+  RefusalCode(json, Refused(answer), answer.refusal);
   return json.EndObject().Text();
 }
 
 std::string Worlds(const GameFolderAnswer& answer, const std::string& gameDir) {
   JsonWriter json;
-  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  Opening(json, OutcomeName(answer.outcome), answer.refusal.message, gameDir);
   json.Key("worlds").BeginArray();
   for (const auto& world : answer.worlds) {
     json.BeginObject()
@@ -138,66 +149,78 @@ std::string Worlds(const GameFolderAnswer& answer, const std::string& gameDir) {
         .Strings(world.missing)
         .EndObject();
   }
-  return json.EndArray().EndObject().Text();
+  json.EndArray();
+  RefusalCode(json, Refused(answer), answer.refusal);
+  return json.EndObject().Text();
 }
 
 std::string Removal(const GameFolderAnswer& answer, const std::string& gameDir) {
   JsonWriter json;
-  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  Opening(json, OutcomeName(answer.outcome), answer.refusal.message, gameDir);
   PackList(json, "packs", answer.packs);
   WorldList(json, "worlds", answer.worlds);
   PackList(json, "neededBy", answer.neededBy);
   WorldList(json, "onIn", answer.onIn);
+  RefusalCode(json, Refused(answer), answer.refusal);
   return json.EndObject().Text();
 }
 
 std::string Switch(const GameFolderAnswer& answer, const std::string& gameDir) {
   JsonWriter json;
-  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  Opening(json, OutcomeName(answer.outcome), answer.refusal.message, gameDir);
   json.Key("world");
   WorldRef(json, answer.world.folder, answer.world.name);
   json.Key("changed").Strings(answer.changed).Key("missing").Strings(answer.missing);
   PackList(json, "neededBy", answer.neededBy);
   WorldList(json, "onIn", answer.onIn);
+  RefusalCode(json, Refused(answer), answer.refusal);
   return json.EndObject().Text();
 }
 
 std::string History(const GameFolderAnswer& answer, const std::string& gameDir) {
   JsonWriter json;
-  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  Opening(json, OutcomeName(answer.outcome), answer.refusal.message, gameDir);
   json.Key("maxChanges").Integer(answer.maxChanges).Key("maxBytes").Integer(answer.maxBytes).Key("changes").BeginArray();
   for (const auto& change : answer.changes) Change(json, change);
-  return json.EndArray().EndObject().Text();
+  json.EndArray();
+  RefusalCode(json, Refused(answer), answer.refusal);
+  return json.EndObject().Text();
 }
 
 std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir) {
   JsonWriter json;
-  Opening(json, OutcomeName(answer.outcome), answer.reason, gameDir);
+  Opening(json, OutcomeName(answer.outcome), answer.refusal.message, gameDir);
   json.Key("undone");
   Change(json, answer.undone);
   json.Key("undo");
   Change(json, answer.undo);
   PackList(json, "neededBy", answer.neededBy);
   WorldList(json, "onIn", answer.onIn);
+  RefusalCode(json, Refused(answer), answer.refusal);
   return json.EndObject().Text();
 }
 
 std::string Plan(const ImportPlan& plan, const std::string& gameDir, const AddonCheckReport& check) {
   JsonWriter json;
   json.BeginObject().Member("outcome", OutcomeName(plan.outcome));
-  if (plan.outcome == ImportPlan::Outcome::Refused) json.Member("reason", plan.reason);
+  const bool refused = plan.outcome == ImportPlan::Outcome::Refused;
+  if (refused) json.Member("reason", plan.refusal.message);
   json.Member("file", plan.file).Member("gameDir", gameDir);
   PlanBody(json, plan);
+  RefusalCode(json, refused, plan.refusal);
+  const bool checkRefused = check.outcome == AddonCheckReport::Outcome::Refused;
   json.Key("check").BeginObject().Member("outcome", check.outcome == AddonCheckReport::Outcome::Checked ? "checked"
-                                                    : check.outcome == AddonCheckReport::Outcome::Refused ? "refused"
+                                                    : checkRefused                                        ? "refused"
                                                                                                           : "skipped");
-  if (check.outcome == AddonCheckReport::Outcome::Refused) json.Member("reason", check.reason);
+  if (checkRefused) json.Member("reason", check.refusal.message);
   json.Key("facts").BeginObject().Member("source", check.factsSource).Member("version", check.factsVersion)
       .Member("folder", check.factsFolder).EndObject().Key("findings").BeginArray();
   for (const auto& finding : check.findings) {
     json.BeginObject().Member("file", finding.file).Member("message", finding.message).EndObject();
   }
-  json.EndArray().EndObject();
+  json.EndArray();
+  RefusalCode(json, checkRefused, check.refusal);
+  json.EndObject();
   return json.EndObject().Text();
 }
 
@@ -209,8 +232,9 @@ std::string Imports(const std::vector<ImportPlan>& reports, const std::string& g
   for (const auto& report : reports) {
     const bool refused = report.outcome == ImportPlan::Outcome::Refused;
     json.BeginObject().Member("file", report.file).Member("outcome", refused ? "refused" : ChangedAnything(report) ? "installed" : "unchanged");
-    if (refused) json.Member("reason", report.reason);
+    if (refused) json.Member("reason", report.refusal.message);
     PlanBody(json, report);
+    RefusalCode(json, refused, report.refusal);
     json.EndObject();
   }
   return json.EndArray().EndObject().Text();

@@ -75,7 +75,7 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   if (!outcome) return std::nullopt;
   GameFolderAnswer answer;
   answer.outcome = *outcome;
-  answer.reason = root["reason"].String();
+  if (answer.outcome == Outcome::Refused) answer.refusal = LoomwingMods::Refusal::FromAnswer(root);
   answer.gameDir = root["gameDir"].String();
   answer.packs = PacksFrom(root["packs"]);
   answer.worlds = WorldsFrom(root["worlds"]);
@@ -91,12 +91,11 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   answer.undone = ChangeFrom(root["undone"]);
   answer.undo = ChangeFrom(root["undo"]);
   answer.change = root["change"].Int();
-  if (answer.outcome == Outcome::Refused && answer.reason.empty()) answer.reason = "the add-on installer gave no reason";
   return answer;
 }
 
-GameFolderAnswer GameFolderAnswer::Refusal(std::string reason) {
+GameFolderAnswer GameFolderAnswer::Refused(LoomwingMods::Refusal refusal) {
   GameFolderAnswer answer;
-  answer.reason = std::move(reason);
+  answer.refusal = std::move(refusal);
   return answer;
 }

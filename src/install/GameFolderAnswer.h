@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "install/Refusal.h"
+
 struct PackNeed {
   std::string uuid;
   std::string version;  // the lowest it names; empty when none
@@ -50,7 +52,9 @@ struct HistoryChange {
 struct GameFolderAnswer {
   enum class Outcome { Done, Unchanged, Refused };
   Outcome outcome = Outcome::Refused;
-  std::string reason, gameDir;
+  std::string gameDir;
+  // Why, when refused: the plugin's code, parameters and English message ("reason").
+  LoomwingMods::Refusal refusal;
   std::vector<InstalledPack> packs;    // listed, or removed
   std::vector<GameWorldEntry> worlds;  // listed, or edited by a removal
   GameWorldEntry world;                // the world turned on or off
@@ -70,5 +74,5 @@ struct GameFolderAnswer {
 
   // None when the text is not such an answer (not JSON, or no known outcome).
   static std::optional<GameFolderAnswer> FromJson(std::string_view json);
-  static GameFolderAnswer Refusal(std::string reason);
+  static GameFolderAnswer Refused(LoomwingMods::Refusal refusal);
 };

@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using LoomwingMods::Refusal;
+
 std::string KindWords(std::string kind) {
   std::replace(kind.begin(), kind.end(), '_', ' ');
   return kind;
@@ -32,7 +34,7 @@ int Answered(const CommandInput& input, const GameFolderAnswer& answer, CommandA
 
 int ListPacks(const CommandInput& input) {
   const auto answer = ListPacksWithPlugin();
-  const int code = Answered(input, answer, CommandJson::Packs, "Cannot list the packs: " + answer.reason);
+  const int code = Answered(input, answer, CommandJson::Packs, "Cannot list the packs: " + answer.refusal.message);
   if (input.json || code != 0) return code;
   TextColumns table({"KIND", "NAME", "VERSION", "UUID", "FOLDER"});
   for (const auto& pack : answer.packs) table.Add({KindWords(pack.kind), pack.name, pack.version, pack.uuid, pack.folder});
@@ -46,7 +48,7 @@ int ListPacks(const CommandInput& input) {
 
 int ListWorlds(const CommandInput& input) {
   const auto answer = ListWorldsWithPlugin();
-  const int code = Answered(input, answer, CommandJson::Worlds, "Cannot list the worlds: " + answer.reason);
+  const int code = Answered(input, answer, CommandJson::Worlds, "Cannot list the worlds: " + answer.refusal.message);
   if (input.json || code != 0) return code;
   TextColumns table({"NAME", "FOLDER", "ON", "MISSING"});
   for (const auto& world : answer.worlds) {
@@ -63,7 +65,7 @@ int ListWorlds(const CommandInput& input) {
 int Remove(const CommandInput& input) {
   const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds, input.force);
   const int code = Answered(input, answer, CommandJson::Removal,
-                            "Not removed: " + WithoutOperation(answer.reason, "could not remove the add-on") +
+                            "Not removed: " + WithoutOperation(answer.refusal.message, "could not remove the add-on") +
                                 ForceHint(answer, "removes them"));
   if (input.json || code != 0) return code;
   TextColumns table({"ACTION", "FOLDER", "WHAT"});
@@ -77,7 +79,7 @@ int Remove(const CommandInput& input) {
 // The packs an add-on FILE holds (behavior and resource packs); other words are uuids or folders.
 // When `installed`, each pack of a file must be installed: it is turned on as it is installed.
 std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string>& names, bool installed,
-                                                   std::string& refusal) {
+                                                   Refusal& refusal) {
   std::vector<std::string> packs;
   for (const auto& name : names) {
     std::error_code error;
@@ -89,20 +91,25 @@ std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string
     const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
     if (plan.outcome == ImportPlan::Outcome::Refused && (installed || plan.pieces.empty())) {
       // the file is read as for an import, but no import is what failed here
-      refusal = file.filename().string() + ": " + WithoutOperation(plan.reason, "could not install the add-on");
+      refusal = plan.refusal;
+      refusal.message =
+          file.filename().string() + ": " + WithoutOperation(plan.refusal.message, "could not install the add-on");
       return std::nullopt;
     }
     for (const auto& piece : plan.pieces) {
       if (piece.kind != "behavior_pack" && piece.kind != "resource_pack") continue;
       if (installed && piece.action != "installed") {
-        refusal = piece.name + " " + piece.version + " is not installed; import " + file.filename().string() + " first";
+        const std::string fileName = file.filename().string();
+        refusal = Refusal::Of("pack_not_installed",
+                              piece.name + " " + piece.version + " is not installed; import " + fileName + " first",
+                              {{"name", piece.name}, {"file", fileName}});
         return std::nullopt;
       }
       packs.push_back(piece.uuid);
     }
   }
   if (packs.empty()) {
-    refusal = "the add-on holds no behavior or resource pack";
+    refusal = Refusal::Of("no_world_packs", "the add-on holds no behavior or resource pack");
     return std::nullopt;
   }
   return packs;
@@ -125,13 +132,14 @@ struct SwitchWords {
 };
 
 int Switch(const CommandInput& input, const SwitchWords& words) {
-  std::string refusal;
+  Refusal refusal;
   const auto packs = PacksNamed(input.operands, words.on, refusal);
   const auto answer = packs ? (words.on ? EnablePacksWithPlugin(input.world, *packs, input.force)
                                         : DisablePacksWithPlugin(input.world, *packs, input.force))
-                            : GameFolderAnswer::Refusal(refusal);
+                            : GameFolderAnswer::Refused(refusal);
   const int code = Answered(input, answer, CommandJson::Switch,
-                            words.notDone + WithoutOperation(answer.reason, words.operation) + ForceHint(answer, words.force));
+                            words.notDone + WithoutOperation(answer.refusal.message, words.operation) +
+                                ForceHint(answer, words.force));
   if (code != 0) return code;
   if (!answer.missing.empty()) {
     std::string missing;

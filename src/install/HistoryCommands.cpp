@@ -80,7 +80,7 @@ std::string What(const HistoryChange& change) {
 
 int History(const CommandInput& input) {
   const auto answer = HistoryWithPlugin();
-  const int code = CommandAnswer::Print(input, answer, CommandJson::History, "Cannot show the history: " + answer.reason);
+  const int code = CommandAnswer::Print(input, answer, CommandJson::History, "Cannot show the history: " + answer.refusal.message);
   if (input.json || code != 0) return code;
   TextColumns table({"ID", "WHEN", "KIND", "WHAT", "PACKS", "WORLDS", "STATE"});
   for (const auto& change : answer.changes) {
@@ -105,7 +105,7 @@ int Undo(const CommandInput& input) {
   const std::string id = input.operands.empty() ? "" : input.operands.front();
   const auto answer = UndoWithPlugin(id, input.force);
   const int code = CommandAnswer::Print(input, answer, CommandJson::Undo,
-                                        "Not undone: " + WithoutOperation(answer.reason, "could not undo the change") +
+                                        "Not undone: " + WithoutOperation(answer.refusal.message, "could not undo the change") +
                                             CommandAnswer::ForceHint(answer, "undoes it"));
   if (input.json || code != 0) return code;
   TextColumns table({"PACK", "FROM", "TO"});

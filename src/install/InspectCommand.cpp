@@ -63,23 +63,24 @@ int RunInspectCommand(const CommandInput& input) {
     plan = InspectWithPlugin(file.string(), file.stem().string());
     if (input.check) check = CheckWithPlugin(file.string());
   } catch (const std::exception& error) {
-    const std::string reason = std::string("the add-on installer could not be started (") + error.what() + ")";
-    plan = ImportPlan::Refusal(file.filename().string(), reason);
-    if (input.check) check = AddonCheckReport::Refusal(reason);
+    const auto refusal = LoomwingMods::Refusal::Of(
+        "installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")");
+    plan = ImportPlan::Refused(file.filename().string(), refusal);
+    if (input.check) check = AddonCheckReport::Refused(refusal);
   }
   plan.file = file.filename().string();
   if (input.json) input.out << CommandJson::Plan(plan, input.gameFolder.string(), check) << "\n";
   const bool refused = plan.outcome == ImportPlan::Outcome::Refused;
   if (refused) {
     input.err << "Would not install " << PrintableText(plan.file) << ": "
-              << PrintableText(WithoutOperation(plan.reason, "could not install the add-on")) << "\n";
+              << PrintableText(WithoutOperation(plan.refusal.message, "could not install the add-on")) << "\n";
   } else if (!input.json) {
     PrintPlan(plan, input);
   }
   // A check informs: what it finds never changes the exit status. A file the plan refuses as
   // unreadable is one refusal, not two.
   if (check.outcome == AddonCheckReport::Outcome::Refused && !refused) {
-    input.err << "Not checked: " << PrintableText(check.reason) << "\n";
+    input.err << "Not checked: " << PrintableText(check.refusal.message) << "\n";
   } else if (check.outcome == AddonCheckReport::Outcome::Checked && !input.json) {
     PrintCheck(check, input);
   }

@@ -7,6 +7,7 @@
 
 #include "install/PluginInspection.h"
 #include "install/PluginNames.h"
+#include "install/InstallerUnreachable.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -198,7 +199,7 @@ void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& save
     EnsureConnected();
     CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
   } catch (const std::exception& error) {
-    ReportToCallbacks(error.what());
+    ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", error.what()));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "install/InstallerConfig.h"
 #include "install/McPluginCallback.h"
 #include "install/PluginQuestions.h"
+#include "install/Refusal.h"
 #include "platform/java/JavaObject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -77,7 +78,7 @@ class MinecraftPlugin : public Platform::Component {
   void OpenApp(const std::string& packageName);
 
   // Why an automatic install did not reach the game, on the main thread.
-  using FailureAction = std::function<void(const std::string& reason)>;
+  using FailureAction = std::function<void(const LoomwingMods::Refusal& refusal)>;
 
   // Automatic install: stage the packaged add-on, then open the staged copy with the system
   // opener. A staging error or the opener's failure reaches `onFailed` (when given).
@@ -137,8 +138,9 @@ class MinecraftPlugin : public Platform::Component {
   void MoveToPersistFolderInternal(const std::string& modName);
   void MoveModToPersistFolder(const std::string& modName);
   void CheckDirectory();
-  // Our own failures that end a manual install, through the error action of the last callbacks.
-  void ReportToCallbacks(const std::string& message);
+  // Our own failures that end a manual install, through the error action of the last callbacks,
+  // in the plugin's report form.
+  void ReportToCallbacks(const LoomwingMods::Refusal& refusal);
 
   void DownloadMod(const std::string& url, const std::string& modName, std::function<void(bool)> onComplete);
   Platform::FrameTask FileDownloader(std::string url, std::string path, std::function<void(bool)> onComplete);

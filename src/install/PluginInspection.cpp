@@ -3,8 +3,22 @@
 #include <exception>
 #include <filesystem>
 
+#include "install/InstallerUnreachable.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
+
+namespace {
+
+// The plugin could not be asked, or gave no plan: the device may lack the Java it runs in.
+ImportPlan Failed(const std::string& file, std::string message) {
+  return ImportPlan::Refused(file, LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
+}
+
+AddonCheckReport CheckFailed(std::string message) {
+  return AddonCheckReport::Refused(LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
+}
+
+}  // namespace
 
 ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFileName) {
   const std::string file = std::filesystem::path(path).filename().string();
@@ -12,12 +26,12 @@ ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFil
     const std::string answer =
         Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "InspectMod", path, saveFileName);
     if (auto plan = ImportPlan::FromJson(answer)) return *plan;
-    return ImportPlan::Refusal(file, "could not install the add-on: the add-on installer gave an answer that is not a plan");
+    return Failed(file, "could not install the add-on: the add-on installer gave an answer that is not a plan");
   } catch (const std::exception& error) {
-    return ImportPlan::Refusal(file, std::string("could not install the add-on: the add-on installer failed (") +
-                                         error.what() + ")");
+    return Failed(file,
+                  std::string("could not install the add-on: the add-on installer failed (") + error.what() + ")");
   } catch (...) {
-    return ImportPlan::Refusal(file, "could not install the add-on: the add-on installer failed");
+    return Failed(file, "could not install the add-on: the add-on installer failed");
   }
 }
 
@@ -25,10 +39,10 @@ AddonCheckReport CheckWithPlugin(const std::string& path) {
   try {
     const std::string answer = Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "CheckMod", path);
     if (auto report = AddonCheckReport::FromJson(answer)) return *report;
-    return AddonCheckReport::Refusal("the add-on installer gave an answer that is not a check");
+    return CheckFailed("the add-on installer gave an answer that is not a check");
   } catch (const std::exception& error) {
-    return AddonCheckReport::Refusal(std::string("the add-on installer failed (") + error.what() + ")");
+    return CheckFailed(std::string("the add-on installer failed (") + error.what() + ")");
   } catch (...) {
-    return AddonCheckReport::Refusal("the add-on installer failed");
+    return CheckFailed("the add-on installer failed");
   }
 }

@@ -159,7 +159,7 @@ std::string TourRun::Label(const std::string& path) const {
   return label && object->ActiveInHierarchy() ? label->Text() : std::string();
 }
 
-// The result screen's words, one line: title, headline, text and the installer's reason.
+// The result screen's words, one line: title, headline, text and, when opened, the installer's reason.
 std::string TourRun::ResultShown() const {
   std::string shown;
   for (const char* part : {"InstallResult/Header/Title", "InstallResult/Headline", "InstallResult/Text", "InstallResult/Reason"}) {
@@ -434,8 +434,21 @@ void TourRun::Run() {
     result_.answersShown.push_back("manual install over a newer version: " + shown);
     Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
            "a refused install shows no check mark");
-    Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+    // In whatever language the tour runs in.
+    Expect(shown.find("(" + newer + ")") != std::string::npos, "the refusal names the newer version");
     Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
+    Expect(!Active("InstallResult/Reason"), "the installer's own words wait behind Details");
+    // The same refusal for a Russian player, with the installer's words opened under it.
+    auto& localization = Platform::Localization::Localization::Instance();
+    const std::string language = localization.CurrentLanguage();
+    localization.SetCurrentLanguage("Russian");
+    Tap("InstallResult/Details");
+    Shot("result_refused_ru");
+    const std::string russian = ResultShown();
+    result_.answersShown.push_back("the same, in Russian with its details: " + russian);
+    Expect(russian.find("более новая версия") != std::string::npos, "the refusal is said in Russian");
+    Tap("InstallResult/Details");
+    localization.SetCurrentLanguage(language);
     // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
     SetInstalledVersion(newer, packaged);
   }

@@ -11,6 +11,7 @@
 #include "app/LaterStartScene.h"
 #include "core/AppCore.h"
 #include "core/InstalledAddons.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
 #include "support/StoredZip.h"
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 using LoomwingMods::UI::AddonFileScreen::AddonFileScreenController;
 using LoomwingMods::UI::AddonFileScreen::AddonFileScreenView;
 using testing::HasSubstr;
+using testing::Not;
 using State = AddonFileScreenController::State;
 
 const fs::path kDragonFlight = fs::path(LW_ASSETS_DIR) / "addons" / "loomwing_dragon_flight.mcaddon";
@@ -110,11 +112,34 @@ TEST_F(AddonFileScreenTest, WhatTheCheckFindsIsAWarningWithItsDetails) {
                            " packs 1.26.40.5 has");
 }
 
-TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyAndOffersNoInstall) {
+// The plugin's reason in the player's language, with no English in it; the plugin's own words
+// only behind "Details".
+TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyInThePlayersLanguageAndOffersNoInstall) {
+  const struct {
+    const char* language;
+    const char* says;
+  } cases[] = {
+      {"English", "This file cannot be installed:\n\xE2\x80\x9C" "broken.mcpack\xE2\x80\x9D is not a valid add-on archive."},
+      {"Russian", "Этот файл нельзя установить:\n«broken.mcpack» — не архив аддона"},
+      {"Spanish", "«broken.mcpack» no es un archivo de complemento válido."},
+  };
   files.Write("broken.mcpack", "plain text");
   OpenOverTheMainMenu(files.Path() / "broken.mcpack");
-  EXPECT_THAT(Text(view->PlanText()), HasSubstr("This file cannot be installed:\nbroken archive"));
   EXPECT_FALSE(view->InstallButton()->Object().ActiveInHierarchy());
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization.SetCurrentLanguage(c.language);
+    runner->RunFrames(2);
+    EXPECT_THAT(Text(view->PlanText()), HasSubstr(c.says));
+    EXPECT_THAT(Text(view->PlanText()), Not(HasSubstr("zip file")));
+    ASSERT_TRUE(view->DetailsButton()->Object().ActiveInHierarchy());
+    Tap(view->DetailsButton());
+    EXPECT_THAT(Text(view->PlanText()), HasSubstr("broken archive: broken.mcpack is not a valid zip file"));
+    Tap(view->DetailsButton());
+    EXPECT_THAT(Text(view->PlanText()), Not(HasSubstr("zip file")));
+  }
+  localization.SetCurrentLanguage("English");
 
   // The back key returns to the main menu.
   Platform::UI::TestInput::PressBack();
@@ -136,7 +161,9 @@ TEST_F(AddonFileScreenTest, AnInstallThePluginRefusesShowsItsMessage) {
   fs::remove_all(GameFolder());  // the game is gone between the plan and the install
   Tap(view->InstallButton());
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Answered; }));
-  EXPECT_THAT(Text(view->PlanText()), HasSubstr("Not installed; the game was left as it was:\nthe game was not found"));
+  EXPECT_THAT(Text(view->PlanText()),
+              HasSubstr("Not installed; the game was left as it was:\nMinecraft was not found. The app looks for the "
+                        "game's folder here:\n" + GameFolder().string()));
   EXPECT_FALSE(Active("Saving"));
   EXPECT_FALSE(fs::exists(GameFolder()));
 
@@ -248,7 +275,7 @@ TEST_F(AddonFileScreenTest, APlanForAScreenCancelledMeanwhileIsDropped) {
   windows->ShowAddonFileScreen(files.Path() / "broken.mcpack");
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Planned; }));
   runner->RunFrames(10);
-  EXPECT_THAT(Text(view->PlanText()), HasSubstr("broken archive")) << "the first file's plan never shows";
+  EXPECT_THAT(Text(view->PlanText()), HasSubstr("is not a valid add-on archive")) << "the first file's plan never shows";
   EXPECT_EQ(Text(view->NameText()), "broken.mcpack");
 }
 

@@ -58,7 +58,7 @@ TEST(GameFolderAnswerTest, ReadsThePluginsAnswers) {
     ASSERT_EQ(read.has_value(), c.outcome.has_value()) << c.json;
     if (!read) continue;
     EXPECT_EQ(read->outcome, *c.outcome) << c.json;
-    EXPECT_EQ(read->reason, c.reason) << c.json;
+    EXPECT_EQ(read->refusal.message, c.reason) << c.json;
   }
 }
 
@@ -250,6 +250,10 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->Root()["neededBy"].At(0)["uuid"].String(), kWolvesBp);
   EXPECT_EQ(refused->Root()["onIn"].At(0)["name"].String(), "Castle");
+  // The reason by its stable name, with its parameters, added at the end of the object.
+  EXPECT_EQ(refused->Root()["code"].String(), "needed_in_world");
+  EXPECT_EQ(refused->Root()["params"]["world"].String(), "Castle");
+  EXPECT_EQ(refused->Root()["params"]["count"].String(), "1");
   struct Case {
     Command command;
     std::vector<std::string> words;
@@ -257,7 +261,8 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
     std::vector<std::string> members;  // sorted; the object begins with "outcome"
   };
   const std::vector<std::string> change{"changed", "gameDir", "missing", "neededBy", "onIn", "outcome", "world"};
-  const std::vector<std::string> refusedChange{"changed", "gameDir", "missing", "neededBy", "onIn", "outcome", "reason", "world"};
+  const std::vector<std::string> refusedChange{"changed", "code",   "gameDir", "missing", "neededBy",
+                                               "onIn",    "outcome", "params", "reason",  "world"};
   const std::vector<Case> cases{
       {RunListCommand, {"--json"}, "done", {"gameDir", "outcome", "packs"}},
       {RunWorldsCommand, {"--json"}, "done", {"gameDir", "outcome", "worlds"}},
@@ -269,7 +274,8 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
       {RunInspectCommand, {Wolves(), "--json"}, "install", {"check", "file", "gameDir", "outcome", "pieces", "worlds"}},
       {RunImportCommand, {Wolves(), "--json"}, "done", {"files", "gameDir", "outcome"}},
       {RunHistoryCommand, {"--json"}, "done", {"changes", "gameDir", "maxBytes", "maxChanges", "outcome"}},
-      {RunUndoCommand, {"99", "--json"}, "refused", {"gameDir", "neededBy", "onIn", "outcome", "reason", "undo", "undone"}},
+      {RunUndoCommand, {"99", "--json"}, "refused",
+       {"code", "gameDir", "neededBy", "onIn", "outcome", "params", "reason", "undo", "undone"}},
       // last: it undoes the import above
       {RunUndoCommand, {"--json"}, "done", {"gameDir", "neededBy", "onIn", "outcome", "undo", "undone"}},
   };
@@ -283,6 +289,9 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
     EXPECT_EQ(document->Root()["outcome"].String(), c.outcome);
     EXPECT_EQ(document->Root().Keys(), c.members);
     EXPECT_THAT(result.out, StartsWith("{\"outcome\":"));
+    if (c.outcome == "refused") {
+      EXPECT_THAT(result.out, testing::MatchesRegex(".*,\"code\":\"[a-z_]+\",\"params\":\\{[^{}]*\\}\\}\n?"));
+    }
     EXPECT_EQ(Lines(result.err), c.outcome == "refused" ? 1u : 0u) << result.err;
   }
   ImportWolves();

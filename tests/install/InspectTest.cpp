@@ -57,7 +57,7 @@ TEST(ImportPlanTest, ReadsThePluginsAnswer) {
     ASSERT_EQ(read.has_value(), c.outcome.has_value()) << c.json;
     if (!read) continue;
     EXPECT_EQ(read->outcome, *c.outcome) << c.json;
-    EXPECT_EQ(read->reason, c.reason) << c.json;
+    EXPECT_EQ(read->refusal.message, c.reason) << c.json;
   }
 }
 
@@ -98,7 +98,7 @@ TEST_F(InspectTest, TheBridgeDeliversOnePlanOnTheMainThread) {
   const auto missing = PlansFromBridge((game.Path() / "absent.mcpack").string());
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].outcome, ImportPlan::Outcome::Refused);
-  EXPECT_THAT(missing[0].reason, HasSubstr("the add-on file does not exist"));
+  EXPECT_THAT(missing[0].refusal.message, HasSubstr("the add-on file does not exist"));
 }
 
 class InspectCommandTest : public InstallFixture {

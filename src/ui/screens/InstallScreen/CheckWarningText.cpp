@@ -1,7 +1,7 @@
 #include "ui/screens/InstallScreen/CheckWarningText.h"
 
 #include "localization/PhraseText.h"
-#include "ui/screens/PlainText.h"
+#include "localization/RefusalText.h"
 
 namespace LoomwingMods::UI::InstallScreen {
 
@@ -15,7 +15,7 @@ std::string CheckDetailsText(const AddonCheckReport& report) {
       report.factsSource == "installed" ? kCheckAgainstInstalledPhrase : kCheckAgainstIndexPhrase, {report.factsVersion});
   std::string text = PhraseText(kCheckDetailsPhrase, {against});
   for (std::size_t i = 0; i < report.findings.size() && i < kCheckFindingsShown; ++i) {
-    text += "\n\n<b>" + PlainText(report.findings[i].file) + "</b>\n" + PlainText(report.findings[i].message);
+    text += "\n\n<b>" + PlainForMarkup(report.findings[i].file) + "</b>\n" + PlainForMarkup(report.findings[i].message);
   }
   if (report.findings.size() > kCheckFindingsShown) {
     text += "\n\n" + PhraseText(kCheckMorePhrase, {std::to_string(report.findings.size() - kCheckFindingsShown)});

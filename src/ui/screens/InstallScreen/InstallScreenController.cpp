@@ -100,9 +100,9 @@ void InstallScreenController::OnInstallAutoButtonClick() {
   windows.ShowInstallModResultScreen();
   auto entry = Need(Core::AppCore::Instance()).GetModDescription(modId);
   Platform::Ref<InstallScreenController> self(this);
-  Need(MinecraftPlugin::Instance()).AddModFromApp(entry.modFileName, [self](const std::string& reason) {
+  Need(MinecraftPlugin::Instance()).AddModFromApp(entry.modFileName, [self](const Refusal& refusal) {
     if (self && self->windowsManager) {
-      self->windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Automatic, reason));
+      self->windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Automatic, refusal));
     }
   });
 }

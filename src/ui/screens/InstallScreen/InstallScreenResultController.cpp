@@ -3,11 +3,11 @@
 #include "core/InstalledAddons.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
+#include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
-#include "ui/screens/InstallScreen/InstallFailureText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
@@ -21,12 +21,12 @@ void SetActive(Platform::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void SetPhrase(LocalizedRichText* label, const std::string& phrase, const std::string& place = {}) {
-  if (!label) return;
-  label->phraseName = phrase;
-  label->SetArg(place, 0);
-  label->Refresh();
+void SetPhrase(LocalizedRichText* label, const std::string& phrase) {
+  if (label) label->ShowPhrase(phrase);
 }
+
+constexpr const char* kDetailsPhrase = "details_show";
+constexpr const char* kHideDetailsPhrase = "details_hide";
 
 }  // namespace
 
@@ -48,11 +48,12 @@ int InstallScreenResultController::UpdateMade() const {
 
 void InstallScreenResultController::ShowOutcome(const InstallOutcome& shown) {
   outcome = shown;
+  detailsShown = false;
   ApplyOutcome();
 }
 
-// A check mark only for success; a failure names what went wrong, and beneath it, small, the
-// installer's own words for whoever needs the details.
+// A check mark only for success; a failure says what went wrong in the player's language, and
+// "Details" shows beneath it, small, the installer's own words for whoever needs them.
 void InstallScreenResultController::ApplyOutcome() {
   if (!currentView) return;
   auto& v = *currentView;
@@ -65,19 +66,29 @@ void InstallScreenResultController::ApplyOutcome() {
   SetActive(v.SuccessIcon(), outcome.succeeded);
   SetActive(v.FailureIcon(), !outcome.succeeded);
   if (auto* headline = v.HeadlineText()) SetActive(&headline->Object(), !outcome.succeeded);
-  if (auto* reason = v.ReasonText()) {
-    SetActive(&reason->Object(), !outcome.succeeded);
-    reason->SetText(outcome.reason);
-  }
+  if (auto* details = v.DetailsButton()) SetActive(&details->Object(), !outcome.succeeded);
+  if (auto* reason = v.ReasonText()) reason->SetText(outcome.refusal.message);
+  ShowDetails(detailsShown && !outcome.succeeded);
   if (outcome.succeeded) {
     SetPhrase(v.TitleText(), manual ? "result_title_manual" : "result_title");
     SetPhrase(v.ResultText(), manual ? "result_text_manual" : "result_text");
     return;
   }
-  auto failure = InstallFailureText::For(outcome);
   SetPhrase(v.TitleText(), "result_title_failed");
   SetPhrase(v.HeadlineText(), "saving_result_error");
-  SetPhrase(v.ResultText(), failure.phrase, failure.place);
+  if (auto* text = v.ResultText()) text->ShowBuiltText([refusal = outcome.refusal] { return RefusalText(refusal); });
+}
+
+void InstallScreenResultController::ShowDetails(bool shown) {
+  if (!currentView) return;
+  if (auto* reason = currentView->ReasonText()) SetActive(&reason->Object(), shown);
+  SetPhrase(currentView->DetailsCaption(), shown ? kHideDetailsPhrase : kDetailsPhrase);
+}
+
+void InstallScreenResultController::OnDetailsButtonClick() {
+  Need(soundsManager).PlayClick();
+  detailsShown = !detailsShown;
+  ShowDetails(detailsShown);
 }
 
 void InstallScreenResultController::SubscribeListeners() {
@@ -87,6 +98,9 @@ void InstallScreenResultController::SubscribeListeners() {
   }
   if (auto* world = currentView ? currentView->WorldButton() : nullptr) {
     worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
+  }
+  if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
+    detailsListener = details->OnClick().AddListener([this] { OnDetailsButtonClick(); });
   }
   if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
     manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
@@ -106,6 +120,9 @@ void InstallScreenResultController::UnSubscribeListeners() {
     currentView->BackToModsButton()->OnClick().RemoveListener(backToModsListener);
   }
   if (auto* world = currentView ? currentView->WorldButton() : nullptr) world->OnClick().RemoveListener(worldListener);
+  if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
+    details->OnClick().RemoveListener(detailsListener);
+  }
   if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
   if (auto* undo = currentView ? currentView->UndoButton() : nullptr) undo->OnClick().RemoveListener(undoListener);
   Core::InstalledAddons::Instance().OnStateChanged.RemoveListener(stateListener);
@@ -145,8 +162,9 @@ void InstallScreenResultController::OnUndoButtonClick() {
     plugin->Undo(std::to_string(change), false, [self, done](const GameFolderAnswer& answer) {
       if (!self) return;
       if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-        Platform::Log::Warning("update not undone: " + answer.reason);
-        Need(self->windowsManager).ShowUniversalText(PhraseText("undo_failed", {answer.reason}));
+        Platform::Log::Warning("update not undone: " + answer.refusal.message);
+        Need(self->windowsManager).ShowUniversalTextWithDetails(PhraseText("undo_failed", {RefusalText(answer.refusal)}),
+                                                                answer.refusal.message);
       } else {
         Need(self->windowsManager).ShowUniversalText(done);
       }

@@ -1,6 +1,7 @@
 #pragma once
 // The install result screen: what became of the install, as the installer answered (success,
-// or its reason for refusing in plain words); rate the app, go back, or go back to the
+// or its reason for refusing in the player's words, the installer's own behind "Details");
+// rate the app, go back, or go back to the
 // catalogue, closing both install screens. After a manual install that worked (the add-on is in
 // the game folder now) it offers to turn the add-on on in a world; never after a failure, nor
 // after the automatic install, which only handed the file to the system opener. When that
@@ -30,15 +31,19 @@ class InstallScreenResultController : public InstallScreenBaseController {
  private:
   void OnBackToModsButtonClick();
   void OnWorldButtonClick();
+  void OnDetailsButtonClick();
   void OnManualButtonClick();
   void OnUndoButtonClick();
   void ApplyOutcome();
+  void ShowDetails(bool shown);
   // The update this install made, while it can be undone; 0 for none.
   int UpdateMade() const;
 
   InstallResultScreenView* currentView = nullptr;
   Platform::ListenerId backToModsListener = 0;
   Platform::ListenerId worldListener = 0;
+  Platform::ListenerId detailsListener = 0;
+  bool detailsShown = false;
   Platform::ListenerId manualListener = 0;
   Platform::ListenerId undoListener = 0;
   Platform::ListenerId stateListener = 0;

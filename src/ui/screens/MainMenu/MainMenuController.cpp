@@ -37,6 +37,7 @@ void MainMenuController::SubscribeListeners() {
   toModsListener = AddClick(currentView->ToModsButton(), [this] { ToModsButtonClick(); });
   instructionsListener = AddClick(currentView->InstructionsButton(), [this] { InstructionsButtonClick(); });
   policyListener = AddClick(currentView->PolicyButton(), [this] { PolicyButtonClick(); });
+  adSettingsListener = AddClick(currentView->AdSettingsButton(), [this] { AdSettingsButtonClick(); });
 }
 
 void MainMenuController::UnSubscribeListeners() {
@@ -45,6 +46,7 @@ void MainMenuController::UnSubscribeListeners() {
     RemoveClick(currentView->ToModsButton(), toModsListener);
     RemoveClick(currentView->InstructionsButton(), instructionsListener);
     RemoveClick(currentView->PolicyButton(), policyListener);
+    RemoveClick(currentView->AdSettingsButton(), adSettingsListener);
   }
   BaseScreenControllerWithHeader::UnSubscribeListeners();
 }
@@ -68,6 +70,11 @@ void MainMenuController::InstructionsButtonClick() {
 void MainMenuController::PolicyButtonClick() {
   Need(soundsManager).PlayClick();
   Need(windowsManager).ShowPolicyScreen(nullptr);
+}
+
+void MainMenuController::AdSettingsButtonClick() {
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowConsentSettings();
 }
 
 }  // namespace LoomwingMods::UI::MainMenu

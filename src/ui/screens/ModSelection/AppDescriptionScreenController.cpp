@@ -3,6 +3,7 @@
 #include "core/DoWithDelayUtil.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
+#include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
@@ -14,6 +15,13 @@
 namespace LoomwingMods::UI::ModSelectionScreen {
 
 namespace {
+
+// Names from the game folder, shown as they are (no markup read into them).
+std::string ListOf(const std::vector<std::string>& names) {
+  std::string list;
+  for (const auto& name : names) list += (list.empty() ? "" : ", ") + PlainForMarkup(name);
+  return list;
+}
 
 MinecraftPlugin& Plugin() {
   MinecraftPlugin* plugin = MinecraftPlugin::Instance();
@@ -123,8 +131,9 @@ void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& u
     return;
   }
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    Platform::Log::Warning("add-on not removed: " + answer.reason);
-    Need(windowsManager).ShowUniversalText(PhraseText(kRemoveFailed, {ModName(), answer.reason}));
+    Platform::Log::Warning("add-on not removed: " + answer.refusal.message);
+    const std::string said = PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)});
+    Need(windowsManager).ShowUniversalTextWithDetails(said, answer.refusal.message);
   } else if (answer.change != 0) {
     // What was removed is kept in the game folder's history: the message offers it back.
     Platform::Ref<AppDescriptionScreenController> self(this);
@@ -159,8 +168,9 @@ void AppDescriptionScreenController::Undo(int id, std::string done) {
     Plugin().Undo(std::to_string(id), false, [self, done](const GameFolderAnswer& answer) {
       if (!self) return;
       if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-        Platform::Log::Warning("change not undone: " + answer.reason);
-        Need(self->windowsManager).ShowUniversalText(PhraseText(kUndoFailed, {answer.reason}));
+        Platform::Log::Warning("change not undone: " + answer.refusal.message);
+        Need(self->windowsManager).ShowUniversalTextWithDetails(PhraseText(kUndoFailed, {RefusalText(answer.refusal)}),
+                                                                answer.refusal.message);
       } else {
         Need(self->windowsManager).ShowUniversalText(done);
       }
@@ -169,16 +179,23 @@ void AppDescriptionScreenController::Undo(int id, std::string done) {
   });
 }
 
-// Names the worlds that have it on and the packs that need it, as the installer found them.
+// Names the worlds that have it on and the packs that need it, as the installer found them; the
+// counts choose the words ("the world" for one, "these 3 worlds" for three).
 void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids,
                                                              const GameFolderAnswer& refusal) {
-  std::string worlds;
-  for (const auto& world : refusal.onIn) worlds += (worlds.empty() ? "" : ", ") + world.name;
-  std::string packs;
-  for (const auto& pack : refusal.neededBy) packs += (packs.empty() ? "" : ", ") + pack.name;
+  std::vector<std::string> worlds;
+  for (const auto& world : refusal.onIn) worlds.push_back(world.name);
+  std::vector<std::string> packs;
+  for (const auto& pack : refusal.neededBy) packs.push_back(pack.name);
   std::string question;
-  if (!worlds.empty()) question = PhraseText(kRemoveFromWorlds, {ModName(), worlds});
-  if (!packs.empty()) question += (question.empty() ? "" : "\n") + PhraseText(kRemoveNeededBy, {packs});
+  if (!worlds.empty()) {
+    question =
+        PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()});
+  }
+  if (!packs.empty()) {
+    question += (question.empty() ? "" : "\n") +
+                PhraseCountText(kRemoveNeededBy, packs.size(), {std::to_string(packs.size()), ListOf(packs)});
+  }
   Platform::Ref<AppDescriptionScreenController> self(this);
   Need(windowsManager).ShowDestructiveQuestion(question, kRemoveFromWorldsYes, [self, uuids] {
     if (self) self->Remove(uuids, true);

@@ -2,6 +2,7 @@
 
 #include "core/DoWithDelayUtil.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/ServiceAccess.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::PrivacyScreen {
@@ -17,11 +18,17 @@ void PrivacyScreenController::Enabled() {
   if (currentView && currentView->AcceptButton()) {
     acceptListener = currentView->AcceptButton()->OnClick().AddListener([this] { OnAcceptButtonClick(); });
   }
+  if (auto* button = currentView ? currentView->AdSettingsButton() : nullptr) {
+    adSettingsListener = button->OnClick().AddListener([this] { OnAdSettingsButtonClick(); });
+  }
 }
 
 void PrivacyScreenController::Disabled() {
   BaseScreenControllerWithClose::Disabled();
   if (currentView && currentView->AcceptButton()) currentView->AcceptButton()->OnClick().RemoveListener(acceptListener);
+  if (auto* button = currentView ? currentView->AdSettingsButton() : nullptr) {
+    button->OnClick().RemoveListener(adSettingsListener);
+  }
   OnLanguageChanged().RemoveListener(languageListener);
 }
 
@@ -33,5 +40,10 @@ void PrivacyScreenController::OnLanguageChangedEvent() {
 }
 
 void PrivacyScreenController::OnAcceptButtonClick() { OnCloseEvent(); }
+
+void PrivacyScreenController::OnAdSettingsButtonClick() {
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowConsentSettings();
+}
 
 }  // namespace LoomwingMods::UI::PrivacyScreen

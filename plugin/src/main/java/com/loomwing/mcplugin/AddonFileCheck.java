@@ -58,22 +58,23 @@ final class AddonFileCheck {
             }
             answer.put("findings", findings);
         } catch (ImportException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
         } catch (IOException e) {
-            refuse(answer, "could not check the add-on: " + Messages.describe(e));
+            refuse(answer, new ImportException(Reason.CHECK_FAILED, e, "could not check the add-on: " + Messages.describe(e)));
         } catch (RuntimeException | StackOverflowError e) {
-            refuse(answer, "could not check the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")");
+            refuse(answer, ImportException.unexpected("could not check the add-on: ", e, ""));
         }
         return JsonWriter.write(answer);
     }
 
-    private static void refuse(Map<String, Object> answer, String reason) {
-        PluginLog.info("not checked: " + reason);
+    /** The caller reports the refusal to its player: here it is only an information line. */
+    private static void refuse(Map<String, Object> answer, ImportException refusal) {
+        PluginLog.info("not checked: " + refusal.getMessage());
         Object file = answer.get("file");
         Object gameDir = answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");
-        answer.put("reason", reason);
+        refusal.describeIn(answer);
         answer.put("file", file);
         answer.put("gameDir", gameDir);
         answer.put("findings", List.of());

@@ -59,8 +59,9 @@ final class AddonRemoval {
         for (InstalledPacks.Listed pack : packs) {
             change.inside(pack.folder);
             if (Files.isSymbolicLink(pack.folder)) {
-                throw new ImportException(OPERATION + ": " + PackInventory.relative(settings.gameDir, pack.folder)
-                                          + " is a link to somewhere else; the game folder was left as it was");
+                String folder = PackInventory.relative(settings.gameDir, pack.folder);
+                throw new ImportException(Reason.LINKED_PACK, OPERATION + ": " + folder
+                                          + " is a link to somewhere else; the game folder was left as it was", folder);
             }
             change.remove(pack.folder, pack.manifest);
             record.pack(pack.manifest, pack.manifest.version.toString(), "");
@@ -140,6 +141,21 @@ final class AddonRemoval {
                 why.append(i == 0 ? "" : ", ").append(Messages.oneLine(onIn.get(i).name));
             }
         }
-        throw new PacksNeededException(why.append("; the game folder was left as it was").toString(), needers, onIn);
+        why.append("; the game folder was left as it was");
+        List<String> worldNames = new ArrayList<>();
+        for (GameWorld world : onIn) {
+            worldNames.add(Messages.oneLine(world.name));
+        }
+        String worlds = String.join(", ", worldNames);
+        if (onIn.isEmpty()) {
+            throw new PacksNeededException(Reason.NEEDED_BY_PACKS, why.toString(), needers, onIn,
+                                           String.valueOf(needers.size()), PackInventory.names(needers));
+        }
+        if (needers.isEmpty()) {
+            throw new PacksNeededException(Reason.ON_IN_WORLDS, why.toString(), needers, onIn, String.valueOf(onIn.size()),
+                                           worlds);
+        }
+        throw new PacksNeededException(Reason.NEEDED_AND_ON, why.toString(), needers, onIn, PackInventory.names(needers),
+                                       worlds);
     }
 }

@@ -70,7 +70,7 @@ final class ArchiveIndex implements AutoCloseable {
                 ZipEntry entry = entries.nextElement();
                 budget.addEntry(entry);
                 if (links.contains(entry.getName())) {
-                    throw new ImportException("unsafe archive: entry is a symbolic link: " + Messages.oneLine(entry.getName()));
+                    throw symbolicLink(entry.getName());
                 }
                 index.add(entry);
                 index.declaredBytes += Math.max(entry.getSize(), 0);
@@ -78,17 +78,27 @@ final class ArchiveIndex implements AutoCloseable {
             return index;
         } catch (ZipException e) {
             close(zip);
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+            throw notAnArchive(label, e.getMessage(), e);
         } catch (IllegalArgumentException e) {
             close(zip);
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + BAD_NAME + ")", e);
+            throw notAnArchive(label, BAD_NAME, e);
         } catch (IOException e) {
             close(zip);
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+            throw UnpackedFolder.cannotUnpack(label, e);
         } catch (ImportException | RuntimeException e) {
             close(zip);
             throw e;
         }
+    }
+
+    static ImportException notAnArchive(String label, String why, Exception cause) {
+        return new ImportException(Reason.NOT_AN_ARCHIVE, cause,
+                                   "broken archive: " + label + " is not a valid zip file (" + why + ")", label);
+    }
+
+    static ImportException symbolicLink(String name) {
+        String shown = Messages.oneLine(name);
+        return new ImportException(Reason.UNSAFE_LINK, "unsafe archive: entry is a symbolic link: " + shown, shown);
     }
 
     /**
@@ -141,15 +151,15 @@ final class ArchiveIndex implements AutoCloseable {
                 }
             }
         } catch (ZipException e) {
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+            throw notAnArchive(label, e.getMessage(), e);
         } catch (IllegalArgumentException e) {
             // The JDK's stream reader reports an entry name it cannot decode this way.
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + BAD_NAME + ")", e);
+            throw notAnArchive(label, BAD_NAME, e);
         } catch (IOException e) {
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+            throw UnpackedFolder.cannotUnpack(label, e);
         }
         if (entries == 0) {
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (no entries)");
+            throw notAnArchive(label, "no entries", null);
         }
         return index;
     }

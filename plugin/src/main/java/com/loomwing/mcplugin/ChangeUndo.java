@@ -65,13 +65,15 @@ final class ChangeUndo {
     private Outcome plan(GameFolderChange change, int id, boolean force) throws ImportException {
         ChangeHistory history = change.history();
         if (history.unreadable() != null) {
-            throw refusal("the history of changes " + history.unreadable());
+            throw refusal(new ReasonText(Reason.HISTORY_UNREADABLE, "the history of changes " + history.unreadable()));
         }
         HistoryEntry entry = id == 0 ? history.latestToUndo() : history.find(id);
+        if (entry == null && id == 0) {
+            throw refusal(new ReasonText(Reason.NOTHING_TO_UNDO, "there is no change to undo"));
+        }
         if (entry == null) {
-            throw refusal(id == 0 ? "there is no change to undo"
-                                  : "there is no change " + id + " in the history (it keeps the last "
-                                    + settings.historyMaxChanges + " changes)");
+            throw refusal(new ReasonText(Reason.NO_SUCH_CHANGE, "there is no change " + id + " in the history (it keeps the last "
+                                         + settings.historyMaxChanges + " changes)", Integer.toString(id)));
         }
         refuseWhatCannotBeUndone(history, entry);
         if (!force) {
@@ -91,20 +93,23 @@ final class ChangeUndo {
     }
 
     private void refuseWhatCannotBeUndone(ChangeHistory history, HistoryEntry entry) throws ImportException {
-        String why = whyNot(history, entry);
+        ReasonText why = whyNot(history, entry);
         if (why != null) {
             throw refusal(why);
         }
     }
 
-    /** Why the change cannot be undone now (as a refusal says it, without its beginning), or null when it can. */
-    static String whyNot(ChangeHistory history, HistoryEntry entry) {
+    /** Why the change cannot be undone now (its words as a refusal says them, without their beginning), or null when it can. */
+    static ReasonText whyNot(ChangeHistory history, HistoryEntry entry) {
+        String id = Integer.toString(entry.id);
         if (entry.kind.equals(HistoryEntry.UNDO)) {
-            return "change " + entry.id + " undid change " + entry.undoes + " and cannot be undone itself;"
-                + " make change " + entry.undoes + " again instead";
+            String undone = Integer.toString(entry.undoes);
+            return new ReasonText(Reason.UNDO_OF_UNDO, "change " + id + " undid change " + undone
+                                  + " and cannot be undone itself; make change " + undone + " again instead", id, undone);
         }
         if (entry.undoneBy != 0) {
-            return "change " + entry.id + " was undone already, by change " + entry.undoneBy;
+            String undo = Integer.toString(entry.undoneBy);
+            return new ReasonText(Reason.ALREADY_UNDONE, "change " + id + " was undone already, by change " + undo, id, undo);
         }
         List<HistoryEntry> later = history.dependents(entry);
         if (!later.isEmpty()) {
@@ -113,20 +118,23 @@ final class ChangeUndo {
                 ids.append(ids.length() == 0 ? "" : ", ").append(other.id);
             }
             boolean one = later.size() == 1;
-            return (one ? "change " : "changes ") + ids + " changed the same packs or worlds after change " + entry.id
-                + "; undo " + (one ? "it" : "them, newest first,") + " first";
+            return new ReasonText(Reason.LATER_CHANGES, (one ? "change " : "changes ") + ids
+                                  + " changed the same packs or worlds after change " + id + "; undo "
+                                  + (one ? "it" : "them, newest first,") + " first", ids.toString(), id);
         }
         for (HistoryEntry.Item item : entry.items) {
             Path path = history.gamePath(item.path);
             String shown = Messages.oneLine(item.path);
             if (item.kept != null && !exists(history.keptPath(entry, item.kept))) {
-                return "the kept copy of " + shown + " is gone from the history";
+                return new ReasonText(Reason.KEPT_COPY_GONE, "the kept copy of " + shown + " is gone from the history", shown);
             }
             if (item.after && item.size >= 0 && exists(path) && !sameFile(path, item.size, item.crc)) {
-                return shown + " has been rewritten since change " + entry.id + "; undoing it would lose that";
+                return new ReasonText(Reason.CHANGED_SINCE, shown + " has been rewritten since change " + id
+                                      + "; undoing it would lose that", shown, id);
             }
             if (!item.after && exists(path)) {
-                return shown + " is there again since change " + entry.id + "; undoing it would replace it";
+                return new ReasonText(Reason.IN_THE_WAY, shown + " is there again since change " + id
+                                      + "; undoing it would replace it", shown, id);
             }
         }
         return null;
@@ -188,7 +196,22 @@ final class ChangeUndo {
                 why.append(i == 0 ? "" : ", ").append(Messages.oneLine(onIn.get(i).name));
             }
         }
-        throw new PacksNeededException(why.append("; the game folder was left as it was").toString(), needers, onIn);
+        why.append("; the game folder was left as it was");
+        List<String> worldNames = new ArrayList<>();
+        for (GameWorld world : onIn) {
+            worldNames.add(Messages.oneLine(world.name));
+        }
+        String worlds = String.join(", ", worldNames);
+        if (onIn.isEmpty()) {
+            throw new PacksNeededException(Reason.NEEDED_BY_PACKS, why.toString(), needers, onIn,
+                                           String.valueOf(needers.size()), PackInventory.names(needers));
+        }
+        if (needers.isEmpty()) {
+            throw new PacksNeededException(Reason.ON_IN_WORLDS, why.toString(), needers, onIn, String.valueOf(onIn.size()),
+                                           worlds);
+        }
+        throw new PacksNeededException(Reason.NEEDED_AND_ON, why.toString(), needers, onIn, PackInventory.names(needers),
+                                       worlds);
     }
 
     /**
@@ -257,7 +280,7 @@ final class ChangeUndo {
         return Files.exists(path, LinkOption.NOFOLLOW_LINKS);
     }
 
-    private static ImportException refusal(String why) {
-        return new ImportException(OPERATION + ": " + why + "; the game folder was left as it was");
+    private static ImportException refusal(ReasonText why) {
+        return new ImportException(why.reason, OPERATION + ": " + why.text + "; the game folder was left as it was", why.values);
     }
 }

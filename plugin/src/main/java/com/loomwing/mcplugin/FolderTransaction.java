@@ -87,8 +87,9 @@ final class FolderTransaction {
                 add(journalSteps, stepOf, step, history);
             }
         } catch (IOException e) {
-            throw new ImportException(AddonImporter.OPERATION + ": cannot write in " + Messages.shortPath(staging.root)
-                                      + " (" + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.CANNOT_WRITE, e, AddonImporter.OPERATION + ": cannot write in "
+                                      + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
+                                      + "); the game folder was left as it was");
         }
         run(journalSteps, stepOf);
     }
@@ -111,8 +112,10 @@ final class FolderTransaction {
                 Path kindFolder = step.destination.getParent();
                 if (step.action != InstallStep.Action.KEEP && Files.isDirectory(kindFolder)
                     && !Files.getFileStore(kindFolder).equals(scratch)) {
-                    throw new ImportException("could not install the add-on: " + relative(kindFolder)
-                                              + " is on another file system than the game folder; the game folder was left as it was");
+                    String folder = relative(kindFolder);
+                    throw new ImportException(Reason.OTHER_FILE_SYSTEM, "could not install the add-on: " + folder
+                                              + " is on another file system than the game folder; the game folder was left as it was",
+                                              folder);
                 }
             }
         } catch (IOException e) {
@@ -133,8 +136,9 @@ final class FolderTransaction {
             journal = CommitJournal.begin(files, gameDir, journalSteps);
         } catch (IOException e) {
             discardJournal();
-            throw new ImportException("could not install the add-on: cannot write in " + Messages.shortPath(gameDir) + " ("
-                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.CANNOT_WRITE, e, "could not install the add-on: cannot write in "
+                                      + Messages.shortPath(gameDir) + " (" + Messages.describe(e)
+                                      + "); the game folder was left as it was");
         }
         try {
             for (CommitJournal.Step step : journalSteps) {
@@ -144,8 +148,8 @@ final class FolderTransaction {
         } catch (IOException e) {
             String failed = relative(stepOf.get(Math.min(journal.doneCount(), stepOf.size() - 1)));
             undo(journal, failed, e);
-            throw new ImportException("could not install the add-on: cannot write " + failed + " ("
-                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.CANNOT_WRITE, e, "could not install the add-on: cannot write " + failed + " ("
+                                      + Messages.describe(e) + "); the game folder was left as it was");
         }
         try {
             journal.finish();
@@ -160,9 +164,8 @@ final class FolderTransaction {
             journal.finish();
         } catch (IOException undoFailure) {
             PluginLog.error("could not undo part of a failed import: " + Messages.describe(undoFailure));
-            throw new ImportException("could not install the add-on: cannot write " + failed + " ("
-                                      + Messages.describe(cause) + "); the game folder is put back at the next start",
-                                      cause);
+            throw new ImportException(Reason.PUT_BACK_AT_NEXT_START, cause, "could not install the add-on: cannot write "
+                                      + failed + " (" + Messages.describe(cause) + "); the game folder is put back at the next start");
         }
     }
 

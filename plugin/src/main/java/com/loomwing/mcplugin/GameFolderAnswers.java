@@ -10,7 +10,8 @@ import java.util.Map;
 
 /**
  * What is installed and the changes an app or a player asks for, each answered as one JSON object:
- * {"outcome": "done" | "unchanged" | "refused", "reason": "..." (refused only), "gameDir": ..., ...}.
+ * {"outcome": "done" | "unchanged" | "refused", "reason", "code", "params" (refused only; see
+ * {@link ImportPlan}), "gameDir": ..., ...}.
  * Never throws: a refusal is part of the answer.
  */
 final class GameFolderAnswers {
@@ -119,7 +120,8 @@ final class GameFolderAnswers {
                     }
                 });
                 if (history.unreadable() != null) {
-                    throw new ImportException("could not read the history: the history of changes " + history.unreadable());
+                    throw new ImportException(Reason.HISTORY_UNREADABLE,
+                                              "could not read the history: the history of changes " + history.unreadable());
                 }
                 answer.put("maxChanges", settings.historyMaxChanges);
                 answer.put("maxBytes", settings.historyMaxBytes);
@@ -127,10 +129,10 @@ final class GameFolderAnswers {
                 List<HistoryEntry> entries = history.entries();
                 for (int i = entries.size() - 1; i >= 0; i--) {
                     HistoryEntry entry = entries.get(i);
-                    String whyNot = ChangeUndo.whyNot(history, entry);
+                    ReasonText whyNot = ChangeUndo.whyNot(history, entry);
                     Map<String, Object> described = describe(entry);
                     described.put("undoable", whyNot == null);
-                    described.put("whyNot", whyNot == null ? "" : whyNot);
+                    described.put("whyNot", whyNot == null ? "" : whyNot.text);
                     changes.add(described);
                 }
                 answer.put("changes", changes);
@@ -145,8 +147,9 @@ final class GameFolderAnswers {
             public void run(Map<String, Object> answer) throws ImportException {
                 String given = id == null ? "" : id.strip();
                 if (!given.isEmpty() && !NameShapes.isNumbered(given, "", 9, true)) {
-                    throw new ImportException(ChangeUndo.OPERATION + ": there is no change " + Messages.oneLine(given)
-                                              + " in the history; the game folder was left as it was");
+                    String shown = Messages.oneLine(given);
+                    throw new ImportException(Reason.NO_SUCH_CHANGE, ChangeUndo.OPERATION + ": there is no change " + shown
+                                              + " in the history; the game folder was left as it was", shown);
                 }
                 ChangeUndo.Outcome outcome = new ChangeUndo(settings, files).undo(given.isEmpty() ? 0 : Integer.parseInt(given),
                                                                                  force);
@@ -176,11 +179,11 @@ final class GameFolderAnswers {
         answer.put("gameDir", settings.gameDir.toString());
         try {
             if (!Files.isDirectory(settings.gameDir)) {
-                throw new ImportException("the game was not found: " + settings.gameDir + " does not exist");
+                throw AddonFile.gameMissing(settings.gameDir);
             }
             work.run(answer);
         } catch (PacksNeededException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
             List<Object> neededBy = new ArrayList<>();
             for (InstalledPacks.Listed pack : e.neededBy) {
                 neededBy.add(describe(pack));
@@ -192,20 +195,20 @@ final class GameFolderAnswers {
             answer.put("neededBy", neededBy);
             answer.put("onIn", onIn);
         } catch (ImportException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
         } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
-            refuse(answer, "unexpected error (" + e + "); the game folder was left as it was");
+            refuse(answer, ImportException.unexpected("", e, "; the game folder was left as it was"));
         }
         return JsonWriter.write(answer);
     }
 
     /** The caller reports the refusal to its player: here it is only an information line, not a second report. */
-    private static void refuse(Map<String, Object> answer, String reason) {
-        PluginLog.info("refused: " + reason);
+    private static void refuse(Map<String, Object> answer, ImportException refusal) {
+        PluginLog.info("refused: " + refusal.getMessage());
         String gameDir = (String) answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");
-        answer.put("reason", reason);
+        refusal.describeIn(answer);
         answer.put("gameDir", gameDir);
     }
 

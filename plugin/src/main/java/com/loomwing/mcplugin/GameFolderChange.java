@@ -146,9 +146,10 @@ final class GameFolderChange {
                 journal.finish();
             } catch (IOException e) {
                 restored = rollBack(journal);
-                throw new ImportException(what + ": " + Messages.describe(e)
+                throw new ImportException(restored ? Reason.CANNOT_WRITE : Reason.PUT_BACK_AT_NEXT_START, e,
+                                          what + ": " + Messages.describe(e)
                                           + (restored ? "; the game folder was left as it was"
-                                                      : "; it is put back at the next start"), e);
+                                                      : "; it is put back at the next start"));
             }
         } finally {
             if (restored) {
@@ -178,9 +179,9 @@ final class GameFolderChange {
                 steps.addAll(record.closingSteps(staging, files, settings));
             }
         } catch (IOException e) {
-            throw new ImportException(what + ": cannot write in "
+            throw new ImportException(Reason.CANNOT_WRITE, e, what + ": cannot write in "
                                       + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
-                                      + "); the game folder was left as it was", e);
+                                      + "); the game folder was left as it was");
         }
         return steps;
     }
@@ -223,8 +224,9 @@ final class GameFolderChange {
             } catch (IOException stays) {
                 // recovery removes it at the next start
             }
-            throw new ImportException(what + ": the game folder " + Messages.shortPath(gameDir) + " is not writable ("
-                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+            String shown = Messages.shortPath(gameDir);
+            throw new ImportException(Reason.NOT_WRITABLE, e, what + ": the game folder " + shown + " is not writable ("
+                                      + Messages.describe(e) + "); the game folder was left as it was", shown);
         }
     }
 

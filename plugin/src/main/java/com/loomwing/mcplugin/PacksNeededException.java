@@ -15,8 +15,10 @@ final class PacksNeededException extends ImportException {
     /** The worlds that have it on. */
     final transient List<GameWorld> onIn;
 
-    PacksNeededException(String message, List<InstalledPacks.Listed> neededBy, List<GameWorld> onIn) {
-        super(message);
+    /** The values are the reason's parameters, in the order it names them. */
+    PacksNeededException(Reason reason, String message, List<InstalledPacks.Listed> neededBy, List<GameWorld> onIn,
+                         String... values) {
+        super(reason, message, values);
         this.neededBy = neededBy;
         this.onIn = onIn;
     }

@@ -81,7 +81,10 @@ final class GameFolder {
                 if (key.equals(GameFolderLock.FILE_NAME)) {
                     continue;
                 }
-                entries.put(key, Files.isDirectory(path) ? "folder" : key.equals(HISTORY_INDEX) ? timeless(path) : digest(path));
+                // a link to nothing is recorded as where it leads
+                entries.put(key, Files.isDirectory(path) ? "folder"
+                                 : !Files.exists(path) ? "link " + Files.readSymbolicLink(path)
+                                 : key.equals(HISTORY_INDEX) ? timeless(path) : digest(path));
             }
         }
         return entries;
