@@ -135,6 +135,16 @@ final class AddonCheck {
         }
     }
 
+    /** Every item a recipe names into {@code used}, those it makes into {@code results} too. */
+    static void recipeItems(Map<String, Object> recipe, Set<String> used, Set<String> results) {
+        for (String part : new String[] {"key", "ingredients", "input", "unlock"}) {
+            itemsNamed(recipe.get(part), used);
+        }
+        itemsNamed(recipe.get("result"), results);
+        itemsNamed(recipe.get("output"), results);
+        used.addAll(results);
+    }
+
     /** "namespace:item:data" names the item "namespace:item". */
     static String itemOf(String text) {
         String[] parts = text.split(":");
@@ -549,14 +559,8 @@ final class AddonCheck {
                 Map<String, Object> recipe = PackContent.mapOrEmpty(entry.getValue());
                 Object id = PackContent.mapOrEmpty(recipe.get("description")).get("identifier");
                 Set<String> used = new LinkedHashSet<>();
-                itemsNamed(recipe.get("key"), used);
-                itemsNamed(recipe.get("ingredients"), used);
-                itemsNamed(recipe.get("input"), used);
-                itemsNamed(recipe.get("unlock"), used);
                 Set<String> results = new LinkedHashSet<>();
-                itemsNamed(recipe.get("result"), results);
-                itemsNamed(recipe.get("output"), results);
-                used.addAll(results);
+                recipeItems(recipe, used, results);
                 for (String item : used) {
                     if (!hasItem(item)) {
                         report(file.file, "uses " + item + ", an item neither the add-on nor " + game.describe() + " has");

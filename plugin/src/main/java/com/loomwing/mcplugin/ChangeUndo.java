@@ -197,21 +197,7 @@ final class ChangeUndo {
             }
         }
         why.append("; the game folder was left as it was");
-        List<String> worldNames = new ArrayList<>();
-        for (GameWorld world : onIn) {
-            worldNames.add(Messages.oneLine(world.name));
-        }
-        String worlds = String.join(", ", worldNames);
-        if (onIn.isEmpty()) {
-            throw new PacksNeededException(Reason.NEEDED_BY_PACKS, why.toString(), needers, onIn,
-                                           String.valueOf(needers.size()), PackInventory.names(needers));
-        }
-        if (needers.isEmpty()) {
-            throw new PacksNeededException(Reason.ON_IN_WORLDS, why.toString(), needers, onIn, String.valueOf(onIn.size()),
-                                           worlds);
-        }
-        throw new PacksNeededException(Reason.NEEDED_AND_ON, why.toString(), needers, onIn, PackInventory.names(needers),
-                                       worlds);
+        throw PacksNeededException.of(why.toString(), needers, onIn);
     }
 
     /**

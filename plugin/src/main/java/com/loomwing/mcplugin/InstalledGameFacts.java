@@ -211,13 +211,8 @@ final class InstalledGameFacts implements GameFacts {
                 recipeIds.add((String) id);
             }
             Set<String> used = new LinkedHashSet<>();
-            for (String part : new String[] {"key", "ingredients", "input", "unlock"}) {
-                AddonCheck.itemsNamed(recipe.get(part), used);
-            }
             Set<String> results = new LinkedHashSet<>();
-            AddonCheck.itemsNamed(recipe.get("result"), results);
-            AddonCheck.itemsNamed(recipe.get("output"), results);
-            used.addAll(results);
+            AddonCheck.recipeItems(recipe, used, results);
             for (String item : used) {
                 items.add(GameFacts.withGameNamespace(item));
             }
