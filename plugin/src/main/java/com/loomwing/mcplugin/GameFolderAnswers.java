@@ -106,19 +106,23 @@ final class GameFolderAnswers {
 
     /**
      * The history, newest first: each change with whether it can be undone now and, when not, why.
-     * Read under the lock after recovery, as a change would find it.
+     * Read without the lock, which only changes take (a question must neither write the game
+     * folder nor wait for a change to end); a change cut short is put right first when the lock
+     * is free, as at the plugin's start.
      */
     String history() {
         return answer(new Work() {
             @Override
             public void run(Map<String, Object> answer) throws ImportException {
-                ChangeHistory history = GameFolderChange.run(settings, files, "could not read the history",
-                                                             new GameFolderChange.Planner<ChangeHistory>() {
-                    @Override
-                    public ChangeHistory plan(GameFolderChange change) {
-                        return change.history();
+                String operation = "could not read the history";
+                if (GameFolderRecovery.needed(settings.gameDir)) {
+                    try (GameFolderLock lock = GameFolderLock.tryAcquire(settings.gameDir)) {
+                        if (lock != null) {
+                            GameFolderRecovery.run(settings.gameDir, files, operation);
+                        }
                     }
-                });
+                }
+                ChangeHistory history = ChangeHistory.read(settings.gameDir, operation);
                 if (history.unreadable() != null) {
                     throw new ImportException(Reason.HISTORY_UNREADABLE,
                                               "could not read the history: the history of changes " + history.unreadable());

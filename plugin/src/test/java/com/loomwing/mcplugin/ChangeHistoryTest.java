@@ -174,6 +174,26 @@ public class ChangeHistoryTest {
         assertEquals("{\"format\": 1, \"changes\": [", Files.readString(history.root.resolve("unreadable-3.json")));
     }
 
+    /** A question: it neither writes the game folder nor waits for a change that holds the lock. */
+    @Test
+    public void readingTheHistoryWritesNothingAndWaitsForNoChange() throws Exception {
+        SortedMap<String, String> before = tree(game.gameDir);
+        java.util.Map<?, ?> empty = (java.util.Map<?, ?>) JsonReader.parse(answers().history());
+        assertEquals("done", empty.get("outcome"));
+        assertEquals(List.of(), empty.get("changes"));
+        assertEquals(before, tree(game.gameDir));
+        assertEquals(List.of("minecraftWorlds"), names(game.gameDir));
+
+        game.applyExpectingSuccess(addon("dragons.mcpack", Manifests.behavior("Dragons BP", "1, 0, 0")), "Dragons");
+        game.host.with(PluginSettings.LOCK_WAIT_MILLIS, "1"); // a change would be refused at once
+        try (GameFolderLock held = GameFolderLock.acquire(game.gameDir, 0, "test")) {
+            java.util.Map<?, ?> answer = (java.util.Map<?, ?>) JsonReader.parse(answers().history());
+            assertEquals("done", answer.get("outcome"));
+            assertEquals(1, ((List<?>) answer.get("changes")).size());
+            assertEquals(held + " is in effect", "refused", outcome(answers().remove(Manifests.BP_UUID, false, false)));
+        }
+    }
+
     private static List<String> names(Path folder) throws IOException {
         try (var children = Files.list(folder)) {
             return children.map(p -> p.getFileName().toString()).sorted().collect(Collectors.toList());
