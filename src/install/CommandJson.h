@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 
@@ -24,8 +25,16 @@ std::string Removal(const GameFolderAnswer& answer, const std::string& gameDir);
 // enable, disable: {"outcome", "reason"?, "gameDir", "world": world, "changed", "missing", "neededBy", "onIn",
 //                   "code"?, "params"?}
 std::string Switch(const GameFolderAnswer& answer, const std::string& gameDir);
-// inspect: {"outcome", "reason"?, "file", "gameDir", "pieces": [piece], "worlds": [world], "code"?, "params"?}
-std::string Plan(const ImportPlan& plan, const std::string& gameDir);
+// history: {"outcome", "reason"?, "gameDir", "maxChanges", "maxBytes", "changes": [change], "code"?, "params"?},
+// newest first
+std::string History(const GameFolderAnswer& answer, const std::string& gameDir);
+// undo: {"outcome", "reason"?, "gameDir", "undone": change, "undo": change, "neededBy": [pack], "onIn": [world],
+// "code"?, "params"?}
+std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir);
+// inspect: {"outcome", "reason"?, "file", "gameDir", "pieces": [piece], "worlds": [world], "code"?, "params"?,
+// "check": check}, check: {"outcome": "checked" | "refused" | "skipped", "reason"?, "facts": {"source",
+// "version", "folder"}, "findings": [{"file", "message"}], "code"?, "params"?}
+std::string Plan(const ImportPlan& plan, const std::string& gameDir, const AddonCheckReport& check = {});
 // import: {"outcome", "gameDir", "files": [{"file", "outcome", "reason"?, "pieces", "worlds", "code"?, "params"?}]}
 std::string Imports(const std::vector<ImportPlan>& reports, const std::string& gameDir);
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <optional>
 
+#include "install/CommandAnswer.h"
 #include "install/CommandJson.h"
 #include "install/ImportPlan.h"
 #include "install/PluginGameFolder.h"
 #include "install/PluginInspection.h"
-#include "install/PluginStart.h"
 #include "install/TextColumns.h"
 
 namespace {
@@ -17,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using LoomwingMods::Refusal;
-using JsonOf = std::string (*)(const GameFolderAnswer&, const std::string&);
 
 std::string KindWords(std::string kind) {
   std::replace(kind.begin(), kind.end(), '_', ' ');
@@ -26,13 +25,11 @@ std::string KindWords(std::string kind) {
 
 std::string GameDir(const CommandInput& input) { return input.gameFolder.string(); }
 
-// The answer as the command prints it: the JSON object with --json, else nothing here; a
-// refusal is one line on `err` either way. Answers the exit status.
-int Answered(const CommandInput& input, const GameFolderAnswer& answer, JsonOf json, const std::string& refusalLine) {
-  if (input.json) input.out << json(answer, GameDir(input)) << "\n";
-  if (answer.outcome != GameFolderAnswer::Outcome::Refused) return 0;
-  input.err << PrintableText(refusalLine) << "\n";
-  return 1;
+using CommandAnswer::ForceHint;
+
+int Answered(const CommandInput& input, const GameFolderAnswer& answer, CommandAnswer::JsonOf json,
+             const std::string& refusalLine) {
+  return CommandAnswer::Print(input, answer, json, refusalLine);
 }
 
 int ListPacks(const CommandInput& input) {
@@ -63,11 +60,6 @@ int ListWorlds(const CommandInput& input) {
   }
   table.Print(input.out, input.terminal);
   return 0;
-}
-
-// What --force would do, after a refusal because something needs the packs.
-std::string ForceHint(const GameFolderAnswer& answer, const char* doing) {
-  return answer.Needed() ? std::string(" (--force ") + doing + " all the same)" : "";
 }
 
 int Remove(const CommandInput& input) {
@@ -182,18 +174,8 @@ int Disable(const CommandInput& input) {
                         "turns them off"});
 }
 
-using Action = int (*)(const CommandInput&);
-
-// The plugin started for the command's game folder, then the command.
-int Run(const Action& action, JsonOf json, const CommandInput& input) {
-  try {
-    StartPluginFor(input.gameFolder);
-  } catch (const std::exception& error) {
-    const auto refusal = GameFolderAnswer::Refused(Refusal::Of(
-        "installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")"));
-    return Answered(input, refusal, json, refusal.refusal.message);
-  }
-  return action(input);
+int Run(CommandAnswer::Action action, CommandAnswer::JsonOf json, const CommandInput& input) {
+  return CommandAnswer::WithPlugin(action, json, input);
 }
 
 }  // namespace

@@ -218,6 +218,12 @@ void MinecraftPlugin::OpenApp(const std::string& packageName) {
   CallStaticVoid(minecraftPlugin, "OpenAppByName", packageName);
 }
 
+void MinecraftPlugin::CheckMod(const std::string& path, std::function<void(const AddonCheckReport&)> onReport) {
+  WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), path, onReport = std::move(onReport)]() mutable {
+    if (self) self->questions.Ask<AddonCheckReport>([path] { return CheckWithPlugin(path); }, std::move(onReport));
+  });
+}
+
 void MinecraftPlugin::InspectMod(const std::string& path, const std::string& saveFileName,
                                  std::function<void(const ImportPlan&)> onPlan) {
   WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), path, saveFileName, onPlan = std::move(onPlan)]() mutable {

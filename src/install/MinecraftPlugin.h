@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 #include "install/InstallerConfig.h"
@@ -102,6 +103,13 @@ class MinecraftPlugin : public Platform::Component {
   void EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer);
   void DisablePacks(const std::string& world, std::vector<std::string> packs, bool force, GameFolderReply onAnswer);
   void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, bool force, GameFolderReply onAnswer);
+  // The game folder's history of changes (GameFolderAnswer::changes, newest first), and undoing
+  // change `id` of it ("" for the newest one not undone): what it replaced or removed back in place.
+  void History(GameFolderReply onAnswer);
+  void Undo(const std::string& id, bool force, GameFolderReply onAnswer);
+  // What the game would find broken in the add-on file at path, against the installed game's own
+  // packs or the bundled index (AddonCheckReport); changes nothing. Answered as the others are.
+  void CheckMod(const std::string& path, std::function<void(const AddonCheckReport&)> onReport);
   // The game's com.mojang folder the plugin installs into.
   static std::filesystem::path GameFolder();
   // Applies an add-on file of the user's (one opened with the app) as it is, under saveFileName;

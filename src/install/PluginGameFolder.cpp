@@ -56,3 +56,11 @@ GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vec
 GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds, bool force) {
   return Ask([&] { return CallStaticString(kPluginClass, "RemovePacks", Lines(packs), alsoFromWorlds, force); });
 }
+
+GameFolderAnswer HistoryWithPlugin() {
+  return Ask([] { return CallStaticString(kPluginClass, "History"); });
+}
+
+GameFolderAnswer UndoWithPlugin(const std::string& id, bool force) {
+  return Ask([&] { return CallStaticString(kPluginClass, "Undo", id, force); });
+}

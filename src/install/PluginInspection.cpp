@@ -14,6 +14,10 @@ ImportPlan Failed(const std::string& file, std::string message) {
   return ImportPlan::Refused(file, LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
 }
 
+AddonCheckReport CheckFailed(std::string message) {
+  return AddonCheckReport::Refused(LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
+}
+
 }  // namespace
 
 ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFileName) {
@@ -28,5 +32,17 @@ ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFil
                   std::string("could not install the add-on: the add-on installer failed (") + error.what() + ")");
   } catch (...) {
     return Failed(file, "could not install the add-on: the add-on installer failed");
+  }
+}
+
+AddonCheckReport CheckWithPlugin(const std::string& path) {
+  try {
+    const std::string answer = Platform::Java::CallStaticString(LoomwingMods::Install::kPluginClass, "CheckMod", path);
+    if (auto report = AddonCheckReport::FromJson(answer)) return *report;
+    return CheckFailed("the add-on installer gave an answer that is not a check");
+  } catch (const std::exception& error) {
+    return CheckFailed(std::string("the add-on installer failed (") + error.what() + ")");
+  } catch (...) {
+    return CheckFailed("the add-on installer failed");
   }
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 #include "install/InstallerUnreachable.h"
@@ -31,6 +32,10 @@ inline GameFolderAnswer QuestionFailed(const GameFolderAnswer*, const std::strin
 inline ImportPlan QuestionFailed(const ImportPlan*, const std::string& why) {
   return ImportPlan::Refused(
       "", LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
+}
+inline AddonCheckReport QuestionFailed(const AddonCheckReport*, const std::string& why) {
+  return AddonCheckReport::Refused(
+      LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
 }
 
 class PluginQuestions {

@@ -453,6 +453,27 @@ void TourRun::Run() {
     SetInstalledVersion(newer, packaged);
   }
 
+  // An older version in the game folder: the manual install updates it, and its result screen
+  // offers to undo the update, which puts the older version back; the update is made again.
+  const std::string older = "0.9.0";
+  Tap("InstallResult/Header/Back");
+  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  if (SetInstalledVersion(packaged, older)) {
+    Tap("Install/Manual");
+    WaitFor([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the offer to undo the update");
+    Wait(0.5);
+    Shot("result_after_update");
+    Tap("InstallResult/UndoButton");
+    WaitFor([&] { return Active("Message"); }, 10.0, "the message after undoing the update");
+    Shot("update_undone");
+    Expect(Label("Message/Text").find(older) != std::string::npos, "undoing the update puts " + older + " back");
+    Tap("Message/Ok");
+    Tap("InstallResult/Header/Back");
+    WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+    Tap("Install/Manual");
+    WaitFor([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the update made again");
+  }
+
   Tap("InstallResult/BackToMods");
   WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
@@ -464,6 +485,10 @@ void TourRun::Run() {
 
   Tap(row);
   WaitFor([&] { return Active(description + "/WorldButton"); }, 10.0, "the description of the installed add-on");
+  // The page offers the version the update replaced, while the history keeps it.
+  WaitFor([&] { return Active(description + "/BackButton"); }, 10.0, "the offer to go back to " + older);
+  Wait(0.5);
+  Shot("description_back");
   // Turning the add-on on changes a world's pack list: only in the worlds the tour made itself.
   if (options_.gameFolder.empty()) {
     Tap(description + "/WorldButton");

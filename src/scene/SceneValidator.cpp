@@ -9,6 +9,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
@@ -111,6 +112,8 @@ std::vector<const char*> CodePhrases() {
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
           Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
           Description::kRemoveNeededBy, Description::kRemoveDone,  Description::kRemoveFailed,
+          Description::kRemoveUndoHint, Description::kUndoButton, Description::kUndoDone, Description::kUndoFailed,
+          Description::kBackButton, Description::kBackQuestion, Description::kBackYes, Description::kBackDone,
           TurnOnInWorld::kDonePhrase, TurnOnInWorld::kAlreadyPhrase, TurnOnInWorld::kFailedPhrase,
           TurnOnInWorld::kOnPhrase, TurnOnInWorld::kTurnOffQuestion, TurnOnInWorld::kTurnOffYes,
           TurnOnInWorld::kOffPhrase, TurnOnInWorld::kOffFailedPhrase, TurnOnInWorld::kNeededByPhrase,
@@ -139,6 +142,7 @@ void CheckPhrases(Platform::Scene& scene, Problems& problems) {
                     consent->acceptChoicesPhrase});
   }
   for (auto& phrase : UI::InstallScreen::AddonFactsPhrases()) phrases.insert(phrase);
+  for (auto& phrase : UI::InstallScreen::CheckWarningPhrases()) phrases.insert(phrase);
   // The app's own refusals; the plugin's are checked by the language-file checker and their test.
   for (const auto& reason : Refusal::kAppReasons) phrases.insert(RefusalPhrase(reason.code));
   auto& localization = Platform::Localization::Localization::Instance();

@@ -439,6 +439,11 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& world = kit_.Button(kit_.Place("WorldButton", body, {430, 220}, {600, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
   SameSize({&remove, &world});
+  // Shown while the game folder's history keeps the version an update replaced; the panel and the
+  // state line rise to make room for it.
+  auto& back = kit_.Button(kit_.Centered("BackButton", body, 370, {640, 130}), Screens::ModSelectionScreen::AppDescriptionScreenController::kBackButton,
+                           "images/ui/button_grey.png");
+  back.Object().SetActive(false);
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
@@ -450,6 +455,11 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   view.stateText = state.GetComponent<LocalizedRichText>();
   view.removeButton = &remove;
   view.worldButton = &world;
+  view.backButton = &back;
+  view.backCaption = back.GetComponentInChildren<LocalizedRichText>();
+  view.descriptionPanel = &panel;
+  view.stateLine = &RectTransform::Of(state.Object());
+  view.roomForBack = 140;
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;
@@ -513,6 +523,9 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   versionsFitter.label = &versions;
   versionsFitter.fullSize = 34;
   versionsFitter.smallestSize = 24;
+  // When the check found something, its warning ends the facts, and a tap on them shows what.
+  auto& checkDetails = kit_.FromTop("CheckDetails", body, 96, {1010, 178}).Object().AddComponent<Button>();
+  checkDetails.Object().SetActive(false);
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
   kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
@@ -528,6 +541,7 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
   view.versionsText = &versions;
   view.modNameText = name.GetComponent<LocalizedRichText>();
+  view.checkDetailsButton = &checkDetails;
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
   view.backButton = &BackBar(*screen.object, "install_title");
@@ -558,10 +572,12 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   reason.Object().SetActive(false);
   // What follows the install, most wanted first; asking for a rating comes last, and only after
   // a success. Hidden ones leave no hole.
-  auto& actions = kit_.FromTop("Actions", body, 940, {880, 520});
+  auto& actions = kit_.FromTop("Actions", body, 940, {880, 680});
   actions.Object().AddComponent<ColumnStack>();
   auto& backToMods = kit_.Button(kit_.Object("BackToMods", actions.Object()), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
+  // After an update: the replaced version back.
+  auto& undo = kit_.Button(kit_.Object("UndoButton", actions.Object()), "undo_update", "images/ui/button_grey.png");
   auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
                             "images/icons/play.png");
   auto& rate = kit_.Button(kit_.Object("RateUs", actions.Object()), "rate_us", "images/ui/button_grey.png",
@@ -573,7 +589,10 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
   RectTransform::Of(rate.Object()).SetSizeDelta({760, 130});
   RectTransform::Of(manual.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(undo.Object()).SetSizeDelta({760, 130});
+  undo.Object().SetActive(false);
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
+  view.undoButton = &undo;
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
   view.manualButton = &manual;
@@ -622,6 +641,9 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   plan.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Bottom);
   plan.SetWrapping(true);
   plan.SetColor(Theme::kTextSoft);
+  // When the check found something, its warning ends the plan, and a tap on the panel shows what.
+  auto& checkDetails = kit_.Fill("CheckDetails", details.Object(), {0, 0, 0, 0}).Object().AddComponent<Button>();
+  checkDetails.Object().SetActive(false);
   auto& actions = kit_.FromTop("Actions", body, 1060, {900, 490});
   actions.Object().AddComponent<ColumnStack>();
   auto& install = kit_.Button(kit_.Object("Install", actions.Object()), "install", "images/ui/button_green.png",
@@ -644,6 +666,7 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   view.nameText = &name;
   view.piecesText = &pieces;
   view.planText = &plan;
+  view.checkDetailsButton = &checkDetails;
   view.installButton = &install;
   view.worldButton = &world;
   view.cancelButton = &cancel;

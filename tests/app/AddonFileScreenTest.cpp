@@ -14,6 +14,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
+#include "support/StoredZip.h"
 #include "support/TempFolder.h"
 #include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
 
@@ -86,6 +87,29 @@ TEST_F(AddonFileScreenTest, ShowsThePlanInstallsAndShowsTheAnswer) {
   runner->RunFor(1.0);
   EXPECT_FALSE(Active("AddonFile"));
   EXPECT_TRUE(Active("MainMenu"));
+}
+
+// What the game would find broken in the file ends the plan as a warning, and a tap on the
+// details says what; the install is offered all the same.
+TEST_F(AddonFileScreenTest, WhatTheCheckFindsIsAWarningWithItsDetails) {
+  Testing::WriteStoredZip(files.Path() / "odd.mcpack", {
+      {"manifest.json", R"({"format_version": 2, "header": {"name": "Odd", "uuid": "1b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e",
+        "version": [1, 0, 0]}, "modules": [{"type": "resources", "uuid": "2b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e",
+        "version": [1, 0, 0]}]})"},
+      {"entity/odd.entity.json", R"({"format_version": "1.10.0", "minecraft:client_entity": {"description": {
+        "identifier": "minecraft:odd", "geometry": {"default": "geometry.loomwing.nowhere"}}}})"}});
+  OpenOverTheMainMenu(files.Path() / "odd.mcpack");
+  ASSERT_TRUE(RunUntil([&] { return view->CheckDetailsButton()->Object().ActiveInHierarchy(); }));
+  EXPECT_EQ(Text(view->PlanText()), "Install puts these into the game.\n⚠ The game would find problems in this add-on (1)."
+                                    " Tap here to see them.");
+  EXPECT_TRUE(view->InstallButton()->Object().ActiveInHierarchy());
+  Tap(view->CheckDetailsButton());
+  ASSERT_TRUE(RunUntil([&] { return Active("Message"); }));
+  auto* message = session->Scene().FindObject("Message")->FindInTree("Text")->GetComponent<Platform::UI::RichTextLabel>();
+  EXPECT_EQ(Text(message), "What the game would find broken, checked against what this app knows of the game (version"
+                           " 1.26.40.5), as no installed game was found:\n\n<b>odd.mcpack/entity/odd.entity.json</b>\n"
+                           "minecraft:odd names geometry geometry.loomwing.nowhere, which neither the add-on nor the game's"
+                           " packs 1.26.40.5 has");
 }
 
 // The plugin's reason in the player's language, with no English in it; the plugin's own words

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -304,13 +305,15 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
       Tap("Message", c.answers[1]);
     }
     if (c.removed) {
+      // the message offers the removal back; declining it leaves the add-on removed
       ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-      EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d was removed from the game.");
-      EXPECT_FALSE(Shown("Message", "No"));
+      EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d was removed from the game.\nChanged"
+                                         " your mind? Undo puts it back as it was.");
+      EXPECT_EQ(Text("Message", "Ok/Caption"), "Undo");
       EXPECT_EQ(okLook(), "images/ui/button_green.png");
       EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
       EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
-      Tap("Message", "Ok");
+      Tap("Message", "No");
     } else {
       runner->RunFor(1.0);
       EXPECT_FALSE(Shown("Message"));
@@ -323,6 +326,82 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
     EXPECT_EQ(fs::exists(saddles), c.saddlesNeedIt);
     EXPECT_EQ(Read(castle / "level.dat"), "level");
   }
+}
+
+// Every file of the game folder as the game sees it (no history, no lock), with its bytes.
+std::map<std::string, std::string> GameView(const fs::path& gameFolder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(gameFolder)) {
+    const std::string path = fs::relative(entry.path(), gameFolder).string();
+    if (path.starts_with(".loomwing-")) continue;
+    std::ifstream in(entry.path());
+    files[path] = entry.is_directory() ? "folder" : std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// The removal's message offers it back: Undo puts the add-on and the world's list back as they were.
+TEST_F(InstalledAddonsInScene, ARemovalIsUndoneFromItsMessage) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  const fs::path castle = World("c1", "Castle", 5);
+  std::ofstream(castle / "world_behavior_packs.json") << R"([{"pack_id": ")" << kDragonBp.uuid << R"(", "version": [1, 0, 0]}])";
+  const auto before = GameView(game.Path());
+  Start();
+  OpenDescription(kDragons);
+  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+  Tap(Description(kDragons), "RemoveButton");
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Ok/Caption") == "Remove anyway"; }));
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Ok/Caption") == "Undo"; }));
+  EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text") == "The add-on \u201c" "Dragon Flight\u201d is back in the game, as it was."; }))
+      << Text("Message", "Text");
+  EXPECT_EQ(GameView(game.Path()), before);
+  EXPECT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+  Tap("Message", "Ok");
+}
+
+// A manual install that updated the add-on offers to undo it on its result screen; the add-on's
+// page offers the replaced version back while the history keeps it.
+TEST_F(InstalledAddonsInScene, AnUpdateIsUndoneFromItsResultScreenOrFromTheAddOnsPage) {
+  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.2.0
+  Install(kWolvesRp, "1, 0, 0");
+  const auto before = GameView(game.Path());
+  Start();
+  auto updateByHand = [&] {
+    windows->ShowInstallModScreen(kWolves);
+    runner->RunFor(0.5);
+    Tap("Install", "Manual");
+    ASSERT_TRUE(RunUntil([&] { return Shown("InstallResult"); }));
+  };
+  updateByHand();
+  ASSERT_TRUE(RunUntil([&] { return Shown("InstallResult", "UndoButton"); }));
+  EXPECT_EQ(Text("InstallResult", "UndoButton/Caption"), "Undo the update");
+  Tap("InstallResult", "UndoButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+  EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Loyal Wolves\u201d is back to version 1.0.0.");
+  EXPECT_EQ(GameView(game.Path()), before);
+  EXPECT_TRUE(RunUntil([&] { return !Shown("InstallResult", "UndoButton"); }));
+  Tap("Message", "Ok");
+
+  // again, and back from the add-on's page this time
+  windows->HideInstallModResultScreen();
+  updateByHand();
+  OpenDescription(kWolves);
+  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kWolves), "BackButton"); }));
+  EXPECT_EQ(Text(Description(kWolves), "BackButton/Caption"), "Back to 1.0.0");
+  Tap(Description(kWolves), "BackButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+  EXPECT_EQ(Text("Message", "Text"), "Go back to version 1.0.0 of the add-on \u201c" "Loyal Wolves\u201d? The version in"
+                                     " the game now is kept in the game folder's history, so nothing is lost.");
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text") == "The add-on \u201c" "Loyal Wolves\u201d is back to version 1.0.0."; }));
+  EXPECT_EQ(GameView(game.Path()), before);
+  EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kWolves), "BackButton") && Text(Description(kWolves), "State") ==
+                                                                                         "Update available: 1.0.0 → 1.2.0"; }));
 }
 
 // The name of the add-on and of worlds go where no word must agree with them, and a count takes

@@ -11,6 +11,7 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
@@ -55,6 +56,9 @@ void AddonFileScreenController::SubscribeListeners() {
   }
   if (auto* cancel = currentView->CancelButton()) cancelListener = cancel->OnClick().AddListener([this] { OnCancelClick(); });
   if (auto* world = currentView->WorldButton()) worldListener = world->OnClick().AddListener([this] { OnWorldClick(); });
+  if (auto* details = currentView->CheckDetailsButton()) {
+    checkListener = details->OnClick().AddListener([this] { OnCheckDetailsClick(); });
+  }
   if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnCancelClick(); });
   if (auto* details = currentView->DetailsButton()) {
     detailsListener = details->OnClick().AddListener([this] { OnDetailsClick(); });
@@ -68,6 +72,7 @@ void AddonFileScreenController::UnSubscribeListeners() {
   if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
   if (auto* cancel = currentView->CancelButton()) cancel->OnClick().RemoveListener(cancelListener);
   if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
+  if (auto* details = currentView->CheckDetailsButton()) details->OnClick().RemoveListener(checkListener);
   if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
   if (auto* details = currentView->DetailsButton()) details->OnClick().RemoveListener(detailsListener);
   Platform::Localization::Localization::Instance().LanguageChanged().RemoveListener(languageListener);
@@ -81,6 +86,7 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
   }
   file = std::filesystem::absolute(addonFile).lexically_normal();
   plan = ImportPlan::Refused(file.filename().string(), {});
+  check = {};
   failure.reset();
   detailsShown = false;
   state = State::Reading;
@@ -113,6 +119,29 @@ void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
     Platform::Log::Info("AddonFile: it would be refused (" + plan.refusal.code + "): " + plan.refusal.message);
   }
   Render();
+  // A file that could not be read has nothing more to check.
+  if (!plan.pieces.empty()) AskForCheck();
+}
+
+void AddonFileScreenController::AskForCheck() {
+  auto* plugin = MinecraftPlugin::Instance();
+  if (!plugin) return;
+  Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
+  plugin->CheckMod(file.string(), [self, thisOpening](const AddonCheckReport& report) {
+    if (!self || self->opening != thisOpening) return;
+    if (report.FoundAnything()) {
+      Platform::Log::Info("AddonFile: the check found " + std::to_string(report.findings.size()) + " things the game would show broken");
+    }
+    self->check = report;
+    self->Render();
+  });
+}
+
+void AddonFileScreenController::OnCheckDetailsClick() {
+  if (!check.FoundAnything()) return;
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowUniversalText(InstallScreen::CheckDetailsText(check));
 }
 
 void AddonFileScreenController::OnInstallClick() {
@@ -253,7 +282,10 @@ void AddonFileScreenController::Render() {
   if (!currentView) return;
   SetText(currentView->NameText(), Plain(file.filename().string()));
   SetText(currentView->PiecesText(), PieceLines());
-  SetText(currentView->PlanText(), PlanWords());
+  std::string words = PlanWords();
+  if (const auto warning = InstallScreen::CheckWarningLine(check); !warning.empty()) words += "\n" + warning;
+  SetText(currentView->PlanText(), words);
+  if (auto* details = currentView->CheckDetailsButton()) details->Object().SetActive(check.FoundAnything());
   if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
   if (auto* caption = currentView->DetailsCaption()) {
     caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");

@@ -7,13 +7,16 @@
 // installed, and waits while the game runs on the game folder. After an install that worked the
 // plan is asked for again, so the pieces read as installed, and the file's packs can be turned
 // on in a world (as they can when the file was installed already). Cancel (Close once nothing is
-// left to cancel), the bar's back button and the back key return to
-// the screen it was opened over (the main menu).
+// left to cancel), the bar's back button and the back key return to the screen it was opened
+// over (the main menu). The file is also checked for what the game would find broken in it: when
+// something is found, a short warning ends the plan, and a tap on the details shows what (a check
+// never stops the install).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "install/AddonCheckReport.h"
 #include "install/ImportPlan.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/BaseScreenController.h"
@@ -47,6 +50,8 @@ class AddonFileScreenController : public BaseScreenController {
   // Asks the plugin what importing the file would do now; the answer is shown as it comes.
   void AskForPlan();
   void OnPlan(const ImportPlan& answer);
+  void AskForCheck();
+  void OnCheckDetailsClick();
   void OnInstallClick();
   void Install();
   void OnWorldClick();
@@ -75,6 +80,8 @@ class AddonFileScreenController : public BaseScreenController {
   Platform::ListenerId installListener = 0;
   Platform::ListenerId cancelListener = 0;
   Platform::ListenerId worldListener = 0;
+  Platform::ListenerId checkListener = 0;
+  AddonCheckReport check;
   Platform::ListenerId backListener = 0;
   Platform::ListenerId detailsListener = 0;
   Platform::ListenerId languageListener = 0;

@@ -4,6 +4,7 @@
 #include "install/MinecraftPlugin.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 
@@ -23,6 +24,9 @@ void InstallScreenController::SubscribeListeners() {
   if (auto* manually = currentView->InstallModManuallyButton()) {
     installManuallyListener = manually->OnClick().AddListener([this] { OnInstallManuallyButtonClick(); });
   }
+  if (auto* details = currentView->CheckDetailsButton()) {
+    checkListener = details->OnClick().AddListener([this] { OnCheckDetailsClick(); });
+  }
   // The plugin's answer may come while the screen is up: the facts are filled in then.
   addons = &Core::InstalledAddons::Instance();
   stateListener = addons->OnStateChanged.AddListener([this](int id) {
@@ -37,6 +41,7 @@ void InstallScreenController::UnSubscribeListeners() {
     if (auto* manually = currentView->InstallModManuallyButton()) {
       manually->OnClick().RemoveListener(installManuallyListener);
     }
+    if (auto* details = currentView->CheckDetailsButton()) details->OnClick().RemoveListener(checkListener);
     if (addons) addons->OnStateChanged.RemoveListener(stateListener);
   }
   InstallScreenBaseController::UnSubscribeListeners();
@@ -44,7 +49,9 @@ void InstallScreenController::UnSubscribeListeners() {
 
 void InstallScreenController::Init(int id) {
   modId = id;
+  check = {};
   ShowFacts();
+  AskForCheck();
   if (auto* name = Need(currentView).ModNameText()) {
     name->phraseName = kNamePhrasePrefix + std::to_string(id + 1);
     name->Refresh();
@@ -53,7 +60,35 @@ void InstallScreenController::Init(int id) {
 
 // Read from the packaged add-on through the plan of importing it, never from fixed texts.
 void InstallScreenController::ShowFacts() {
-  Need(Need(currentView).VersionsText()).SetText(AddonFactsText(Core::InstalledAddons::Instance().State(modId)));
+  std::string text = AddonFactsText(Core::InstalledAddons::Instance().State(modId));
+  if (const auto warning = CheckWarningLine(check); !warning.empty()) text += "\n" + warning;
+  Need(Need(currentView).VersionsText()).SetText(text);
+  if (auto* details = Need(currentView).CheckDetailsButton()) details->Object().SetActive(check.FoundAnything());
+}
+
+// The packaged file is checked as any add-on file would be, against the player's game.
+void InstallScreenController::AskForCheck() {
+  auto* core = Core::AppCore::Instance();
+  if (!core) return;
+  const auto entry = core->GetModDescription(modId);
+  const auto path = MinecraftPlugin::Configuration().packagedAssetsFolder / "addons" / entry.modFileName;
+  const int thisOpening = ++opening;
+  Platform::Ref<InstallScreenController> self(this);
+  MinecraftPlugin::WhenReady([self, thisOpening, path] {
+    auto* plugin = MinecraftPlugin::Existing();
+    if (!self || !plugin || !plugin->IsConnected()) return;
+    plugin->CheckMod(path.string(), [self, thisOpening](const AddonCheckReport& report) {
+      if (!self || self->opening != thisOpening) return;
+      self->check = report;
+      self->ShowFacts();
+    });
+  });
+}
+
+void InstallScreenController::OnCheckDetailsClick() {
+  if (!check.FoundAnything()) return;
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowUniversalText(CheckDetailsText(check));
 }
 
 void InstallScreenController::OnInstallAutoButtonClick() {

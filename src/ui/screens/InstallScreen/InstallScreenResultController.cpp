@@ -1,11 +1,16 @@
 #include "ui/screens/InstallScreen/InstallScreenResultController.h"
 
+#include "core/InstalledAddons.h"
+#include "install/MinecraftPlugin.h"
+#include "localization/PhraseText.h"
 #include "localization/RefusalText.h"
+#include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
+#include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
 namespace LoomwingMods::UI::InstallScreen {
@@ -31,6 +36,16 @@ void InstallScreenResultController::OnCreate() {
   ApplyOutcome();
 }
 
+void InstallScreenResultController::ForAddon(int id) {
+  modId = id;
+  updateBefore = Core::InstalledAddons::Instance().State(id).backChange;
+}
+
+int InstallScreenResultController::UpdateMade() const {
+  const int change = Core::InstalledAddons::Instance().State(modId).backChange;
+  return change != updateBefore ? change : 0;
+}
+
 void InstallScreenResultController::ShowOutcome(const InstallOutcome& shown) {
   outcome = shown;
   detailsShown = false;
@@ -45,6 +60,7 @@ void InstallScreenResultController::ApplyOutcome() {
   bool manual = outcome.way == InstallOutcome::Way::Manual;
   if (auto* world = v.WorldButton()) SetActive(&world->Object(), manual && outcome.succeeded);
   if (auto* manualButton = v.ManualButton()) SetActive(&manualButton->Object(), !manual && !outcome.succeeded);
+  if (auto* undo = v.UndoButton()) SetActive(&undo->Object(), manual && outcome.succeeded && UpdateMade() != 0);
   // A rating is asked for only when the app did what it promised.
   if (auto* rate = v.RateUsButton()) SetActive(&rate->Object(), outcome.succeeded);
   SetActive(v.SuccessIcon(), outcome.succeeded);
@@ -89,6 +105,14 @@ void InstallScreenResultController::SubscribeListeners() {
   if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
     manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
   }
+  if (auto* undo = currentView ? currentView->UndoButton() : nullptr) {
+    undoListener = undo->OnClick().AddListener([this] { OnUndoButtonClick(); });
+  }
+  // The history is asked again after the install: the update shows once it is known.
+  stateListener = Core::InstalledAddons::Instance().OnStateChanged.AddListener([this](int id) {
+    if (id == modId) ApplyOutcome();
+  });
+  ApplyOutcome();
 }
 
 void InstallScreenResultController::UnSubscribeListeners() {
@@ -100,6 +124,8 @@ void InstallScreenResultController::UnSubscribeListeners() {
     details->OnClick().RemoveListener(detailsListener);
   }
   if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
+  if (auto* undo = currentView ? currentView->UndoButton() : nullptr) undo->OnClick().RemoveListener(undoListener);
+  Core::InstalledAddons::Instance().OnStateChanged.RemoveListener(stateListener);
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
@@ -120,6 +146,31 @@ void InstallScreenResultController::OnBackToModsButtonClick() {
 void InstallScreenResultController::OnManualButtonClick() {
   Need(soundsManager).PlayClick();
   ManualInstall::Start(*this, Need(windowsManager), modId);
+}
+
+// Puts back the version the update replaced, as the add-on's page does, once the game is closed.
+void InstallScreenResultController::OnUndoButtonClick() {
+  const int change = UpdateMade();
+  if (change == 0) return;
+  Need(soundsManager).PlayClick();
+  const auto& state = Core::InstalledAddons::Instance().State(modId);
+  const std::string done = PhraseText("back_done", {PhraseText("mod_name_" + std::to_string(modId + 1)), state.backVersion});
+  Platform::Ref<InstallScreenResultController> self(this);
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, change, done] {
+    auto* plugin = MinecraftPlugin::Instance();
+    if (!self || !plugin) return;
+    plugin->Undo(std::to_string(change), false, [self, done](const GameFolderAnswer& answer) {
+      if (!self) return;
+      if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+        Platform::Log::Warning("update not undone: " + answer.refusal.message);
+        Need(self->windowsManager).ShowUniversalTextWithDetails(PhraseText("undo_failed", {RefusalText(answer.refusal)}),
+                                                                answer.refusal.message);
+      } else {
+        Need(self->windowsManager).ShowUniversalText(done);
+      }
+      Core::InstalledAddons::Instance().Refresh();
+    });
+  });
 }
 
 void InstallScreenResultController::OnWorldButtonClick() {

@@ -6,7 +6,9 @@
 // the game folder now) it offers to turn the add-on on in a world; never after a failure, nor
 // after the automatic install, which only handed the file to the system opener. When that
 // hand-off failed (no game launcher found, or it could not be started) it offers the manual
-// install instead, over this screen, which then shows that install's outcome.
+// install instead, over this screen, which then shows that install's outcome. After a manual
+// install that updated the add-on (the game folder's history has a new change replacing its
+// version), it offers to undo the update, putting the replaced version back.
 #include "core/interfaces/InstallOutcome.h"
 #include "ui/screens/InstallScreen/InstallResultScreenView.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
@@ -18,8 +20,8 @@ class InstallScreenResultController : public InstallScreenBaseController {
   // Shows this outcome from now on (also when the screen opens later).
   void ShowOutcome(const InstallOutcome& outcome);
   const InstallOutcome& Outcome() const { return outcome; }
-  // The catalogue add-on being installed.
-  void ForAddon(int id) { modId = id; }
+  // The catalogue add-on being installed; the update an Undo may offer is one made after this.
+  void ForAddon(int id);
 
  protected:
   void OnCreate() override;
@@ -31,8 +33,11 @@ class InstallScreenResultController : public InstallScreenBaseController {
   void OnWorldButtonClick();
   void OnDetailsButtonClick();
   void OnManualButtonClick();
+  void OnUndoButtonClick();
   void ApplyOutcome();
   void ShowDetails(bool shown);
+  // The update this install made, while it can be undone; 0 for none.
+  int UpdateMade() const;
 
   InstallResultScreenView* currentView = nullptr;
   Platform::ListenerId backToModsListener = 0;
@@ -40,8 +45,12 @@ class InstallScreenResultController : public InstallScreenBaseController {
   Platform::ListenerId detailsListener = 0;
   bool detailsShown = false;
   Platform::ListenerId manualListener = 0;
+  Platform::ListenerId undoListener = 0;
+  Platform::ListenerId stateListener = 0;
   InstallOutcome outcome;
   int modId = 0;
+  // The add-on's undoable update before this install: a later one is this install's.
+  int updateBefore = 0;
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

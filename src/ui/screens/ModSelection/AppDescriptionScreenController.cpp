@@ -47,6 +47,9 @@ void AppDescriptionScreenController::SubscribeListeners() {
   if (auto* world = currentView->WorldButton()) {
     worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
   }
+  if (auto* back = currentView->BackButton()) {
+    backListener = back->OnClick().AddListener([this] { OnBackButtonClick(); });
+  }
   addons = &Core::InstalledAddons::Instance();
   stateListener = addons->OnStateChanged.AddListener([this](int id) {
     if (currentView && id == currentView->ModId()) ShowState();
@@ -59,6 +62,7 @@ void AppDescriptionScreenController::UnSubscribeListeners() {
   if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
   if (auto* remove = currentView->RemoveButton()) remove->OnClick().RemoveListener(removeListener);
   if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
+  if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
   if (addons) addons->OnStateChanged.RemoveListener(stateListener);
 }
 
@@ -74,6 +78,13 @@ void AppDescriptionScreenController::ShowState() {
   const bool held = IsInGameFolder(state);
   if (auto* remove = currentView->RemoveButton()) remove->Object().SetActive(held);
   if (auto* world = currentView->WorldButton()) world->Object().SetActive(held);
+  const bool back = held && state.backChange != 0;
+  if (auto* button = currentView->BackButton()) button->Object().SetActive(back);
+  currentView->LeaveRoomForBack(back);
+  if (auto* caption = currentView->BackCaption()) {
+    caption->SetArg(state.backVersion, 0);
+    caption->Refresh();
+  }
 }
 
 std::string AppDescriptionScreenController::ModName() const {
@@ -123,10 +134,49 @@ void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& u
     Platform::Log::Warning("add-on not removed: " + answer.refusal.message);
     const std::string said = PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)});
     Need(windowsManager).ShowUniversalTextWithDetails(said, answer.refusal.message);
+  } else if (answer.change != 0) {
+    // What was removed is kept in the game folder's history: the message offers it back.
+    Platform::Ref<AppDescriptionScreenController> self(this);
+    const std::string undone = PhraseText(kUndoDone, {ModName()});
+    Need(windowsManager).ShowUniversalQuestion(PhraseText(kRemoveDone, {ModName()}) + "\n" + PhraseText(kRemoveUndoHint),
+                                               kUndoButton, [self, change = answer.change, undone] {
+                                                 if (self) self->Undo(change, undone);
+                                               });
   } else {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }
   Need(addons.Get()).Refresh();
+}
+
+void AppDescriptionScreenController::OnBackButtonClick() {
+  Need(soundsManager).PlayClick();
+  const auto& state = Need(addons.Get()).State(Need(currentView).ModId());
+  if (state.backChange == 0) return;
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  const std::string done = PhraseText(kBackDone, {ModName(), state.backVersion});
+  Need(windowsManager).ShowUniversalQuestion(PhraseText(kBackQuestion, {ModName(), state.backVersion}), kBackYes,
+                                             [self, change = state.backChange, done] {
+                                               if (self) self->Undo(change, done);
+                                             });
+}
+
+// Right before the change, as for a removal: the game must not be running on it.
+void AppDescriptionScreenController::Undo(int id, std::string done) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, id, done] {
+    if (!self) return;
+    Plugin().Undo(std::to_string(id), false, [self, done](const GameFolderAnswer& answer) {
+      if (!self) return;
+      if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+        Platform::Log::Warning("change not undone: " + answer.refusal.message);
+        Need(self->windowsManager).ShowUniversalTextWithDetails(PhraseText(kUndoFailed, {RefusalText(answer.refusal)}),
+                                                                answer.refusal.message);
+      } else {
+        Need(self->windowsManager).ShowUniversalText(done);
+      }
+      Need(self->addons.Get()).Refresh();
+    });
+  });
 }
 
 // Names the worlds that have it on and the packs that need it, as the installer found them; the

@@ -116,6 +116,18 @@ public final class PluginMinecraft {
     }
 
     /**
+     * What the game would find broken in an add-on file, before it goes in, against the player's
+     * installed game where its launcher has one, else against the bundled index of the game's packs
+     * (answer's "facts" says which): {"outcome": "checked" | "refused", "reason", "code", "params"
+     * (refused only), "file", "gameDir", "facts": {"source": "installed" | "index", "version",
+     * "folder"}, "findings": [{"file", "message"}]}. Changes nothing; any thread; never throws. A
+     * check never stops an install.
+     */
+    public static String CheckMod(String path) {
+        return new AddonFileCheck(currentSettings()).check(path);
+    }
+
+    /**
      * Every reason the plugin refuses with, as JSON: [{"code", "params": [names]}]. Each refusal
      * (onError's report, a refused answer) carries one of these codes with its parameters, so a
      * host can say it in its player's language; see {@link Reason}.
@@ -225,6 +237,36 @@ public final class PluginMinecraft {
     /** {@link #RemovePacks} without force. */
     public static String RemovePacks(String packs, boolean alsoFromWorlds) {
         return RemovePacks(packs, alsoFromWorlds, false);
+    }
+
+    /**
+     * The history of changes, newest first: {"outcome", "gameDir", "maxChanges", "maxBytes",
+     * "changes": [{"id", "time" (milliseconds since 1970), "kind": "import" | "remove" | "enable" |
+     * "disable" | "undo", "what" (the add-on file, the packs, the world, or the change undone),
+     * "packs": [{"uuid", "name", "kind", "from", "to"}] (versions; "" for none), "worlds":
+     * [{"folder", "name"}], "bytes" (kept for it), "undoes", "undoneBy" (0 for none), "undoable",
+     * "whyNot"}]}. Changes nothing.
+     */
+    public static String History() {
+        return answers().history();
+    }
+
+    /**
+     * Undoes one change of the history as a new change: what it replaced or removed back in place,
+     * world lists as they were.
+     *
+     * @param id the change's number; empty for the newest one not undone yet
+     * @param force even when installed packs need a pack the undo takes away or worlds have it on;
+     *     else refused with "neededBy" and "onIn" as {@link #RemovePacks}
+     * @return {"outcome": "done" | "refused", "reason", "gameDir", "undone": change, "undo": change}
+     */
+    public static String Undo(String id, boolean force) {
+        return answers().undo(id, force);
+    }
+
+    /** {@link #Undo} without force. */
+    public static String Undo(String id) {
+        return Undo(id, false);
     }
 
     private static GameFolderAnswers answers() {

@@ -64,6 +64,16 @@ enum Reason {
     ON_IN_WORLDS("on_in_worlds", "count", "worlds"),
     NEEDED_AND_ON("needed_and_on", "packs", "worlds"),
     NEEDED_IN_WORLD("needed_in_world", "count", "packs", "world"),
+    NOTHING_TO_UNDO("nothing_to_undo"),
+    NO_SUCH_CHANGE("no_such_change", "change"),
+    UNDO_OF_UNDO("undo_of_undo", "change", "undone"),
+    ALREADY_UNDONE("already_undone", "change", "undo"),
+    LATER_CHANGES("later_changes", "changes", "change"),
+    KEPT_COPY_GONE("kept_copy_gone", "path"),
+    CHANGED_SINCE("changed_since", "path", "change"),
+    IN_THE_WAY("in_the_way", "path", "change"),
+    HISTORY_UNREADABLE("history_unreadable"),
+    CHECK_FAILED("check_failed"),
     UNEXPECTED("unexpected");
 
     final String code;

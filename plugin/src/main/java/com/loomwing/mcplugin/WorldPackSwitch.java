@@ -98,6 +98,13 @@ final class WorldPackSwitch {
         for (WorldPackFile list : changed) {
             change.rewrite(list.file, list.text());
         }
+        ChangeRecord record = change.record(HistoryEntry.ENABLE, world.name);
+        record.world(world);
+        for (PackManifest manifest : packs) {
+            if (added.contains(manifest.uuid)) {
+                record.pack(manifest, "", manifest.version.toString());
+            }
+        }
         List<String> missingIds = new ArrayList<>();
         for (PackManifest manifest : packs) {
             for (PackDependency dependency : manifest.dependencies) {
@@ -174,7 +181,19 @@ final class WorldPackSwitch {
                 if (!force) {
                     refuseWhileNeeded(world, installed, uuids, change);
                 }
-                return new Outcome(world, takeOut(world, uuids, change), List.of());
+                List<String> takenOut = takeOut(world, uuids, change);
+                ChangeRecord record = change.record(HistoryEntry.DISABLE, world.name);
+                record.world(world);
+                Map<String, InstalledPacks.Listed> newest = PackInventory.newestByUuid(installed);
+                for (String uuid : takenOut) {
+                    InstalledPacks.Listed pack = newest.get(uuid);
+                    if (pack != null) {
+                        record.pack(pack.manifest, pack.manifest.version.toString(), "");
+                    } else {
+                        record.entry.packs.add(new HistoryEntry.Pack(uuid, uuid, "", "", ""));
+                    }
+                }
+                return new Outcome(world, takenOut, List.of());
             }
         });
     }

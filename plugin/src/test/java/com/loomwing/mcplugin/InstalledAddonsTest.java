@@ -173,14 +173,14 @@ public class InstalledAddonsTest {
     @Test
     public void turningOnCreatesAMissingListAndTouchesNothingElseOfTheWorld() throws Exception {
         Path world = world("w1", "Castle", 1_000);
-        SortedMap<String, String> before = game.snapshot();
+        SortedMap<String, String> before = game.gameView();
         Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID, false));
         assertEquals("done", answer.get("outcome"));
         assertEquals(List.of(Manifests.BP_UUID, Manifests.RP_UUID), answer.get("changed"));
         assertEquals(List.of(Map.of("pack_id", Manifests.BP_UUID, "version", List.of(1L, 2L, 0L))),
                      entries(world.resolve(WorldPackFile.BEHAVIOR)));
         assertEquals(List.of(Manifests.RP_UUID), ids(world.resolve(WorldPackFile.RESOURCE)));
-        SortedMap<String, String> after = game.snapshot();
+        SortedMap<String, String> after = game.gameView();
         after.remove("minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR);
         after.remove("minecraftWorlds/w1/" + WorldPackFile.RESOURCE);
         assertEquals(before, after);
@@ -232,12 +232,12 @@ public class InstalledAddonsTest {
             {"w1", "behavior_packs/Elsewhere", "no installed pack is behavior_packs/Elsewhere"},
             {"w1", SKIN_UUID, "Capes is not a behavior or resource pack"},
         };
-        SortedMap<String, String> before = game.snapshot();
+        SortedMap<String, String> before = game.gameView();
         for (String[] c : cases) {
             assertRefused(parse(answers().enable(c[0], c[1], false)), c[2]);
         }
         assertEquals("done", parse(answers().enable("w2", Manifests.BP_UUID, false)).get("outcome"));
-        assertEquals(before.keySet().size() + 1, game.snapshot().size());
+        assertEquals(before.keySet().size() + 1, game.gameView().size());
     }
 
     @Test
