@@ -3,7 +3,11 @@
 
 Every language file must parse, hold the same phrases in the same order as English.json, use only
 the markup the app's rich-text label understands, and keep short texts short enough for the
-phone layout. Prints one line per problem and exits with 1 if there is any.
+phone layout. A phrase that shows a count comes as plural variants (phrase_one, phrase_few,
+phrase_many, phrase_other), exactly those its language's plural rules use; placeholders agree
+with English; each language names one concept with one term (its glossary below); and every
+reason the installer can refuse with has its phrase refusal_CODE, using only the reason's
+parameters. Prints one line per problem and exits with 1 if there is any.
 
     python3 tools/check_localization.py              # check assets/localization/
     python3 tools/check_localization.py --dir DIR    # check another folder
@@ -18,9 +22,45 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # keep tools/ free of cache folders
-from app_languages import app_languages  # noqa: E402
+from app_languages import app_languages, plural_categories  # noqa: E402
 
 LANGUAGES = [name for name, _ in app_languages()]
+PLURALS = plural_categories()
+PLURAL_SUFFIXES = ("one", "few", "many", "other")
+# The placeholder a plural form may leave out: the count itself ("in this world" for one).
+COUNT_PLACEHOLDERS = {"0", "count"}
+
+ROOT = Path(__file__).resolve().parent.parent
+# The installer's reasons (the plugin's table, and the app's own beside it) and their parameters.
+PLUGIN_REASONS = ROOT / "plugin" / "src" / "main" / "java" / "com" / "loomwing" / "mcplugin" / "Reason.java"
+APP_REASONS = ROOT / "src" / "install" / "Refusal.h"
+
+# One term per concept in each language: (concept, the term used, terms that must not be used).
+# The game's own names where it has them. The brand "Loomwing Mods" is left out of the search.
+GLOSSARY = {
+    "English": [("add-on", "add-on", [r"\baddons?\b", r"\bmods?\b", r"\bextensions?\b"])],
+    "Russian": [
+        ("add-on", "аддон", [r"дополнени", r"\bмод(ы|ов|ам|ами|ах|а|у|ом|е)?\b"]),
+        ("behavior pack", "набор параметров поведения", [r"набор\w* поведения", r"пакет\w* поведения"]),
+        ("resource pack", "набор ресурсов", [r"пакет\w* ресурсов", r"ресурс-пак"]),
+    ],
+    "Turkish": [("add-on", "eklenti", [r"\badd-?ons?\b", r"\bmod(lar)?\b"])],
+    "Portuguese": [
+        ("add-on", "add-on", [r"complemento", r"\bmods?\b"]),
+        ("behavior pack", "pacote de comportamento", [r"pack\w* de comportamento"]),
+        ("resource pack", "pacote de recursos", [r"pack\w* de recursos"]),
+    ],
+    "Spanish": [
+        ("add-on", "complemento", [r"\badd-?ons?\b", r"\bmods?\b"]),
+        ("behavior pack", "paquete de comportamiento", [r"pack\w* de comportamiento"]),
+        ("resource pack", "paquete de recursos", [r"pack\w* de recursos"]),
+    ],
+    "Indonesian": [
+        ("add-on", "add-on", [r"pengaya", r"\bmod\b"]),
+        ("behavior pack", "paket perilaku", [r"behaviou?r pack"]),
+        ("resource pack", "paket sumber daya", [r"resource pack"]),
+    ],
+}
 REFERENCE_LANGUAGE = "English"
 
 BRAND_NAME = "Loomwing Mods"
@@ -37,6 +77,8 @@ BUTTONS = [
     "back_to_mods", "help_policy", "privacy_accept", "message_ok", "message_no", "cancel",
     "addon_update", "addon_reinstall", "remove_button", "remove_yes", "worlds_close",
     "remove_from_worlds_yes", "world_turn_off_yes", "world_needed_by_yes",
+    "consent_decline", "consent_save", "privacy_ad_settings", "details_show", "details_hide",
+    "game_running_retry", "addon_file_close",
 ]
 # Full-width link rows under the consent toggles: wider than a button.
 LINK_BUTTONS = ["consent_primary_policy", "consent_secondary_policy"]
@@ -66,7 +108,7 @@ for keys, limits in ((BUTTONS, (16, 20)), (LINK_BUTTONS, (24, 28)), (TITLES, (22
 SINGLE_LINE = set(LIMITS)
 
 KEY_NAME = re.compile(r"[a-z][a-z0-9_]*\Z")
-PLACEHOLDER = re.compile(r"\{(\d+)\}")
+PLACEHOLDER = re.compile(r"\{(\d+|[a-z][a-z_]*)\}")
 # The tags the rich-text label draws; anything else is shown to the user as raw text.
 TAGS = [
     ("b", re.compile(r"<b>")),
@@ -198,12 +240,14 @@ def read_markup(text, where, report):
 
 
 def check_braces(text, where, report):
-    """Braces only as {0}-style placeholders; returns the placeholder numbers in order."""
-    numbers = PLACEHOLDER.findall(text)
+    """Braces only as {0} or {name} placeholders; returns the placeholders in order."""
+    found = PLACEHOLDER.findall(text)
     rest = PLACEHOLDER.sub("", text)
     if "{" in rest or "}" in rest:
-        report.add(where, "braces are only allowed as {0}-style placeholders")
-    return numbers
+        report.add(where, "braces are only allowed as {0} or {name} placeholders")
+    if any(p.isdigit() for p in found) and any(not p.isdigit() for p in found):
+        report.add(where, "placeholders are all numbered or all named, not both")
+    return found
 
 
 def check_phrase(language, key, value, report):
@@ -243,20 +287,116 @@ def check_catalogue(language, phrases, report):
         report.add(f"{language}.json: app_name", f"the brand stays {BRAND_NAME!r} in every language")
 
 
+def plural_base(key, phrases):
+    """The phrase a plural variant belongs to (key without its _one/_few/... suffix), or None."""
+    stem, _, suffix = key.rpartition("_")
+    if suffix in PLURAL_SUFFIXES and stem and stem not in phrases:
+        return stem
+    return None
+
+
+def phrase_names(phrases):
+    """The phrases of a file in order, a group of plural variants counted once by its base."""
+    names = []
+    for key in phrases:
+        name = plural_base(key, phrases) or key
+        if not names or names[-1] != name:
+            names.append(name)
+    return names
+
+
+def check_plurals(language, phrases, report):
+    """Each plural group has exactly the variants its language's plural rules use."""
+    groups = {}
+    for key in phrases:
+        base = plural_base(key, phrases)
+        if base:
+            groups.setdefault(base, []).append(key.rpartition("_")[2])
+    wanted = PLURALS.get(language, ["other"])
+    for base, suffixes in groups.items():
+        missing = [c for c in wanted if c not in suffixes]
+        extra = [c for c in suffixes if c not in wanted]
+        where = f"{language}.json: {base}"
+        if missing:
+            report.add(where, f"plural forms missing: {', '.join(base + '_' + c for c in missing)} "
+                              f"({language} uses {', '.join(wanted)})")
+        if extra:
+            report.add(where, f"plural forms {language} does not use: {', '.join(base + '_' + c for c in extra)}")
+    return groups
+
+
 def check_same_keys(language, phrases, reference, report):
     name = f"{language}.json"
-    missing = [key for key in reference if key not in phrases]
-    extra = [key for key in phrases if key not in reference]
+    ours, theirs = phrase_names(phrases), phrase_names(reference)
+    missing = [key for key in theirs if key not in ours]
+    extra = [key for key in ours if key not in theirs]
     for key in missing:
         report.add(name, f"missing phrase {key}")
     for key in extra:
         report.add(name, f"phrase {key} is not in {REFERENCE_LANGUAGE}.json")
     if not missing and not extra:
-        for position, (ours, theirs) in enumerate(zip(phrases, reference)):
-            if ours != theirs:
+        for position, (mine, expected) in enumerate(zip(ours, theirs)):
+            if mine != expected:
                 report.add(name, f"order differs from {REFERENCE_LANGUAGE}.json at position "
-                                 f"{position + 1}: {ours} where {theirs} is expected")
+                                 f"{position + 1}: {mine} where {expected} is expected")
                 break
+
+
+def check_glossary(language, phrases, report):
+    """No phrase names a concept by another term than the language's one."""
+    for concept, term, others in GLOSSARY.get(language, []):
+        for key, value in phrases.items():
+            if not isinstance(value, str):
+                continue
+            text = value.replace(BRAND_NAME, "").replace("loomwing-mods", "")
+            for other in others:
+                found = re.search(other, text, flags=re.IGNORECASE)
+                if found:
+                    report.add(f"{language}.json: {key}",
+                               f"{found.group(0)!r} for {concept}; {language} says {term!r}")
+
+
+# Advice the player cannot follow: what the app does not have or do.
+UNFOLLOWABLE = [
+    (re.compile(r"(?<![-\w])game\.dir\b"), "the app has no game.dir setting; its game folder is the launcher's, "
+                                            "or the one given with --game-dir"),
+]
+
+
+def check_advice(language, phrases, report):
+    for key, value in phrases.items():
+        if not isinstance(value, str):
+            continue
+        for pattern, why in UNFOLLOWABLE:
+            if pattern.search(value):
+                report.add(f"{language}.json: {key}", why)
+
+
+def installer_reasons():
+    """{code: [parameter names]} of every reason the installer refuses with."""
+    reasons = {}
+    java = PLUGIN_REASONS.read_text(encoding="utf-8")
+    for code, params in re.findall(r'^\s+[A-Z_]+\("([a-z_]+)"((?:, "[a-z]+")*)\)[,;]', java, flags=re.M):
+        reasons[code] = re.findall(r'"([a-z]+)"', params)
+    header = APP_REASONS.read_text(encoding="utf-8")
+    for code, params in re.findall(r'\{"([a-z_]+)", \{([^}]*)\}\}', header):
+        reasons[code] = re.findall(r'"([a-z]+)"', params)
+    return reasons
+
+
+def check_refusals(language, phrases, reasons, report):
+    """Every reason has its phrase, with placeholders only of the reason's parameters."""
+    for code, params in reasons.items():
+        phrase = f"refusal_{code}"
+        texts = {k: v for k, v in phrases.items() if k == phrase or plural_base(k, phrases) == phrase}
+        if not texts:
+            report.add(f"{language}.json", f"no phrase {phrase} for the installer's reason {code}")
+            continue
+        for key, text in texts.items():
+            unknown = [p for p in PLACEHOLDER.findall(text) if p not in params]
+            if unknown:
+                report.add(f"{language}.json: {key}",
+                           f"placeholders {unknown} are not parameters of {code} ({params or 'none'})")
 
 
 def main():
@@ -292,15 +432,39 @@ def main():
             if isinstance(value, str):
                 shared[language][key] = check_phrase(language, key, value, report)
 
+    reasons = installer_reasons()
+    for language, phrases in loaded.items():
+        check_plurals(language, phrases, report)
+        check_glossary(language, phrases, report)
+        check_advice(language, phrases, report)
+        check_refusals(language, phrases, reasons, report)
+
     reference = loaded.get(REFERENCE_LANGUAGE)
     if reference is not None:
+        # A plural group's placeholders: those of all its English forms together.
+        group_placeholders = {}
+        for key, facts in shared[REFERENCE_LANGUAGE].items():
+            base = plural_base(key, reference)
+            if base and facts is not None:
+                group_placeholders.setdefault(base, set()).update(facts["placeholders"])
         for language, phrases in loaded.items():
             if language == REFERENCE_LANGUAGE:
                 continue
             check_same_keys(language, phrases, reference, report)
             for key, facts in shared[language].items():
+                if facts is None:
+                    continue
+                base = plural_base(key, phrases)
+                if base:
+                    wanted = group_placeholders.get(base, set())
+                    have = set(facts["placeholders"])
+                    if have - wanted or (wanted - COUNT_PLACEHOLDERS) - have:
+                        report.add(f"{language}.json: {key}",
+                                   f"placeholders {sorted(have)} differ from {REFERENCE_LANGUAGE}'s "
+                                   f"{sorted(wanted)} (only the count may be left out)")
+                    continue
                 expected = shared[REFERENCE_LANGUAGE].get(key)
-                if facts is None or expected is None:
+                if expected is None:
                     continue
                 if facts["links"] != expected["links"]:
                     report.add(f"{language}.json: {key}",
@@ -315,7 +479,7 @@ def main():
     if report.problems:
         print(f"{len(report.problems)} problem(s) in {args.dir}", file=sys.stderr)
         return 1
-    count = len(reference) if reference else 0
+    count = len(phrase_names(reference)) if reference else 0
     print(f"OK: {len(loaded)} languages, {count} phrases each, in {args.dir}")
     return 0
 

@@ -10,7 +10,10 @@ vanilla-index.json.gz), a gzip file written without a time stamp so that the sam
 same bytes. Only names and facts are written, never a pack file's content: geometry names with
 their declared texture sizes and bones, animation and animation controller names (with the
 animations each controller's states play), render controllers, materials, texture paths, what each
-client entity plays, item, block and entity ids, recipe results per kind of crafting, loot tables.
+client entity plays, item, block and entity ids, recipe results per kind of crafting and recipe
+identifiers, loot tables. Names the game's own packs use without defining them in the samples
+(older forms kept in the game's versioned packs, legacy item names its recipes and loot tables
+still use) count as the game's too: the game resolves them.
 
 Made from bedrock-samples 1.26.40.5 (the `version` field of the index names it). The sample packs
 ship no material files, so the index's materials are the ones the game's own client entities and
@@ -308,31 +311,134 @@ def loot_tables(bp):
     return sorted(paths)
 
 
+def named_by_clients(rp):
+    """What the game's own client entities and attachables name: the game resolves every one of
+    them, also those the samples leave out (the game keeps older forms in versioned packs)."""
+    named = {"geometry": set(), "texture": set(), "render_controller": set(), "animation": set(),
+             "animation_controller": set()}
+    for folder, key in (("entity", "minecraft:client_entity"), ("attachables", "minecraft:attachable")):
+        for d in client_descriptions(rp, folder, key):
+            named["geometry"].update(v for v in as_dict(d.get("geometry")).values() if isinstance(v, str))
+            named["texture"].update(v for v in as_dict(d.get("textures")).values() if isinstance(v, str))
+            named["render_controller"].update(entry_names(d.get("render_controllers")))
+            for name in as_dict(d.get("animations")).values():
+                if isinstance(name, str):
+                    named["animation_controller" if name.startswith("controller.animation.") else "animation"].add(name)
+            for entry in d.get("animation_controllers", []) or []:
+                named["animation_controller"].update(v for v in as_dict(entry).values() if isinstance(v, str))
+    return named
+
+
+def recipe_items(part, into):
+    """Item names in a recipe part: "name", {"item": name}, lists and maps of those; tags and unlock contexts are not items."""
+    if isinstance(part, str):
+        into.add(item_of(part))
+    elif isinstance(part, list):
+        for inner in part:
+            recipe_items(inner, into)
+    elif isinstance(part, dict):
+        if isinstance(part.get("item"), str):
+            into.add(item_of(part["item"]))
+        elif "tag" not in part and "context" not in part:
+            for inner in part.values():
+                recipe_items(inner, into)
+
+
+def items_named(bp):
+    """Every item the game's own recipes and loot tables name, legacy names included: the game reads them."""
+    items = set()
+    for _, doc in json_files(os.path.join(bp, "recipes")):
+        for key, recipe in as_dict(doc).items():
+            if key.startswith("minecraft:recipe_") and isinstance(recipe, dict):
+                for part in ("key", "ingredients", "input", "unlock", "result", "output"):
+                    recipe_items(recipe.get(part), items)
+    for _, doc in json_files(os.path.join(bp, "loot_tables")):
+        for pool in as_dict(doc).get("pools", []) or []:
+            for entry in as_dict(pool).get("entries", []) or []:
+                if as_dict(entry).get("type") == "item" and isinstance(entry.get("name"), str):
+                    items.add(item_of(entry["name"]))
+    return items
+
+
+def legacy_item_names(samples):
+    """The names items had before their ids were split (music_disc_cat was record_cat): what their serialization ids keep."""
+    names = set()
+    for kind, prefix in (("items", "item."), ("blocks", "tile.")):
+        path = os.path.join(samples, "metadata", "vanilladata_modules", f"mojang-{kind}.json")
+        for item in read_json(path).get("data_items", []):
+            serialization = item.get("serialization_id", "")
+            if serialization.startswith(prefix):
+                names.add("minecraft:" + serialization[len(prefix):])
+    return names
+
+
+def loot_table_path(name):
+    """Loot tables are named with or without their .json."""
+    return name if name.endswith(".json") else name + ".json"
+
+
+def loot_tables_named(bp):
+    """The loot tables the game's own entities and loot tables name (the samples leave some out)."""
+    named = set()
+    for _, doc in json_files(os.path.join(bp, "entities")):
+        entity = as_dict(as_dict(doc).get("minecraft:entity"))
+        sets = [as_dict(entity.get("components"))] + [as_dict(g) for g in as_dict(entity.get("component_groups")).values()]
+        for components in sets:
+            for key in ("minecraft:loot", "minecraft:equipment"):
+                table = as_dict(components.get(key)).get("table")
+                if isinstance(table, str):
+                    named.add(loot_table_path(table))
+    for _, doc in json_files(os.path.join(bp, "loot_tables")):
+        for pool in as_dict(doc).get("pools", []) or []:
+            for entry in as_dict(pool).get("entries", []) or []:
+                if as_dict(entry).get("type") == "loot_table" and isinstance(entry.get("name"), str):
+                    named.add(loot_table_path(entry["name"]))
+    return named
+
+
+def recipe_ids(bp):
+    ids = set()
+    for _, doc in json_files(os.path.join(bp, "recipes")):
+        for key, recipe in as_dict(doc).items():
+            identifier = as_dict(as_dict(recipe).get("description")).get("identifier")
+            if key.startswith("minecraft:recipe_") and isinstance(identifier, str):
+                ids.add(identifier)
+    return ids
+
+
 def build(samples):
     rp, bp = os.path.join(samples, "resource_pack"), os.path.join(samples, "behavior_pack")
     version = read_json(os.path.join(samples, "version.json"))["latest"]["version"]
     controllers = animation_controllers(rp)
     entities = client_entities(rp, controllers)
-    items = vanilla_ids(samples, "items") | set(behavior_ids(bp, "items", "minecraft:item"))
+    items = (vanilla_ids(samples, "items") | set(behavior_ids(bp, "items", "minecraft:item")) | items_named(bp)
+             | legacy_item_names(samples))
     blocks = vanilla_ids(samples, "blocks")
-    mobs = vanilla_ids(samples, "entities") | set(behavior_ids(bp, "entities", "minecraft:entity"))
+    mobs = (vanilla_ids(samples, "entities") | set(behavior_ids(bp, "entities", "minecraft:entity"))
+            | set(behavior_ids(bp, "spawn_rules", "minecraft:spawn_rules")))
+    named = named_by_clients(rp)
+    found_geometries = geometries(rp)
+    for controller in named["animation_controller"]:
+        controllers.setdefault(controller, [])
     return {
         "format": INDEX_FORMAT,
         "source": "github.com/Mojang/bedrock-samples",
         "version": version,
-        "geometries": geometries(rp),
-        "animations": animations(rp),
-        "animation_controllers": controllers,
-        "render_controllers": render_controllers(rp),
+        "geometries": found_geometries,
+        "geometries_named": sorted(named["geometry"] - set(found_geometries)),
+        "animations": sorted(set(animations(rp)) | named["animation"]),
+        "animation_controllers": dict(sorted(controllers.items())),
+        "render_controllers": sorted(set(render_controllers(rp)) | named["render_controller"]),
         "materials": materials(rp, entities),
-        "textures": textures(rp),
+        "textures": sorted(set(textures(rp)) | named["texture"]),
         "client_entities": entities,
         "setup_by_geometry": setup_by_geometry(entities),
         "items": sorted(items),
         "blocks": sorted(blocks),
         "entities": sorted(mobs),
         "recipe_results": recipe_results(bp),
-        "loot_tables": loot_tables(bp),
+        "recipe_ids": sorted(recipe_ids(bp)),
+        "loot_tables": sorted(set(loot_tables(bp)) | loot_tables_named(bp)),
     }
 
 

@@ -8,6 +8,7 @@
 #include "platform/ads/primary/UpdateExecutor.h"
 #include "platform/ads/secondary/Advertisement.h"
 #include "platform/ads/secondary/MetaData.h"
+#include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Check.h"
 #include "platform/scene/MainThread.h"
@@ -91,14 +92,33 @@ Primary::AdRequest AdsManager::CreateAdRequest(const std::string& admobNpa) {
 
 void AdsManager::SetIsPersonalizeAdsAdmob(bool allowed) {
   Platform::MainThread::Check("AdsManager::IsPersonalizeAdsAdmob");
-  isAdmobNpa = allowed ? "0" : "1";
+  const std::string before = std::exchange(isAdmobNpa, allowed ? "0" : "1");
   auto& prefs = Platform::PreferenceStore::Instance();
   prefs.SetString(IsAdmobNpaKey, isAdmobNpa);
   prefs.Save();
+  if (before != isAdmobNpa) RequestPrimaryAdsAgain();
+}
+
+// An ad keeps the flag it was requested with: after a changed answer (consent withdrawn from
+// the privacy screen, say) none loaded under the old one may still be shown, so every primary
+// ad there is is requested again, with the new flag.
+void AdsManager::RequestPrimaryAdsAgain() {
+  Platform::Log::Info("Ads: the primary network's consent changed; its ads are requested again with npa=" + isAdmobNpa);
+  Platform::Ref<AdsManager> self(this);
+  UpdateExecutor::ExecuteInUpdate([self] {
+    if (!self) return;
+    if (self->interstitialAd) {
+      self->CreateAndLoadInterstitialAd();  // the toggle: discards the old one ...
+      self->CreateAndLoadInterstitialAd();  // ... and loads a new one
+    }
+    if (self->rewardedAd) self->CreateAndLoadRewardedAd();
+    if (self->bannerWanted && self->bannerView && !self->bannerView->IsDestroyed()) self->RequestBannerAdmob();
+  });
 }
 
 void AdsManager::SetIsPersonalizeAdsUnity(bool consent) {
   Platform::MainThread::Check("AdsManager::IsPersonalizeAdsUnity");
+  isPersonalizeAdsUnity = consent;
   auto& prefs = Platform::PreferenceStore::Instance();
   prefs.SetString(IsUnityAdsConsentKey, TrueOrFalse(consent));
   prefs.Save();

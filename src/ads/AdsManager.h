@@ -81,6 +81,7 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
   float GetPopupDelay() const { return popupDelay; }
 
   const std::string& AdmobNpa() const override { return isAdmobNpa; }
+  bool UnityAdsConsent() const override { return isPersonalizeAdsUnity; }
   // A primary ad request with the non-personalised flag: every primary request carries one.
   static Platform::Ads::Primary::AdRequest CreateAdRequest(const std::string& admobNpa);
 
@@ -98,6 +99,7 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
                                        const Platform::Ads::Primary::InitializationStatus& status);
   Platform::Ads::Primary::AdRequest CreateAdRequest() const;
   void ChangeMetaDataPersonalizeAds(bool isPersonalizeAds);
+  void RequestPrimaryAdsAgain();
   bool HasKeys(const char* what) const;
   double Now() const;
   bool CheckTimeDelay() const;
@@ -150,6 +152,7 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
   Action OnAdsShown;
   Action OnRewardedFailed;
   bool isPersonalizeAdsAdmob = false;
+  // The secondary consent as last answered: restored at creation, then each answer.
   bool isPersonalizeAdsUnity = false;
   std::string isAdmobNpa = "1";
   // Seconds on the scene's clock.

@@ -80,7 +80,7 @@ void AppCore::SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTota
 void AppCore::SavingUnssucceful(const std::string& error) {
   if (installedAddons) installedAddons->Refresh();
   if (!windowsManager) return;
-  windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, error));
+  windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, Refusal::FromReport(error)));
   windowsManager->HideSavingPopup();
 }
 

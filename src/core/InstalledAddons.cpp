@@ -1,5 +1,7 @@
 #include "core/InstalledAddons.h"
 
+#include <algorithm>
+
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
 #include "platform/log/Log.h"
@@ -56,6 +58,28 @@ AddonState AddonState::FromPlan(const ImportPlan& plan) {
   return state;
 }
 
+// Only the newest change that touched the add-on's packs can be undone without undoing others
+// first; it brings a version back when it replaced one.
+void AddonState::ReadHistory(const std::vector<HistoryChange>& changes) {
+  backChange = 0;
+  backVersion.clear();
+  for (const auto& change : changes) {
+    const bool touches = std::any_of(change.packs.begin(), change.packs.end(), [this](const HistoryPack& pack) {
+      return std::find(packUuids.begin(), packUuids.end(), pack.uuid) != packUuids.end();
+    });
+    if (!touches || change.kind == "undo" || change.undoneBy != 0) continue;
+    if (change.kind != "import" || !change.undoable) return;
+    for (const auto& pack : change.packs) {
+      if (!pack.from.empty() && !pack.to.empty()) {
+        backChange = change.id;
+        backVersion = pack.from;
+        return;
+      }
+    }
+    return;
+  }
+}
+
 void InstalledAddons::Refresh() {
   if (!core) return;
   Platform::Ref<InstalledAddons> self(this);
@@ -80,10 +104,24 @@ void InstalledAddons::AskPlugin(MinecraftPlugin& plugin) {
     plugin.InspectMod(path, mod.modSaveName, [self, asked, id, file = mod.modFileName](const ImportPlan& plan) {
       if (!self || self->generation != asked) return;
       // A packaged add-on is ours: one the plugin cannot read is a fault of the app's content.
-      if (plan.pieces.empty()) Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.reason);
-      self->SetState(id, AddonState::FromPlan(plan));
+      if (plan.pieces.empty()) {
+        Platform::Log::Warning("InstalledAddons: " + file + " could not be read: " + plan.refusal.message);
+      }
+      auto state = AddonState::FromPlan(plan);
+      state.ReadHistory(self->history);
+      self->SetState(id, std::move(state));
     });
   }
+  plugin.History([self, asked](const GameFolderAnswer& answer) {
+    if (!self || self->generation != asked) return;
+    self->history = answer.changes;
+    for (int id = 0; id < static_cast<int>(self->states.size()); ++id) {
+      auto state = self->State(id);
+      if (!state.answered) continue;
+      state.ReadHistory(self->history);
+      self->SetState(id, std::move(state));
+    }
+  });
 }
 
 void InstalledAddons::InstallerUnavailable() {

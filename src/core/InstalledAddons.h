@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AddonFacts.h"
+#include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -33,9 +34,16 @@ struct AddonState {
   bool answered = false;
   // What the packaged file holds; not Known() when answered but unreadable.
   AddonFacts facts;
+  // The newest change of the game folder's history that updated this add-on (an import that
+  // replaced an installed version of its packs), while it can be undone: its number and the
+  // version its undo puts back; 0 and empty otherwise.
+  int backChange = 0;
+  std::string backVersion;
 
   // An add-on's state from the plan of importing its packaged file.
   static AddonState FromPlan(const ImportPlan& plan);
+  // Fills backChange and backVersion from the history of changes, newest first.
+  void ReadHistory(const std::vector<HistoryChange>& history);
 };
 
 class InstalledAddons : public Platform::Component {
@@ -60,6 +68,8 @@ class InstalledAddons : public Platform::Component {
 
  private:
   void AskPlugin(MinecraftPlugin& plugin);
+  // The history as last answered, newest first: each plan's state reads it.
+  std::vector<HistoryChange> history;
 
   std::vector<AddonState> states;
   // Answers to an older Refresh are dropped when a newer one has started.

@@ -23,6 +23,7 @@ struct CommandInput {
   bool fromWorlds = false;  // --from-worlds, for the commands that take it
   bool force = false;       // --force: past the dependency checks, for the commands that take it
   bool json = false;        // --json: one JSON object on `out` instead of the human form
+  bool check = false;       // --check: what the game would find broken too, for the commands that take it
   bool terminal = false;    // `out` is a terminal: the human form has its headers and hints
 };
 

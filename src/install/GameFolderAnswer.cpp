@@ -44,6 +44,27 @@ std::vector<GameWorldEntry> WorldsFrom(const Value& worlds) {
   return read;
 }
 
+HistoryChange ChangeFrom(const Value& value) {
+  HistoryChange change;
+  change.id = value["id"].Int();
+  change.time = static_cast<std::int64_t>(value["time"].Number());
+  change.kind = value["kind"].String();
+  change.what = value["what"].String();
+  const auto packs = value["packs"];
+  for (std::size_t i = 0; i < packs.Size(); ++i) {
+    const auto pack = packs.At(i);
+    change.packs.push_back(HistoryPack{pack["uuid"].String(), pack["name"].String(), pack["kind"].String(),
+                                       pack["from"].String(), pack["to"].String()});
+  }
+  change.worlds = WorldsFrom(value["worlds"]);
+  change.bytes = static_cast<std::int64_t>(value["bytes"].Number());
+  change.undoes = value["undoes"].Int();
+  change.undoneBy = value["undoneBy"].Int();
+  change.undoable = value["undoable"].Bool();
+  change.whyNot = value["whyNot"].String();
+  return change;
+}
+
 }  // namespace
 
 std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json) {
@@ -54,7 +75,7 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   if (!outcome) return std::nullopt;
   GameFolderAnswer answer;
   answer.outcome = *outcome;
-  answer.reason = root["reason"].String();
+  if (answer.outcome == Outcome::Refused) answer.refusal = LoomwingMods::Refusal::FromAnswer(root);
   answer.gameDir = root["gameDir"].String();
   answer.packs = PacksFrom(root["packs"]);
   answer.worlds = WorldsFrom(root["worlds"]);
@@ -63,12 +84,18 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   answer.missing = Texts(root["missing"]);
   answer.neededBy = PacksFrom(root["neededBy"]);
   answer.onIn = WorldsFrom(root["onIn"]);
-  if (answer.outcome == Outcome::Refused && answer.reason.empty()) answer.reason = "the add-on installer gave no reason";
+  const auto changes = root["changes"];
+  for (std::size_t i = 0; i < changes.Size(); ++i) answer.changes.push_back(ChangeFrom(changes.At(i)));
+  answer.maxChanges = static_cast<std::int64_t>(root["maxChanges"].Number());
+  answer.maxBytes = static_cast<std::int64_t>(root["maxBytes"].Number());
+  answer.undone = ChangeFrom(root["undone"]);
+  answer.undo = ChangeFrom(root["undo"]);
+  answer.change = root["change"].Int();
   return answer;
 }
 
-GameFolderAnswer GameFolderAnswer::Refusal(std::string reason) {
+GameFolderAnswer GameFolderAnswer::Refused(LoomwingMods::Refusal refusal) {
   GameFolderAnswer answer;
-  answer.reason = std::move(reason);
+  answer.refusal = std::move(refusal);
   return answer;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The installer plugin's answers about the game folder (what is installed, the worlds) and about
 // the changes it was asked for (turn packs on or off in a world, remove packs), read from its JSON.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "install/Refusal.h"
 
 struct PackNeed {
   std::string uuid;
@@ -25,10 +28,33 @@ struct GameWorldEntry {
   std::vector<std::string> missing;  // those of them that are not installed (world lists only)
 };
 
+// A pack a change concerned: its version before and after, in the game folder (in the world's
+// lists for turning on and off); empty for none.
+struct HistoryPack {
+  std::string uuid, name, kind, from, to;
+};
+
+// One change of the game folder's history (see the plugin's History).
+struct HistoryChange {
+  int id = 0;
+  std::int64_t time = 0;  // milliseconds since 1970, UTC
+  std::string kind;       // import, remove, enable, disable, undo
+  std::string what;       // the add-on file, the packs removed, the world, the number of the change undone
+  std::vector<HistoryPack> packs;
+  std::vector<GameWorldEntry> worlds;  // folder and name only
+  std::int64_t bytes = 0;  // of what the history keeps for it
+  int undoes = 0;          // an undo's change
+  int undoneBy = 0;        // the undo that reversed it
+  bool undoable = false;
+  std::string whyNot;  // why it cannot be undone now
+};
+
 struct GameFolderAnswer {
   enum class Outcome { Done, Unchanged, Refused };
   Outcome outcome = Outcome::Refused;
-  std::string reason, gameDir;
+  std::string gameDir;
+  // Why, when refused: the plugin's code, parameters and English message ("reason").
+  LoomwingMods::Refusal refusal;
   std::vector<InstalledPack> packs;    // listed, or removed
   std::vector<GameWorldEntry> worlds;  // listed, or edited by a removal
   GameWorldEntry world;                // the world turned on or off
@@ -38,9 +64,15 @@ struct GameFolderAnswer {
   // worlds that have it on. Asked again with force, the change is made all the same.
   std::vector<InstalledPack> neededBy;
   std::vector<GameWorldEntry> onIn;
+  // The history, newest first, and its bound; an undo's change and the undo's own entry.
+  std::vector<HistoryChange> changes;
+  std::int64_t maxChanges = 0, maxBytes = 0;
+  HistoryChange undone, undo;
+  // The history's number of the change made (a removal's), for undoing it; 0 for none.
+  int change = 0;
   bool Needed() const { return !neededBy.empty() || !onIn.empty(); }
 
   // None when the text is not such an answer (not JSON, or no known outcome).
   static std::optional<GameFolderAnswer> FromJson(std::string_view json);
-  static GameFolderAnswer Refusal(std::string reason);
+  static GameFolderAnswer Refused(LoomwingMods::Refusal refusal);
 };

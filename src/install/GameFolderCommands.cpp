@@ -5,18 +5,18 @@
 #include <map>
 #include <optional>
 
+#include "install/CommandAnswer.h"
 #include "install/CommandJson.h"
 #include "install/ImportPlan.h"
 #include "install/PluginGameFolder.h"
 #include "install/PluginInspection.h"
-#include "install/PluginStart.h"
 #include "install/TextColumns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using JsonOf = std::string (*)(const GameFolderAnswer&, const std::string&);
+using LoomwingMods::Refusal;
 
 std::string KindWords(std::string kind) {
   std::replace(kind.begin(), kind.end(), '_', ' ');
@@ -25,18 +25,16 @@ std::string KindWords(std::string kind) {
 
 std::string GameDir(const CommandInput& input) { return input.gameFolder.string(); }
 
-// The answer as the command prints it: the JSON object with --json, else nothing here; a
-// refusal is one line on `err` either way. Answers the exit status.
-int Answered(const CommandInput& input, const GameFolderAnswer& answer, JsonOf json, const std::string& refusalLine) {
-  if (input.json) input.out << json(answer, GameDir(input)) << "\n";
-  if (answer.outcome != GameFolderAnswer::Outcome::Refused) return 0;
-  input.err << PrintableText(refusalLine) << "\n";
-  return 1;
+using CommandAnswer::ForceHint;
+
+int Answered(const CommandInput& input, const GameFolderAnswer& answer, CommandAnswer::JsonOf json,
+             const std::string& refusalLine) {
+  return CommandAnswer::Print(input, answer, json, refusalLine);
 }
 
 int ListPacks(const CommandInput& input) {
   const auto answer = ListPacksWithPlugin();
-  const int code = Answered(input, answer, CommandJson::Packs, "Cannot list the packs: " + answer.reason);
+  const int code = Answered(input, answer, CommandJson::Packs, "Cannot list the packs: " + answer.refusal.message);
   if (input.json || code != 0) return code;
   TextColumns table({"KIND", "NAME", "VERSION", "UUID", "FOLDER"});
   for (const auto& pack : answer.packs) table.Add({KindWords(pack.kind), pack.name, pack.version, pack.uuid, pack.folder});
@@ -50,7 +48,7 @@ int ListPacks(const CommandInput& input) {
 
 int ListWorlds(const CommandInput& input) {
   const auto answer = ListWorldsWithPlugin();
-  const int code = Answered(input, answer, CommandJson::Worlds, "Cannot list the worlds: " + answer.reason);
+  const int code = Answered(input, answer, CommandJson::Worlds, "Cannot list the worlds: " + answer.refusal.message);
   if (input.json || code != 0) return code;
   TextColumns table({"NAME", "FOLDER", "ON", "MISSING"});
   for (const auto& world : answer.worlds) {
@@ -64,15 +62,10 @@ int ListWorlds(const CommandInput& input) {
   return 0;
 }
 
-// What --force would do, after a refusal because something needs the packs.
-std::string ForceHint(const GameFolderAnswer& answer, const char* doing) {
-  return answer.Needed() ? std::string(" (--force ") + doing + " all the same)" : "";
-}
-
 int Remove(const CommandInput& input) {
   const auto answer = RemovePacksWithPlugin(input.operands, input.fromWorlds, input.force);
   const int code = Answered(input, answer, CommandJson::Removal,
-                            "Not removed: " + WithoutOperation(answer.reason, "could not remove the add-on") +
+                            "Not removed: " + WithoutOperation(answer.refusal.message, "could not remove the add-on") +
                                 ForceHint(answer, "removes them"));
   if (input.json || code != 0) return code;
   TextColumns table({"ACTION", "FOLDER", "WHAT"});
@@ -86,7 +79,7 @@ int Remove(const CommandInput& input) {
 // The packs an add-on FILE holds (behavior and resource packs); other words are uuids or folders.
 // When `installed`, each pack of a file must be installed: it is turned on as it is installed.
 std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string>& names, bool installed,
-                                                   std::string& refusal) {
+                                                   Refusal& refusal) {
   std::vector<std::string> packs;
   for (const auto& name : names) {
     std::error_code error;
@@ -98,20 +91,25 @@ std::optional<std::vector<std::string>> PacksNamed(const std::vector<std::string
     const ImportPlan plan = InspectWithPlugin(file.string(), file.stem().string());
     if (plan.outcome == ImportPlan::Outcome::Refused && (installed || plan.pieces.empty())) {
       // the file is read as for an import, but no import is what failed here
-      refusal = file.filename().string() + ": " + WithoutOperation(plan.reason, "could not install the add-on");
+      refusal = plan.refusal;
+      refusal.message =
+          file.filename().string() + ": " + WithoutOperation(plan.refusal.message, "could not install the add-on");
       return std::nullopt;
     }
     for (const auto& piece : plan.pieces) {
       if (piece.kind != "behavior_pack" && piece.kind != "resource_pack") continue;
       if (installed && piece.action != "installed") {
-        refusal = piece.name + " " + piece.version + " is not installed; import " + file.filename().string() + " first";
+        const std::string fileName = file.filename().string();
+        refusal = Refusal::Of("pack_not_installed",
+                              piece.name + " " + piece.version + " is not installed; import " + fileName + " first",
+                              {{"name", piece.name}, {"file", fileName}});
         return std::nullopt;
       }
       packs.push_back(piece.uuid);
     }
   }
   if (packs.empty()) {
-    refusal = "the add-on holds no behavior or resource pack";
+    refusal = Refusal::Of("no_world_packs", "the add-on holds no behavior or resource pack");
     return std::nullopt;
   }
   return packs;
@@ -134,13 +132,14 @@ struct SwitchWords {
 };
 
 int Switch(const CommandInput& input, const SwitchWords& words) {
-  std::string refusal;
+  Refusal refusal;
   const auto packs = PacksNamed(input.operands, words.on, refusal);
   const auto answer = packs ? (words.on ? EnablePacksWithPlugin(input.world, *packs, input.force)
                                         : DisablePacksWithPlugin(input.world, *packs, input.force))
-                            : GameFolderAnswer::Refusal(refusal);
+                            : GameFolderAnswer::Refused(refusal);
   const int code = Answered(input, answer, CommandJson::Switch,
-                            words.notDone + WithoutOperation(answer.reason, words.operation) + ForceHint(answer, words.force));
+                            words.notDone + WithoutOperation(answer.refusal.message, words.operation) +
+                                ForceHint(answer, words.force));
   if (code != 0) return code;
   if (!answer.missing.empty()) {
     std::string missing;
@@ -175,18 +174,8 @@ int Disable(const CommandInput& input) {
                         "turns them off"});
 }
 
-using Action = int (*)(const CommandInput&);
-
-// The plugin started for the command's game folder, then the command.
-int Run(const Action& action, JsonOf json, const CommandInput& input) {
-  try {
-    StartPluginFor(input.gameFolder);
-  } catch (const std::exception& error) {
-    const auto refusal =
-        GameFolderAnswer::Refusal(std::string("the add-on installer could not be started (") + error.what() + ")");
-    return Answered(input, refusal, json, refusal.reason);
-  }
-  return action(input);
+int Run(CommandAnswer::Action action, CommandAnswer::JsonOf json, const CommandInput& input) {
+  return CommandAnswer::WithPlugin(action, json, input);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using LoomwingMods::Refusal;
+
 // Hands the file to the plugin and waits for its own report of that import: the plugin reports
 // every request it takes, so no callback is needed where the caller can block.
 std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::path& gameFolder,
@@ -31,7 +33,8 @@ std::optional<ImportPlan> ImportThroughPlugin(const fs::path& file, const fs::pa
       CallStaticString(plugin, "AwaitReport", file.string(), static_cast<std::int64_t>(timeout.count()));
   if (report.empty()) return std::nullopt;
   if (auto plan = ImportPlan::FromJson(report)) return plan;
-  return ImportPlan::Refusal(file.filename().string(), "the add-on installer gave an answer that could not be read");
+  return ImportPlan::Refused(file.filename().string(),
+                             Refusal::Of("installer_failed", "the add-on installer gave an answer that could not be read"));
 }
 
 // The rows of what this import itself changed, as the plugin reports it; a concurrent import's
@@ -61,9 +64,11 @@ ImportPlan Import(const std::string& given, const CommandInput& input) {
     }
     std::ostringstream waited;
     waited << std::chrono::duration<double>(input.answerTimeout).count();
-    return ImportPlan::Refusal(name, "the add-on installer gave no answer within " + waited.str() + " s");
+    return ImportPlan::Refused(
+        name, Refusal::Of("installer_failed", "the add-on installer gave no answer within " + waited.str() + " s"));
   } catch (const std::exception& error) {
-    return ImportPlan::Refusal(name, std::string("the add-on installer could not be started (") + error.what() + ")");
+    return ImportPlan::Refused(name, Refusal::Of("installer_unavailable",
+                                                 std::string("the add-on installer could not be started (") + error.what() + ")"));
   }
 }
 
@@ -79,7 +84,7 @@ int RunImportCommand(const CommandInput& input) {
     if (report.outcome == ImportPlan::Outcome::Refused) {
       allInstalled = false;
       input.err << "Not installed: " << PrintableText(report.file) << ": "
-                << PrintableText(WithoutOperation(report.reason, "could not install the add-on")) << "\n";
+                << PrintableText(WithoutOperation(report.refusal.message, "could not install the add-on")) << "\n";
       continue;
     }
     AddChanges(table, report, report.file);

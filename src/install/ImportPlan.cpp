@@ -34,21 +34,20 @@ std::optional<ImportPlan> ImportPlan::FromJson(std::string_view json) {
   plan.outcome = *outcome;
   plan.file = root["file"].String();
   plan.gameDir = root["gameDir"].String();
-  plan.reason = root["reason"].String();
+  if (plan.outcome == Outcome::Refused) plan.refusal = LoomwingMods::Refusal::FromAnswer(root);
   const auto pieces = root["pieces"];
   for (std::size_t i = 0; i < pieces.Size(); ++i) plan.pieces.push_back(PieceFrom(pieces.At(i)));
   const auto worlds = root["worlds"];
   for (std::size_t i = 0; i < worlds.Size(); ++i) {
     plan.worlds.push_back(ImportPlanWorld{worlds.At(i)["folder"].String(), worlds.At(i)["name"].String()});
   }
-  if (plan.outcome == Outcome::Refused && plan.reason.empty()) plan.reason = "the add-on installer gave no reason";
   return plan;
 }
 
-ImportPlan ImportPlan::Refusal(std::string file, std::string reason) {
+ImportPlan ImportPlan::Refused(std::string file, LoomwingMods::Refusal refusal) {
   ImportPlan plan;
   plan.file = std::move(file);
-  plan.reason = std::move(reason);
+  plan.refusal = std::move(refusal);
   return plan;
 }
 

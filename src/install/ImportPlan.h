@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "install/Refusal.h"
+
 struct ImportPlanPiece {
   std::string kind;  // behavior_pack, resource_pack, skin_pack, world_template, world
   std::string name;
@@ -29,13 +31,15 @@ struct ImportPlanWorld {
 struct ImportPlan {
   enum class Outcome { Install, AlreadyInstalled, Refused };
   Outcome outcome = Outcome::Refused;
-  std::string file, gameDir, reason;
+  std::string file, gameDir;
+  // Why, when refused: the plugin's code, parameters and English message ("reason").
+  LoomwingMods::Refusal refusal;
   std::vector<ImportPlanPiece> pieces;
   std::vector<ImportPlanWorld> worlds;
 
   // None when the text is not a plan (not JSON, or no known outcome).
   static std::optional<ImportPlan> FromJson(std::string_view json);
-  static ImportPlan Refusal(std::string file, std::string reason);
+  static ImportPlan Refused(std::string file, LoomwingMods::Refusal refusal);
 };
 
 // Text for one line of a terminal: control characters written as escapes (\n, \t, \x07).

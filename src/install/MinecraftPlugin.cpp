@@ -7,6 +7,7 @@
 
 #include "install/PluginInspection.h"
 #include "install/PluginNames.h"
+#include "install/InstallerUnreachable.h"
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/DataFolder.h"
@@ -198,7 +199,7 @@ void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& save
     EnsureConnected();
     CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
   } catch (const std::exception& error) {
-    ReportToCallbacks(error.what());
+    ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", error.what()));
   }
 }
 
@@ -215,6 +216,12 @@ bool MinecraftPlugin::CheckMcpeInstalled() {
 void MinecraftPlugin::OpenApp(const std::string& packageName) {
   EnsureConnected();
   CallStaticVoid(minecraftPlugin, "OpenAppByName", packageName);
+}
+
+void MinecraftPlugin::CheckMod(const std::string& path, std::function<void(const AddonCheckReport&)> onReport) {
+  WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), path, onReport = std::move(onReport)]() mutable {
+    if (self) self->questions.Ask<AddonCheckReport>([path] { return CheckWithPlugin(path); }, std::move(onReport));
+  });
 }
 
 void MinecraftPlugin::InspectMod(const std::string& path, const std::string& saveFileName,

@@ -21,11 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 #include "install/InstallerConfig.h"
 #include "install/McPluginCallback.h"
 #include "install/PluginQuestions.h"
+#include "install/Refusal.h"
 #include "platform/java/JavaObject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
@@ -76,7 +78,7 @@ class MinecraftPlugin : public Platform::Component {
   void OpenApp(const std::string& packageName);
 
   // Why an automatic install did not reach the game, on the main thread.
-  using FailureAction = std::function<void(const std::string& reason)>;
+  using FailureAction = std::function<void(const LoomwingMods::Refusal& refusal)>;
 
   // Automatic install: stage the packaged add-on, then open the staged copy with the system
   // opener. A staging error or the opener's failure reaches `onFailed` (when given).
@@ -101,6 +103,13 @@ class MinecraftPlugin : public Platform::Component {
   void EnablePacks(const std::string& world, std::vector<std::string> packs, GameFolderReply onAnswer);
   void DisablePacks(const std::string& world, std::vector<std::string> packs, bool force, GameFolderReply onAnswer);
   void RemovePacks(std::vector<std::string> packs, bool alsoFromWorlds, bool force, GameFolderReply onAnswer);
+  // The game folder's history of changes (GameFolderAnswer::changes, newest first), and undoing
+  // change `id` of it ("" for the newest one not undone): what it replaced or removed back in place.
+  void History(GameFolderReply onAnswer);
+  void Undo(const std::string& id, bool force, GameFolderReply onAnswer);
+  // What the game would find broken in the add-on file at path, against the installed game's own
+  // packs or the bundled index (AddonCheckReport); changes nothing. Answered as the others are.
+  void CheckMod(const std::string& path, std::function<void(const AddonCheckReport&)> onReport);
   // The game's com.mojang folder the plugin installs into.
   static std::filesystem::path GameFolder();
   // Applies an add-on file of the user's (one opened with the app) as it is, under saveFileName;
@@ -129,8 +138,9 @@ class MinecraftPlugin : public Platform::Component {
   void MoveToPersistFolderInternal(const std::string& modName);
   void MoveModToPersistFolder(const std::string& modName);
   void CheckDirectory();
-  // Our own failures that end a manual install, through the error action of the last callbacks.
-  void ReportToCallbacks(const std::string& message);
+  // Our own failures that end a manual install, through the error action of the last callbacks,
+  // in the plugin's report form.
+  void ReportToCallbacks(const LoomwingMods::Refusal& refusal);
 
   void DownloadMod(const std::string& url, const std::string& modName, std::function<void(bool)> onComplete);
   Platform::FrameTask FileDownloader(std::string url, std::string path, std::function<void(bool)> onComplete);

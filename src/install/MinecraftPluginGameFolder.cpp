@@ -40,3 +40,15 @@ void MinecraftPlugin::RemovePacks(std::vector<std::string> packs, bool alsoFromW
         std::move(onAnswer));
   });
 }
+
+void MinecraftPlugin::History(GameFolderReply onAnswer) {
+  WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), onAnswer = std::move(onAnswer)]() mutable {
+    if (self) self->questions.Ask<GameFolderAnswer>([] { return HistoryWithPlugin(); }, std::move(onAnswer));
+  });
+}
+
+void MinecraftPlugin::Undo(const std::string& id, bool force, GameFolderReply onAnswer) {
+  WhenConnected([self = Platform::Ref<MinecraftPlugin>(this), id, force, onAnswer = std::move(onAnswer)]() mutable {
+    if (self) self->questions.Ask<GameFolderAnswer>([id, force] { return UndoWithPlugin(id, force); }, std::move(onAnswer));
+  });
+}

@@ -6,16 +6,19 @@
 #include <stdexcept>
 #include <utility>
 
+#include "install/InstallerUnreachable.h"
 #include "install/MinecraftPlugin.h"
 #include "install/ModFileName.h"
 #include "install/StagedFile.h"
 #include "platform/log/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/services/FileHandlerChooser.h"
 #include "platform/services/SystemOpener.h"
 
 namespace {
 
+using LoomwingMods::Refusal;
 using LoomwingMods::Install::IsPlainFileName;
 using LoomwingMods::Install::StagedFile;
 
@@ -52,10 +55,14 @@ void MinecraftPlugin::AddModFromApp(const std::string& modName, FailureAction on
     MoveToPersistFolderInternal(modName);
   } catch (const std::exception& error) {
     Platform::Log::Error(std::string("Add-on not staged: ") + error.what());
-    if (onFailed) onFailed(error.what());
+    if (onFailed) onFailed(Refusal::Of("staging_failed", error.what()));
     return;
   }
-  Platform::SystemOpener::Current().OpenFile(addonsPath + modName, std::move(onFailed));
+  Platform::SystemOpener::Current().OpenFile(addonsPath + modName, [onFailed](const std::string& reason) {
+    if (!onFailed) return;
+    const bool noLauncher = reason.starts_with(Platform::IFileHandlerChooser::kNotFoundPrefix);
+    onFailed(Refusal::Of(noLauncher ? "no_launcher" : "opener_failed", reason));
+  });
 }
 
 void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const std::string& saveFileName) {
@@ -65,14 +72,14 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   if (!std::filesystem::exists(game, error)) {
     std::string reason = "the game was not found: " + game.string() + " does not exist";
     Platform::Log::Warning("Add-on not installed: " + reason);
-    ReportToCallbacks(reason);
+    ReportToCallbacks(Refusal::Of("game_missing", reason, {{"path", game.string()}}));
     return;
   }
   try {
     MoveToPersistFolderInternal(modName);
   } catch (const std::exception& failure) {
     Platform::Log::Error(std::string("Add-on not staged: ") + failure.what());
-    ReportToCallbacks(failure.what());
+    ReportToCallbacks(Refusal::Of("staging_failed", failure.what()));
     return;
   }
   try {
@@ -81,14 +88,14 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // No plugin to ask (no Java VM): no report would come. A refusal of the callbacks is told below.
     if (!registrationError) {
-      ReportToCallbacks(failure.what());
+      ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", failure.what()));
       throw;
     }
   }
   if (registrationError) {
     // The plugin would report to nobody: end the install with the reason.
     Platform::Log::Error("Add-on not applied: " + *registrationError);
-    ReportToCallbacks(*registrationError);
+    ReportToCallbacks(Refusal::Of("installer_unavailable", *registrationError));
     return;
   }
   try {
@@ -96,16 +103,16 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // The plugin never got the request (a Java error, no Java VM), so no report would come:
     // close the popup ourselves.
-    ReportToCallbacks(failure.what());
+    ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", failure.what()));
     throw;
   }
 }
 
-void MinecraftPlugin::ReportToCallbacks(const std::string& message) {
+void MinecraftPlugin::ReportToCallbacks(const Refusal& refusal) {
   if (lastCallbacks) {
-    lastCallbacks->onError(message);
+    lastCallbacks->onError(refusal.ToReport());
   } else {
-    Platform::Log::Warning("MinecraftPlugin: no callbacks registered to report: " + message);
+    Platform::Log::Warning("MinecraftPlugin: no callbacks registered to report: " + refusal.message);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 
+#include "install/InstallerUnreachable.h"
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 
@@ -15,14 +16,19 @@ std::string Lines(const std::vector<std::string>& names) {
   return text;
 }
 
+// The plugin could not be asked, or gave no answer: the device may lack the Java it runs in.
+LoomwingMods::Refusal Failed(std::string message) {
+  return LoomwingMods::InstallerUnreachable("installer_failed", std::move(message));
+}
+
 GameFolderAnswer Ask(const std::function<std::string()>& call) {
   try {
     if (auto answer = GameFolderAnswer::FromJson(call())) return *answer;
-    return GameFolderAnswer::Refusal("the add-on installer gave an answer that is not one");
+    return GameFolderAnswer::Refused(Failed("the add-on installer gave an answer that is not one"));
   } catch (const std::exception& error) {
-    return GameFolderAnswer::Refusal(std::string("the add-on installer failed (") + error.what() + ")");
+    return GameFolderAnswer::Refused(Failed(std::string("the add-on installer failed (") + error.what() + ")"));
   } catch (...) {
-    return GameFolderAnswer::Refusal("the add-on installer failed");
+    return GameFolderAnswer::Refused(Failed("the add-on installer failed"));
   }
 }
 
@@ -49,4 +55,12 @@ GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vec
 
 GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds, bool force) {
   return Ask([&] { return CallStaticString(kPluginClass, "RemovePacks", Lines(packs), alsoFromWorlds, force); });
+}
+
+GameFolderAnswer HistoryWithPlugin() {
+  return Ask([] { return CallStaticString(kPluginClass, "History"); });
+}
+
+GameFolderAnswer UndoWithPlugin(const std::string& id, bool force) {
+  return Ask([&] { return CallStaticString(kPluginClass, "Undo", id, force); });
 }

@@ -13,4 +13,7 @@ GameFolderAnswer ListWorldsWithPlugin();
 // force: past what the plugin refuses for dependencies (see MinecraftPlugin.h).
 GameFolderAnswer EnablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs, bool force);
 GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vector<std::string>& packs, bool force);
+// The history of changes, newest first; an undo of change `id` ("" for the newest not undone).
+GameFolderAnswer HistoryWithPlugin();
+GameFolderAnswer UndoWithPlugin(const std::string& id, bool force);
 GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds, bool force);

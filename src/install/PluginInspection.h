@@ -4,6 +4,9 @@
 // refused plan whose reason says so. The plugin must have been given its settings (Init) first.
 #include <string>
 
+#include "install/AddonCheckReport.h"
 #include "install/ImportPlan.h"
 
 ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFileName);
+// What the game would find broken in the file (the plugin's CheckMod); a refusal when it cannot be read.
+AddonCheckReport CheckWithPlugin(const std::string& path);

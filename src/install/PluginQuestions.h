@@ -17,16 +17,25 @@
 #include <string>
 #include <thread>
 
+#include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
+#include "install/InstallerUnreachable.h"
 #include "platform/scene/MainThreadDispatcher.h"
 
-// The answer to a question that failed before the plugin could answer it.
+// The answer to a question that failed before the plugin could answer it (as when this device
+// has no Java for it to run in).
 inline GameFolderAnswer QuestionFailed(const GameFolderAnswer*, const std::string& why) {
-  return GameFolderAnswer::Refusal("could not ask the add-on installer: " + why);
+  return GameFolderAnswer::Refused(
+      LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
 }
 inline ImportPlan QuestionFailed(const ImportPlan*, const std::string& why) {
-  return ImportPlan::Refusal("", "could not ask the add-on installer: " + why);
+  return ImportPlan::Refused(
+      "", LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
+}
+inline AddonCheckReport QuestionFailed(const AddonCheckReport*, const std::string& why) {
+  return AddonCheckReport::Refused(
+      LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
 }
 
 class PluginQuestions {

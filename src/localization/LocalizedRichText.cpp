@@ -14,6 +14,10 @@ void LocalizedRichText::OnCreate() {
 void LocalizedRichText::OnTranslation(const std::optional<std::string>& translation) {
   auto* label = GetComponent<Platform::UI::RichTextLabel>();
   if (!label) return;
+  if (build_) {
+    label->SetText(build_());
+    return;
+  }
   const std::string& base = translation ? *translation : FallbackText;
   if (!Args || Args->empty()) {
     label->SetText(base);
@@ -27,6 +31,17 @@ void LocalizedRichText::OnTranslation(const std::optional<std::string>& translat
     // The label keeps the text it had.
     Platform::Log::Warning("LocalizedRichText " + phraseName + ": cannot format \"" + base + "\": " + error.what());
   }
+}
+
+void LocalizedRichText::ShowBuiltText(std::function<std::string()> build) {
+  build_ = std::move(build);
+  Refresh();
+}
+
+void LocalizedRichText::ShowPhrase(const std::string& phrase) {
+  build_ = nullptr;
+  phraseName = phrase;
+  Refresh();
 }
 
 void LocalizedRichText::SetArg(const Arg& arg, int index) {

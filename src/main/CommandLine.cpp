@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "install/GameFolderCommands.h"
+#include "install/HistoryCommands.h"
 #include "install/ImportCommand.h"
 #include "install/InspectCommand.h"
 #include "install/OpenCommand.h"
@@ -27,8 +28,8 @@ constexpr Subcommand kSubcommands[] = {
     {"import", "Imports add-on files (.mcpack, .mcaddon, .mcworld, .mctemplate) into the game folder, reporting each",
      "FILE", 1, -1, RunImportCommand, false, false, false, true},
     {"inspect", "Shows what importing FILE would do: its packs and whether each would be added or replaced "
-                "(changes nothing)",
-     "FILE", 1, 1, RunInspectCommand},
+                "(changes nothing); --check also what the game would find broken in it",
+     "FILE", 1, 1, RunInspectCommand, false, false, false, false, true, true},
     {"open", "Hands FILE to the game as the automatic install does: to the game's launcher, never to this app; "
              "prints which application it chose",
      "FILE", 1, 1, RunOpenCommand, false, false, false, false, false},
@@ -42,6 +43,11 @@ constexpr Subcommand kSubcommands[] = {
      "FILE|UUID|FOLDER", 1, -1, RunEnableCommand, true, false, true, true},
     {"disable", "Turns packs off in a world: takes them out of its lists (close the world in the game first)",
      "FILE|UUID|FOLDER", 1, -1, RunDisableCommand, true, false, true, true},
+    {"history", "Lists the changes made to the game folder, newest first, and whether each can be undone", "", 0, 0,
+     RunHistoryCommand},
+    {"undo", "Undoes change ID of the history (the newest by default): what it replaced or removed back in place, "
+             "world lists as they were",
+     "ID", 0, 1, RunUndoCommand, false, false, true, true},
 };
 
 constexpr const char* kAddonEndings[] = {".mcpack", ".mcaddon", ".mcworld", ".mctemplate"};
@@ -239,6 +245,11 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& argument
     if (subcommand.takesForce) {
       sub->add_flag("--force", request.force,
                     "Even when installed packs or worlds need the packs, or a pack they need is not installed");
+    }
+    if (subcommand.takesCheck) {
+      sub->add_flag("--check", request.check,
+                    "Also check the file for what the game would find broken, against the installed game's own packs "
+                    "(or the bundled index of them)");
     }
     sub->add_flag("--json", request.json, "Print one JSON object (see the README) instead of the columns");
     subcommands.emplace_back(sub, &subcommand);

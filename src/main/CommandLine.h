@@ -37,6 +37,7 @@ struct Subcommand {
   bool changesGameFolder = false;
   // It works through the installer plugin, so it needs a Java runtime.
   bool usesPlugin = true;
+  bool takesCheck = false;  // --check
 };
 
 struct ProgramRequest {
@@ -54,6 +55,7 @@ struct ProgramRequest {
   bool gameRunningOk = false;  // --game-running-ok
   bool force = false;       // --force
   bool json = false;        // --json
+  bool check = false;       // --check
   // From --verbose or --quiet; none: the mode's own level (or SPDLOG_LEVEL).
   std::optional<Platform::Log::Level> logLevel;
 };

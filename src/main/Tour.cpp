@@ -66,8 +66,10 @@ class TourRun {
   // first one is shown: the saving popup, and how a report of progress looks in it.
   std::string ManualInstall(const std::string& what, bool shown);
   void RateTheApp();
-  // The plugin refuses to put the add-on over a newer version of it: the result screen says so.
+  // The plugin refuses to put the add-on over a newer version of it: the result screen says so,
+  // in the player's language.
   void InstallOverANewerVersion();
+  void UpdateAndUndo();
   void TurnOnInAWorld(const std::string& description);
   // After a chapter that ended early: back to the main menu the way a user goes there.
   void BackToTheMainMenu();
@@ -201,7 +203,7 @@ std::string TourRun::Label(const std::string& path) const {
   return text;
 }
 
-// The result screen's words, one line: title, headline, text and the installer's reason.
+// The result screen's words, one line: title, headline, text and, when opened, the installer's reason.
 std::string TourRun::ResultShown() const {
   std::string shown;
   for (const char* part : {"InstallResult/Header/Title", "InstallResult/Headline", "InstallResult/Text", "InstallResult/Reason"}) {
@@ -218,6 +220,9 @@ std::vector<std::string> ManifestForms(const std::string& version) {
   for (std::size_t at = array.find('.'); at != std::string::npos; at = array.find('.', at)) array.replace(at, 1, ", ");
   return {array, "\"" + version + "\""};
 }
+
+// The version the tour's update replaces: older than any the add-ons ship.
+constexpr const char* kOlderVersion = "0.9.0";
 
 // The next major version: newer than `version` whatever it is.
 std::string NewerVersionThan(const std::string& version) {
@@ -456,7 +461,8 @@ void TourRun::Catalogue() {
   Shot("install");
 }
 
-// Both ways from the install screen, a rating, and a refused install; ends on the catalogue.
+// Both ways from the install screen, a rating, a refused install and an update undone; ends on
+// the catalogue.
 void TourRun::Installs() {
   Tap("Install/Auto");
   Require(Active("InstallResult"), "the automatic install shows the result screen");
@@ -469,10 +475,15 @@ void TourRun::Installs() {
   const std::string shown = ManualInstall("the installer plugin's report", true);
   Shot("result_after_manual");
   result_.answersShown.push_back("manual install: " + shown);
-  if (!Active("InstallResult/Done")) throw ChapterEnded{"the manual install was refused: " + shown};
+  if (!Active("InstallResult/Done")) {
+    // The installer's own words too, behind Details.
+    if (Active("InstallResult/Details")) Tap("InstallResult/Details");
+    throw ChapterEnded{"the manual install was refused: " + ResultShown()};
+  }
   Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
   RateTheApp();
   InstallOverANewerVersion();
+  UpdateAndUndo();
   Tap("InstallResult/BackToMods");
   Await([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
   Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
@@ -521,12 +532,47 @@ void TourRun::InstallOverANewerVersion() {
   // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
   SetInstalledVersion(newer, packaged);
   Require(Active("InstallResult/Failed") && !Active("InstallResult/Done"), "a refused install shows no check mark");
-  Expect(shown.find("a newer version") != std::string::npos, "the refusal names the newer version");
+  // In whatever language the tour runs in.
+  Expect(shown.find("(" + newer + ")") != std::string::npos, "the refusal names the newer version");
   Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
+  Expect(!Active("InstallResult/Reason"), "the installer's own words wait behind Details");
+  // The same refusal for a Russian player, with the installer's words opened under it.
+  auto& localization = Platform::Localization::Localization::Instance();
+  const std::string language = localization.CurrentLanguage();
+  localization.SetCurrentLanguage("Russian");
+  Tap("InstallResult/Details");
+  Shot("result_refused_ru");
+  const std::string russian = ResultShown();
+  result_.answersShown.push_back("the same, in Russian with its details: " + russian);
+  Expect(russian.find("более новая версия") != std::string::npos, "the refusal is said in Russian");
+  Tap("InstallResult/Details");
+  localization.SetCurrentLanguage(language);
 }
 
-// The installed add-on in the catalogue and its description: turned on in a world, and the
-// remove question, cancelled; ends on the main menu.
+// An older version in the game folder: the manual install updates it, and its result screen
+// offers to undo the update, which puts the older version back; the update is made again.
+void TourRun::UpdateAndUndo() {
+  Tap("InstallResult/Header/Back");
+  Await([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  SetInstalledVersion(PackagedVersion(), kOlderVersion);
+  Tap("Install/Manual");
+  Await([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the offer to undo the update");
+  Wait(0.5);
+  Shot("result_after_update");
+  Tap("InstallResult/UndoButton");
+  Await([&] { return Active("Message"); }, 10.0, "the message after undoing the update");
+  Shot("update_undone");
+  Expect(Label("Message/Text").find(kOlderVersion) != std::string::npos,
+         std::string("undoing the update puts ") + kOlderVersion + " back");
+  Tap("Message/Ok");
+  Tap("InstallResult/Header/Back");
+  Await([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  Tap("Install/Manual");
+  Await([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the update made again");
+}
+
+// The installed add-on in the catalogue and its description: the version the update replaced
+// offered, turned on in a world, and the remove question, cancelled; ends on the main menu.
 void TourRun::InstalledAddon() {
   if (!Active("ModSelection")) Tap("MainMenu/Mods");
   const std::string packaged = PackagedVersion();
@@ -537,6 +583,11 @@ void TourRun::InstalledAddon() {
 
   Tap(CatalogueRow());
   Await([&] { return Active(Description() + "/WorldButton"); }, 10.0, "the description of the installed add-on");
+  // The page offers the version the update replaced, while the history keeps it.
+  Await([&] { return Active(Description() + "/BackButton"); }, 10.0,
+        std::string("the offer to go back to ") + kOlderVersion);
+  Wait(0.5);
+  Shot("description_back");
   // Turning the add-on on changes a world's pack list: only in the worlds the tour made itself.
   if (options_.gameFolder.empty()) TurnOnInAWorld(Description());
   Tap(Description() + "/RemoveButton");

@@ -151,6 +151,7 @@ int RunSubcommand(const ProgramRequest& request) {
   input.fromWorlds = request.fromWorlds;
   input.force = request.force;
   input.json = request.json;
+  input.check = request.check;
   input.terminal = isatty(STDOUT_FILENO) == 1;
   return request.subcommand->run(input);
 }

@@ -32,8 +32,9 @@ struct SceneSettings {
   std::string primaryNetworkPolicy;
   std::string secondaryNetworkPolicy;
   std::string connectivityHost;
-  bool primaryToggleOn = true;
-  bool secondaryToggleOn = true;
+  // Consent is given by the player, never assumed: both switches start off.
+  bool primaryToggleOn = false;
+  bool secondaryToggleOn = false;
   std::string pushAppId;
   std::string savingPhrase = "saving";
   float savingDelay = 0.4f;

@@ -1,17 +1,22 @@
 #include "scene/SceneValidator.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "localization/LocalizedRichText.h"
+#include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/LoadingScreen/LoadingTextAnimator.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
+#include "ui/screens/ConsentScreen/ConsentScreenView.h"
 #include "ui/screens/SavingScreen/SavingScreenView.h"
+#include "ui/screens/TextLinks/OpenLink.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -70,6 +75,23 @@ void CheckFiles(const SceneSettings& settings, const std::filesystem::path& asse
   }
 }
 
+// Consent is the player's to give: no switch starts on, and each network's policy link opens
+// that network's own page, not ours.
+void CheckConsent(const SceneSettings& settings, Problems& problems) {
+  if (settings.primaryToggleOn || settings.secondaryToggleOn) {
+    problems.Add("a consent switch starts on (assets/scene.json consent); consent is given, never assumed");
+  }
+  const std::string& ours = settings.policyPage;
+  for (auto [address, network] : {std::pair{&settings.primaryNetworkPolicy, "primary"},
+                                  std::pair{&settings.secondaryNetworkPolicy, "secondary"}}) {
+    if (address->empty()) {
+      problems.Add(std::string("the ") + network + " network has no policy page address");
+    } else if (!ours.empty() && address->starts_with(ours)) {
+      problems.Add(std::string("the ") + network + " network's policy link opens our own policy page: " + *address);
+    }
+  }
+}
+
 // The phrases code shows in labels and messages of its own choosing.
 std::vector<const char*> CodePhrases() {
   using namespace UI::ModSelectionScreen;
@@ -80,6 +102,8 @@ std::vector<const char*> CodePhrases() {
           kReinstallButtonPhrase,    Description::kRemoveQuestion,
           Description::kRemoveYes, Description::kRemoveFromWorlds, Description::kRemoveFromWorldsYes,
           Description::kRemoveNeededBy, Description::kRemoveDone,  Description::kRemoveFailed,
+          Description::kRemoveUndoHint, Description::kUndoButton, Description::kUndoDone, Description::kUndoFailed,
+          Description::kBackButton, Description::kBackQuestion, Description::kBackYes, Description::kBackDone,
           TurnOnInWorld::kDonePhrase, TurnOnInWorld::kAlreadyPhrase, TurnOnInWorld::kFailedPhrase,
           TurnOnInWorld::kOnPhrase, TurnOnInWorld::kTurnOffQuestion, TurnOnInWorld::kTurnOffYes,
           TurnOnInWorld::kOffPhrase, TurnOnInWorld::kOffFailedPhrase, TurnOnInWorld::kNeededByPhrase,
@@ -87,7 +111,12 @@ std::vector<const char*> CodePhrases() {
           UI::UniversalMessage::UniversalMessageController::kOkPhrase,
           UI::SavingScreen::SavingScreenView::kProgressPhrase,
           UI::SavingScreen::SavingScreenView::kKilobytesPhrase,
-          UI::SavingScreen::SavingScreenView::kMegabytesPhrase};
+          UI::SavingScreen::SavingScreenView::kMegabytesPhrase,
+          UI::kLinkFailedPhrase,
+          UI::WorldChoice::TurnOnInWorld::kListFailedPhrase,
+          UI::UniversalMessage::UniversalMessageController::kNoPhrase,
+          UI::UniversalMessage::UniversalMessageController::kDetailsPhrase,
+          UI::UniversalMessage::UniversalMessageController::kHideDetailsPhrase};
 }
 
 void CheckPhrases(Platform::Scene& scene, Problems& problems) {
@@ -98,11 +127,18 @@ void CheckPhrases(Platform::Scene& scene, Problems& problems) {
   }
   for (const char* phrase : CodePhrases()) phrases.insert(phrase);
   for (auto* animator : scene.FindComponents<LoadingTextAnimator>()) phrases.insert(animator->localizationKey);
+  for (auto* consent : scene.FindComponents<UI::ConsentScreen::ConsentScreenView>()) {
+    phrases.insert({consent->openSettingsPhrase, consent->closeSettingsPhrase, consent->acceptAllPhrase,
+                    consent->acceptChoicesPhrase});
+  }
   for (auto& phrase : UI::InstallScreen::AddonFactsPhrases()) phrases.insert(phrase);
+  for (auto& phrase : UI::InstallScreen::CheckWarningPhrases()) phrases.insert(phrase);
+  // The app's own refusals; the plugin's are checked by the language-file checker and their test.
+  for (const auto& reason : Refusal::kAppReasons) phrases.insert(RefusalPhrase(reason.code));
   auto& localization = Platform::Localization::Localization::Instance();
   for (auto& language : localization.Languages()) {
     for (auto& phrase : phrases) {
-      if (!localization.Translate(phrase, language)) problems.Add(language + " has no phrase " + phrase);
+      if (!localization.HasPhrase(phrase, language)) problems.Add(language + " has no phrase " + phrase);
     }
   }
 }
@@ -121,6 +157,7 @@ std::vector<std::string> SceneValidator::Check(Platform::Scene& scene, const Sce
     CheckScreens(*windows, problems);
   }
   CheckFiles(settings, assetsRoot, problems);
+  CheckConsent(settings, problems);
   CheckPhrases(scene, problems);
   return problems.list;
 }

@@ -289,40 +289,45 @@ void ScreenBuilder::BuildConsent(WindowsManager& windows) {
   auto& settingsTitle = kit_.FromTop("SettingsTitle", panel.Object(), 140, {860, 80});
   kit_.Label(settingsTitle, "consent_settings_title", 44).SetColor(Theme::kAccent);
 
-  auto& mainPage = kit_.Fill("MainText", panel.Object(), {44, 250, 44, 150});
+  auto& mainPage = kit_.Fill("MainText", panel.Object(), {44, 360, 44, 150});
   RichTextLabel* consentText = nullptr;
   kit_.ScrollText(mainPage, "consent_text", Theme::kBodySize, &consentText);
   LinkTable(*consentText);
 
-  auto& settingsPage = kit_.Fill("SettingsPage", panel.Object(), {44, 250, 44, 240});
+  auto& settingsPage = kit_.Fill("SettingsPage", panel.Object(), {44, 360, 44, 240});
   auto toggleRow = [&](const char* name, float y, const char* phrase, bool on) -> Toggle& {
     auto& row = kit_.Place(name, settingsPage.Object(), {0, y}, {852, 170});
     kit_.Panel(row, Theme::kPanelLight, 24).SetRaycastTarget(false);
     kit_.Label(kit_.Fill("Label", row.Object(), {24, 8, 230, 8}), phrase, Theme::kSmallSize, HorizontalAlignment::Left);
     return kit_.Switch(kit_.Place("Switch", row.Object(), {660, 45}, {170, 80}), on);
   };
-  auto& primaryToggle = toggleRow("PrimaryRow", 820, "consent_primary_toggle", settings_.primaryToggleOn);
-  auto& secondaryToggle = toggleRow("SecondaryRow", 620, "consent_secondary_toggle", settings_.secondaryToggleOn);
-  auto& primaryPolicy = kit_.Button(kit_.Place("PrimaryPolicy", settingsPage.Object(), {0, 330}, {852, 120}),
+  auto& primaryToggle = toggleRow("PrimaryRow", 710, "consent_primary_toggle", settings_.primaryToggleOn);
+  auto& secondaryToggle = toggleRow("SecondaryRow", 510, "consent_secondary_toggle", settings_.secondaryToggleOn);
+  auto& primaryPolicy = kit_.Button(kit_.Place("PrimaryPolicy", settingsPage.Object(), {0, 220}, {852, 120}),
                                     "consent_primary_policy", "images/ui/button_grey.png", "images/icons/shield.png");
-  auto& secondaryPolicy = kit_.Button(kit_.Place("SecondaryPolicy", settingsPage.Object(), {0, 180}, {852, 120}),
+  auto& secondaryPolicy = kit_.Button(kit_.Place("SecondaryPolicy", settingsPage.Object(), {0, 70}, {852, 120}),
                                       "consent_secondary_policy", "images/ui/button_grey.png", "images/icons/shield.png");
-  auto& settingsButton = kit_.Button(kit_.Place("SettingsButton", panel.Object(), {44, 60}, {410, 150}),
+  auto& settingsButton = kit_.Button(kit_.Place("SettingsButton", panel.Object(), {44, 226}, {852, 120}),
                                      "consent_settings", "images/ui/button_grey.png");
+  // Declining is offered as plainly as accepting: the same size, look and place in the row.
+  auto& decline = kit_.Button(kit_.Place("Decline", panel.Object(), {44, 60}, {410, 150}), "consent_decline",
+                              "images/ui/button_blue.png");
   auto& accept = kit_.Button(kit_.Place("Accept", panel.Object(), {486, 60}, {410, 150}), "consent_accept",
-                             "images/ui/button_green.png", "images/icons/check.png");
+                             "images/ui/button_blue.png");
 
   auto& view = AddView<Screens::ConsentScreen::ConsentScreenView>(screen, true);
   view.admobToggle = &primaryToggle;
   view.unityAdsToggle = &secondaryToggle;
   view.settingsButton = &settingsButton;
   view.acceptButton = &accept;
+  view.declineButton = &decline;
   view.admobPolicyButton = &primaryPolicy;
   view.unityPolicyButton = &secondaryPolicy;
   view.mainSubPage = &mainPage.Object();
   view.settingsSubPage = &settingsPage.Object();
   view.settingsTextHeader = &settingsTitle.Object();
   view.settingsButtonText = settingsButton.Object().FindChild("Caption")->GetComponent<LocalizedRichText>();
+  view.acceptButtonText = accept.Object().FindChild("Caption")->GetComponent<LocalizedRichText>();
   settingsPage.Object().SetActive(false);
   settingsTitle.Object().SetActive(false);
   auto& controller = screen.object->AddComponent<Screens::ConsentScreen::ConsentScreenController>();
@@ -350,12 +355,16 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   // The menu sets the switch to the stored setting each time it shows.
   auto& sound =
       kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), SoundsManager::kSoundOnByDefault);
+  // Consent is changed here at any time, as on the privacy screen.
+  auto& adSettings = kit_.Button(kit_.Centered("AdSettings", body, 150, {880, 130}), "privacy_ad_settings",
+                                 "images/ui/button_grey.png", "images/icons/shield.png");
 
   auto& view = AddView<Screens::MainMenu::MainMenuView>(screen, true);
   view.soundBtn = &sound;
   view.toModsButton = &mods;
   view.instructionsButton = &instructions;
   view.policyButton = &policy;
+  view.adSettingsButton = &adSettings;
   Header(screen, view, "menu_title", nullptr);
   windows.mainScreenController = &screen.object->AddComponent<Screens::MainMenu::MainMenuController>();
 }
@@ -435,6 +444,11 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   auto& world = kit_.Button(kit_.Place("WorldButton", body, {430, 220}, {600, 130}), "world_button",
                             "images/ui/button_grey.png", "images/icons/play.png");
   SameSize({&remove, &world});
+  // Shown while the game folder's history keeps the version an update replaced; the panel and the
+  // state line rise to make room for it.
+  auto& back = kit_.Button(kit_.Centered("BackButton", body, 370, {640, 130}), Screens::ModSelectionScreen::AppDescriptionScreenController::kBackButton,
+                           "images/ui/button_grey.png");
+  back.Object().SetActive(false);
   auto& install = kit_.Button(kit_.Centered("InstallButton", body, 40, {780, 165}), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
 
@@ -446,6 +460,11 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   view.stateText = state.GetComponent<LocalizedRichText>();
   view.removeButton = &remove;
   view.worldButton = &world;
+  view.backButton = &back;
+  view.backCaption = back.GetComponentInChildren<LocalizedRichText>();
+  view.descriptionPanel = &panel;
+  view.stateLine = &RectTransform::Of(state.Object());
+  view.roomForBack = 140;
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;
@@ -510,6 +529,9 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   versionsFitter.label = &versions;
   versionsFitter.fullSize = 34;
   versionsFitter.smallestSize = 24;
+  // When the check found something, its warning ends the facts, and a tap on them shows what.
+  auto& checkDetails = kit_.FromTop("CheckDetails", body, 96, {1010, 178}).Object().AddComponent<Button>();
+  checkDetails.Object().SetActive(false);
   auto& automatic = kit_.Button(kit_.FromTop("Auto", body, 280, {900, 150}), "install_auto",
                                 "images/ui/button_green.png", "images/icons/download.png");
   kit_.Label(kit_.FromTop("AutoHint", body, 436, {940, 90}), "install_auto_hint", Theme::kSmallSize)
@@ -525,6 +547,7 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   auto& view = AddView<Screens::InstallScreen::InstallScreenView>(screen, true);
   view.versionsText = &versions;
   view.modNameText = name.GetComponent<LocalizedRichText>();
+  view.checkDetailsButton = &checkDetails;
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
   view.backButton = &BackBar(*screen.object, "install_title");
@@ -545,17 +568,23 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   Backing(kit_.FromTop("MessagePanel", body, 316, {1010, 610}));
   auto& headline = kit_.Label(kit_.FromTop("Headline", body, 320, {960, 110}), "saving_result_error", 46);
   headline.SetBold(true);
-  auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 400}), "result_text", Theme::kBodySize);
-  auto& reason = kit_.Text(kit_.FromTop("Reason", body, 830, {960, 90}), "", 26);
+  auto& text = kit_.Label(kit_.FromTop("Text", body, 430, {960, 300}), "result_text", Theme::kBodySize);
+  // The installer's own words, in English, only for whoever opens them.
+  auto& details =
+      kit_.Button(kit_.FromTop("Details", body, 740, {500, 84}), "details_show", "images/ui/button_grey.png");
+  auto& reason = kit_.Text(kit_.FromTop("Reason", body, 834, {960, 100}), "", 26);
   reason.SetRichText(false);  // the installer's words as they are
   reason.SetWrapping(true);
   reason.SetColor(Theme::kTextSoft);
+  reason.Object().SetActive(false);
   // What follows the install, most wanted first; asking for a rating comes last, and only after
   // a success. Hidden ones leave no hole.
-  auto& actions = kit_.FromTop("Actions", body, 940, {880, 520});
+  auto& actions = kit_.FromTop("Actions", body, 940, {880, 680});
   actions.Object().AddComponent<ColumnStack>();
   auto& backToMods = kit_.Button(kit_.Object("BackToMods", actions.Object()), "back_to_mods",
                                  "images/ui/button_green.png", "images/icons/mods.png");
+  // After an update: the replaced version back.
+  auto& undo = kit_.Button(kit_.Object("UndoButton", actions.Object()), "undo_update", "images/ui/button_grey.png");
   auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
                             "images/icons/play.png");
   auto& rate = kit_.Button(kit_.Object("RateUs", actions.Object()), "rate_us", "images/ui/button_grey.png",
@@ -567,7 +596,10 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
   RectTransform::Of(rate.Object()).SetSizeDelta({760, 130});
   RectTransform::Of(manual.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(undo.Object()).SetSizeDelta({760, 130});
+  undo.Object().SetActive(false);
   auto& view = AddView<Screens::InstallScreen::InstallResultScreenView>(screen, true);
+  view.undoButton = &undo;
   view.backToModsButton = &backToMods;
   view.worldButton = &world;
   view.manualButton = &manual;
@@ -577,6 +609,8 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   view.headlineText = headline.GetComponent<LocalizedRichText>();
   view.resultText = text.GetComponent<LocalizedRichText>();
   view.reasonText = &reason;
+  view.detailsButton = &details;
+  view.detailsCaption = details.GetComponentInChildren<LocalizedRichText>();
   LocalizedRichText* title = nullptr;
   view.backButton = &BackBar(*screen.object, "result_title", &title);
   view.titleText = title;
@@ -615,21 +649,32 @@ void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {
   plan.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Bottom);
   plan.SetWrapping(true);
   plan.SetColor(Theme::kTextSoft);
+  // When the check found something, its warning ends the plan, and a tap on the panel shows what.
+  auto& checkDetails = kit_.Fill("CheckDetails", details.Object(), {0, 0, 0, 0}).Object().AddComponent<Button>();
+  checkDetails.Object().SetActive(false);
   auto& actions = kit_.FromTop("Actions", body, 1060, {900, 490});
   actions.Object().AddComponent<ColumnStack>();
   auto& install = kit_.Button(kit_.Object("Install", actions.Object()), "install", "images/ui/button_green.png",
                               "images/icons/download.png");
   auto& world = kit_.Button(kit_.Object("WorldButton", actions.Object()), "world_button", "images/ui/button_grey.png",
                             "images/icons/play.png");
+  // In Install's place, which a refusal never offers: the installer's own words.
+  auto& detailsButton = kit_.Button(kit_.Object("DetailsButton", actions.Object()), "details_show",
+                                    "images/ui/button_grey.png");
   auto& cancel = kit_.Button(kit_.Object("Cancel", actions.Object()), "cancel", "images/ui/button_grey.png");
   RectTransform::Of(install.Object()).SetSizeDelta({900, 160});
   RectTransform::Of(world.Object()).SetSizeDelta({760, 130});
+  RectTransform::Of(detailsButton.Object()).SetSizeDelta({500, 100});
   RectTransform::Of(cancel.Object()).SetSizeDelta({620, 130});
   world.Object().SetActive(false);
+  detailsButton.Object().SetActive(false);
   auto& view = AddView<Screens::AddonFileScreen::AddonFileScreenView>(screen, true);
+  view.detailsButton = &detailsButton;
+  view.detailsCaption = detailsButton.GetComponentInChildren<LocalizedRichText>();
   view.nameText = &name;
   view.piecesText = &pieces;
   view.planText = &plan;
+  view.checkDetailsButton = &checkDetails;
   view.installButton = &install;
   view.worldButton = &world;
   view.cancelButton = &cancel;
@@ -696,11 +741,14 @@ void ScreenBuilder::BuildPrivacy(WindowsManager& windows) {
   auto& scroll =
       kit_.ScrollText(kit_.Fill("Text", panel.Object(), {12, 10, 12, 10}), "privacy_text", Theme::kBodySize, &text);
   LinkTable(*text);
-  auto& accept = kit_.Button(kit_.Centered("Accept", body, 30, {760, 150}), "privacy_accept",
+  auto& adSettings = kit_.Button(kit_.Place("AdSettings", body, {44, 30}, {480, 150}), "privacy_ad_settings",
+                                 "images/ui/button_grey.png", "images/icons/shield.png");
+  auto& accept = kit_.Button(kit_.Place("Accept", body, {556, 30}, {480, 150}), "privacy_accept",
                              "images/ui/button_green.png", "images/icons/check.png");
   auto& view = AddView<Screens::PrivacyScreen::PrivacyScreenView>(screen, true);
   view.descriptionScrollRect = &scroll;
   view.acceptButton = &accept;
+  view.adSettingsButton = &adSettings;
   Button* close = nullptr;
   Header(screen, view, "privacy_title", &close);
   view.closeButton = close;
@@ -724,6 +772,7 @@ void ScreenBuilder::BuildMessage(WindowsManager& windows) {
   view.destructiveSprite = "images/ui/button_red.png";
   view.yesCaption = ok.GetComponentInChildren<LocalizedRichText>();
   view.noButton = &no;
+  view.noCaption = no.GetComponentInChildren<LocalizedRichText>();
   windows.universalMessageController =
       &screen.object->AddComponent<Screens::UniversalMessage::UniversalMessageController>();
 }

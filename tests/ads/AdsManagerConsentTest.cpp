@@ -163,6 +163,34 @@ TEST_F(AdsConsent, EachAnswerIsSavedAtOnceAndLaterRequestsCarryIt) {
   EXPECT_EQ(banners[0].request.Extra("npa"), "0");
 }
 
+// An ad keeps the flag it was requested with, so a changed answer (withdrawn later from the
+// privacy screen, say) would wait for the next load to count: instead every primary ad there
+// is goes out again, with the new flag, and the ones loaded under the old one are gone.
+TEST_F(AdsConsent, AChangedPrimaryAnswerRequestsEveryPrimaryAdAgainWithTheNewFlag) {
+  Primary::Script::NextInterstitialLoad(Outcome::Fill);
+  Primary::Script::NextRewardedLoad(Outcome::Fill);
+  StartAds();
+  ads->ShowBanner();
+  runner.Step();
+  ASSERT_EQ(NpaOfRequests(), (std::vector<std::string>{"1", "1", "1"}));
+
+  ads->SetIsPersonalizeAdsAdmob(true);
+  runner.Step();
+  auto requests = simulator->PrimaryRequests();
+  ASSERT_EQ(requests.size(), 6u);
+  std::vector<AdKind> kinds;
+  for (std::size_t i = 3; i < requests.size(); ++i) {
+    kinds.push_back(requests[i].kind);
+    EXPECT_EQ(requests[i].request.Extra("npa"), "0");
+  }
+  EXPECT_EQ(kinds, (std::vector<AdKind>{AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}));
+
+  // The same answer again changes nothing the networks see.
+  ads->SetIsPersonalizeAdsAdmob(true);
+  runner.Step();
+  EXPECT_EQ(simulator->PrimaryRequests().size(), 6u);
+}
+
 TEST_F(AdsConsent, TheNextStartRestoresTheAnswersAndSkipsTheConsentPage) {
   StartAds();
   ads->SetIsPersonalizeAdsAdmob(true);

@@ -11,8 +11,10 @@
 #include "app/LaterStartScene.h"
 #include "core/AppCore.h"
 #include "core/InstalledAddons.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/TestInput.h"
+#include "support/StoredZip.h"
 #include "support/TempFolder.h"
 #include "ui/screens/AddonFileScreen/AddonFileScreenController.h"
 
@@ -22,6 +24,7 @@ namespace fs = std::filesystem;
 using LoomwingMods::UI::AddonFileScreen::AddonFileScreenController;
 using LoomwingMods::UI::AddonFileScreen::AddonFileScreenView;
 using testing::HasSubstr;
+using testing::Not;
 using State = AddonFileScreenController::State;
 
 const fs::path kDragonFlight = fs::path(LW_ASSETS_DIR) / "addons" / "loomwing_dragon_flight.mcaddon";
@@ -86,11 +89,57 @@ TEST_F(AddonFileScreenTest, ShowsThePlanInstallsAndShowsTheAnswer) {
   EXPECT_TRUE(Active("MainMenu"));
 }
 
-TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyAndOffersNoInstall) {
+// What the game would find broken in the file ends the plan as a warning, and a tap on the
+// details says what; the install is offered all the same.
+TEST_F(AddonFileScreenTest, WhatTheCheckFindsIsAWarningWithItsDetails) {
+  Testing::WriteStoredZip(files.Path() / "odd.mcpack", {
+      {"manifest.json", R"({"format_version": 2, "header": {"name": "Odd", "uuid": "1b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e",
+        "version": [1, 0, 0]}, "modules": [{"type": "resources", "uuid": "2b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e",
+        "version": [1, 0, 0]}]})"},
+      {"entity/odd.entity.json", R"({"format_version": "1.10.0", "minecraft:client_entity": {"description": {
+        "identifier": "minecraft:odd", "geometry": {"default": "geometry.loomwing.nowhere"}}}})"}});
+  OpenOverTheMainMenu(files.Path() / "odd.mcpack");
+  ASSERT_TRUE(RunUntil([&] { return view->CheckDetailsButton()->Object().ActiveInHierarchy(); }));
+  EXPECT_EQ(Text(view->PlanText()), "Install puts these into the game.\n⚠ The game would find problems in this add-on (1)."
+                                    " Tap here to see them.");
+  EXPECT_TRUE(view->InstallButton()->Object().ActiveInHierarchy());
+  Tap(view->CheckDetailsButton());
+  ASSERT_TRUE(RunUntil([&] { return Active("Message"); }));
+  auto* message = session->Scene().FindObject("Message")->FindInTree("Text")->GetComponent<Platform::UI::RichTextLabel>();
+  EXPECT_EQ(Text(message), "What the game would find broken, checked against what this app knows of the game (version"
+                           " 1.26.40.5), as no installed game was found:\n\n<b>odd.mcpack/entity/odd.entity.json</b>\n"
+                           "minecraft:odd names geometry geometry.loomwing.nowhere, which neither the add-on nor the game's"
+                           " packs 1.26.40.5 has");
+}
+
+// The plugin's reason in the player's language, with no English in it; the plugin's own words
+// only behind "Details".
+TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyInThePlayersLanguageAndOffersNoInstall) {
+  const struct {
+    const char* language;
+    const char* says;
+  } cases[] = {
+      {"English", "This file cannot be installed:\n\xE2\x80\x9C" "broken.mcpack\xE2\x80\x9D is not a valid add-on archive."},
+      {"Russian", "Этот файл нельзя установить:\n«broken.mcpack» — не архив аддона"},
+      {"Spanish", "«broken.mcpack» no es un archivo de complemento válido."},
+  };
   files.Write("broken.mcpack", "plain text");
   OpenOverTheMainMenu(files.Path() / "broken.mcpack");
-  EXPECT_THAT(Text(view->PlanText()), HasSubstr("This file cannot be installed:\nbroken archive"));
   EXPECT_FALSE(view->InstallButton()->Object().ActiveInHierarchy());
+  auto& localization = Platform::Localization::Localization::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    localization.SetCurrentLanguage(c.language);
+    runner->RunFrames(2);
+    EXPECT_THAT(Text(view->PlanText()), HasSubstr(c.says));
+    EXPECT_THAT(Text(view->PlanText()), Not(HasSubstr("zip file")));
+    ASSERT_TRUE(view->DetailsButton()->Object().ActiveInHierarchy());
+    Tap(view->DetailsButton());
+    EXPECT_THAT(Text(view->PlanText()), HasSubstr("broken archive: broken.mcpack is not a valid zip file"));
+    Tap(view->DetailsButton());
+    EXPECT_THAT(Text(view->PlanText()), Not(HasSubstr("zip file")));
+  }
+  localization.SetCurrentLanguage("English");
 
   // The back key returns to the main menu.
   Platform::UI::TestInput::PressBack();
@@ -113,7 +162,9 @@ TEST_F(AddonFileScreenTest, AnInstallThePluginRefusesShowsItsMessage) {
   fs::remove_all(GameFolder());  // the game is gone between the plan and the install
   Tap(view->InstallButton());
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Answered; }));
-  EXPECT_THAT(Text(view->PlanText()), HasSubstr("Not installed; the game was left as it was:\nthe game was not found"));
+  EXPECT_THAT(Text(view->PlanText()),
+              HasSubstr("Not installed; the game was left as it was:\nMinecraft was not found. The app looks for the "
+                        "game's folder here:\n" + GameFolder().string()));
   EXPECT_FALSE(Active("Saving"));
   EXPECT_FALSE(fs::exists(GameFolder()));
 
@@ -225,7 +276,7 @@ TEST_F(AddonFileScreenTest, APlanForAScreenCancelledMeanwhileIsDropped) {
   windows->ShowAddonFileScreen(files.Path() / "broken.mcpack");
   ASSERT_TRUE(RunUntil([&] { return screen->CurrentState() == State::Planned; }));
   runner->RunFrames(10);
-  EXPECT_THAT(Text(view->PlanText()), HasSubstr("broken archive")) << "the first file's plan never shows";
+  EXPECT_THAT(Text(view->PlanText()), HasSubstr("is not a valid add-on archive")) << "the first file's plan never shows";
   EXPECT_EQ(Text(view->NameText()), "broken.mcpack");
 }
 

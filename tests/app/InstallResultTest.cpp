@@ -1,19 +1,21 @@
 // The install result screen in the real scene tells what became of the install: the success
-// text of the way it went with a check mark, or for a refusal or failure the error headline,
-// what went wrong in plain words of the current language and the installer's own reason, with
-// no check mark.
+// text of the way it went with a check mark, or for a refusal or failure the error headline and
+// what went wrong in words of the current language, the installer's own reason behind
+// "Details", and no check mark.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppInScene.h"
 #include "core/AppCore.h"
+#include "install/Refusal.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/GameProcessProbe.h"
 #include "platform/ui/RectTransform.h"
@@ -62,41 +64,58 @@ class InstallResult : public Testing::AppInScene {
 
 struct Case {
   const char* what;
-  std::string error;  // the plugin's message; empty: success
+  std::string error;  // the plugin's report; empty: success
   const char* english;
   const char* russian;
 };
 
-TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInPlainWords) {
+std::string Report(const char* code, std::map<std::string, std::string> params, const char* message) {
+  return LoomwingMods::Refusal::Of(code, message, std::move(params)).ToReport();
+}
+
+// The plugin's reason in the player's words, whatever its English says; its own words only
+// behind "Details".
+TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInThePlayersWords) {
   const Case cases[] = {
       {"success", "", "in the game's folder now", "уже в папке игры"},
-      {"a newer version", "a newer version (1.2.0) of Glowing Ores is already installed",
-       "A newer version of this add-on is already in the game", "более новая версия"},
-      {"damaged archive", "damaged archive: manifest.json fails its checksum", "file is damaged", "повреждён"},
-      {"broken archive", "broken archive: unexpected end of the central directory", "file is damaged", "повреждён"},
-      {"broken manifest", "broken manifest.json: expected a JSON object", "file is damaged", "повреждён"},
-      {"unsafe archive", "unsafe archive: an entry leaves the folder", "something unsafe or too big", "небезопасное"},
-      {"too large", "archive too large: 5000000000 bytes", "something unsafe or too big", "слишком большое"},
-      {"not an add-on", "not a Minecraft add-on: no manifest.json", "not an add-on the game can use", "не является аддоном"},
-      {"two worlds", "an add-on can hold at most one world", "not an add-on the game can use", "не является аддоном"},
-      {"missing file", "the add-on file does not exist: /tmp/x.mcpack", "could not be read", "Не удалось прочитать"},
-      {"write failed",
-       "could not install the add-on: not enough room in /games; the game folder was left as it was",
-       "could not be written into the game's folder", "Не удалось записать"},
-      {"busy", "the game folder is busy", "busy with another install", "занята другой установкой"},
-      {"another user's lock", "the game folder is busy: another user (kim) holds its lock in /games",
-       "locked by another user", "заблокирована другим пользователем"},
+      {"a newer version",
+       Report("newer_installed", {{"name", "Glowing Ores"}, {"version", "1.2.0"}},
+              "a newer version (1.2.0) of Glowing Ores is already installed"),
+       "The game already has a newer version (1.2.0) of “Glowing Ores”", "более новая версия (1.2.0) набора «Glowing Ores»"},
+      {"damaged archive", Report("damaged_entry", {{"entry", "manifest.json"}}, "damaged archive: manifest.json fails its checksum"),
+       "The add-on file is damaged (“manifest.json”", "Файл аддона повреждён («manifest.json»"},
+      {"unsafe archive", Report("unsafe_path", {{"entry", "../x"}}, "unsafe archive: entry escapes its folder: ../x"),
+       "outside its own folder (“../x”)", "за пределами своей папки («../x»)"},
+      {"too many files", Report("too_many_files", {{"count", "100000"}}, "archive too large: it holds more than 100000 files"),
+       "more than 100000 files", "больше 100000 файлов"},
+      {"two worlds", Report("several_worlds", {{"count", "2"}}, "an add-on can hold at most one world; this one holds 2"),
+       "this one holds 2", "в этом их 2"},
+      {"no room", Report("no_room_for", {{"needed", "40 MiB"}, {"free", "12 MiB"}}, "could not install the add-on: not enough room"),
+       "it needs 40 MiB, but only 12 MiB are free", "нужно 40 MiB, а свободно только 12 MiB"},
+      {"busy", Report("game_busy", {}, "the game folder is busy: another import or removal is running in /g"),
+       "busy with another install", "занята другой установкой"},
+      {"game missing",
+       Report("game_missing", {{"path", "/home/me/games/com.mojang"}},
+              "the game was not found: /home/me/games/com.mojang does not exist"),
+       "Minecraft was not found. The app looks for the game's folder here:\n/home/me/games/com.mojang",
+       "Minecraft не найден. Приложение ищет папку игры здесь:\n/home/me/games/com.mojang"},
+      {"a name with markup", Report("pack_twice", {{"name", "<b>Bold</b>"}}, "the add-on holds the pack <b>Bold</b> (u) twice"),
+       "\xE2\x80\xB9" "b>Bold\xE2\x80\xB9/b>", "\xE2\x80\xB9" "b>Bold\xE2\x80\xB9/b>"},
+      {"another user's lock",
+       Report("busy_other_user", {{"user", "kim"}}, "the game folder is busy: another user (kim) holds its lock in /games"),
+       "another user of this device (kim) is changing it", "другой пользователь этого устройства (kim)"},
       {"another user's lock file",
-       "could not install the add-on: the game folder's lock /games/.loomwing-lock belongs to another user (kim); only"
-       " that user can change the game folder; the game folder was left as it was",
-       "locked by another user", "заблокирована другим пользователем"},
-      {"a link out", "could not install the add-on: behavior_packs is a link to /elsewhere, outside the game folder;"
-                     " the game folder was left as it was",
-       "is a link that leads outside it", "ссылка, ведущая за её пределы"},
-      {"game missing", "the game was not found: /home/me/games/com.mojang does not exist",
-       "Minecraft was not found. We looked for the game's folder here:\n/home/me/games/com.mojang",
-       "Minecraft не найден. Мы искали папку игры здесь:\n/home/me/games/com.mojang"},
-      {"unknown", "java.lang.OutOfMemoryError", "Something went wrong", "что-то пошло не так"},
+       Report("lock_of_other_user", {{"user", "kim"}},
+              "could not install the add-on: the game folder's lock /games/.loomwing-lock belongs to another user (kim); only"
+              " that user can change the game folder; the game folder was left as it was"),
+       "locked by another user of this device (kim)", "заблокирована другим пользователем этого устройства (kim)"},
+      {"a link out",
+       Report("link_outside", {{"link", "behavior_packs"}, {"target", "/elsewhere"}},
+              "could not install the add-on: behavior_packs is a link to /elsewhere, outside the game folder; the game folder"
+              " was left as it was"),
+       "\u201c" "behavior_packs\u201d in the game's folder is a link that leads outside it (/elsewhere)",
+       "«behavior_packs» в папке игры — ссылка, ведущая за её пределы (/elsewhere)"},
+      {"no reason named", "java.lang.OutOfMemoryError", "Something went wrong", "что-то пошло не так"},
   };
   auto& localization = Platform::Localization::Localization::Instance();
   for (const char* language : {"English", "Russian"}) {
@@ -111,7 +130,8 @@ TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInPlainWords) {
       EXPECT_EQ(Shown("Done"), success);
       EXPECT_EQ(Shown("Failed"), !success);
       EXPECT_EQ(Shown("Headline"), !success);
-      EXPECT_EQ(Shown("Reason"), !success);
+      EXPECT_EQ(Shown("Details"), !success);
+      EXPECT_FALSE(Shown("Reason")) << "the installer's words wait behind Details";
       EXPECT_NE(Text("Text").find(std::string(language) == "English" ? c.english : c.russian), std::string::npos)
           << Text("Text");
       if (success) {
@@ -120,8 +140,13 @@ TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInPlainWords) {
         EXPECT_EQ(Text("Text").find("manual install"), std::string::npos);
       } else {
         EXPECT_EQ(Text("Headline"), *localization.Translate("saving_result_error"));
-        EXPECT_EQ(Text("Reason"), c.error);
         EXPECT_EQ(Text("Title"), std::string(language) == "English" ? "Not installed" : "Не установлено");
+        Tap("InstallResult/Details");
+        EXPECT_TRUE(Shown("Reason"));
+        EXPECT_EQ(Text("Reason"), LoomwingMods::Refusal::FromReport(c.error).message);
+        EXPECT_EQ(Text("Details/Caption"), *localization.Translate("details_hide"));
+        Tap("InstallResult/Details");
+        EXPECT_FALSE(Shown("Reason"));
       }
       // The screen offers a way back.
       EXPECT_TRUE(Shown("BackToMods"));
@@ -173,6 +198,7 @@ TEST_F(InstallResult, TheAutomaticInstallSaysWhenTheSystemOpenerCannotOpenTheFil
     EXPECT_FALSE(Shown("Done"));
     EXPECT_TRUE(Shown("Failed"));
     EXPECT_NE(Text("Text").find(c.text), std::string::npos) << Text("Text");
+    Tap("InstallResult/Details");
     EXPECT_EQ(Text("Reason"), "the system opener has no app that opens this file");
   }
 }
@@ -189,9 +215,13 @@ TEST_F(InstallResult, WhatTheScreenOffersNextFollowsFromHowTheInstallWent) {
     bool rating;
   } cases[] = {
       {"manual, installed", [](InstallResult& t) { t.ManualInstallAnswered(""); }, true, true},
-      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered("the game folder is busy"); }, false, false},
+      {"manual, refused", [](InstallResult& t) { t.ManualInstallAnswered(Report("game_busy", {}, "the game folder is busy")); },
+       false, false},
       {"manual, game missing",
-       [](InstallResult& t) { t.ManualInstallAnswered("the game was not found: /games/com.mojang does not exist"); },
+       [](InstallResult& t) {
+         t.ManualInstallAnswered(Report("game_missing", {{"path", "/games/com.mojang"}},
+                                        "the game was not found: /games/com.mojang does not exist"));
+       },
        false, false},
       {"automatic, handed on",
        [](InstallResult& t) {
@@ -256,7 +286,8 @@ TEST_F(InstallResult, AfterAManualInstallTheAddOnIsTurnedOnInAWorldChosenFromThe
   Tap("WorldChoice/World1");
   WaitFor([&] { return Active("Message/Text"); });
   EXPECT_EQ(AppInScene::Text("Message/Text"),
-            "Glowing Ores is turned on in Castle. Open the world in the game to play with it.");
+            "The add-on \u201cGlowing Ores\u201d is turned on in the world \u201c" "Castle\u201d. Open the world in the game to "
+            "play with it.");
   std::ifstream packs(world / "world_resource_packs.json");
   const std::string text{std::istreambuf_iterator<char>(packs), {}};
   EXPECT_NE(text.find("pack_id"), std::string::npos) << text;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -260,8 +261,8 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
     const char* second;                // the second question, or "" for none
     bool removed;
   };
-  const std::string onIn = "Dragon Flight is turned on in Castle. Removing it takes it out of these worlds too, so they"
-                           " stop asking for its packs.";
+  const std::string onIn = "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. "
+                           "Removing it takes it out of that world too, so it stops asking for its packs.";
   const std::vector<Case> cases{
       {"off everywhere, cancelled", false, false, {"No"}, "", false},
       {"off everywhere, removed", false, false, {"Ok"}, "", true},
@@ -269,9 +270,9 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
       {"on in a world, cancelled second", true, false, {"Ok", "No"}, onIn.c_str(), false},
       {"on in a world, removed", true, false, {"Ok", "Ok"}, onIn.c_str(), true},
       {"needed by another pack, cancelled second", false, true, {"Ok", "No"},
-       "Other packs need it and will stop working: Dragon Saddles.", false},
+       "Another pack needs it and will stop working: Dragon Saddles.", false},
       {"needed by another pack, removed", false, true, {"Ok", "Ok"},
-       "Other packs need it and will stop working: Dragon Saddles.", true},
+       "Another pack needs it and will stop working: Dragon Saddles.", true},
   };
   Start();
   auto okLook = [&] { return Find("Message", "Ok")->GetComponent<Platform::UI::Image>()->Sprite()->AssetPath(); };
@@ -291,7 +292,8 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
 
     Tap(Description(kDragons), "RemoveButton");
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-    EXPECT_EQ(Text("Message", "Text"), "Remove Dragon Flight from the game? Its packs are deleted from the game's folders.");
+    EXPECT_EQ(Text("Message", "Text"),
+              "Remove the add-on \u201c" "Dragon Flight\u201d from the game? Its packs are deleted from the game's folders.");
     EXPECT_EQ(Text("Message", "Ok/Caption"), "Remove");
     EXPECT_EQ(okLook(), "images/ui/button_red.png");
     Tap("Message", c.answers[0]);
@@ -303,13 +305,15 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
       Tap("Message", c.answers[1]);
     }
     if (c.removed) {
+      // the message offers the removal back; declining it leaves the add-on removed
       ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-      EXPECT_EQ(Text("Message", "Text"), "Dragon Flight was removed from the game.");
-      EXPECT_FALSE(Shown("Message", "No"));
+      EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d was removed from the game.\nChanged"
+                                         " your mind? Undo puts it back as it was.");
+      EXPECT_EQ(Text("Message", "Ok/Caption"), "Undo");
       EXPECT_EQ(okLook(), "images/ui/button_green.png");
       EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kDragons), "RemoveButton"); }));
       EXPECT_EQ(Text(Description(kDragons), "InstallButton/Caption"), "Install");
-      Tap("Message", "Ok");
+      Tap("Message", "No");
     } else {
       runner->RunFor(1.0);
       EXPECT_FALSE(Shown("Message"));
@@ -322,6 +326,158 @@ TEST_F(InstalledAddonsInScene, TheRemoveQuestionsDoWhatTheySay) {
     EXPECT_EQ(fs::exists(saddles), c.saddlesNeedIt);
     EXPECT_EQ(Read(castle / "level.dat"), "level");
   }
+}
+
+// Every file of the game folder as the game sees it (no history, no lock), with its bytes.
+std::map<std::string, std::string> GameView(const fs::path& gameFolder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(gameFolder)) {
+    const std::string path = fs::relative(entry.path(), gameFolder).string();
+    if (path.starts_with(".loomwing-")) continue;
+    std::ifstream in(entry.path());
+    files[path] = entry.is_directory() ? "folder" : std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// The removal's message offers it back: Undo puts the add-on and the world's list back as they were.
+TEST_F(InstalledAddonsInScene, ARemovalIsUndoneFromItsMessage) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  const fs::path castle = World("c1", "Castle", 5);
+  std::ofstream(castle / "world_behavior_packs.json") << R"([{"pack_id": ")" << kDragonBp.uuid << R"(", "version": [1, 0, 0]}])";
+  const auto before = GameView(game.Path());
+  Start();
+  OpenDescription(kDragons);
+  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+  Tap(Description(kDragons), "RemoveButton");
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Ok/Caption") == "Remove anyway"; }));
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Ok/Caption") == "Undo"; }));
+  EXPECT_FALSE(fs::exists(game.Path() / kDragonBp.folder));
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text") == "The add-on \u201c" "Dragon Flight\u201d is back in the game, as it was."; }))
+      << Text("Message", "Text");
+  EXPECT_EQ(GameView(game.Path()), before);
+  EXPECT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+  Tap("Message", "Ok");
+}
+
+// A manual install that updated the add-on offers to undo it on its result screen; the add-on's
+// page offers the replaced version back while the history keeps it.
+TEST_F(InstalledAddonsInScene, AnUpdateIsUndoneFromItsResultScreenOrFromTheAddOnsPage) {
+  Install(kWolvesBp, "1, 0, 0");  // the packaged wolves are 1.2.0
+  Install(kWolvesRp, "1, 0, 0");
+  const auto before = GameView(game.Path());
+  Start();
+  auto updateByHand = [&] {
+    windows->ShowInstallModScreen(kWolves);
+    runner->RunFor(0.5);
+    Tap("Install", "Manual");
+    ASSERT_TRUE(RunUntil([&] { return Shown("InstallResult"); }));
+  };
+  updateByHand();
+  ASSERT_TRUE(RunUntil([&] { return Shown("InstallResult", "UndoButton"); }));
+  EXPECT_EQ(Text("InstallResult", "UndoButton/Caption"), "Undo the update");
+  Tap("InstallResult", "UndoButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+  EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Loyal Wolves\u201d is back to version 1.0.0.");
+  EXPECT_EQ(GameView(game.Path()), before);
+  EXPECT_TRUE(RunUntil([&] { return !Shown("InstallResult", "UndoButton"); }));
+  Tap("Message", "Ok");
+
+  // again, and back from the add-on's page this time
+  windows->HideInstallModResultScreen();
+  updateByHand();
+  OpenDescription(kWolves);
+  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kWolves), "BackButton"); }));
+  EXPECT_EQ(Text(Description(kWolves), "BackButton/Caption"), "Back to 1.0.0");
+  Tap(Description(kWolves), "BackButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+  EXPECT_EQ(Text("Message", "Text"), "Go back to version 1.0.0 of the add-on \u201c" "Loyal Wolves\u201d? The version in"
+                                     " the game now is kept in the game folder's history, so nothing is lost.");
+  Tap("Message", "Ok");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message") && Text("Message", "Text") == "The add-on \u201c" "Loyal Wolves\u201d is back to version 1.0.0."; }));
+  EXPECT_EQ(GameView(game.Path()), before);
+  EXPECT_TRUE(RunUntil([&] { return !Shown(Description(kWolves), "BackButton") && Text(Description(kWolves), "State") ==
+                                                                                         "Update available: 1.0.0 → 1.2.0"; }));
+}
+
+// The name of the add-on and of worlds go where no word must agree with them, and a count takes
+// its language's plural form: one world, two worlds; in Russian «в 1 мире», «в 2 мирах». The
+// second question is cancelled each time: the packs and the worlds' lists stay.
+TEST_F(InstalledAddonsInScene, TheRemoveQuestionsHoldForAnyNameAndNumberOfWorlds) {
+  const struct {
+    const char* language;
+    int worlds;
+    const char* question;
+    const char* onIn;
+  } cases[] = {
+      {"English", 1, "Remove the add-on \u201c" "Dragon Flight\u201d from the game?",
+       "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. Removing it takes it out of that "
+       "world too"},
+      {"Russian", 1, "Удалить аддон «Полёт дракона» из игры?", "Аддон «Полёт дракона» включён в 1 мире: Castle."},
+      {"English", 2, "Remove the add-on \u201c" "Dragon Flight\u201d from the game?",
+       "is turned on in 2 worlds: Castle, Farm. Removing it takes it out of these worlds too"},
+      {"Russian", 2, "Удалить аддон «Полёт дракона» из игры?", "включён в 2 мирах: Castle, Farm."},
+  };
+  const std::string list = std::string(R"([{"pack_id": ")") + kDragonBp.uuid + R"(", "version": [1, 0, 0]}])";
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  std::ofstream(World("c1", "Castle", 5) / "world_behavior_packs.json") << list;
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.worlds));
+    if (c.worlds == 2 && !fs::exists(game.Path() / "minecraftWorlds/f1")) {
+      std::ofstream(World("f1", "Farm", 10) / "world_behavior_packs.json") << list;
+    }
+    Localization::Instance().SetCurrentLanguage(c.language);
+    windows->ShowModSelectionScreen();  // the catalogue asks what the game folder holds
+    runner->RunFor(0.5);
+    OpenDescription(kDragons);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "RemoveButton"); }));
+    Tap(Description(kDragons), "RemoveButton");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    EXPECT_NE(Text("Message", "Text").find(c.question), std::string::npos) << Text("Message", "Text");
+    Tap("Message", "Ok");
+    ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+    EXPECT_NE(Text("Message", "Text").find(c.onIn), std::string::npos) << Text("Message", "Text");
+    Tap("Message", "No");
+    runner->RunFor(1.0);
+    EXPECT_FALSE(Shown("Message"));
+    EXPECT_TRUE(fs::exists(game.Path() / kDragonBp.folder));
+    EXPECT_EQ(Read(game.Path() / "minecraftWorlds/c1/world_behavior_packs.json"), list);
+  }
+}
+
+// A world file the plugin cannot read is told in the player's language; its English parse
+// error only behind Details, and the popup stays while it is read.
+TEST_F(InstalledAddonsInScene, ABrokenWorldListIsToldInThePlayersLanguageWithTheDetailsBehindAButton) {
+  Install(kDragonBp, "1, 0, 0");
+  Install(kDragonRp, "1, 0, 0");
+  std::ofstream(World("c1", "Castle", 5) / "world_behavior_packs.json") << "[{\"pack_id\": ";
+  Start();
+  Localization::Instance().SetCurrentLanguage("Russian");
+  OpenDescription(kDragons);
+  ASSERT_TRUE(RunUntil([&] { return Shown(Description(kDragons), "WorldButton"); }));
+  Tap(Description(kDragons), "WorldButton");
+  ASSERT_TRUE(RunUntil([&] { return Shown("WorldChoice"); }));
+  Testing::ExpectLog refused{Platform::Log::Level::Warning, "add-on not turned on in a world: broken minecraftWorlds/c1/"};
+  Tap("WorldChoice", "World1");
+  ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
+  const std::string said = Text("Message", "Text");
+  EXPECT_NE(said.find("Не удалось включить аддон «Полёт дракона» в мире «Castle». Список наборов этого мира повреждён "
+                      "(c1/world_behavior_packs.json)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("broken"), std::string::npos) << said;
+  EXPECT_EQ(Text("Message", "No/Caption"), "Подробнее");
+  Tap("Message", "No");
+  EXPECT_TRUE(Shown("Message"));
+  EXPECT_NE(Text("Message", "Text").find("broken minecraftWorlds/c1/world_behavior_packs.json: "), std::string::npos);
+  Tap("Message", "Ok");
+  EXPECT_FALSE(Shown("Message"));
 }
 
 TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
@@ -361,7 +517,8 @@ TEST_F(InstalledAddonsInScene, TurningOnListsTheWorldsPlayedLastFirst) {
     Tap("WorldChoice", "World1");
     EXPECT_FALSE(Shown("WorldChoice"));
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight is turned on in Castle. Open the world in the game to play with it.");
+    EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. "
+                                       "Open the world in the game to play with it.");
     Tap("Message", "Ok");
   }
   const std::string castle = Read(game.Path() / "minecraftWorlds/w2/world_behavior_packs.json");
@@ -404,19 +561,21 @@ TEST_F(InstalledAddonsInScene, AWorldThatHasItOnOffersToTurnItOff) {
     EXPECT_EQ(Text("WorldChoice", "World2"), "Farm");
     Tap("WorldChoice", "World1");
     ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-    EXPECT_EQ(Text("Message", "Text"), "Dragon Flight is turned on in Castle. Turn it off in this world?");
+    EXPECT_EQ(Text("Message", "Text"),
+              "The add-on \u201c" "Dragon Flight\u201d is turned on in the world \u201c" "Castle\u201d. Turn it off in this world?");
     EXPECT_EQ(Text("Message", "Ok/Caption"), "Turn off");
     EXPECT_EQ(Find("Message", "Ok")->GetComponent<Platform::UI::Image>()->Sprite()->AssetPath(), "images/ui/button_red.png");
     Tap("Message", c.answers[0]);
     if (c.answers.size() > 1) {
       ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-      EXPECT_EQ(Text("Message", "Text"), "Other packs that are on in Castle need it and will stop working: Dragon Saddles.");
+      EXPECT_EQ(Text("Message", "Text"),
+                "Another pack that is on in the world \u201c" "Castle\u201d needs it and will stop working: Dragon Saddles.");
       EXPECT_EQ(Text("Message", "Ok/Caption"), "Turn off anyway");
       Tap("Message", c.answers[1]);
     }
     if (c.turnedOff) {
       ASSERT_TRUE(RunUntil([&] { return Shown("Message"); }));
-      EXPECT_EQ(Text("Message", "Text"), "Dragon Flight is turned off in Castle.");
+      EXPECT_EQ(Text("Message", "Text"), "The add-on \u201c" "Dragon Flight\u201d is turned off in the world \u201c" "Castle\u201d.");
       Tap("Message", "Ok");
       EXPECT_EQ(Read(castle / "world_behavior_packs.json").find(kDragonBp.uuid), std::string::npos);
       EXPECT_EQ(Read(castle / "world_resource_packs.json").find(kDragonRp.uuid), std::string::npos);

@@ -59,6 +59,10 @@ TEST(JavaStartAtExit, TheRunEndsOnlyOnceTheStartHasFinished) {
 }
 
 TEST(JavaStartAtExit, AVmThatCrashesIsNeverASuccessAndReportsInTheDataFolder) {
+#if defined(__SANITIZE_THREAD__)
+  // ThreadSanitizer's own handler takes the crash's signal before the VM can write its report.
+  GTEST_SKIP() << "the VM writes no crash report under ThreadSanitizer";
+#endif
   const std::string crashing = std::string("JAVA_TOOL_OPTIONS=-javaagent:") + LW_CRASHING_AGENT_JAR;
   // A command starts its VM on the main thread; the scene, off it, and here the run ends while
   // that start is under way.

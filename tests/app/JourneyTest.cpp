@@ -52,13 +52,19 @@ TEST(Journey, AFirstTimeUserInstallsAnAddOnBothWays) {
   EXPECT_EQ(result.finalScreen, "MainMenu");
   EXPECT_TRUE(fs::exists(options.outFolder / "summary.txt"));
   // The second manual install finds a newer version in the game folder: the plugin refuses,
-  // and the result screen says so in plain words with the plugin's own beneath.
-  ASSERT_EQ(result.answersShown.size(), 2u);
+  // and the result screen says so in the player's words, the plugin's own behind Details.
+  ASSERT_EQ(result.answersShown.size(), 3u);
   EXPECT_NE(result.answersShown[0].find("Installed!"), std::string::npos) << result.answersShown[0];
-  EXPECT_NE(result.answersShown[1].find("A newer version of this add-on is already in the game"), std::string::npos)
+  // The newer version follows the packaged one, so only the words around it are fixed.
+  EXPECT_NE(result.answersShown[1].find("The game already has a newer version ("), std::string::npos)
       << result.answersShown[1];
-  EXPECT_NE(result.answersShown[1].find("a newer version ("), std::string::npos) << result.answersShown[1];
-  EXPECT_NE(result.answersShown[1].find(") of Dragon Flight"), std::string::npos) << result.answersShown[1];
+  EXPECT_NE(result.answersShown[1].find(") of \u201c" "Dragon Flight BP\u201d"), std::string::npos) << result.answersShown[1];
+  EXPECT_EQ(result.answersShown[1].find("is already installed"), std::string::npos) << "the plugin's words wait behind Details";
+  // In Russian, with the plugin's own words opened beneath.
+  EXPECT_NE(result.answersShown[2].find("В игре уже есть более новая версия ("), std::string::npos) << result.answersShown[2];
+  EXPECT_NE(result.answersShown[2].find(") набора «Dragon Flight BP»"), std::string::npos) << result.answersShown[2];
+  EXPECT_NE(result.answersShown[2].find(") of Dragon Flight BP is already installed"), std::string::npos)
+      << result.answersShown[2];
   // The install screen stated the version the packaged add-on's behavior pack declares.
   std::ifstream in(fs::path(LW_CONTENT_DIR) / "loomwing_dragon_flight/DragonFlightBP/manifest.json");
   const auto manifest = Platform::Json::Document::Parse(std::string(std::istreambuf_iterator<char>(in), {}));

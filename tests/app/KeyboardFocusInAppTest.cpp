@@ -39,7 +39,7 @@ TEST_F(KeyboardInApp, FocusFollowsReadingOrderOnTheMainMenuAndTheCatalogue) {
   windows->ShowStartMenu();
   runner->RunFor(1.0);
   EXPECT_EQ(ReachableNames(), (std::vector<std::string>{"MainMenu/Language", "MainMenu/Mods", "MainMenu/Instructions",
-                                                        "MainMenu/Policy", "MainMenu/Switch"}));
+                                                        "MainMenu/Policy", "MainMenu/Switch", "MainMenu/AdSettings"}));
 
   windows->ShowModSelectionScreen();
   runner->RunFor(1.0);

@@ -85,16 +85,21 @@ TEST_F(StartUp, TheSceneCheckNamesWhatIsWrong) {
   auto settings = session.Settings();
   settings.catalogue[1].description.modFileName = "missing.mcpack";
   settings.catalogue[2].picture = "images/addons/none.png";
+  // Consent assumed, and a network's policy link that opens our own page.
+  settings.secondaryToggleOn = true;
+  settings.primaryNetworkPolicy = settings.policyPage + "#primary-ads";
   auto& scene = session.CreateScene(clock);
   session.StartAds(std::make_unique<Platform::Ads::ScriptedPresenter>(scene));
   session.BuildContent();
   Platform::LogCapture log;
   auto problems = LoomwingMods::SceneSetup::SceneValidator::Check(scene, settings, LW_ASSETS_DIR);
-  ASSERT_EQ(problems.size(), 2u);
+  ASSERT_EQ(problems.size(), 4u);
   EXPECT_NE(problems[0].find("not packaged"), std::string::npos);
   EXPECT_NE(problems[0].find("missing.mcpack"), std::string::npos);
   EXPECT_NE(problems[1].find("none.png"), std::string::npos);
-  EXPECT_EQ(log.CountStartingWith("Scene check: "), 2);
+  EXPECT_NE(problems[2].find("a consent switch starts on"), std::string::npos);
+  EXPECT_NE(problems[3].find("the primary network's policy link opens our own policy page"), std::string::npos);
+  EXPECT_EQ(log.CountStartingWith("Scene check: "), 4);
   session.End();
 }
 

@@ -40,9 +40,10 @@ TEST(TourWithoutThePlugin, TheChaptersThatNeedItEndAtOnceSayingWhyAndTheOthersRu
   for (const char* name : {"first run", "languages", "catalogue", "instructions and policy"}) {
     EXPECT_EQ(chapter(name), std::string(name) + ": done");
   }
-  // The manual install was refused, with the app's words and the installer's reason beneath.
+  // The manual install was refused: why in the app's words, and the installer's own beneath.
   const std::string installs = chapter("installs");
   EXPECT_THAT(installs, StartsWith("installs: ended at once: the manual install was refused: Not installed"));
+  EXPECT_THAT(installs, HasSubstr("The app's installer could not be started"));
   EXPECT_THAT(installs, HasSubstr("NoClassDefFoundError"));
   EXPECT_EQ(chapter("installed add-on"), "installed add-on: skipped, the manual install put nothing into the game folder");
   EXPECT_THAT(chapter("add-on file"), StartsWith("add-on file: ended at once: expected the opened add-on file can be"));

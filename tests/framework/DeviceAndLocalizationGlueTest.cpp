@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
 
 #include "core/SafeZoneFitter.h"
 #include "core/Utils.h"
+#include "install/InstallerUnreachable.h"
 #include "localization/LocalizationImmortal.h"
 #include "localization/LocalizedRichText.h"
+#include "localization/PhraseText.h"
 #include "localization/PossibleLanguages.h"
+#include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/ExpectLog.h"
+#include "support/ScopedEnv.h"
 #include "support/ScreenFixture.h"
+#include "support/TempFolder.h"
 
 class UtilsForTests {
  public:
@@ -90,6 +98,77 @@ TEST_F(Glue, FallbackBracesArgsAndFormatErrors) {
   EXPECT_EQ(TextOf(greet), "Hi {0}, {{not}} {1}");
   greet.SetArg("!", 1);
   EXPECT_EQ(TextOf(greet), "Hi Ana, {not} !");
+}
+
+// Texts built in code: named placeholders, the plural form a count takes in the current
+// language (falling back to the "other" form, then the phrase itself), and a refusal's words.
+TEST_F(Glue, PhraseTextsFillNamesAndTakeTheFormOfTheirCount) {
+  Localization::Instance().SetPhrases("Russian", {{"worlds_one", "{0} мир"},
+                                                  {"worlds_few", "{0} мира"},
+                                                  {"worlds_many", "{0} миров"},
+                                                  {"refusal_no_world", "Нет мира «{name}»."},
+                                                  {"refusal_unknown", "Что-то пошло не так."},
+                                                  {"refusal_several_worlds_one", "{count} мир"},
+                                                  {"refusal_several_worlds_few", "{count} мира"},
+                                                  {"refusal_several_worlds_many", "{count} миров"}});
+  Localization::Instance().SetPhrases("English", {{"worlds_one", "one world"}, {"worlds_other", "{0} worlds"},
+                                                  {"alone", "{0} thing(s)"}});
+  const struct {
+    const char* language;
+    std::uint64_t count;
+    const char* phrase;
+    const char* expected;
+  } counts[] = {{"Russian", 1, "worlds", "1 мир"},     {"Russian", 21, "worlds", "21 мир"},
+                {"Russian", 3, "worlds", "3 мира"},    {"Russian", 11, "worlds", "11 миров"},
+                {"Russian", 25, "worlds", "25 миров"}, {"English", 1, "worlds", "one world"},
+                {"English", 7, "worlds", "7 worlds"},  {"English", 7, "alone", "7 thing(s)"}};
+  for (const auto& c : counts) {
+    Localization::Instance().SetCurrentLanguage(c.language);
+    EXPECT_EQ(PhraseCountText(c.phrase, c.count, {std::to_string(c.count)}), c.expected) << c.language << " " << c.count;
+  }
+
+  Localization::Instance().SetCurrentLanguage("Russian");
+  using LoomwingMods::Refusal;
+  EXPECT_EQ(RefusalText(Refusal::Of("no_world", "no world is named <b>x</b>", {{"name", "<b>x</b>"}})),
+            "Нет мира «\xE2\x80\xB9" "b>x\xE2\x80\xB9/b>».");
+  EXPECT_EQ(RefusalText(Refusal::Of("several_worlds", "...", {{"count", "22"}})), "22 мира");
+  Testing::ExpectLog missing{Platform::Log::Level::Error, "no phrase for the refusal no_such_code in Russian: why"};
+  EXPECT_EQ(RefusalText(Refusal::Of("no_such_code", "why")), "Что-то пошло не так.");
+  EXPECT_TRUE(missing.Seen());
+}
+
+// The plugin's report on onError, and any other text, as the screens read it.
+TEST(RefusalReport, TheReportFormIsReadBackAndAnyOtherTextNamesNoReason) {
+  using LoomwingMods::Refusal;
+  const Refusal sent = Refusal::Of("game_missing", "the game was not found: /g \"x\" does not exist", {{"path", "/g \"x\""}});
+  const Refusal read = Refusal::FromReport(sent.ToReport());
+  EXPECT_EQ(read.code, "game_missing");
+  EXPECT_EQ(read.params, sent.params);
+  EXPECT_EQ(read.message, sent.message);
+  for (const char* text : {"java.lang.OutOfMemoryError", "", "{\"message\": \"no code\"}", "[1]"}) {
+    const Refusal plain = Refusal::FromReport(text);
+    EXPECT_EQ(plain.code, Refusal::kUnknown) << text;
+    EXPECT_EQ(plain.message, text);
+  }
+}
+
+// A device without Java cannot run the installer: the refusal says so and names the package to
+// install, rather than a restart that would not help. Looked for as the program does (this test
+// program never starts a VM); with the build machine's runtime there, the code given stays.
+TEST(InstallerUnreachable, WithoutAJavaRuntimeTheRefusalNamesThePackageToInstall) {
+  using LoomwingMods::InstallerUnreachable;
+  EXPECT_EQ(InstallerUnreachable("installer_failed", "the add-on installer failed").code, "installer_failed");
+  Testing::TempFolder noRuntimes;
+  Testing::ScopedEnv libjvm("LOOMWING_LIBJVM", nullptr);
+  Testing::ScopedEnv javaHome("JAVA_HOME", nullptr);
+  Testing::ScopedEnv path("PATH", "/nonexistent");
+  Testing::ScopedEnv distribution("LOOMWING_JVM_DIR", noRuntimes.Path().string().c_str());
+  for (const char* code : {"installer_failed", "installer_unavailable"}) {
+    const auto refusal = InstallerUnreachable(code, "could not start the Java VM");
+    EXPECT_EQ(refusal.code, "no_java_runtime") << code;
+    EXPECT_EQ(refusal.params, (std::map<std::string, std::string>{{"package", "openjdk-17-jre-headless"}})) << code;
+    EXPECT_EQ(refusal.message, "could not start the Java VM");
+  }
 }
 
 TEST_F(Glue, SetArgGrowsTheListAndRefreshesOnlyOnAChange) {

@@ -82,7 +82,7 @@ TEST_F(BridgeTest, InspectModAnswersEveryRequestOnceOnTheMainThreadEvenWhenThePl
     ASSERT_EQ(plans.size(), 1u) << c.file;
     EXPECT_TRUE(onMainThread) << c.file;
     EXPECT_EQ(plans[0].outcome, c.outcome) << c.file;
-    EXPECT_THAT(plans[0].reason, testing::StartsWith(c.reason)) << c.file;
+    EXPECT_THAT(plans[0].refusal.message, testing::StartsWith(c.reason)) << c.file;
   }
   EXPECT_THAT(RecordedPluginCalls(), testing::Contains("InspectMod|/addons/throws.mcpack|Save"));
 }

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "install/GameFolderAnswer.h"
 #include "install/GameFolderCommands.h"
+#include "install/HistoryCommands.h"
 #include "install/ImportCommand.h"
 #include "install/InspectCommand.h"
 #include "install/InstallFixture.h"
@@ -56,7 +58,7 @@ TEST(GameFolderAnswerTest, ReadsThePluginsAnswers) {
     ASSERT_EQ(read.has_value(), c.outcome.has_value()) << c.json;
     if (!read) continue;
     EXPECT_EQ(read->outcome, *c.outcome) << c.json;
-    EXPECT_EQ(read->reason, c.reason) << c.json;
+    EXPECT_EQ(read->refusal.message, c.reason) << c.json;
   }
 }
 
@@ -118,6 +120,16 @@ class GameFolderCommandsTest : public InstallFixture {
     ASSERT_EQ(Run(RunEnableCommand, {kWolvesBp, "--world", "Castle"}).code, 0);
   }
   static constexpr const char* kGone = "0bad0bad-0000-4000-8000-000000000000";
+  // Every file of the game folder as the game sees it (no history, no lock), with its bytes.
+  std::map<std::string, std::string> GameView() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(GameFolder())) {
+      const std::string path = fs::relative(entry.path(), GameFolder()).string();
+      if (path.starts_with(".loomwing-")) continue;
+      files[path] = entry.is_directory() ? "folder" : Read(entry.path());
+    }
+    return files;
+  }
   static std::size_t Lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
 };
 
@@ -238,6 +250,10 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->Root()["neededBy"].At(0)["uuid"].String(), kWolvesBp);
   EXPECT_EQ(refused->Root()["onIn"].At(0)["name"].String(), "Castle");
+  // The reason by its stable name, with its parameters, added at the end of the object.
+  EXPECT_EQ(refused->Root()["code"].String(), "needed_in_world");
+  EXPECT_EQ(refused->Root()["params"]["world"].String(), "Castle");
+  EXPECT_EQ(refused->Root()["params"]["count"].String(), "1");
   struct Case {
     Command command;
     std::vector<std::string> words;
@@ -245,7 +261,8 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
     std::vector<std::string> members;  // sorted; the object begins with "outcome"
   };
   const std::vector<std::string> change{"changed", "gameDir", "missing", "neededBy", "onIn", "outcome", "world"};
-  const std::vector<std::string> refusedChange{"changed", "gameDir", "missing", "neededBy", "onIn", "outcome", "reason", "world"};
+  const std::vector<std::string> refusedChange{"changed", "code",   "gameDir", "missing", "neededBy",
+                                               "onIn",    "outcome", "params", "reason",  "world"};
   const std::vector<Case> cases{
       {RunListCommand, {"--json"}, "done", {"gameDir", "outcome", "packs"}},
       {RunWorldsCommand, {"--json"}, "done", {"gameDir", "outcome", "worlds"}},
@@ -254,8 +271,13 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
       {RunDisableCommand, {kWolvesRp, "--world", "Castle", "--json"}, "refused", refusedChange},
       {RunDisableCommand, {kWolvesBp, kWolvesRp, "--world", "Castle", "--json"}, "done", change},
       {RunRemoveCommand, {kWolvesBp, kWolvesRp, "--json"}, "done", {"gameDir", "neededBy", "onIn", "outcome", "packs", "worlds"}},
-      {RunInspectCommand, {Wolves(), "--json"}, "install", {"file", "gameDir", "outcome", "pieces", "worlds"}},
+      {RunInspectCommand, {Wolves(), "--json"}, "install", {"check", "file", "gameDir", "outcome", "pieces", "worlds"}},
       {RunImportCommand, {Wolves(), "--json"}, "done", {"files", "gameDir", "outcome"}},
+      {RunHistoryCommand, {"--json"}, "done", {"changes", "gameDir", "maxBytes", "maxChanges", "outcome"}},
+      {RunUndoCommand, {"99", "--json"}, "refused",
+       {"code", "gameDir", "neededBy", "onIn", "outcome", "params", "reason", "undo", "undone"}},
+      // last: it undoes the import above
+      {RunUndoCommand, {"--json"}, "done", {"gameDir", "neededBy", "onIn", "outcome", "undo", "undone"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words.front());
@@ -267,8 +289,12 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
     EXPECT_EQ(document->Root()["outcome"].String(), c.outcome);
     EXPECT_EQ(document->Root().Keys(), c.members);
     EXPECT_THAT(result.out, StartsWith("{\"outcome\":"));
+    if (c.outcome == "refused") {
+      EXPECT_THAT(result.out, testing::MatchesRegex(".*,\"code\":\"[a-z_]+\",\"params\":\\{[^{}]*\\}\\}\n?"));
+    }
     EXPECT_EQ(Lines(result.err), c.outcome == "refused" ? 1u : 0u) << result.err;
   }
+  ImportWolves();
   const auto listed = Platform::Json::Document::Parse(Run(RunListCommand, {"--json"}).out);
   ASSERT_TRUE(listed);
   const auto bp = listed->Root()["packs"].At(0);
@@ -277,6 +303,54 @@ TEST_F(GameFolderCommandsTest, EveryCommandAnswersOneJsonObject) {
   const auto worlds = Platform::Json::Document::Parse(Run(RunWorldsCommand, {"--json"}).out);
   ASSERT_TRUE(worlds);
   EXPECT_EQ(worlds->Root()["worlds"].At(1)["missing"].At(0).String(), kGone);
+}
+
+// history lists what changed, newest first, and whether each can be undone; undo puts the
+// newest back, refuses one a later change depends on, and two undos leave the folder as it was.
+TEST_F(GameFolderCommandsTest, HistoryListsTheChangesAndUndoPutsThemBack) {
+  World("c1", "Castle");
+  const auto start = GameView();
+  ImportWolves();
+  ASSERT_EQ(Run(RunEnableCommand, {kWolvesBp, "--world", "Castle"}).code, 0);
+
+  const auto terminal = Run(RunHistoryCommand, {}, true);
+  EXPECT_EQ(terminal.code, 0) << terminal.err;
+  EXPECT_THAT(terminal.out, StartsWith("Changes to " + GameFolder().string() + ", newest first (the history keeps the"
+                                       " last 20 and up to 1 GiB of packs they replaced or removed):\n"
+                                       "ID  WHEN              KIND    WHAT"));
+  EXPECT_THAT(terminal.out, HasSubstr("  enable  Castle                         Loyal Wolves BP 1.2.0 on, Loyal Wolves RP"
+                                      " 1.2.0 on        Castle  can be undone\n"));
+  EXPECT_THAT(terminal.out, HasSubstr("  import  loomwing_loyal_wolves.mcaddon  Loyal Wolves BP 1.2.0 added, Loyal Wolves"
+                                      " RP 1.2.0 added          cannot be undone now\n"));
+  const auto rows = Run(RunHistoryCommand, {}).out;
+  EXPECT_EQ(Lines(rows), 2u) << rows;
+  EXPECT_THAT(rows, StartsWith("2  "));
+
+  const auto refused = Run(RunUndoCommand, {"1"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.err, "Not undone: change 2 changed the same packs or worlds after change 1; undo it first; the game"
+                         " folder was left as it was\n");
+  const auto undone = Run(RunUndoCommand, {}, true);
+  EXPECT_EQ(undone.code, 0) << undone.err;
+  EXPECT_EQ(undone.out, "Undid change 2 (enable Castle) in " + GameFolder().string() + ":\n"
+                        "PACK             FROM   TO\n"
+                        "Loyal Wolves BP  1.2.0  none\n"
+                        "Loyal Wolves RP  1.2.0  none\n"
+                        "The lists of Castle are as they were before it.\n");
+  EXPECT_EQ(Run(RunUndoCommand, {}).out, "Loyal Wolves BP  1.2.0  none\nLoyal Wolves RP  1.2.0  none\n");
+  EXPECT_EQ(GameView(), start);
+
+  const auto history = Platform::Json::Document::Parse(Run(RunHistoryCommand, {"--json"}).out);
+  ASSERT_TRUE(history);
+  const auto changes = history->Root()["changes"];
+  ASSERT_EQ(changes.Size(), 4u);
+  EXPECT_EQ(changes.At(0)["kind"].String(), "undo");
+  EXPECT_EQ(changes.At(0)["what"].String(), "1");
+  EXPECT_EQ(changes.At(3)["undoneBy"].Int(), 4);
+  EXPECT_EQ(changes.At(3)["packs"].At(0)["to"].String(), "1.2.0");
+  EXPECT_THAT(changes.At(3)["time"].String(), testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z"));
+  EXPECT_FALSE(changes.At(3)["undoable"].Bool());
+  EXPECT_EQ(Run(RunUndoCommand, {}).err, "Not undone: there is no change to undo; the game folder was left as it was\n");
 }
 
 TEST_F(GameFolderCommandsTest, TheBridgeAnswersOnceOnTheMainThread) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -10,7 +11,9 @@
 #include "install/InspectCommand.h"
 #include "install/ImportPlan.h"
 #include "install/InstallFixture.h"
+#include "platform/json/Json.h"
 #include "platform/scene/MainThread.h"
+#include "support/StoredZip.h"
 
 namespace InstallTests {
 namespace {
@@ -54,7 +57,7 @@ TEST(ImportPlanTest, ReadsThePluginsAnswer) {
     ASSERT_EQ(read.has_value(), c.outcome.has_value()) << c.json;
     if (!read) continue;
     EXPECT_EQ(read->outcome, *c.outcome) << c.json;
-    EXPECT_EQ(read->reason, c.reason) << c.json;
+    EXPECT_EQ(read->refusal.message, c.reason) << c.json;
   }
 }
 
@@ -95,7 +98,7 @@ TEST_F(InspectTest, TheBridgeDeliversOnePlanOnTheMainThread) {
   const auto missing = PlansFromBridge((game.Path() / "absent.mcpack").string());
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].outcome, ImportPlan::Outcome::Refused);
-  EXPECT_THAT(missing[0].reason, HasSubstr("the add-on file does not exist"));
+  EXPECT_THAT(missing[0].refusal.message, HasSubstr("the add-on file does not exist"));
 }
 
 class InspectCommandTest : public InstallFixture {
@@ -105,11 +108,14 @@ class InspectCommandTest : public InstallFixture {
     std::string out;
     std::string err;
   };
-  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}, bool terminal = false) {
+  Result Inspect(const std::string& file, const std::filesystem::path& gameFolder = {}, bool terminal = false,
+                 bool check = false, bool json = false) {
     std::ostringstream out;
     std::ostringstream err;
     CommandInput input{{file}, gameFolder.empty() ? GameFolder() : gameFolder, game.Path() / "data", out, err};
     input.terminal = terminal;
+    input.check = check;
+    input.json = json;
     const int code = RunInspectCommand(input);
     return {code, out.str(), err.str()};
   }
@@ -147,6 +153,57 @@ TEST_F(InspectCommandTest, PrintsThePlanAndExitsWithItsOutcome) {
   EXPECT_EQ(missingGame.code, 1);
   EXPECT_THAT(missingGame.err, HasSubstr("the game was not found: " + noGame.string() + " does not exist"));
   EXPECT_FALSE(std::filesystem::exists(noGame.parent_path()));
+}
+
+// A resource pack whose mob names a geometry nobody has, and which needs a newer game.
+std::map<std::string, std::string> FaultyPack() {
+  return {
+      {"manifest.json", R"({"format_version": 2, "header": {"name": "Odd", "uuid": "1b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e",
+        "version": [1, 0, 0], "min_engine_version": [1, 99, 0]},
+        "modules": [{"type": "resources", "uuid": "2b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e", "version": [1, 0, 0]}]})"},
+      {"entity/odd.entity.json", R"({"format_version": "1.10.0", "minecraft:client_entity": {"description": {
+        "identifier": "minecraft:odd", "geometry": {"default": "geometry.loomwing.nowhere"}}}})"},
+  };
+}
+
+// --check adds what the game would find broken, against the installed game where the game
+// folder's launcher has one, else against the bundled index; it never changes the exit status.
+TEST_F(InspectCommandTest, CheckSaysWhatTheGameWouldFindBrokenAndAgainstWhat) {
+  const auto odd = game.Path() / "odd.mcpack";
+  Testing::WriteStoredZip(odd, FaultyPack());
+  const auto rows = Inspect(odd.string(), {}, false, true);
+  EXPECT_EQ(rows.code, 0) << rows.err;
+  EXPECT_THAT(rows.out, HasSubstr("\nodd.mcpack/entity/odd.entity.json  minecraft:odd names geometry geometry.loomwing.nowhere,"
+                                  " which neither the add-on nor the game's packs 1.26.40.5 has\n"));
+  EXPECT_THAT(rows.out, HasSubstr("  Odd 1.0.0 needs the game 1.99.0 or newer (its min_engine_version); the newest game this"
+                                  " check knows is 1.26.40: the game refuses the pack\n"));
+
+  const auto clean = Inspect(PackagedPath(2), {}, true, true);
+  EXPECT_EQ(clean.code, 0) << clean.err;
+  EXPECT_THAT(clean.out, HasSubstr("\nChecked against the bundled index of the game's packs 1.26.40.5 (no installed game was"
+                                   " found beside " + GameFolder().string() + "): nothing the game would find broken\n"));
+
+  // a launcher's data folder with a downloaded version of the game beside the game folder
+  const auto launcher = game.Path() / "mcpelauncher";
+  const auto vanilla = launcher / "versions" / "1.26.50.2" / "assets" / "resource_packs" / "vanilla";
+  std::filesystem::create_directories(vanilla / "models");
+  std::filesystem::create_directories(launcher / "games" / "com.mojang");
+  game.Write("mcpelauncher/versions/1.26.50.2/assets/resource_packs/vanilla/manifest.json", FaultyPack()["manifest.json"]);
+  const auto installed = Inspect(odd.string(), launcher / "games" / "com.mojang", true, true);
+  EXPECT_THAT(installed.out, HasSubstr("Checked against the game's own packs of 1.26.50.2 (installed in " +
+                                       (launcher / "versions" / "1.26.50.2").string() + "):\n"));
+  EXPECT_THAT(installed.out, HasSubstr("the installed game is 1.26.50"));
+
+  const auto json = Platform::Json::Document::Parse(Inspect(odd.string(), {}, false, true, true).out);
+  ASSERT_TRUE(json);
+  const auto check = json->Root()["check"];
+  EXPECT_EQ(check["outcome"].String(), "checked");
+  EXPECT_EQ(check["facts"]["source"].String(), "index");
+  EXPECT_EQ(check["findings"].Size(), 2u);
+  EXPECT_EQ(check["findings"].At(0)["file"].String(), "odd.mcpack/entity/odd.entity.json");
+  const auto unasked = Platform::Json::Document::Parse(Inspect(odd.string(), {}, false, false, true).out);
+  ASSERT_TRUE(unasked);
+  EXPECT_EQ(unasked->Root()["check"]["outcome"].String(), "skipped");
 }
 
 }  // namespace

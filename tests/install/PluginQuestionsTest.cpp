@@ -38,7 +38,8 @@ TEST_F(PluginQuestionsTest, AnswersComeOnTheMainThreadInTheOrderAskedAndAThrowIs
   bool onMainThread = true;
   auto record = [&](const GameFolderAnswer& answer) {
     onMainThread = onMainThread && Platform::MainThread::IsCurrent();
-    answers.push_back(answer.outcome == GameFolderAnswer::Outcome::Refused ? "refused: " + answer.reason : answer.gameDir);
+    answers.push_back(answer.outcome == GameFolderAnswer::Outcome::Refused ? "refused: " + answer.refusal.message
+                                                                           : answer.gameDir);
   };
   auto done = [](std::string folder) {
     return [folder] {
@@ -69,13 +70,13 @@ TEST_F(PluginQuestionsTest, TheEndWaitsForTheQuestionBeingAskedAndDropsTheRest) 
         asking = true;
         while (!release) std::this_thread::yield();
         finished = true;
-        return ImportPlan::Refusal("a.mcpack", "held");
+        return ImportPlan::Refused("a.mcpack", LoomwingMods::Refusal::Of("installer_failed", "held"));
       },
       nullptr);
   questions->Ask<ImportPlan>(
       [&] {
         laterAsked = true;
-        return ImportPlan::Refusal("b.mcpack", "later");
+        return ImportPlan::Refused("b.mcpack", LoomwingMods::Refusal::Of("installer_failed", "later"));
       },
       nullptr);
   while (!asking) std::this_thread::yield();

@@ -131,6 +131,10 @@ status=$?
 grep -q "the game is running on $game (mcpelauncher-client, process $stub)" "$work/import.txt" || { cat "$work/import.txt" >&2; fail "import did not say the game runs"; }
 [ -z "$(ls "$game")" ] || fail "import changed the game folder under the running game"
 "$program" import "$addon" --game-dir "$game" --game-running-ok >"$work/import.txt" 2>&1 || { cat "$work/import.txt" >&2; fail "import --game-running-ok failed"; }
+before="$(ls -R "$game" | grep -v loomwing)"
+"$program" undo --game-dir "$game" >"$work/undo.txt" 2>&1 && fail "undo under the running game succeeded"
+grep -q "loomwing-mods undo: the game is running on $game" "$work/undo.txt" || { cat "$work/undo.txt" >&2; fail "undo did not say the game runs"; }
+[ "$(ls -R "$game" | grep -v loomwing)" = "$before" ] || fail "undo changed the game folder under the running game"
 echo done >"$work/hold"
 wait $stub
 "$program" remove "$(ls "$game/behavior_packs" | head -1 | sed 's#^#behavior_packs/#')" --game-dir "$game" >"$work/remove.txt" 2>&1 ||

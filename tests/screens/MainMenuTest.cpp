@@ -27,6 +27,7 @@ class MainMenuTest : public ::testing::Test, public Testing::ScreenFixture {
     view->toModsButton = &AddWidget<Platform::UI::Button>("ToMods", screen, {100, 1200});
     view->instructionsButton = &AddWidget<Platform::UI::Button>("Instructions", screen, {100, 900});
     view->policyButton = &AddWidget<Platform::UI::Button>("Policy", screen, {100, 600});
+    view->adSettingsButton = &AddWidget<Platform::UI::Button>("AdSettings", screen, {100, 300});
     scene->Start();
     runner.Step();
   }
@@ -76,7 +77,8 @@ TEST_F(MainMenuTest, EachButtonClicksOnceBeforeNavigating) {
   };
   for (const Case& c : {Case{"catalogue", &MainMenuView::ToModsButton, "ShowModSelectionScreen"},
                         Case{"help", &MainMenuView::InstructionsButton, "ShowHelpScreen"},
-                        Case{"policy", &MainMenuView::PolicyButton, "ShowPolicyScreen(none)"}}) {
+                        Case{"policy", &MainMenuView::PolicyButton, "ShowPolicyScreen(none)"},
+                        Case{"ad settings", &MainMenuView::AdSettingsButton, "ShowConsentSettings"}}) {
     SCOPED_TRACE(c.name);
     windows->calls.clear();
     windows->clicksAtCall.clear();

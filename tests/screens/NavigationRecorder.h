@@ -30,6 +30,7 @@ class NavigationRecorder : public FakeWindowsManager {
   }
   void HideHelpScreen(bool withAds) override { Note([&] { FakeWindowsManager::HideHelpScreen(withAds); }); }
   void HideUniversalMessage() override { Note([this] { FakeWindowsManager::HideUniversalMessage(); }); }
+  void ShowConsentSettings() override { Note([this] { FakeWindowsManager::ShowConsentSettings(); }); }
 
   // Registers a new recorder as the window manager of the current registry.
   static std::shared_ptr<NavigationRecorder> Install(std::function<int()> clicks) {

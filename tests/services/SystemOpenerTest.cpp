@@ -1,18 +1,23 @@
 // The desktop's system opener with real child processes: an add-on file is handed to the
 // handler its chooser picks, started as the desktop starts an entry (a recording program gets
 // exactly the file); no handler, or one that cannot be started, reaches the failure callback at
-// once with the reason, and nothing is left running.
+// once with the reason, and nothing is left running. An address goes to xdg-open, whose failure
+// reaches its callback on the main thread in the opener's words.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/scene/MainThreadDispatcher.h"
 #include "platform/services/SystemOpener.h"
 #include "support/ExpectLog.h"
 #include "support/ScopedEnv.h"
@@ -81,6 +86,58 @@ TEST(DesktopOpener, ARelativePathIsNeverHandedOn) {
   auto reported = OpenWith(Platform::FileHandler{"Game launcher", "game.desktop", {"/bin/true", "-rf"}, true}, "-rf");
   ASSERT_TRUE(reported);
   EXPECT_NE(reported->find("not absolute"), std::string::npos);
+}
+
+// An xdg-open of the test's own on PATH, and the main thread's queue it reports to.
+class DesktopOpenerFailure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform::MainThreadDispatcher::Clear();
+    Platform::MainThreadDispatcher::SetWakeup([this] {
+      std::lock_guard lock(mutex);
+      posted = true;
+      wake.notify_all();
+    });
+  }
+  void TearDown() override {
+    Platform::MainThreadDispatcher::SetWakeup({});
+    Platform::MainThreadDispatcher::Clear();
+  }
+  // An xdg-open on PATH that ends with `status`.
+  void FakeXdgOpen(int status) {
+    bin.Write("xdg-open", "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+    fs::permissions(bin.Path() / "xdg-open", fs::perms::owner_all);
+  }
+  // Waits (bounded) for the opener's thread to post its report, then runs it here.
+  void RunReport() {
+    std::unique_lock lock(mutex);
+    wake.wait_for(lock, std::chrono::seconds(20), [this] { return posted; });
+    lock.unlock();
+    Platform::MainThreadDispatcher::RunPending();
+  }
+
+  Testing::TempFolder bin;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool posted = false;
+};
+
+// A web address that cannot be opened reaches its callback too, so a link the device cannot
+// open can say so.
+TEST_F(DesktopOpenerFailure, AnAddressThatCannotBeOpenedReachesItsCallbackToo) {
+  FakeXdgOpen(4);
+  Testing::ScopedEnv path("PATH", bin.Path().string().c_str());
+  {
+    Testing::ExpectLog expected{Platform::Log::Level::Warning, "the system opener has no app that opens this file"};
+    std::optional<std::string> reported;
+    Platform::DesktopOpener().OpenUrl("https://example.org/policy", [&](const std::string& reason) { reported = reason; });
+    RunReport();
+    EXPECT_EQ(reported, "the system opener has no app that opens this file");
+  }
+  Testing::ExpectLog refused{Platform::Log::Level::Warning, "refused an address that is not http, https or mailto"};
+  std::optional<std::string> reported;
+  Platform::DesktopOpener().OpenUrl("javascript:alert(1)", [&](const std::string& reason) { reported = reason; });
+  EXPECT_TRUE(reported.has_value()) << "refused at once";
 }
 
 }  // namespace

@@ -32,12 +32,14 @@ class FakeAdsManager : public LoomwingMods::Locator::Interfaces::IAdsManager {
   void SetIsPersonalizeAdsAdmob(bool allowed) override {
     calls.push_back(std::string("IsPersonalizeAdsAdmob=") + (allowed ? "true" : "false"));
     lastAdmobConsent = allowed;
+    admobNpa = allowed ? "0" : "1";
   }
   void SetIsPersonalizeAdsUnity(bool consent) override {
     calls.push_back(std::string("IsPersonalizeAdsUnity=") + (consent ? "true" : "false"));
     lastUnityConsent = consent;
   }
   const std::string& AdmobNpa() const override { return admobNpa; }
+  bool UnityAdsConsent() const override { return lastUnityConsent; }
   bool NeedShowConsentPage() const override { return needShowConsentPage; }
   std::shared_ptr<AdmobKeysConfigModel> AdmobConfigModel() const override { return keys; }
   void SetAdmobConfigModel(std::shared_ptr<AdmobKeysConfigModel> model) override { keys = std::move(model); }

@@ -47,7 +47,8 @@ class FakeWindowsManager : public LoomwingMods::Locator::Interfaces::IWindowsMan
   void ShowSavingPopup() override { calls.push_back("ShowSavingPopup"); }
   void HideSavingPopup() override { calls.push_back("HideSavingPopup"); }
   void ShowInstallOutcome(const LoomwingMods::InstallOutcome& outcome) override {
-    calls.push_back(std::string("ShowInstallOutcome(") + (outcome.succeeded ? "success" : outcome.reason) + ")");
+    const auto& refusal = outcome.refusal;
+    calls.push_back("ShowInstallOutcome(" + (outcome.succeeded ? "success" : refusal.code + ": " + refusal.message) + ")");
   }
   void ShowWatchAdPopup(int modId, LoomwingMods::Action shownCallback) override {
     calls.push_back("ShowWatchAdPopup(" + std::to_string(modId) + ")");
@@ -55,6 +56,8 @@ class FakeWindowsManager : public LoomwingMods::Locator::Interfaces::IWindowsMan
   }
   void HideWatchAdPopup() override { calls.push_back("HideWatchAdPopup"); }
   void HidePrevious() override { calls.push_back("HidePrevious"); }
+  void ShowUniversalText(const std::string& text) override { calls.push_back("ShowUniversalText(" + text + ")"); }
+  void ShowConsentSettings() override { calls.push_back("ShowConsentSettings"); }
   std::string ToString() const { return "FakeWindowsManager"; }
 };
 

@@ -20,6 +20,8 @@ class IAdsManager {
   // The primary network's non-personalised flag as the user's answer sets it: "0" personalised
   // ads allowed, "1" not; sent as "npa" with every primary ad request.
   virtual const std::string& AdmobNpa() const = 0;
+  // The secondary network's consent as last answered (restored at start, then each answer).
+  virtual bool UnityAdsConsent() const = 0;
   virtual bool NeedShowConsentPage() const = 0;
   virtual std::shared_ptr<AdmobKeysConfigModel> AdmobConfigModel() const = 0;
   virtual void SetAdmobConfigModel(std::shared_ptr<AdmobKeysConfigModel> model) = 0;

@@ -42,6 +42,12 @@ class IWindowsManager {
   // second button closes it and runs onNo (when given). The defaults do nothing (for stand-ins
   // in tests).
   virtual void ShowUniversalText(const std::string& text) { (void)text; }
+  // A message with the installer's own words behind its "Details" button (shown there, in
+  // small print, when the player asks; the popup stays up).
+  virtual void ShowUniversalTextWithDetails(const std::string& text, const std::string& details) {
+    (void)details;
+    ShowUniversalText(text);
+  }
   virtual void ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                                      Action onNo = nullptr) {
     (void)text, (void)yesPhrase, (void)onYes, (void)onNo;
@@ -58,6 +64,9 @@ class IWindowsManager {
     (void)worldNames, (void)onChosen;
   }
   virtual void HideWorldChoice() {}
+  // The consent page again, over the current screen, on its settings with the answers in force:
+  // consent can be changed or withdrawn at any time.
+  virtual void ShowConsentSettings() {}
   // The saving popup's progress: bytes written so far of an import's total.
   virtual void ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
     (void)bytesWritten, (void)bytesTotal;

@@ -1,8 +1,10 @@
 #pragma once
 // What became of one install, as the install result screen tells it: which way it went,
-// whether it worked, and in words of the installer (the plugin's refusal, the opener's
-// failure) why not.
+// whether it worked, and if not, why (the installer's reason: the plugin's refusal, the
+// opener's failure).
 #include <string>
+
+#include "install/Refusal.h"
 
 namespace LoomwingMods {
 
@@ -11,11 +13,11 @@ struct InstallOutcome {
 
   Way way = Way::Automatic;
   bool succeeded = true;
-  // Why it did not work, as the installer said it; empty on success.
-  std::string reason;
+  // Why it did not work; empty on success.
+  Refusal refusal;
 
   static InstallOutcome Success(Way way) { return {way, true, {}}; }
-  static InstallOutcome Failure(Way way, std::string reason) { return {way, false, std::move(reason)}; }
+  static InstallOutcome Failure(Way way, Refusal refusal) { return {way, false, std::move(refusal)}; }
 };
 
 }  // namespace LoomwingMods

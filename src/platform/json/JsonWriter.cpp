@@ -69,6 +69,12 @@ JsonWriter& JsonWriter::Bool(bool value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Integer(long long value) {
+  BeforeValue();
+  out_ += std::to_string(value);
+  return *this;
+}
+
 JsonWriter& JsonWriter::Strings(const std::vector<std::string>& texts) {
   BeginArray();
   for (const auto& text : texts) String(text);

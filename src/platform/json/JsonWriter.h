@@ -18,6 +18,7 @@ class JsonWriter {
   JsonWriter& Key(std::string_view key);
   JsonWriter& String(std::string_view text);
   JsonWriter& Bool(bool value);
+  JsonWriter& Integer(long long value);
   // Every text of the list as an array.
   JsonWriter& Strings(const std::vector<std::string>& texts);
   // A member with a text value, the commonest case.

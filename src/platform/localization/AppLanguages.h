@@ -10,16 +10,17 @@
 namespace Platform::Localization {
 
 struct AppLanguage {
-  std::string_view name;  // English name: "Russian", ...
-  std::string_view code;  // two-letter code: "ru", ...
+  std::string_view name;     // English name: "Russian", ...
+  std::string_view code;     // two-letter code: "ru", ...
+  std::string_view plurals;  // the CLDR plural categories its whole numbers take (PluralRules.h)
 };
 
-inline constexpr std::array<AppLanguage, 6> kAppLanguages{{{"Russian", "ru"},
-                                                           {"English", "en"},
-                                                           {"Turkish", "tr"},
-                                                           {"Portuguese", "pt"},
-                                                           {"Spanish", "es"},
-                                                           {"Indonesian", "id"}}};
+inline constexpr std::array<AppLanguage, 6> kAppLanguages{{{"Russian", "ru", "one few many"},
+                                                           {"English", "en", "one other"},
+                                                           {"Turkish", "tr", "one other"},
+                                                           {"Portuguese", "pt", "one many other"},
+                                                           {"Spanish", "es", "one many other"},
+                                                           {"Indonesian", "id", "other"}}};
 
 std::vector<std::string> AppLanguageNames();
 // The language with this English name or two-letter code, in any case; nullptr for another.

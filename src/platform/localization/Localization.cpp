@@ -1,6 +1,7 @@
 #include "platform/localization/Localization.h"
 
 #include "platform/localization/AppLanguages.h"
+#include "platform/localization/PluralRules.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -111,6 +112,30 @@ std::optional<std::string> Localization::Translate(const std::string& phrase, co
   auto it = lang->second.find(phrase);
   if (it == lang->second.end()) return std::nullopt;
   return it->second;
+}
+
+std::optional<std::string> Localization::TranslateCount(const std::string& phrase, std::uint64_t count) const {
+  return TranslateCount(phrase, count, current_);
+}
+
+std::optional<std::string> Localization::TranslateCount(const std::string& phrase, std::uint64_t count,
+                                                        const std::string& language) const {
+  const AppLanguage* known = FindAppLanguage(language);
+  const std::string category(PluralCategory(known ? known->code : std::string_view(), count));
+  for (const std::string& name : {phrase + "_" + category, phrase + "_other", phrase}) {
+    if (auto text = Translate(name, language)) return text;
+  }
+  return std::nullopt;
+}
+
+bool Localization::HasPhrase(const std::string& phrase, const std::string& language) const {
+  if (Translate(phrase, language)) return true;
+  const auto& phrases = Phrases(language);
+  const std::string prefix = phrase + "_";
+  for (const char* category : {"one", "few", "many", "other"}) {
+    if (phrases.count(prefix + category)) return true;
+  }
+  return false;
 }
 
 const std::map<std::string, std::string>& Localization::Phrases(const std::string& language) const {

@@ -6,6 +6,7 @@
 // The first language on a fresh install follows the system's language when it is one of
 // the known languages, else English; a language the user picks (SetCurrentLanguage) is kept
 // in the preference store under "language" and restored on the next start.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -43,6 +44,13 @@ class Localization {
 
   std::optional<std::string> Translate(const std::string& phrase) const;
   std::optional<std::string> Translate(const std::string& phrase, const std::string& language) const;
+  // A phrase that shows a count, in the form the count takes in the language (PluralRules.h):
+  // its variant phrase + "_" + category, else phrase + "_other", else the phrase itself.
+  std::optional<std::string> TranslateCount(const std::string& phrase, std::uint64_t count) const;
+  std::optional<std::string> TranslateCount(const std::string& phrase, std::uint64_t count,
+                                            const std::string& language) const;
+  // Whether the language has the phrase, itself or as plural variants.
+  bool HasPhrase(const std::string& phrase, const std::string& language) const;
 
   std::vector<std::string> Languages() const { return order_; }
   bool HasLanguage(const std::string& language) const { return phrases_.count(language) != 0; }

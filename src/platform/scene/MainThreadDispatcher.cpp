@@ -20,9 +20,11 @@ struct DispatcherState {
   std::function<void()> wakeup;
 };
 
+// Never destroyed: a worker may still post (a Java VM start finishing, say) while the process
+// exits and destroys its statics; its action then waits in a queue nobody runs.
 DispatcherState& State() {
-  static DispatcherState state;
-  return state;
+  static auto* state = new DispatcherState;
+  return *state;
 }
 
 }  // namespace

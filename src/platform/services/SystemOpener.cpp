@@ -134,13 +134,19 @@ DesktopOpener::Handoff DesktopOpener::HandOff(const std::string& path) const {
   return {choice.handler, {}};
 }
 
-void DesktopOpener::OpenUrl(const std::string& url) {
+void DesktopOpener::OpenUrl(const std::string& url, FailureCallback onFailure) {
   if (!IsAllowedUrl(url)) {
     Log::Warning("Opener: refused an address that is not http, https or mailto: " + url);
+    Fail(onFailure, "the system opener refused an address that is not http, https or mailto");
     return;
   }
   Log::Info("Opener: opening " + url);
-  SpawnXdgOpen(url);
+  SpawnXdgOpen(url, std::move(onFailure));
+}
+
+void RecordingOpener::OpenUrl(const std::string& url, FailureCallback onFailure) {
+  opened_.push_back({Opened::Kind::Url, url});
+  if (!failUrls_.empty()) Fail(onFailure, failUrls_);
 }
 
 void RecordingOpener::OpenFile(const std::string& path, FailureCallback onFailure) {

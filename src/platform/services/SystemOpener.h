@@ -22,8 +22,10 @@ class ISystemOpener {
   // opener cannot, `onFailure` (if given) hears why, once.
   virtual void OpenFile(const std::string& path, FailureCallback onFailure) = 0;
   void OpenFile(const std::string& path) { OpenFile(path, nullptr); }
-  // Opens a web address in the browser, or a mailto: address in the mail app.
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Opens a web address in the browser, or a mailto: address in the mail app. When the opener
+  // cannot, `onFailure` (if given) hears why, once.
+  virtual void OpenUrl(const std::string& url, FailureCallback onFailure) = 0;
+  void OpenUrl(const std::string& url) { OpenUrl(url, nullptr); }
 };
 
 class SystemOpener {
@@ -50,8 +52,9 @@ class DesktopOpener final : public ISystemOpener {
   explicit DesktopOpener(std::shared_ptr<const IFileHandlerChooser> chooser = std::make_shared<DesktopHandlerChooser>())
       : chooser_(std::move(chooser)) {}
   using ISystemOpener::OpenFile;
+  using ISystemOpener::OpenUrl;
   void OpenFile(const std::string& path, FailureCallback onFailure) override;
-  void OpenUrl(const std::string& url) override;
+  void OpenUrl(const std::string& url, FailureCallback onFailure) override;
   // Chooses the file's handler and starts it, on the calling thread (the command line's open);
   // logs the hand-off, not its failure.
   Handoff HandOff(const std::string& path) const;
@@ -67,17 +70,21 @@ class RecordingOpener final : public ISystemOpener {
     std::string target;
   };
   using ISystemOpener::OpenFile;
+  using ISystemOpener::OpenUrl;
   // Records the file; fails it at once when told to (FailFiles).
   void OpenFile(const std::string& path, FailureCallback onFailure) override;
   // From now on every file fails with this reason (empty: none fails).
   void FailFiles(std::string reason) { failFiles_ = std::move(reason); }
-  void OpenUrl(const std::string& url) override { opened_.push_back({Opened::Kind::Url, url}); }
+  // Records the address; fails it at once when told to (FailUrls).
+  void OpenUrl(const std::string& url, FailureCallback onFailure) override;
+  void FailUrls(std::string reason) { failUrls_ = std::move(reason); }
   std::vector<std::string> Files() const;
   std::vector<std::string> Urls() const;
 
  private:
   std::vector<Opened> opened_;
   std::string failFiles_;
+  std::string failUrls_;
 };
 
 }  // namespace Platform

@@ -79,6 +79,12 @@ void WindowsManager::ShowUniversalText(const std::string& text) {
   message.ShowScreenDirectly();
 }
 
+void WindowsManager::ShowUniversalTextWithDetails(const std::string& text, const std::string& details) {
+  auto& message = *universalMessageController;
+  message.SetMessageWithDetails(text, details);
+  message.ShowScreenDirectly();
+}
+
 void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                                            Action onNo) {
   auto& message = *universalMessageController;
@@ -124,6 +130,13 @@ void WindowsManager::HideAppDescriptionScreen() {
 void WindowsManager::ShowConsentPage(Action callback) {
   auto& consent = *consentScreenController;
   consent.SetOnConsentClose(std::move(callback));
+  consent.ShowScreen(true);
+}
+
+void WindowsManager::ShowConsentSettings() {
+  auto& consent = *consentScreenController;
+  consent.SetOnConsentClose(nullptr);  // the start's continuation ran with the first answer
+  consent.OpenSettings();
   consent.ShowScreen(true);
 }
 
@@ -272,9 +285,9 @@ bool WindowsManager::BackOnPopup() {
     HideWatchAdPopup();
     return true;
   }
-  // The consent page waits for an answer; back only leaves its settings.
+  // The first time the consent page waits for an answer; opened again, back closes it.
   if (up(consentScreenController)) {
-    consentScreenController->BackFromSettings();
+    consentScreenController->OnBackKey();
     return true;
   }
   return false;

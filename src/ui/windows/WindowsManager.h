@@ -67,6 +67,8 @@ class WindowsManager : public Platform::Component, public Locator::Interfaces::I
   void HideAppDescriptionScreen() override;
   void ShowConsentPage(Action callback) override;
   void HideConsentPage() override;
+  void ShowConsentSettings() override;
+  void ShowUniversalTextWithDetails(const std::string& text, const std::string& details) override;
   void ShowPolicyScreen(Action callback) override;
   void HidePolicyScreen(bool withCallback) override;
   void ShowStartMenu() override;

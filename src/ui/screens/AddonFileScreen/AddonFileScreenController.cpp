@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "core/AppCore.h"
+#include "install/InstallerUnreachable.h"
 #include "install/MinecraftPlugin.h"
+#include "localization/RefusalText.h"
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
@@ -29,17 +32,11 @@ void SetActive(Platform::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// The plugin's own words may hold markup characters; shown as they are.
-std::string Plain(const std::string& text) {
-  std::string plain;
-  for (char c : text) {
-    if (c == '<') {
-      plain += "\xE2\x80\xB9";  // a look-alike, so no tag is read into a file's name
-    } else {
-      plain += c;
-    }
-  }
-  return plain;
+// Names from the file may hold markup characters; shown as they are.
+std::string Plain(const std::string& text) { return PlainForMarkup(text); }
+
+Refusal Unavailable() {
+  return Refusal::Of("installer_unavailable", "the add-on installer is not available");
 }
 
 }  // namespace
@@ -51,10 +48,16 @@ void AddonFileScreenController::OnCreate() {
 
 void AddonFileScreenController::SubscribeListeners() {
   if (!currentView) return;
+  if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
+  if (auto* caption = currentView->DetailsCaption()) {
+    caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
+  }
   listeners.Add(OnClickOf(currentView->InstallButton(), [this] { OnInstallClick(); }));
   listeners.Add(OnClickOf(currentView->CancelButton(), [this] { OnCancelClick(); }));
   listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldClick(); }));
+  listeners.Add(OnClickOf(currentView->CheckDetailsButton(), [this] { OnCheckDetailsClick(); }));
   listeners.Add(OnClickOf(currentView->BackButton(), [this] { OnCancelClick(); }));
+  listeners.Add(OnClickOf(currentView->DetailsButton(), [this] { OnDetailsClick(); }));
   listeners.Add(Platform::Localization::Localization::Instance().LanguageChanged().AddListener([this] { Render(); }));
   Render();
 }
@@ -68,8 +71,10 @@ void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
     return;
   }
   file = std::filesystem::absolute(addonFile).lexically_normal();
-  plan = ImportPlan::Refusal(file.filename().string(), "");
+  plan = ImportPlan::Refused(file.filename().string(), {});
+  check = {};
   failure.reset();
+  detailsShown = false;
   state = State::Reading;
   ++opening;
   ShowScreen(false);
@@ -82,7 +87,7 @@ void AddonFileScreenController::AskForPlan() {
   auto* plugin = MinecraftPlugin::Instance();
   if (!plugin) {
     Platform::Log::Error("AddonFile: no add-on installer to ask about " + file.string());
-    return OnPlan(ImportPlan::Refusal(file.filename().string(), "the add-on installer is not available"));
+    return OnPlan(ImportPlan::Refused(file.filename().string(), Unavailable()));
   }
   Platform::Ref<AddonFileScreenController> self(this);
   const int thisOpening = opening;
@@ -96,8 +101,33 @@ void AddonFileScreenController::OnPlan(const ImportPlan& answer) {
   // A plan asked for after the install tells what the game holds now; the answer stays shown.
   if (state == State::Answered) return Render();
   state = State::Planned;
-  if (plan.outcome == ImportPlan::Outcome::Refused) Platform::Log::Info("AddonFile: it would be refused: " + plan.reason);
+  if (plan.outcome == ImportPlan::Outcome::Refused) {
+    Platform::Log::Info("AddonFile: it would be refused (" + plan.refusal.code + "): " + plan.refusal.message);
+  }
   Render();
+  // A file that could not be read has nothing more to check.
+  if (!plan.pieces.empty()) AskForCheck();
+}
+
+void AddonFileScreenController::AskForCheck() {
+  auto* plugin = MinecraftPlugin::Instance();
+  if (!plugin) return;
+  Platform::Ref<AddonFileScreenController> self(this);
+  const int thisOpening = opening;
+  plugin->CheckMod(file.string(), [self, thisOpening](const AddonCheckReport& report) {
+    if (!self || self->opening != thisOpening) return;
+    if (report.FoundAnything()) {
+      Platform::Log::Info("AddonFile: the check found " + std::to_string(report.findings.size()) + " things the game would show broken");
+    }
+    self->check = report;
+    self->Render();
+  });
+}
+
+void AddonFileScreenController::OnCheckDetailsClick() {
+  if (!check.FoundAnything()) return;
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowUniversalText(InstallScreen::CheckDetailsText(check));
 }
 
 void AddonFileScreenController::OnInstallClick() {
@@ -117,7 +147,7 @@ void AddonFileScreenController::Install() {
   saving.ShowScreen(true);
   saving.Animate();
   auto* plugin = MinecraftPlugin::Instance();
-  if (!plugin) return OnAnswer("the add-on installer is not available");
+  if (!plugin) return OnAnswer(Unavailable());
   Platform::Ref<AddonFileScreenController> self(this);
   const int thisOpening = opening;
   try {
@@ -126,17 +156,17 @@ void AddonFileScreenController::Install() {
           if (self && self->opening == thisOpening) self->OnAnswer(std::nullopt);
         },
         [self, thisOpening](const std::string& error) {
-          if (self && self->opening == thisOpening) self->OnAnswer(error);
+          if (self && self->opening == thisOpening) self->OnAnswer(Refusal::FromReport(error));
         });
   } catch (const std::exception& error) {
     // The plugin could not be reached at all: say so here rather than leave the popup up.
     Platform::Log::Error(std::string("AddonFile: the add-on installer cannot be reached: ") + error.what());
-    return OnAnswer(error.what());
+    return OnAnswer(InstallerUnreachable("installer_unavailable", error.what()));
   }
   plugin->ApplyFile(file.string(), file.stem().string());
 }
 
-void AddonFileScreenController::OnAnswer(std::optional<std::string> error) {
+void AddonFileScreenController::OnAnswer(std::optional<Refusal> error) {
   // The catalogue's installs report to the core again.
   if (auto* core = Core::AppCore::Instance()) core->RegisterWithPlugin();
   if (auto* saving = savingPopup.Get()) {
@@ -146,7 +176,7 @@ void AddonFileScreenController::OnAnswer(std::optional<std::string> error) {
   failure = std::move(error);
   state = State::Answered;
   if (failure) {
-    Platform::Log::Info("AddonFile: not installed: " + *failure);
+    Platform::Log::Info("AddonFile: not installed: " + failure->message);
   } else {
     Platform::Log::Info("AddonFile: installed " + file.filename().string());
   }
@@ -174,6 +204,18 @@ std::vector<std::string> AddonFileScreenController::PacksInTheGame() const {
   return packs;
 }
 
+void AddonFileScreenController::OnDetailsClick() {
+  Need(soundsManager).PlayClick();
+  detailsShown = !detailsShown;
+  Render();
+}
+
+const Refusal* AddonFileScreenController::ShownRefusal() const {
+  if (state == State::Answered) return failure ? &*failure : nullptr;
+  if (state == State::Planned && plan.outcome == ImportPlan::Outcome::Refused) return &plan.refusal;
+  return nullptr;
+}
+
 void AddonFileScreenController::OnCancelClick() {
   if (state == State::Installing) return;  // the saving popup covers the screen meanwhile
   Need(soundsManager).PlayClick();
@@ -188,20 +230,23 @@ void AddonFileScreenController::OnCancelClick() {
   }
 }
 
+// A refusal in the player's words; the plugin's own, small, once "Details" is open.
 std::string AddonFileScreenController::PlanWords() const {
   switch (state) {
     case State::Reading: return Phrase("addon_file_reading");
     case State::Installing: return Phrase("saving");
     case State::Answered:
-      return failure ? Phrase("addon_file_failed") + "\n" + Plain(*failure) : Phrase("addon_file_done");
-    case State::Planned: break;
+      if (!failure) return Phrase("addon_file_done");
+      break;
+    case State::Planned:
+      if (plan.outcome == ImportPlan::Outcome::Install) return Phrase("addon_file_will_install");
+      if (plan.outcome == ImportPlan::Outcome::AlreadyInstalled) return Phrase("addon_file_already_installed");
+      break;
   }
-  switch (plan.outcome) {
-    case ImportPlan::Outcome::Install: return Phrase("addon_file_will_install");
-    case ImportPlan::Outcome::AlreadyInstalled: return Phrase("addon_file_already_installed");
-    case ImportPlan::Outcome::Refused: break;
-  }
-  return Phrase("addon_file_refused") + "\n" + Plain(plan.reason);
+  const Refusal& refusal = *ShownRefusal();
+  std::string words = Phrase(failure ? "addon_file_failed" : "addon_file_refused") + "\n" + RefusalText(refusal);
+  if (detailsShown) words += "\n\n<size=28>" + Plain(refusal.message) + "</size>";
+  return words;
 }
 
 std::string AddonFileScreenController::PieceLines() const {
@@ -223,7 +268,14 @@ void AddonFileScreenController::Render() {
   if (!currentView) return;
   SetText(currentView->NameText(), Plain(file.filename().string()));
   SetText(currentView->PiecesText(), PieceLines());
-  SetText(currentView->PlanText(), PlanWords());
+  std::string words = PlanWords();
+  if (const auto warning = InstallScreen::CheckWarningLine(check); !warning.empty()) words += "\n" + warning;
+  SetText(currentView->PlanText(), words);
+  if (auto* details = currentView->CheckDetailsButton()) details->Object().SetActive(check.FoundAnything());
+  if (auto* details = currentView->DetailsButton()) details->Object().SetActive(ShownRefusal() != nullptr);
+  if (auto* caption = currentView->DetailsCaption()) {
+    caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
+  }
   const bool offered = state != State::Answered && plan.outcome == ImportPlan::Outcome::Install;
   if (auto* install = currentView->InstallButton()) {
     install->Object().SetActive(offered);

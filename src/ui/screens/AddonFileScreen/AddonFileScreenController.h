@@ -2,17 +2,21 @@
 // The screen an add-on file opens on (`loomwing-mods FILE`, the desktop's "Open with"): it asks
 // the installer plugin what importing the file would do and shows the file's name, its pieces
 // and that plan. Install imports the file through the plugin behind the saving popup and then
-// shows the plugin's answer here, success or failure; Install is offered only while the plan
-// says something would be installed, and waits while the game runs on the game folder. After an
-// install that worked the plan is asked for again, so the pieces read as installed, and the
-// file's packs can be turned on in a world (as they can when the file was installed already).
-// Cancel (Close once nothing is left to cancel), the bar's back button and the back key return to
-// the screen it was opened over (the main menu).
+// shows the plugin's answer here, success or failure (a refusal in the player's words, the
+// plugin's own behind "Details"); Install is offered only while the plan says something would be
+// installed, and waits while the game runs on the game folder. After an install that worked the
+// plan is asked for again, so the pieces read as installed, and the file's packs can be turned
+// on in a world (as they can when the file was installed already). Cancel (Close once nothing is
+// left to cancel), the bar's back button and the back key return to the screen it was opened
+// over (the main menu). The file is also checked for what the game would find broken in it: when
+// something is found, a short warning ends the plan, and a tap on the details shows what (a check
+// never stops the install).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "install/AddonCheckReport.h"
 #include "install/ImportPlan.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SubscriptionList.h"
@@ -47,6 +51,8 @@ class AddonFileScreenController : public BaseScreenController {
   // Asks the plugin what importing the file would do now; the answer is shown as it comes.
   void AskForPlan();
   void OnPlan(const ImportPlan& answer);
+  void AskForCheck();
+  void OnCheckDetailsClick();
   void OnInstallClick();
   void Install();
   void OnWorldClick();
@@ -54,7 +60,10 @@ class AddonFileScreenController : public BaseScreenController {
   // in the game; empty before.
   std::vector<std::string> PacksInTheGame() const;
   void OnCancelClick();
-  void OnAnswer(std::optional<std::string> error);
+  void OnAnswer(std::optional<Refusal> error);
+  void OnDetailsClick();
+  // The refusal shown now, if any: the plan's, or the import's.
+  const Refusal* ShownRefusal() const;
   // Fills every text from the state, in the current language.
   void Render();
   std::string PlanWords() const;
@@ -63,12 +72,14 @@ class AddonFileScreenController : public BaseScreenController {
   AddonFileScreenView* currentView = nullptr;
   std::filesystem::path file;
   ImportPlan plan;
-  std::optional<std::string> failure;  // the plugin's message, once it refused the import
-  std::filesystem::path nextFile;       // handed over while an install ran
+  std::optional<Refusal> failure;  // the plugin's refusal of the import, once it answered
+  bool detailsShown = false;
+  std::filesystem::path nextFile;  // handed over while an install ran
   State state = State::Reading;
   // A plan or answer that arrives for an earlier opening is dropped.
   int opening = 0;
   Platform::SubscriptionList listeners;
+  AddonCheckReport check;
 };
 
 }  // namespace LoomwingMods::UI::AddonFileScreen

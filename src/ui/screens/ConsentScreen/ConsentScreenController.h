@@ -1,7 +1,9 @@
 #pragma once
 // The ad consent page: records both networks' answers through the ads manager when the user
-// accepts (or at once when a toggle is switched), then runs the callback the window manager
-// gave it.
+// accepts or declines (or at once when a toggle is switched), then runs the callback the
+// window manager gave it. Accept on the text gives both consents, decline gives neither; in the
+// settings, accept stores what the switches show. The page can be opened again at any time on
+// its settings (OpenSettings), showing the answers in force.
 #include <string>
 
 #include "core/interfaces/Action.h"
@@ -26,6 +28,12 @@ class ConsentScreenController : public BaseScreenController {
   void SetOnConsentClose(Action callback) { onConsentClose = std::move(callback); }
   // From the settings sub-page back to the explanatory text; whether the settings were open.
   bool BackFromSettings();
+  // The settings sub-page with the switches showing the answers in force; for a page opened
+  // again after the first answer.
+  void OpenSettings();
+  // The back key: the first time it only leaves the settings (an answer is awaited); opened
+  // again, it closes the page and keeps the answers in force.
+  void OnBackKey();
 
  protected:
   void OnCreate() override;
@@ -38,11 +46,14 @@ class ConsentScreenController : public BaseScreenController {
   void OnUnityAdsToggleValueChanged(bool isOn);
   void OnSettingsButtonClick();
   void OnAcceptButtonClick();
+  void OnDeclineButtonClick();
+  void Answer(bool admob, bool unity);
   void OnAdmobPolicyButtonClick();
   void OnUnityPolicyButtonClick();
 
   ConsentScreenView* currentView = nullptr;
   Action onConsentClose;
+  bool reopened = false;
   Platform::SubscriptionList listeners;
 };
 

@@ -17,14 +17,25 @@ void ConsentScreenView::ShowConsentText() {
   SetActive(settingsSubPage, false);
 }
 
+void ConsentScreenView::ShowCaptions() {
+  auto show = [](LocalizedRichText* caption, const std::string& phrase) {
+    if (!caption || caption->phraseName == phrase) return;
+    caption->phraseName = phrase;
+    caption->Refresh();
+  };
+  show(settingsButtonText.Get(), showToggles ? closeSettingsPhrase : openSettingsPhrase);
+  show(acceptButtonText.Get(), showToggles ? acceptChoicesPhrase : acceptAllPhrase);
+}
+
+void ConsentScreenView::ShowSettings() {
+  if (!showToggles) ShowToggles();
+}
+
 void ConsentScreenView::ShowToggles() {
   Platform::Log::Info(kShowTogglesLog);
   bool wasShowing = showToggles;
   showToggles = !showToggles;
-  if (auto* caption = settingsButtonText.Get()) {
-    caption->phraseName = showToggles ? closeSettingsPhrase : openSettingsPhrase;
-    caption->Refresh();
-  }
+  ShowCaptions();
   if (wasShowing) {
     SetActive(settingsTextHeader, false);
     ShowConsentText();

@@ -1,6 +1,8 @@
 #pragma once
 // The ad consent page's widgets: the explanatory text, a settings sub-page with one toggle
-// per ad network, the two networks' policy links and the accept button.
+// per ad network, the two networks' policy links, and the decline and accept buttons, alike in
+// size and look. While the settings are open the accept button stores what the toggles show,
+// and its caption says so.
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
@@ -21,6 +23,7 @@ class ConsentScreenView : public BaseScreenView {
   Platform::Ref<Platform::UI::Toggle> unityAdsToggle;
   Platform::Ref<Platform::UI::Button> settingsButton;
   Platform::Ref<Platform::UI::Button> acceptButton;
+  Platform::Ref<Platform::UI::Button> declineButton;
   Platform::Ref<Platform::UI::Button> admobPolicyButton;
   Platform::Ref<Platform::UI::Button> unityPolicyButton;
   Platform::Ref<Platform::SceneObject> mainSubPage;
@@ -31,11 +34,16 @@ class ConsentScreenView : public BaseScreenView {
   Platform::Ref<LocalizedRichText> settingsButtonText;
   std::string openSettingsPhrase = "consent_settings";
   std::string closeSettingsPhrase = "consent_settings_back";
+  // The accept button's caption: accept both, or (in the settings) store the choices shown.
+  Platform::Ref<LocalizedRichText> acceptButtonText;
+  std::string acceptAllPhrase = "consent_accept";
+  std::string acceptChoicesPhrase = "consent_save";
 
   Platform::UI::Toggle* AdmobToggle() const { return admobToggle.Get(); }
   Platform::UI::Toggle* UnityAdsToggle() const { return unityAdsToggle.Get(); }
   Platform::UI::Button* SettingsButton() const { return settingsButton.Get(); }
   Platform::UI::Button* AcceptButton() const { return acceptButton.Get(); }
+  Platform::UI::Button* DeclineButton() const { return declineButton.Get(); }
   Platform::UI::Button* AdmobPolicyButton() const { return admobPolicyButton.Get(); }
   Platform::UI::Button* UnityPolicyButton() const { return unityPolicyButton.Get(); }
   Platform::SceneObject* MainSubPage() const { return mainSubPage.Get(); }
@@ -49,8 +57,12 @@ class ConsentScreenView : public BaseScreenView {
   void ShowConsentText();
   // Switches between the explanatory text and the settings sub-page.
   void ShowToggles();
+  // The settings sub-page, whichever page is shown now.
+  void ShowSettings();
 
  private:
+  void ShowCaptions();
+
   bool showToggles = false;
 };
 

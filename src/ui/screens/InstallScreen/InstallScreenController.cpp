@@ -5,6 +5,7 @@
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
+#include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 
@@ -20,6 +21,7 @@ void InstallScreenController::SubscribeListeners() {
   if (!currentView) return;
   listeners.Add(OnClickOf(currentView->InstallModButton(), [this] { OnInstallAutoButtonClick(); }));
   listeners.Add(OnClickOf(currentView->InstallModManuallyButton(), [this] { OnInstallManuallyButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->CheckDetailsButton(), [this] { OnCheckDetailsClick(); }));
   // The plugin's answer may come while the screen is up: the facts are filled in then.
   if (installedAddons) {
     listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
@@ -36,7 +38,9 @@ void InstallScreenController::UnSubscribeListeners() {
 
 void InstallScreenController::Init(int id) {
   modId = id;
+  check = {};
   ShowFacts();
+  AskForCheck();
   if (auto* name = Need(currentView).ModNameText()) {
     name->phraseName = kNamePhrasePrefix + std::to_string(id + 1);
     name->Refresh();
@@ -46,8 +50,35 @@ void InstallScreenController::Init(int id) {
 // Read from the packaged add-on through the plan of importing it, never from fixed texts.
 void InstallScreenController::ShowFacts() {
   const Core::AddonState unknown;
-  const Core::AddonState& state = installedAddons ? installedAddons->State(modId) : unknown;
-  Need(Need(currentView).VersionsText()).SetText(AddonFactsText(state));
+  std::string text = AddonFactsText(installedAddons ? installedAddons->State(modId) : unknown);
+  if (const auto warning = CheckWarningLine(check); !warning.empty()) text += "\n" + warning;
+  Need(Need(currentView).VersionsText()).SetText(text);
+  if (auto* details = Need(currentView).CheckDetailsButton()) details->Object().SetActive(check.FoundAnything());
+}
+
+// The packaged file is checked as any add-on file would be, against the player's game.
+void InstallScreenController::AskForCheck() {
+  auto* core = Core::AppCore::Instance();
+  if (!core) return;
+  const auto entry = core->GetModDescription(modId);
+  const auto path = MinecraftPlugin::Configuration().packagedAssetsFolder / "addons" / entry.modFileName;
+  const int thisOpening = ++opening;
+  Platform::Ref<InstallScreenController> self(this);
+  MinecraftPlugin::WhenReady([self, thisOpening, path] {
+    auto* plugin = MinecraftPlugin::Existing();
+    if (!self || !plugin || !plugin->IsConnected()) return;
+    plugin->CheckMod(path.string(), [self, thisOpening](const AddonCheckReport& report) {
+      if (!self || self->opening != thisOpening) return;
+      self->check = report;
+      self->ShowFacts();
+    });
+  });
+}
+
+void InstallScreenController::OnCheckDetailsClick() {
+  if (!check.FoundAnything()) return;
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowUniversalText(CheckDetailsText(check));
 }
 
 void InstallScreenController::OnInstallAutoButtonClick() {
@@ -59,9 +90,9 @@ void InstallScreenController::OnInstallAutoButtonClick() {
   windows.ShowInstallModResultScreen();
   auto entry = Need(Core::AppCore::Instance()).GetModDescription(modId);
   Platform::Ref<InstallScreenController> self(this);
-  Need(MinecraftPlugin::Instance()).AddModFromApp(entry.modFileName, [self](const std::string& reason) {
+  Need(MinecraftPlugin::Instance()).AddModFromApp(entry.modFileName, [self](const Refusal& refusal) {
     if (self && self->windowsManager) {
-      self->windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Automatic, reason));
+      self->windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Automatic, refusal));
     }
   });
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The install screen of one add-on: its facts read from the packaged add-on (lowest game
-// version, version, what is inside; filled in when the plugin's answer comes), the automatic
-// install (staged file handed to the system's opener) and the manual one (ManualInstall).
+// version, version, what is inside; filled in when the plugin's answer comes), a short warning
+// when the check of the packaged file finds what the game would show broken (a tap on the facts
+// shows the details), the automatic install (staged file handed to the system's opener) and the
+// manual one (ManualInstall).
 #include <string>
 
 #include "core/InstalledAddons.h"
+#include "install/AddonCheckReport.h"
 #include "platform/scene/Ref.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
 #include "ui/screens/InstallScreen/InstallScreenView.h"
@@ -32,10 +35,15 @@ class InstallScreenController : public InstallScreenBaseController {
   void OnInstallAutoButtonClick();
   void OnInstallManuallyButtonClick();
   void ShowFacts();
+  void AskForCheck();
+  void OnCheckDetailsClick();
 
   InstallScreenView* currentView = nullptr;
   int modId = 0;
   Platform::SubscriptionList listeners;
+  AddonCheckReport check;
+  // A check answered for an earlier opening is dropped.
+  int opening = 0;
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

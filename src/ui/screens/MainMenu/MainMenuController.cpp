@@ -23,6 +23,7 @@ void MainMenuController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->ToModsButton(), [this] { ToModsButtonClick(); }));
   listeners.Add(OnClickOf(currentView->InstructionsButton(), [this] { InstructionsButtonClick(); }));
   listeners.Add(OnClickOf(currentView->PolicyButton(), [this] { PolicyButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->AdSettingsButton(), [this] { AdSettingsButtonClick(); }));
 }
 
 void MainMenuController::UnSubscribeListeners() {
@@ -49,6 +50,11 @@ void MainMenuController::InstructionsButtonClick() {
 void MainMenuController::PolicyButtonClick() {
   Need(soundsManager).PlayClick();
   Need(windowsManager).ShowPolicyScreen(nullptr);
+}
+
+void MainMenuController::AdSettingsButtonClick() {
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowConsentSettings();
 }
 
 }  // namespace LoomwingMods::UI::MainMenu

@@ -1,7 +1,8 @@
 #pragma once
-// The home screen: the sound switch, and the ways to the catalogue, the instructions and the
-// privacy policy. Each time the menu shows, its switch shows the stored sound setting (the sound
-// it controls), whatever state the scene gave it; only the user's change is stored.
+// The home screen: the sound switch, and the ways to the catalogue, the instructions, the
+// privacy policy and the ad consent settings (consent can be changed at any time). Each time the
+// menu shows, its switch shows the stored sound setting (the sound it controls), whatever state
+// the scene gave it; only the user's change is stored.
 #include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/MainMenu/MainMenuView.h"
@@ -14,6 +15,7 @@ class MainMenuController : public BaseScreenControllerWithHeader {
   void ToModsButtonClick();
   void InstructionsButtonClick();
   void PolicyButtonClick();
+  void AdSettingsButtonClick();
 
  protected:
   void OnCreate() override;

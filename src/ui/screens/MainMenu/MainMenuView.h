@@ -1,6 +1,6 @@
 #pragma once
 // The home screen's widgets below the header: the sound switch and the buttons to the
-// catalogue, the instructions and the privacy policy.
+// catalogue, the instructions, the privacy policy and the ad consent settings.
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -15,11 +15,13 @@ class MainMenuView : public BaseScreenViewWithHeader {
   ButtonRef toModsButton;
   ButtonRef instructionsButton;
   ButtonRef policyButton;
+  ButtonRef adSettingsButton;
 
   Platform::UI::Toggle* SoundBtn() const { return soundBtn.Get(); }
   Platform::UI::Button* ToModsButton() const { return toModsButton.Get(); }
   Platform::UI::Button* InstructionsButton() const { return instructionsButton.Get(); }
   Platform::UI::Button* PolicyButton() const { return policyButton.Get(); }
+  Platform::UI::Button* AdSettingsButton() const { return adSettingsButton.Get(); }
 };
 
 }  // namespace LoomwingMods::UI::MainMenu

@@ -3,6 +3,7 @@
 #include "core/DoWithDelayUtil.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
+#include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
@@ -15,6 +16,13 @@
 namespace LoomwingMods::UI::ModSelectionScreen {
 
 namespace {
+
+// Names from the game folder, shown as they are (no markup read into them).
+std::string ListOf(const std::vector<std::string>& names) {
+  std::string list;
+  for (const auto& name : names) list += (list.empty() ? "" : ", ") + PlainForMarkup(name);
+  return list;
+}
 
 MinecraftPlugin& Plugin() {
   MinecraftPlugin* plugin = MinecraftPlugin::Instance();
@@ -34,6 +42,7 @@ void AppDescriptionScreenController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->InstallButton(), [this] { OnInstallButtonClick(); }));
   listeners.Add(OnClickOf(currentView->RemoveButton(), [this] { OnRemoveButtonClick(); }));
   listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->BackButton(), [this] { OnBackButtonClick(); }));
   if (installedAddons) {
     listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
       if (currentView && id == currentView->ModId()) ShowState();
@@ -56,6 +65,13 @@ void AppDescriptionScreenController::ShowState() {
   const bool held = IsInGameFolder(state);
   if (auto* remove = currentView->RemoveButton()) remove->Object().SetActive(held);
   if (auto* world = currentView->WorldButton()) world->Object().SetActive(held);
+  const bool back = held && state.backChange != 0;
+  if (auto* button = currentView->BackButton()) button->Object().SetActive(back);
+  currentView->LeaveRoomForBack(back);
+  if (auto* caption = currentView->BackCaption()) {
+    caption->SetArg(state.backVersion, 0);
+    caption->Refresh();
+  }
 }
 
 std::string AppDescriptionScreenController::ModName() const {
@@ -102,24 +118,71 @@ void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& u
     return;
   }
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    Platform::Log::Warning("add-on not removed: " + answer.reason);
-    Need(windowsManager).ShowUniversalText(PhraseText(kRemoveFailed, {ModName(), answer.reason}));
+    Platform::Log::Warning("add-on not removed: " + answer.refusal.message);
+    const std::string said = PhraseText(kRemoveFailed, {ModName(), RefusalText(answer.refusal)});
+    Need(windowsManager).ShowUniversalTextWithDetails(said, answer.refusal.message);
+  } else if (answer.change != 0) {
+    // What was removed is kept in the game folder's history: the message offers it back.
+    Platform::Ref<AppDescriptionScreenController> self(this);
+    const std::string undone = PhraseText(kUndoDone, {ModName()});
+    Need(windowsManager).ShowUniversalQuestion(PhraseText(kRemoveDone, {ModName()}) + "\n" + PhraseText(kRemoveUndoHint),
+                                               kUndoButton, [self, change = answer.change, undone] {
+                                                 if (self) self->Undo(change, undone);
+                                               });
   } else {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }
   Need(installedAddons.Get()).Refresh();
 }
 
-// Names the worlds that have it on and the packs that need it, as the installer found them.
+void AppDescriptionScreenController::OnBackButtonClick() {
+  Need(soundsManager).PlayClick();
+  const auto& state = Need(installedAddons.Get()).State(Need(currentView).ModId());
+  if (state.backChange == 0) return;
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  const std::string done = PhraseText(kBackDone, {ModName(), state.backVersion});
+  Need(windowsManager).ShowUniversalQuestion(PhraseText(kBackQuestion, {ModName(), state.backVersion}), kBackYes,
+                                             [self, change = state.backChange, done] {
+                                               if (self) self->Undo(change, done);
+                                             });
+}
+
+// Right before the change, as for a removal: the game must not be running on it.
+void AppDescriptionScreenController::Undo(int id, std::string done) {
+  Platform::Ref<AppDescriptionScreenController> self(this);
+  UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, id, done] {
+    if (!self) return;
+    Plugin().Undo(std::to_string(id), false, [self, done](const GameFolderAnswer& answer) {
+      if (!self) return;
+      if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
+        Platform::Log::Warning("change not undone: " + answer.refusal.message);
+        Need(self->windowsManager).ShowUniversalTextWithDetails(PhraseText(kUndoFailed, {RefusalText(answer.refusal)}),
+                                                                answer.refusal.message);
+      } else {
+        Need(self->windowsManager).ShowUniversalText(done);
+      }
+      Need(self->installedAddons.Get()).Refresh();
+    });
+  });
+}
+
+// Names the worlds that have it on and the packs that need it, as the installer found them; the
+// counts choose the words ("the world" for one, "these 3 worlds" for three).
 void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids,
                                                              const GameFolderAnswer& refusal) {
-  std::string worlds;
-  for (const auto& world : refusal.onIn) worlds += (worlds.empty() ? "" : ", ") + world.name;
-  std::string packs;
-  for (const auto& pack : refusal.neededBy) packs += (packs.empty() ? "" : ", ") + pack.name;
+  std::vector<std::string> worlds;
+  for (const auto& world : refusal.onIn) worlds.push_back(world.name);
+  std::vector<std::string> packs;
+  for (const auto& pack : refusal.neededBy) packs.push_back(pack.name);
   std::string question;
-  if (!worlds.empty()) question = PhraseText(kRemoveFromWorlds, {ModName(), worlds});
-  if (!packs.empty()) question += (question.empty() ? "" : "\n") + PhraseText(kRemoveNeededBy, {packs});
+  if (!worlds.empty()) {
+    question =
+        PhraseCountText(kRemoveFromWorlds, worlds.size(), {std::to_string(worlds.size()), ListOf(worlds), ModName()});
+  }
+  if (!packs.empty()) {
+    question += (question.empty() ? "" : "\n") +
+                PhraseCountText(kRemoveNeededBy, packs.size(), {std::to_string(packs.size()), ListOf(packs)});
+  }
   Platform::Ref<AppDescriptionScreenController> self(this);
   Need(windowsManager).ShowDestructiveQuestion(question, kRemoveFromWorldsYes, [self, uuids] {
     if (self) self->Remove(uuids, true);

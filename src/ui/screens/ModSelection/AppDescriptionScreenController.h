@@ -5,7 +5,9 @@
 // the game's worlds (TurnOnInWorld). Removing asks first; when worlds have it on or other
 // packs need it, the installer refuses and names them, and a second question asks whether to
 // remove it all the same, taking it out of those worlds. Cancel at either question changes
-// nothing. The plugin is asked off the main thread; every outcome ends in a message.
+// nothing. Once removed, the message offers to undo the removal. While the game folder's history
+// keeps the version an update replaced, "Back to VERSION" undoes that update, after a question.
+// The plugin is asked off the main thread; every outcome ends in a message.
 #include <string>
 #include <vector>
 
@@ -27,6 +29,14 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   static constexpr const char* kRemoveNeededBy = "remove_needed_by";
   static constexpr const char* kRemoveDone = "remove_done";
   static constexpr const char* kRemoveFailed = "remove_failed";
+  static constexpr const char* kRemoveUndoHint = "remove_undo_hint";
+  static constexpr const char* kUndoButton = "undo_button";
+  static constexpr const char* kUndoDone = "undo_done";
+  static constexpr const char* kUndoFailed = "undo_failed";
+  static constexpr const char* kBackButton = "back_button";
+  static constexpr const char* kBackQuestion = "back_question";
+  static constexpr const char* kBackYes = "back_yes";
+  static constexpr const char* kBackDone = "back_done";
 
   // Scene setting: what the game folder holds; the screen shows its add-on's state, and it is
   // asked again after a removal.
@@ -35,6 +45,7 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void OnInstallButtonClick();
   void OnRemoveButtonClick();
   void OnWorldButtonClick();
+  void OnBackButtonClick();
   void OnCloseEvent() override;
 
  protected:
@@ -51,6 +62,8 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   void Remove(std::vector<std::string> uuids, bool confirmed);
   void OnRemoved(const std::vector<std::string>& uuids, const GameFolderAnswer& answer, bool confirmed);
   void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const GameFolderAnswer& refusal);
+  // Undoes change `id` of the history once the game is closed; `done` is the message of success.
+  void Undo(int id, std::string done);
 
   AppDescriptionScreenView* currentView = nullptr;
   Platform::SubscriptionList listeners;

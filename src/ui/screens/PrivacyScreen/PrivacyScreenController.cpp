@@ -2,6 +2,7 @@
 
 #include "core/DoWithDelayUtil.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
@@ -15,7 +16,10 @@ void PrivacyScreenController::OnCreate() {
 void PrivacyScreenController::Enabled() {
   BaseScreenControllerWithClose::Enabled();
   listeners.Add(OnLanguageChanged().AddListener([this] { OnLanguageChangedEvent(); }));
-  if (currentView) listeners.Add(OnClickOf(currentView->AcceptButton(), [this] { OnAcceptButtonClick(); }));
+  if (currentView) {
+    listeners.Add(OnClickOf(currentView->AcceptButton(), [this] { OnAcceptButtonClick(); }));
+    listeners.Add(OnClickOf(currentView->AdSettingsButton(), [this] { OnAdSettingsButtonClick(); }));
+  }
 }
 
 void PrivacyScreenController::Disabled() {
@@ -31,5 +35,10 @@ void PrivacyScreenController::OnLanguageChangedEvent() {
 }
 
 void PrivacyScreenController::OnAcceptButtonClick() { OnCloseEvent(); }
+
+void PrivacyScreenController::OnAdSettingsButtonClick() {
+  Need(soundsManager).PlayClick();
+  Need(windowsManager).ShowConsentSettings();
+}
 
 }  // namespace LoomwingMods::UI::PrivacyScreen

@@ -1,6 +1,7 @@
 #pragma once
 // The privacy policy screen: keeps the header's default close, lets accept close it the same
-// way, and brings the text back to its top after the language changes.
+// way, brings the text back to its top after the language changes, and opens the ad consent
+// settings again, where consent is changed or withdrawn.
 #include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/PrivacyScreen/PrivacyScreenView.h"
@@ -20,6 +21,7 @@ class PrivacyScreenController : public BaseScreenControllerWithClose {
  private:
   void OnLanguageChangedEvent();
   void OnAcceptButtonClick();
+  void OnAdSettingsButtonClick();
 
   PrivacyScreenView* currentView = nullptr;
   Platform::SubscriptionList listeners;

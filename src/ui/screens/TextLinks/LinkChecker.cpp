@@ -1,9 +1,9 @@
 #include "ui/screens/TextLinks/LinkChecker.h"
 
 #include "platform/scene/Scene.h"
-#include "platform/services/SystemOpener.h"
 #include "platform/ui/Input.h"
 #include "ui/screens/TextLinks/MailLinkForm.h"
+#include "ui/screens/TextLinks/OpenLink.h"
 
 void LinkChecker::OnCreate() { pRichText = GetComponent<Platform::UI::RichTextLabel>(); }
 
@@ -12,5 +12,5 @@ void LinkChecker::OnPointerClick(const Platform::UI::PointerEventData& /*eventDa
   auto link = pRichText->FindLinkAt(Platform::UI::Input::Of(GetScene()).PointerPosition());
   if (!link) return;
   const bool isMail = pRichText->LinkId(*link) == kEmailLinkId;
-  Platform::SystemOpener::Current().OpenUrl(isMail ? MailLinkForm(targetUrl) : targetUrl);
+  LoomwingMods::UI::OpenLink(isMail ? MailLinkForm(targetUrl) : targetUrl);
 }

@@ -1,9 +1,9 @@
 #include "ui/screens/TextLinks/MultipleLinkChecker.h"
 
 #include "platform/scene/Scene.h"
-#include "platform/services/SystemOpener.h"
 #include "platform/ui/Input.h"
 #include "ui/screens/TextLinks/MailLinkForm.h"
+#include "ui/screens/TextLinks/OpenLink.h"
 
 void MultipleLinkChecker::OnCreate() { pRichText = GetComponent<Platform::UI::RichTextLabel>(); }
 
@@ -13,8 +13,7 @@ void MultipleLinkChecker::OnPointerClick(const Platform::UI::PointerEventData& /
   if (!link) return;
   const LinkDescription* entry = FindLink(pRichText->LinkId(*link));
   if (!entry) return;
-  Platform::SystemOpener::Current().OpenUrl(entry->type == Type::Email ? MailLinkForm(entry->targetUrl)
-                                                                        : entry->targetUrl);
+  LoomwingMods::UI::OpenLink(entry->type == Type::Email ? MailLinkForm(entry->targetUrl) : entry->targetUrl);
 }
 
 const MultipleLinkChecker::LinkDescription* MultipleLinkChecker::FindLink(const std::string& linkId) const {

@@ -1,5 +1,6 @@
 #include "ui/screens/UniversalMessage/UniversalMessageController.h"
 
+#include "localization/RefusalText.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
@@ -12,12 +13,27 @@ void UniversalMessageController::OnCreate() {
   currentView = ReportWrongView(ViewAs<UniversalMessageView>(), *this);
 }
 
-void UniversalMessageController::SetMessage(const std::string& text) {
+void UniversalMessageController::SetMessage(const std::string& message) {
   onYes = nullptr;
   onNo = nullptr;
+  messageText = message;
+  messageDetails.clear();
+  detailsShown = false;
   ShowButtons(kOkPhrase, false, false);
+  ShowText();
+}
+
+void UniversalMessageController::SetMessageWithDetails(const std::string& message, const std::string& more) {
+  SetMessage(message);
+  messageDetails = more;
+  ShowButtons(kOkPhrase, true, false, kDetailsPhrase);
+}
+
+void UniversalMessageController::ShowText() {
   if (!currentView || !currentView->MessageText()) return;
-  currentView->MessageText()->SetText(text);
+  std::string shown = messageText;
+  if (detailsShown) shown += "\n\n<size=28>" + PlainForMarkup(messageDetails) + "</size>";
+  currentView->MessageText()->SetText(shown);
 }
 
 void UniversalMessageController::SetQuestion(const std::string& text, const std::string& yesPhrase, Action yes,
@@ -28,7 +44,8 @@ void UniversalMessageController::SetQuestion(const std::string& text, const std:
   ShowButtons(yesPhrase, true, destructive);
 }
 
-void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive) {
+void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool withNo, bool destructive,
+                                             const std::string& noPhrase) {
   if (!currentView) return;
   if (auto* background = currentView->YesBackground()) {
     const std::string& sprite = destructive ? currentView->DestructiveSprite() : currentView->GoSprite();
@@ -37,6 +54,10 @@ void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool 
   }
   if (auto* caption = currentView->YesCaption(); caption && caption->phraseName != yesPhrase) {
     caption->phraseName = yesPhrase;
+    caption->Refresh();
+  }
+  if (auto* caption = currentView->NoCaption(); caption && caption->phraseName != noPhrase) {
+    caption->phraseName = noPhrase;
     caption->Refresh();
   }
   if (auto* no = currentView->NoButton()) no->Object().SetActive(withNo);
@@ -71,7 +92,16 @@ void UniversalMessageController::OnYesButtonClick() {
 
 void UniversalMessageController::OnNoButtonClick() {
   Need(soundsManager).PlayClick();
-  Answer(onNo);
+  if (messageDetails.empty()) {
+    Answer(onNo);
+    return;
+  }
+  detailsShown = !detailsShown;
+  ShowText();
+  if (auto* caption = currentView ? currentView->NoCaption() : nullptr) {
+    caption->phraseName = detailsShown ? kHideDetailsPhrase : kDetailsPhrase;
+    caption->Refresh();
+  }
 }
 
 void UniversalMessageController::Answer(Action& chosen) {

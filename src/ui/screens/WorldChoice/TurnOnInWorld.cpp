@@ -8,6 +8,7 @@
 #include "core/InstalledAddons.h"
 #include "install/MinecraftPlugin.h"
 #include "localization/PhraseText.h"
+#include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 
@@ -20,6 +21,9 @@ MinecraftPlugin& Plugin() {
   if (!plugin) throw std::runtime_error("TurnOnInWorld: the add-on installer is gone");
   return *plugin;
 }
+
+// A name from the game folder or a file, shown as it is (no markup read into it).
+std::string Plain(const std::string& name) { return PlainForMarkup(name); }
 
 }  // namespace
 
@@ -41,7 +45,7 @@ void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWin
 void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, std::string fileName,
                           std::vector<std::string> packUuids) {
   TurnOnInWorld(
-      screen, windows, [fileName = std::move(fileName)] { return fileName; },
+      screen, windows, [fileName = std::move(fileName)] { return Plain(fileName); },
       [packUuids = std::move(packUuids)] { return packUuids; })
       .Begin();
 }
@@ -54,7 +58,9 @@ void TurnOnInWorld::Begin() const {
 
 void TurnOnInWorld::ChooseWorld(const GameFolderAnswer& answer) const {
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    Tell(answer, "");
+    Platform::Log::Warning("the game's worlds could not be listed: " + answer.refusal.message);
+    windows->ShowUniversalTextWithDetails(PhraseText(kListFailedPhrase, {RefusalText(answer.refusal)}),
+                                          answer.refusal.message);
     return;
   }
   std::vector<std::string> names;
@@ -80,7 +86,7 @@ void TurnOnInWorld::Chosen(const GameWorldEntry& world) const {
     TurnOn(world);
     return;
   }
-  windows->ShowDestructiveQuestion(PhraseText(kTurnOffQuestion, {addonName(), world.name}), kTurnOffYes,
+  windows->ShowDestructiveQuestion(PhraseText(kTurnOffQuestion, {addonName(), Plain(world.name)}), kTurnOffYes,
                                    [steps = *this, world] {
                                      if (steps.screen) steps.TurnOff(world, false);
                                    });
@@ -106,35 +112,42 @@ void TurnOnInWorld::TurnOff(const GameWorldEntry& world, bool force) const {
   });
 }
 
+// The count of packs that need it chooses the words ("another pack" for one).
 void TurnOnInWorld::TellOff(const GameFolderAnswer& answer, const GameWorldEntry& world, bool forced) const {
   if (answer.outcome == GameFolderAnswer::Outcome::Refused && answer.Needed() && !forced) {
     std::string needing;
-    for (const auto& pack : answer.neededBy) needing += (needing.empty() ? "" : ", ") + pack.name;
-    windows->ShowDestructiveQuestion(PhraseText(kNeededByPhrase, {world.name, needing}), kNeededByYes,
-                                     [steps = *this, world] {
-                                       if (steps.screen) steps.TurnOff(world, true);
-                                     });
+    for (const auto& pack : answer.neededBy) needing += (needing.empty() ? "" : ", ") + Plain(pack.name);
+    const auto count = answer.neededBy.size();
+    windows->ShowDestructiveQuestion(
+        PhraseCountText(kNeededByPhrase, count, {std::to_string(count), Plain(world.name), needing}), kNeededByYes,
+        [steps = *this, world] {
+          if (steps.screen) steps.TurnOff(world, true);
+        });
     return;
   }
   if (answer.outcome == GameFolderAnswer::Outcome::Refused) {
-    Platform::Log::Warning("add-on not turned off in a world: " + answer.reason);
-    windows->ShowUniversalText(PhraseText(kOffFailedPhrase, {addonName(), world.name, answer.reason}));
+    Platform::Log::Warning("add-on not turned off in a world: " + answer.refusal.message);
+    windows->ShowUniversalTextWithDetails(
+        PhraseText(kOffFailedPhrase, {addonName(), Plain(world.name), RefusalText(answer.refusal)}),
+        answer.refusal.message);
     return;
   }
-  windows->ShowUniversalText(PhraseText(kOffPhrase, {addonName(), world.name}));
+  windows->ShowUniversalText(PhraseText(kOffPhrase, {addonName(), Plain(world.name)}));
 }
 
 void TurnOnInWorld::Tell(const GameFolderAnswer& answer, const std::string& worldName) const {
   switch (answer.outcome) {
     case GameFolderAnswer::Outcome::Done:
-      windows->ShowUniversalText(PhraseText(kDonePhrase, {addonName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kDonePhrase, {addonName(), Plain(worldName)}));
       break;
     case GameFolderAnswer::Outcome::Unchanged:
-      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {addonName(), worldName}));
+      windows->ShowUniversalText(PhraseText(kAlreadyPhrase, {addonName(), Plain(worldName)}));
       break;
     case GameFolderAnswer::Outcome::Refused:
-      Platform::Log::Warning("add-on not turned on in a world: " + answer.reason);
-      windows->ShowUniversalText(PhraseText(kFailedPhrase, {addonName(), worldName, answer.reason}));
+      Platform::Log::Warning("add-on not turned on in a world: " + answer.refusal.message);
+      windows->ShowUniversalTextWithDetails(
+          PhraseText(kFailedPhrase, {addonName(), Plain(worldName), RefusalText(answer.refusal)}),
+          answer.refusal.message);
       break;
   }
 }

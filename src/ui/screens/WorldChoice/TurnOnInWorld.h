@@ -27,6 +27,7 @@ class TurnOnInWorld {
   static constexpr const char* kDonePhrase = "world_enabled";
   static constexpr const char* kAlreadyPhrase = "world_already";
   static constexpr const char* kFailedPhrase = "world_failed";
+  static constexpr const char* kListFailedPhrase = "worlds_list_failed";
   static constexpr const char* kOnPhrase = "world_is_on";
   static constexpr const char* kTurnOffQuestion = "world_turn_off_question";
   static constexpr const char* kTurnOffYes = "world_turn_off_yes";

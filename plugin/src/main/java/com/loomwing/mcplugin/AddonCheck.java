@@ -30,6 +30,7 @@ final class AddonCheck {
 
     private final GameFacts game;
     private final Set<String> acceptedRepeats = new HashSet<>();
+    private boolean repeatsReported = true;
 
     AddonCheck(GameFacts game) {
         this.game = game;
@@ -44,18 +45,27 @@ final class AddonCheck {
         return this;
     }
 
+    /**
+     * Recipes that make what the game makes already are left alone: a second way to make something
+     * is a choice of the add-on's maker, not something the game finds broken.
+     */
+    AddonCheck withoutRepeatedResults() {
+        repeatsReported = false;
+        return this;
+    }
+
     /** The packs of an add-on file (.mcpack, .mcaddon), read from its archive without unpacking it. */
     List<CheckFinding> checkArchive(Path file) throws ImportException, IOException {
         ExtractionBudget budget = new ExtractionBudget(ImportLimits.defaults(), Files.size(file));
         String label = file.getFileName().toString();
-        try (ArchiveIndex index = ArchiveIndex.ofFile(file, label, budget)) {
+        try (ArchiveIndex index = ArchiveIndex.ofFile(file, label, budget).keepingContent()) {
             return check(packFolders(new ArchivedFolder(index, index.root), label));
         }
     }
 
     /**
      * The pack folders under {@code folder}: the folder itself, or its pack folders up to two levels
-     * down. Archives inside are not opened (so the folder needs no staging area).
+     * down. Archives inside an unpacked folder are not opened (so the folder needs no staging area).
      */
     List<CheckFinding> checkFolder(Path folder) throws ImportException {
         return check(packFolders(new UnpackedFolder(folder, null, null), folder.getFileName().toString()));
@@ -63,19 +73,27 @@ final class AddonCheck {
 
     /** Each pack's label (as findings name it) to its folder; the packs of one add-on are checked together. */
     List<CheckFinding> check(Map<String, AddonFolder> packs) {
-        PackContent content = PackContent.read(packs);
+        return check(PackContent.read(packs));
+    }
+
+    /** What the packs of one add-on hold, read already. */
+    List<CheckFinding> check(PackContent content) {
         List<CheckFinding> findings = new ArrayList<>(content.unreadable);
         new Run(content, findings).all();
         return findings;
     }
 
-    private static Map<String, AddonFolder> packFolders(AddonFolder root, String label) throws ImportException {
+    /**
+     * Each pack's label to its folder: the folder itself, or its pack folders up to two levels down,
+     * and those of the archives inside an archive (an .mcaddon of .mcpack files), as the import finds them.
+     */
+    static Map<String, AddonFolder> packFolders(AddonFolder root, String label) throws ImportException {
         Map<String, AddonFolder> packs = new TreeMap<>();
-        addPacks(root, label, 0, packs);
+        addPacks(root, label, 0, 1, packs);
         return packs;
     }
 
-    private static void addPacks(AddonFolder folder, String label, int depth, Map<String, AddonFolder> packs)
+    private static void addPacks(AddonFolder folder, String label, int depth, int archiveDepth, Map<String, AddonFolder> packs)
         throws ImportException {
         if (folder.hasFile(ManifestReader.FILE_NAME)) {
             packs.put(label, folder);
@@ -83,9 +101,54 @@ final class AddonCheck {
         }
         if (depth < ContentScanner.MAX_FOLDER_DEPTH) {
             for (String name : folder.folderNames()) {
-                addPacks(folder.folder(name), depth == 0 ? name : label + "/" + name, depth + 1, packs);
+                addPacks(folder.folder(name), depth == 0 ? name : label + "/" + name, depth + 1, archiveDepth, packs);
             }
         }
+        if (folder.path() != null || archiveDepth >= ImportLimits.DEFAULT_MAX_DEPTH) {
+            return;
+        }
+        for (String name : folder.fileNames()) {
+            if (AddonType.ofNestedFile(name) != null && AddonType.ofNestedFile(name) != AddonType.WORLD) {
+                String inner = depth == 0 ? name : label + "/" + name;
+                addPacks(folder.openArchive(name, inner), inner, 0, archiveDepth + 1, packs);
+            }
+        }
+    }
+
+    /** Item names in a recipe part: "name", {"item": name}, or lists and maps of those. Tags and unlock contexts are not items. */
+    static void itemsNamed(Object part, Set<String> into) {
+        if (part instanceof String) {
+            into.add(itemOf((String) part));
+        } else if (part instanceof List) {
+            for (Object inner : PackContent.listOrEmpty(part)) {
+                itemsNamed(inner, into);
+            }
+        } else if (part instanceof Map) {
+            Map<String, Object> map = PackContent.mapOrEmpty(part);
+            if (map.get("item") instanceof String) {
+                into.add(itemOf((String) map.get("item")));
+            } else if (!map.containsKey("tag") && !map.containsKey("context")) {
+                for (Object inner : map.values()) {
+                    itemsNamed(inner, into);
+                }
+            }
+        }
+    }
+
+    /** Every item a recipe names into {@code used}, those it makes into {@code results} too. */
+    static void recipeItems(Map<String, Object> recipe, Set<String> used, Set<String> results) {
+        for (String part : new String[] {"key", "ingredients", "input", "unlock"}) {
+            itemsNamed(recipe.get(part), used);
+        }
+        itemsNamed(recipe.get("result"), results);
+        itemsNamed(recipe.get("output"), results);
+        used.addAll(results);
+    }
+
+    /** "namespace:item:data" names the item "namespace:item". */
+    static String itemOf(String text) {
+        String[] parts = text.split(":");
+        return parts.length > 2 ? parts[0] + ":" + parts[1] : text;
     }
 
     /** One check of one add-on. */
@@ -132,7 +195,7 @@ final class AddonCheck {
         private void checkClientEntity(PackContent.ClientEntity c) {
             String who = c.identifier;
             for (String geometry : c.geometry.values()) {
-                if (!pack.geometries.containsKey(geometry) && game.geometryTextureSize(geometry) == null) {
+                if (!pack.geometries.containsKey(geometry) && !game.hasGeometry(geometry)) {
                     report(c.file, who + " names geometry " + geometry + ", which neither the add-on nor " + game.describe() + " has");
                 }
             }
@@ -151,9 +214,12 @@ final class AddonCheck {
                     report(c.file, who + " names render controller " + controller + ", which neither the add-on nor " + game.describe() + " has");
                 }
             }
-            checkTextureSizes(c);
             Set<String> played = playedAnimations(c);
             playedBy.put(c, played);
+            if (gameOwn(who)) {
+                return;
+            }
+            checkTextureSizes(c);
             checkSetup(c, played);
             checkOwnAnimationBones(c, played);
             checkNames(c);
@@ -180,12 +246,40 @@ final class AddonCheck {
 
         private int[] declaredSize(String geometry) {
             PackContent.Geometry own = pack.geometries.get(geometry);
+            for (int depth = 0; own != null && !own.sizeDeclared && own.parent != null && depth < 8; depth++) {
+                PackContent.Geometry parent = pack.geometries.get(own.parent);
+                if (parent == null) {
+                    int[] inherited = game.geometryTextureSize(own.parent);
+                    return inherited != null ? inherited : own.textureSize;
+                }
+                own = parent;
+            }
             return own != null ? own.textureSize : game.geometryTextureSize(geometry);
         }
 
+        /** Its own bones and those of what it builds on; null when a geometry on the way is unknown. */
         private Set<String> bonesOf(String geometry) {
-            PackContent.Geometry own = pack.geometries.get(geometry);
-            return own != null ? own.bones : game.geometryBones(geometry);
+            Set<String> bones = new HashSet<>();
+            String at = geometry;
+            for (int depth = 0; at != null && depth < 8; depth++) {
+                PackContent.Geometry own = pack.geometries.get(at);
+                Set<String> of = own != null ? own.bones : game.geometryBones(at);
+                if (of == null) {
+                    return null;
+                }
+                bones.addAll(of);
+                at = own != null ? own.parent : null;
+            }
+            return bones;
+        }
+
+        /**
+         * The game's own entities (in its namespace, as a pack overriding one of them names it)
+         * do what the game's own packs do with them: only their names are checked, not the habits
+         * the checks below look for in an add-on's own mobs.
+         */
+        private boolean gameOwn(String identifier) {
+            return identifier != null && identifier.startsWith("minecraft:");
         }
 
         /** The animations (full names) the entity plays, through its own and the game's controllers. */
@@ -204,6 +298,9 @@ final class AddonCheck {
                     continue;
                 }
                 String name = c.animations.get(shortName);
+                if (name == null && gameOwn(c.identifier)) {
+                    continue;
+                }
                 if (name == null) {
                     report(from == null ? c.file : pack.controllers.get(from).file, (from == null ? c.identifier + " plays '"
                            : "controller " + from + " plays '") + shortName + "', which " + c.identifier
@@ -302,9 +399,11 @@ final class AddonCheck {
                     }
                 }
             }
-            checkSitting(e);
-            checkRideableFlyer(e);
-            checkEventGroups(e);
+            if (!gameOwn(e.identifier)) {
+                checkSitting(e);
+                checkRideableFlyer(e);
+                checkEventGroups(e);
+            }
         }
 
         private boolean anywhere(PackContent.Entity e, String component) {
@@ -460,20 +559,16 @@ final class AddonCheck {
                 Map<String, Object> recipe = PackContent.mapOrEmpty(entry.getValue());
                 Object id = PackContent.mapOrEmpty(recipe.get("description")).get("identifier");
                 Set<String> used = new LinkedHashSet<>();
-                itemsNamed(recipe.get("key"), used);
-                itemsNamed(recipe.get("ingredients"), used);
-                itemsNamed(recipe.get("input"), used);
-                itemsNamed(recipe.get("unlock"), used);
                 Set<String> results = new LinkedHashSet<>();
-                itemsNamed(recipe.get("result"), results);
-                itemsNamed(recipe.get("output"), results);
-                used.addAll(results);
+                recipeItems(recipe, used, results);
                 for (String item : used) {
                     if (!hasItem(item)) {
                         report(file.file, "uses " + item + ", an item neither the add-on nor " + game.describe() + " has");
                     }
                 }
-                if (acceptedRepeats.contains(String.valueOf(id))) {
+                // a recipe of the game's own identifier replaces it: no second way to make the same
+                if (!repeatsReported || acceptedRepeats.contains(String.valueOf(id))
+                    || (id instanceof String && game.hasRecipe((String) id))) {
                     continue;
                 }
                 for (Object tag : PackContent.listOrEmpty(recipe.get("tags"))) {
@@ -486,32 +581,6 @@ final class AddonCheck {
                     }
                 }
             }
-        }
-
-        /** Item names in a recipe part: "name", {"item": name}, or lists and maps of those. Tags are not items. */
-        private void itemsNamed(Object part, Set<String> into) {
-            if (part instanceof String) {
-                into.add(itemOf((String) part));
-            } else if (part instanceof List) {
-                for (Object inner : PackContent.listOrEmpty(part)) {
-                    itemsNamed(inner, into);
-                }
-            } else if (part instanceof Map) {
-                Map<String, Object> map = PackContent.mapOrEmpty(part);
-                if (map.get("item") instanceof String) {
-                    into.add(itemOf((String) map.get("item")));
-                } else if (!map.containsKey("tag")) {
-                    for (Object inner : map.values()) {
-                        itemsNamed(inner, into);
-                    }
-                }
-            }
-        }
-
-        /** "namespace:item:data" names the item "namespace:item". */
-        private String itemOf(String text) {
-            String[] parts = text.split(":");
-            return parts.length > 2 ? parts[0] + ":" + parts[1] : text;
         }
 
         // Names ----------------------------------------------------------------------------------
@@ -527,8 +596,10 @@ final class AddonCheck {
                     && hasEntity(full.substring(0, full.length() - "_spawn_egg".length())));
         }
 
+        /** Loot tables are named with or without their ".json". */
         private boolean hasLootTable(String path) {
-            return pack.lootTables.containsKey(path) || game.hasLootTable(path);
+            String file = path.endsWith(".json") ? path : path + ".json";
+            return pack.lootTables.containsKey(file) || game.hasLootTable(file);
         }
 
         private void report(String file, String message) {

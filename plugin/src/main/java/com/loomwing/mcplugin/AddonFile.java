@@ -23,44 +23,52 @@ final class AddonFile {
 
     static AddonFile check(String path) throws ImportException {
         if (path == null || path.isEmpty()) {
-            throw new ImportException("no add-on file was given");
+            throw new ImportException(Reason.NO_FILE, "no add-on file was given");
         }
         String shown = Messages.oneLine(Messages.shorten(path));
         Path file;
         try {
             file = Paths.get(path);
         } catch (InvalidPathException e) {
-            throw new ImportException("the add-on file does not exist: " + shown, e);
+            throw new ImportException(Reason.FILE_MISSING, e, "the add-on file does not exist: " + shown, shown);
         }
         if (!Files.exists(file)) {
-            throw new ImportException("the add-on file does not exist: " + shown);
+            throw new ImportException(Reason.FILE_MISSING, "the add-on file does not exist: " + shown, shown);
         }
         if (!Files.isRegularFile(file)) {
-            throw new ImportException("the add-on path is not a file: " + shown);
+            throw new ImportException(Reason.NOT_A_FILE, "the add-on path is not a file: " + shown, shown);
         }
         if (!Files.isReadable(file)) {
-            throw new ImportException("the add-on file cannot be read: " + shown);
+            throw new ImportException(Reason.FILE_UNREADABLE, "the add-on file cannot be read: " + shown, shown);
         }
         AddonType type = AddonType.ofAddonFile(file.getFileName().toString());
         if (type == null) {
-            throw new ImportException("not a Minecraft add-on: " + Messages.oneLine(file.getFileName().toString())
-                                      + " is not a .mcpack, .mcaddon, .mcworld or .mctemplate file");
+            String name = Messages.oneLine(file.getFileName().toString());
+            throw new ImportException(Reason.WRONG_FILE_TYPE,
+                                      "not a Minecraft add-on: " + name + " is not a .mcpack, .mcaddon, .mcworld or .mctemplate file",
+                                      name);
         }
         try {
             return new AddonFile(file, type, Files.size(file));
         } catch (IOException e) {
-            throw new ImportException("the add-on file cannot be read: " + shown, e);
+            throw new ImportException(Reason.FILE_UNREADABLE, e, "the add-on file cannot be read: " + shown, shown);
         }
     }
 
     /** The game folder must be there: the plugin never makes it, the game does. */
     static void checkGameFolder(Path gameDir) throws ImportException {
         if (!Files.exists(gameDir)) {
-            throw new ImportException("the game was not found: " + Messages.shortPath(gameDir) + " does not exist");
+            throw gameMissing(gameDir);
         }
         if (!Files.isDirectory(gameDir)) {
-            throw new ImportException("could not install the add-on: the game folder " + Messages.shortPath(gameDir)
-                                      + " is not a folder");
+            String shown = Messages.shortPath(gameDir);
+            throw new ImportException(Reason.GAME_NOT_A_FOLDER,
+                                      "could not install the add-on: the game folder " + shown + " is not a folder", shown);
         }
+    }
+
+    static ImportException gameMissing(Path gameDir) {
+        String shown = Messages.shortPath(gameDir);
+        return new ImportException(Reason.GAME_MISSING, "the game was not found: " + shown + " does not exist", shown);
     }
 }

@@ -63,7 +63,8 @@ final class AddonImporter {
             List<InstallStep> steps = new InstallPlanner(settings.gameDir).plan(contents, saveFileName);
             WorldListUpdates lists = WorldListUpdates.plan(settings.gameDir, steps,
                                                            GameFolderBounds.of(settings.gameDir, OPERATION), OPERATION);
-            new FolderTransaction(files, settings.gameDir, staging).commit(steps, lists);
+            ChangeRecord record = ChangeHistory.read(settings.gameDir, OPERATION).begin(HistoryEntry.IMPORT, addon.label);
+            new FolderTransaction(files, settings, staging).commit(steps, lists, record);
             worldsUpdated = lists.worlds();
             return steps;
         }

@@ -23,10 +23,10 @@ final class AddonInspector {
             try {
                 AddonFile.checkGameFolder(settings.gameDir);
             } catch (ImportException noGame) {
-                return ImportPlan.refused(file, settings.gameDir, noGame.getMessage(), piecesOrNone(addon, saveFileName));
+                return ImportPlan.refused(file, settings.gameDir, noGame, piecesOrNone(addon, saveFileName));
             }
             List<InstallStep> steps = read(addon, saveFileName, false).steps;
-            String refusal = InstallPlanner.newerInstalled(steps);
+            ImportException refusal = InstallPlanner.newerInstalled(steps);
             if (refusal != null) {
                 return ImportPlan.refused(file, settings.gameDir, refusal, steps);
             }
@@ -36,10 +36,9 @@ final class AddonInspector {
                                         AddonImporter.OPERATION);
             return ImportPlan.of(file, settings.gameDir, steps, lists.worlds());
         } catch (ImportException e) {
-            return ImportPlan.refused(file, settings.gameDir, e.getMessage());
+            return ImportPlan.refused(file, settings.gameDir, e);
         } catch (RuntimeException | Error e) {
-            return ImportPlan.refused(file, settings.gameDir, "could not install the add-on: unexpected error ("
-                                      + Messages.oneLine(String.valueOf(e)) + ")");
+            return ImportPlan.refused(file, settings.gameDir, ImportException.unexpected("could not install the add-on: ", e, ""));
         }
     }
 

@@ -22,10 +22,13 @@ final class AddonRemoval {
     static final class Outcome {
         final List<InstalledPacks.Listed> packs;
         final List<GameWorld> worlds;
+        /** The change of the history that records it. */
+        final int change;
 
-        Outcome(List<InstalledPacks.Listed> packs, List<GameWorld> worlds) {
+        Outcome(List<InstalledPacks.Listed> packs, List<GameWorld> worlds, int change) {
             this.packs = packs;
             this.worlds = worlds;
+            this.change = change;
         }
     }
 
@@ -52,13 +55,16 @@ final class AddonRemoval {
         throws ImportException {
         List<InstalledPacks.Listed> installed = PackInventory.list(settings.gameDir);
         List<InstalledPacks.Listed> packs = PackInventory.named(settings.gameDir, installed, packNames);
+        ChangeRecord record = change.record(HistoryEntry.REMOVE, namesOf(packs));
         for (InstalledPacks.Listed pack : packs) {
             change.inside(pack.folder);
             if (Files.isSymbolicLink(pack.folder)) {
-                throw new ImportException(OPERATION + ": " + PackInventory.relative(settings.gameDir, pack.folder)
-                                          + " is a link to somewhere else; the game folder was left as it was");
+                String folder = PackInventory.relative(settings.gameDir, pack.folder);
+                throw new ImportException(Reason.LINKED_PACK, OPERATION + ": " + folder
+                                          + " is a link to somewhere else; the game folder was left as it was", folder);
             }
-            change.remove(pack.folder);
+            change.remove(pack.folder, pack.manifest);
+            record.pack(pack.manifest, pack.manifest.version.toString(), "");
         }
         Set<String> gone = goneUuids(installed, packs);
         if (!force) {
@@ -69,10 +75,20 @@ final class AddonRemoval {
             for (GameWorld world : GameWorld.list(settings.gameDir)) {
                 if (!WorldPackSwitch.takeOut(world, gone, change).isEmpty()) {
                     worlds.add(world);
+                    record.world(world);
                 }
             }
         }
-        return new Outcome(packs, worlds);
+        return new Outcome(packs, worlds, record.entry.id);
+    }
+
+    /** "Dragons BP, Dragons RP": what the history says was removed. */
+    private static String namesOf(List<InstalledPacks.Listed> packs) {
+        StringBuilder names = new StringBuilder();
+        for (InstalledPacks.Listed pack : packs) {
+            names.append(names.length() == 0 ? "" : ", ").append(pack.manifest.name);
+        }
+        return names.toString();
     }
 
     /** The uuids no copy of which stays installed. */
@@ -125,6 +141,7 @@ final class AddonRemoval {
                 why.append(i == 0 ? "" : ", ").append(Messages.oneLine(onIn.get(i).name));
             }
         }
-        throw new PacksNeededException(why.append("; the game folder was left as it was").toString(), needers, onIn);
+        why.append("; the game folder was left as it was");
+        throw PacksNeededException.of(why.toString(), needers, onIn);
     }
 }

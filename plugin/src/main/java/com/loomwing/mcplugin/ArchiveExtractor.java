@@ -56,25 +56,26 @@ final class ArchiveExtractor {
                 }
             }
         } catch (ZipException e) {
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+            throw ArchiveIndex.notAnArchive(label, e.getMessage(), e);
         } catch (IllegalArgumentException e) {
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + ArchiveIndex.BAD_NAME
-                                      + ")", e);
+            throw ArchiveIndex.notAnArchive(label, ArchiveIndex.BAD_NAME, e);
         } catch (IOException e) {
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+            throw UnpackedFolder.cannotUnpack(label, e);
         }
     }
 
     static ImportException writeFailure(IOException e) {
         String message = e.getMessage();
         boolean noRoom = message != null && message.contains("No space left");
-        return new ImportException("could not install the add-on: " + (noRoom ? "not enough room" : "cannot write")
-                                   + " in the game folder (" + Messages.describe(e) + "); the game folder was left as it was", e);
+        return new ImportException(noRoom ? Reason.NO_ROOM : Reason.CANNOT_WRITE, e,
+                                   "could not install the add-on: " + (noRoom ? "not enough room" : "cannot write")
+                                   + " in the game folder (" + Messages.describe(e) + "); the game folder was left as it was");
     }
 
     static ImportException clash(String name, FileAlreadyExistsException e) {
-        return new ImportException("broken archive: entry " + Messages.oneLine(name)
-                                   + " appears twice or clashes with another entry", e);
+        String shown = Messages.oneLine(name);
+        return new ImportException(Reason.ENTRY_TWICE, e,
+                                   "broken archive: entry " + shown + " appears twice or clashes with another entry", shown);
     }
 
     /**
@@ -87,7 +88,7 @@ final class ArchiveExtractor {
                               List<EntryWriters.Pending> pending) throws ImportException {
         String name = entry.getName();
         if (links.contains(name)) {
-            throw new ImportException("unsafe archive: entry is a symbolic link: " + Messages.oneLine(name));
+            throw ArchiveIndex.symbolicLink(name);
         }
         List<String> parts = EntryPath.parts(name);
         if (parts.isEmpty()) {
@@ -98,7 +99,8 @@ final class ArchiveExtractor {
             target = target.resolve(part);
         }
         if (!target.normalize().startsWith(destination)) {
-            throw new ImportException("unsafe archive: entry escapes its folder: " + Messages.oneLine(name));
+            String shown = Messages.oneLine(name);
+            throw new ImportException(Reason.UNSAFE_PATH, "unsafe archive: entry escapes its folder: " + shown, shown);
         }
         try {
             if (EntryPath.isFolder(entry)) {

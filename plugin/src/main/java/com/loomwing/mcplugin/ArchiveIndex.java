@@ -48,6 +48,9 @@ final class ArchiveIndex implements AutoCloseable {
     private final Source source;
     private final Map<String, byte[]> kept = new HashMap<>();
     private final ExtractionBudget budget;
+    /** Streamed archives inside keep what the add-on check reads too (see {@link #keepingContent}). */
+    private boolean keepContent;
+    private long keptBytes;
 
     private ArchiveIndex(ZipFile zip, Source source, ExtractionBudget budget) {
         this.zip = zip;
@@ -67,7 +70,7 @@ final class ArchiveIndex implements AutoCloseable {
                 ZipEntry entry = entries.nextElement();
                 budget.addEntry(entry);
                 if (links.contains(entry.getName())) {
-                    throw new ImportException("unsafe archive: entry is a symbolic link: " + Messages.oneLine(entry.getName()));
+                    throw symbolicLink(entry.getName());
                 }
                 index.add(entry);
                 index.declaredBytes += Math.max(entry.getSize(), 0);
@@ -75,22 +78,63 @@ final class ArchiveIndex implements AutoCloseable {
             return index;
         } catch (ZipException e) {
             close(zip);
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+            throw notAnArchive(label, e.getMessage(), e);
         } catch (IllegalArgumentException e) {
             close(zip);
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + BAD_NAME + ")", e);
+            throw notAnArchive(label, BAD_NAME, e);
         } catch (IOException e) {
             close(zip);
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+            throw UnpackedFolder.cannotUnpack(label, e);
         } catch (ImportException | RuntimeException e) {
             close(zip);
             throw e;
         }
     }
 
+    static ImportException notAnArchive(String label, String why, Exception cause) {
+        return new ImportException(Reason.NOT_AN_ARCHIVE, cause,
+                                   "broken archive: " + label + " is not a valid zip file (" + why + ")", label);
+    }
+
+    static ImportException symbolicLink(String name) {
+        String shown = Messages.oneLine(name);
+        return new ImportException(Reason.UNSAFE_LINK, "unsafe archive: entry is a symbolic link: " + shown, shown);
+    }
+
+    /**
+     * From now on, archives inside keep, while they are streamed, the files the add-on check reads
+     * (JSON, texts, materials, and the head of each picture), up to {@link #MOST_KEPT_BYTES} each.
+     */
+    ArchiveIndex keepingContent() {
+        keepContent = true;
+        return this;
+    }
+
+    /** What a streamed archive keeps for the add-on check at most; what does not fit is not read. */
+    static final long MOST_KEPT_BYTES = 64L << 20;
+    private static final int MOST_KEPT_FILE_BYTES = (4 << 20) + 1;
+
+    /** How much of a streamed file the add-on check reads; 0 for none. */
+    private static int keptForCheck(String leaf) {
+        String lower = leaf.toLowerCase(java.util.Locale.ROOT);
+        if (lower.endsWith(".json") || lower.endsWith(".lang") || lower.endsWith(".material")) {
+            return MOST_KEPT_FILE_BYTES;
+        }
+        if (lower.endsWith(".png") || lower.endsWith(".tga") || lower.endsWith(".jpg") || lower.endsWith(".jpeg")) {
+            return ImageSize.HEADER_BYTES;
+        }
+        return 0;
+    }
+
     /** An archive inside another one, streamed once now. */
     static ArchiveIndex ofStream(Source source, String label, ExtractionBudget budget) throws ImportException {
+        return ofStream(source, label, budget, false);
+    }
+
+    private static ArchiveIndex ofStream(Source source, String label, ExtractionBudget budget, boolean keepContent)
+        throws ImportException {
         ArchiveIndex index = new ArchiveIndex(null, source, budget);
+        index.keepContent = keepContent;
         long entries = 0;
         try (ZipInputStream in = new ZipInputStream(source.open(), StandardCharsets.UTF_8)) {
             ZipEntry entry;
@@ -100,18 +144,22 @@ final class ArchiveIndex implements AutoCloseable {
                 String leaf = index.add(entry);
                 if (leaf != null && KEPT_FILES.contains(leaf)) {
                     index.kept.put(entry.getName(), in.readNBytes(KEPT_MAX_BYTES));
+                } else if (leaf != null && keepContent && keptForCheck(leaf) > 0 && index.keptBytes < MOST_KEPT_BYTES) {
+                    byte[] bytes = in.readNBytes(keptForCheck(leaf));
+                    index.keptBytes += bytes.length;
+                    index.kept.put(entry.getName(), bytes);
                 }
             }
         } catch (ZipException e) {
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + e.getMessage() + ")", e);
+            throw notAnArchive(label, e.getMessage(), e);
         } catch (IllegalArgumentException e) {
             // The JDK's stream reader reports an entry name it cannot decode this way.
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (" + BAD_NAME + ")", e);
+            throw notAnArchive(label, BAD_NAME, e);
         } catch (IOException e) {
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+            throw UnpackedFolder.cannotUnpack(label, e);
         }
         if (entries == 0) {
-            throw new ImportException("broken archive: " + label + " is not a valid zip file (no entries)");
+            throw notAnArchive(label, "no entries", null);
         }
         return index;
     }
@@ -162,7 +210,7 @@ final class ArchiveIndex implements AutoCloseable {
     /** The archive held in one of this archive's entries. */
     ArchiveIndex nested(String entryName, String label) throws ImportException {
         Source inner = zip != null ? new EntryOfZip(zip, entryName) : new EntryOfSource(source, entryName);
-        return ofStream(inner, label, budget);
+        return ofStream(inner, label, budget, keepContent);
     }
 
     // Named classes, not lambdas, on the import path: see ImportWorker.

@@ -71,8 +71,8 @@ final class ContentScanner {
                 }
             } else if (AddonType.ofNestedFile(name) != null) {
                 if (archiveDepth + 1 > maxArchiveDepth) {
-                    throw new ImportException("archive nested too deeply: more than " + maxArchiveDepth
-                                              + " levels of archives inside each other");
+                    throw new ImportException(Reason.NESTED_TOO_DEEP, "archive nested too deeply: more than " + maxArchiveDepth
+                                              + " levels of archives inside each other", String.valueOf(maxArchiveDepth));
                 }
                 scanArchive(folder.openArchive(name, childLabel), AddonType.ofNestedFile(name), childLabel,
                             archiveDepth + 1);
@@ -83,7 +83,7 @@ final class ContentScanner {
     private FoundContent readPack(AddonFolder folder, String label) throws ImportException {
         PackManifest manifest = ManifestReader.read(folder, label);
         if (manifest.kind == ContentKind.WORLD_TEMPLATE && !folder.hasFile(LEVEL_FILE)) {
-            throw new ImportException("broken world template " + label + ": no level.dat found");
+            throw new ImportException(Reason.NOT_A_TEMPLATE, "broken world template " + label + ": no level.dat found", label);
         }
         return new FoundContent(manifest.kind, folder.path(), manifest, label, manifest.name);
     }
@@ -91,7 +91,7 @@ final class ContentScanner {
     private FoundContent findWorld(AddonFolder unpacked, String label) throws ImportException {
         AddonFolder root = rootHolding(unpacked, LEVEL_FILE);
         if (root == null) {
-            throw new ImportException("not a Minecraft world: no level.dat found in " + label);
+            throw new ImportException(Reason.NOT_A_WORLD, "not a Minecraft world: no level.dat found in " + label, label);
         }
         return world(root, label);
     }
@@ -99,12 +99,12 @@ final class ContentScanner {
     private FoundContent findTemplate(AddonFolder unpacked, String label) throws ImportException {
         AddonFolder root = rootHolding(unpacked, ManifestReader.FILE_NAME);
         if (root == null) {
-            throw new ImportException("not a Minecraft add-on: no manifest.json found in " + label);
+            throw new ImportException(Reason.NO_MANIFEST, "not a Minecraft add-on: no manifest.json found in " + label);
         }
         FoundContent template = readPack(root, label);
         if (template.kind != ContentKind.WORLD_TEMPLATE) {
-            throw new ImportException("not a world template: the manifest.json of " + label
-                                      + " has no world_template module");
+            throw new ImportException(Reason.NOT_A_TEMPLATE, "not a world template: the manifest.json of " + label
+                                      + " has no world_template module", label);
         }
         return template;
     }

@@ -23,19 +23,19 @@ final class EntryPath {
     /** @return the parts of the path; empty for an entry that names the archive's root. */
     static List<String> parts(String entryName) throws ImportException {
         if (entryName.indexOf('\0') >= 0) {
-            throw new ImportException("unsafe archive: entry name contains a NUL character: "
+            throw new ImportException(Reason.UNSAFE_NAME, "unsafe archive: entry name contains a NUL character: "
                                       + entryName.replace('\0', '?'));
         }
         for (int i = 0; i < entryName.length(); i++) {
             char c = entryName.charAt(i);
             if (c < 0x20 || c == 0x7f) {
-                throw new ImportException("unsafe archive: entry name contains control characters: "
+                throw new ImportException(Reason.UNSAFE_NAME, "unsafe archive: entry name contains control characters: "
                                           + printable(entryName));
             }
         }
         String name = entryName.replace('\\', '/');
         if (name.startsWith("/") || hasDriveLetter(name)) {
-            throw new ImportException("unsafe archive: entry has an absolute path: " + entryName);
+            throw new ImportException(Reason.UNSAFE_PATH, "unsafe archive: entry has an absolute path: " + entryName, entryName);
         }
         List<String> parts = new ArrayList<>();
         for (String part : name.split("/")) {
@@ -43,7 +43,7 @@ final class EntryPath {
                 continue;
             }
             if (part.equals("..")) {
-                throw new ImportException("unsafe archive: entry escapes its folder: " + entryName);
+                throw new ImportException(Reason.UNSAFE_PATH, "unsafe archive: entry escapes its folder: " + entryName, entryName);
             }
             parts.add(part);
         }

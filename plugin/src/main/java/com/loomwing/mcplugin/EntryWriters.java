@@ -307,8 +307,9 @@ final class EntryWriters {
                     writeBuffer(output, count);
                 }
             } catch (ZipException | java.io.EOFException e) {
-                throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " cannot be unpacked ("
-                                          + Messages.describe(e) + ")", e);
+                String shown = Messages.oneLine(entry.getName());
+                throw new ImportException(Reason.DAMAGED_ENTRY, e, "damaged archive: " + shown + " cannot be unpacked ("
+                                          + Messages.describe(e) + ")", shown);
             }
             check(entry, written);
         }
@@ -323,11 +324,13 @@ final class EntryWriters {
         /** What was written against what the central directory says. */
         private void check(ZipEntry entry, long written) throws ImportException {
             if (entry.getSize() >= 0 && written != entry.getSize()) {
-                throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " unpacks to " + written
-                                          + " bytes, not the " + entry.getSize() + " its directory says");
+                String shown = Messages.oneLine(entry.getName());
+                throw new ImportException(Reason.DAMAGED_ENTRY, "damaged archive: " + shown + " unpacks to " + written
+                                          + " bytes, not the " + entry.getSize() + " its directory says", shown);
             }
             if (entry.getCrc() >= 0 && crc.getValue() != entry.getCrc()) {
-                throw new ImportException("damaged archive: " + Messages.oneLine(entry.getName()) + " fails its checksum");
+                String shown = Messages.oneLine(entry.getName());
+                throw new ImportException(Reason.DAMAGED_ENTRY, "damaged archive: " + shown + " fails its checksum", shown);
             }
         }
 

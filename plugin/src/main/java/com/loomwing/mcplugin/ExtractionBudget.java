@@ -30,12 +30,14 @@ final class ExtractionBudget {
      * player's add-on is never called larger than it is, and a flood of folders is stopped too.
      */
     synchronized void addEntry(ZipEntry entry) throws ImportException {
+        String cap = String.valueOf(limits.maxEntries);
         if (EntryPath.isFolder(entry)) {
             if (++folders > limits.maxEntries) {
-                throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " folders");
+                throw new ImportException(Reason.TOO_MANY_FOLDERS, "archive too large: it holds more than " + cap + " folders",
+                                          cap);
             }
         } else if (++files > limits.maxEntries) {
-            throw new ImportException("archive too large: it holds more than " + limits.maxEntries + " files");
+            throw new ImportException(Reason.TOO_MANY_FILES, "archive too large: it holds more than " + cap + " files", cap);
         }
     }
 
@@ -46,15 +48,17 @@ final class ExtractionBudget {
             progress.written(bytes);
         }
         if (bytes > limits.maxBytes) {
-            throw new ImportException("archive too large: it unpacks to more than " + describeBytes(limits.maxBytes));
+            String size = describeBytes(limits.maxBytes);
+            throw new ImportException(Reason.TOO_LARGE, "archive too large: it unpacks to more than " + size, size);
         }
         if (entryWritten > limits.ratioFrom && (double) entryWritten / Math.max(entryPackedSize, 1) > limits.maxRatio) {
-            throw new ImportException("archive too large: " + Messages.oneLine(entryName) + " unpacks to more than "
-                                      + limits.maxRatio + " times its packed size");
+            throw new ImportException(Reason.TOO_COMPRESSED, "archive too large: " + Messages.oneLine(entryName)
+                                      + " unpacks to more than " + limits.maxRatio + " times its packed size",
+                                      String.valueOf(limits.maxRatio));
         }
         if (bytes > limits.ratioFrom && (double) bytes / addonFileSize > limits.maxRatio) {
-            throw new ImportException("archive too large: it unpacks to more than " + limits.maxRatio
-                                      + " times its size");
+            throw new ImportException(Reason.TOO_COMPRESSED, "archive too large: it unpacks to more than " + limits.maxRatio
+                                      + " times its size", String.valueOf(limits.maxRatio));
         }
     }
 
@@ -63,6 +67,12 @@ final class ExtractionBudget {
      * apart: "it needs 2.04 MiB, 2.01 MiB are free"; bytes when even three decimals do not.
      */
     static String describeShortage(long needed, long free) {
+        String[] sizes = shortage(needed, free);
+        return "it needs " + sizes[0] + ", " + sizes[1] + " are free";
+    }
+
+    /** The two sizes of {@link #describeShortage}, each with its unit: {needed, free}. */
+    static String[] shortage(long needed, long free) {
         long larger = Math.max(needed, free);
         long unit = larger >= 1L << 30 ? 1L << 30 : larger >= 1L << 20 ? 1L << 20 : larger >= 1L << 10 ? 1L << 10 : 1;
         String suffix = unit == 1L << 30 ? " GiB" : unit == 1L << 20 ? " MiB" : unit == 1L << 10 ? " KiB" : " bytes";
@@ -73,11 +83,11 @@ final class ExtractionBudget {
                 // a little room is not shown as none
                 boolean freeShown = free == 0 || !freeText.equals(inUnit(0, unit, decimals));
                 if (!neededText.equals(freeText) && freeShown) {
-                    return "it needs " + neededText + suffix + ", " + freeText + suffix + " are free";
+                    return new String[] {neededText + suffix, freeText + suffix};
                 }
             }
         }
-        return "it needs " + needed + " bytes, " + free + " bytes are free";
+        return new String[] {needed + " bytes", free + " bytes"};
     }
 
     private static String inUnit(long count, long unit, int decimals) {

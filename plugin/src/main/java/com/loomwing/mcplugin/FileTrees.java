@@ -34,4 +34,26 @@ final class FileTrees {
         }
         files.delete(root);
     }
+
+    /** The bytes of the files under a folder (or of one file); links count as nothing and are not followed. */
+    static long size(Path root) {
+        BasicFileAttributes attributes;
+        try {
+            attributes = Files.readAttributes(root, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS);
+        } catch (IOException gone) {
+            return 0;
+        }
+        if (!attributes.isDirectory()) {
+            return attributes.isRegularFile() ? attributes.size() : 0;
+        }
+        long total = 0;
+        try (DirectoryStream<Path> children = Files.newDirectoryStream(root)) {
+            for (Path child : children) {
+                total += size(child);
+            }
+        } catch (IOException unreadable) {
+            // counted as far as it could be read
+        }
+        return total;
+    }
 }

@@ -14,29 +14,28 @@ import java.util.Set;
  * under a {@link CommitJournal}.
  *
  * <p>A new piece is renamed into place (its kind's folder made first when missing); an upgrade
- * renames the old folder aside into the scratch folder, then the new one in; the old one goes with
- * the scratch folder, with the older copies of the same pack, if any. The world lists that name a
- * replaced pack are rewritten at its new version in the same journal. When a step fails, the done
- * steps are undone in reverse order; when the undo fails too, or the process dies, the journal
- * finishes or undoes the change at the next start.
+ * renames the old folder aside into the change's kept folder in the history (see
+ * {@link ChangeRecord}), with the older copies of the same pack, if any, then the new one in. The
+ * world lists that name a replaced pack are rewritten at its new version in the same journal, and
+ * the history's entry of the change is written last. When a step fails, the done steps are undone
+ * in reverse order; when the undo fails too, or the process dies, the journal finishes or undoes
+ * the change at the next start.
  */
 final class FolderTransaction {
     private final GameFiles files;
     private final Path gameDir;
     private final StagingArea staging;
+    private final PluginSettings settings;
 
-    FolderTransaction(GameFiles files, Path gameDir, StagingArea staging) {
+    FolderTransaction(GameFiles files, PluginSettings settings, StagingArea staging) {
         this.files = files;
-        this.gameDir = gameDir;
+        this.gameDir = settings.gameDir;
         this.staging = staging;
+        this.settings = settings;
     }
 
-    void commit(List<InstallStep> steps) throws ImportException {
-        commit(steps, WorldListUpdates.none());
-    }
-
-    /** The pieces' moves, then the rewrites of the world lists that name the packs replaced. */
-    void commit(List<InstallStep> steps, WorldListUpdates lists) throws ImportException {
+    /** The pieces' moves, then the rewrites of the world lists that name the packs replaced, then the history's entry. */
+    void commit(List<InstallStep> steps, WorldListUpdates lists, ChangeRecord record) throws ImportException {
         List<CommitJournal.Step> journalSteps = new ArrayList<>();
         List<Path> stepOf = new ArrayList<>();
         Set<Path> madeFolders = new HashSet<>();
@@ -46,16 +45,22 @@ final class FolderTransaction {
                 case ADD:
                     if (!Files.isDirectory(kindFolder) && madeFolders.add(kindFolder)) {
                         add(journalSteps, stepOf, CommitJournal.Step.makeFolder(kindFolder), step.destination);
+                        record.made(kindFolder);
                     }
                     add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step.destination);
+                    record.put(step.destination, null);
+                    recordPiece(record, step, "");
                     break;
                 case REPLACE:
+                    String uuid = step.content.manifest.uuid;
                     for (Path copy : step.otherCopies) {
-                        add(journalSteps, stepOf, CommitJournal.Step.rename(copy, staging.newPath("replaced")), copy);
+                        add(journalSteps, stepOf, CommitJournal.Step.rename(copy, record.keepPack(copy, uuid, null)), copy);
                     }
-                    add(journalSteps, stepOf, CommitJournal.Step.rename(step.destination, staging.newPath("replaced")),
-                        step.destination);
+                    add(journalSteps, stepOf, CommitJournal.Step.rename(
+                        step.destination, record.keepPack(step.destination, uuid, step.installedVersion)), step.destination);
                     add(journalSteps, stepOf, CommitJournal.Step.rename(step.content.root, step.destination), step.destination);
+                    record.put(step.destination, null);
+                    recordPiece(record, step, step.installedVersion.toString());
                     break;
                 default:
                     break;
@@ -65,17 +70,38 @@ final class FolderTransaction {
             return;
         }
         checkOneFileSystem(steps);
-        for (WorldListUpdates.Update update : lists.updates) {
-            try {
-                for (CommitJournal.Step step : GameFolderChange.rewriteSteps(staging, files, update.file, update.bytes)) {
+        try {
+            for (WorldListUpdates.Update update : lists.updates) {
+                for (CommitJournal.Step step : GameFolderChange.rewriteSteps(staging, files, update.file, update.bytes, record)) {
                     add(journalSteps, stepOf, step, update.file);
                 }
-            } catch (IOException e) {
-                throw new ImportException(AddonImporter.OPERATION + ": cannot write in " + Messages.shortPath(staging.root)
-                                          + " (" + Messages.describe(e) + "); the game folder was left as it was", e);
+                record.world(update.world);
             }
+            Path history = record.history.root;
+            List<CommitJournal.Step> opening = record.openingSteps();
+            for (int i = opening.size() - 1; i >= 0; i--) {
+                journalSteps.add(0, opening.get(i));
+                stepOf.add(0, history);
+            }
+            for (CommitJournal.Step step : record.closingSteps(staging, files, settings)) {
+                add(journalSteps, stepOf, step, history);
+            }
+        } catch (IOException e) {
+            throw new ImportException(Reason.CANNOT_WRITE, e, AddonImporter.OPERATION + ": cannot write in "
+                                      + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
+                                      + "); the game folder was left as it was");
         }
         run(journalSteps, stepOf);
+    }
+
+    /** The piece in the history's entry: a pack from the version it replaced ("" for none) to its own. */
+    private static void recordPiece(ChangeRecord record, InstallStep step, String from) {
+        PackManifest manifest = step.content.manifest;
+        if (manifest != null) {
+            record.pack(manifest, from, manifest.version.toString());
+        } else {
+            record.entry.packs.add(new HistoryEntry.Pack("", step.content.ownName, "world", "", ""));
+        }
     }
 
     /** Renames cannot cross file systems: a pack folder mounted elsewhere is refused before anything moves. */
@@ -86,8 +112,10 @@ final class FolderTransaction {
                 Path kindFolder = step.destination.getParent();
                 if (step.action != InstallStep.Action.KEEP && Files.isDirectory(kindFolder)
                     && !Files.getFileStore(kindFolder).equals(scratch)) {
-                    throw new ImportException("could not install the add-on: " + relative(kindFolder)
-                                              + " is on another file system than the game folder; the game folder was left as it was");
+                    String folder = relative(kindFolder);
+                    throw new ImportException(Reason.OTHER_FILE_SYSTEM, "could not install the add-on: " + folder
+                                              + " is on another file system than the game folder; the game folder was left as it was",
+                                              folder);
                 }
             }
         } catch (IOException e) {
@@ -108,8 +136,9 @@ final class FolderTransaction {
             journal = CommitJournal.begin(files, gameDir, journalSteps);
         } catch (IOException e) {
             discardJournal();
-            throw new ImportException("could not install the add-on: cannot write in " + Messages.shortPath(gameDir) + " ("
-                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.CANNOT_WRITE, e, "could not install the add-on: cannot write in "
+                                      + Messages.shortPath(gameDir) + " (" + Messages.describe(e)
+                                      + "); the game folder was left as it was");
         }
         try {
             for (CommitJournal.Step step : journalSteps) {
@@ -119,8 +148,8 @@ final class FolderTransaction {
         } catch (IOException e) {
             String failed = relative(stepOf.get(Math.min(journal.doneCount(), stepOf.size() - 1)));
             undo(journal, failed, e);
-            throw new ImportException("could not install the add-on: cannot write " + failed + " ("
-                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.CANNOT_WRITE, e, "could not install the add-on: cannot write " + failed + " ("
+                                      + Messages.describe(e) + "); the game folder was left as it was");
         }
         try {
             journal.finish();
@@ -135,9 +164,8 @@ final class FolderTransaction {
             journal.finish();
         } catch (IOException undoFailure) {
             PluginLog.error("could not undo part of a failed import: " + Messages.describe(undoFailure));
-            throw new ImportException("could not install the add-on: cannot write " + failed + " ("
-                                      + Messages.describe(cause) + "); the game folder is put back at the next start",
-                                      cause);
+            throw new ImportException(Reason.PUT_BACK_AT_NEXT_START, cause, "could not install the add-on: cannot write "
+                                      + failed + " (" + Messages.describe(cause) + "); the game folder is put back at the next start");
         }
     }
 

@@ -17,10 +17,27 @@ interface GameFacts {
     /** Names the source in findings, e.g. "the game's packs 1.26.40.5". */
     String describe();
 
-    /** Width and height the geometry declares for its texture; null when the game has no such geometry. */
+    /** Width and height the geometry declares for its texture; null when the game has no such geometry, or does not say. */
     int[] geometryTextureSize(String geometry);
 
-    /** The bones of the geometry; null when the game has no such geometry. */
+    /** Whether the game has the geometry (some it names without saying its size). */
+    default boolean hasGeometry(String geometry) {
+        return geometryTextureSize(geometry) != null;
+    }
+
+    /** Whether a recipe of that identifier is the game's own (a pack that names it replaces it). */
+    boolean hasRecipe(String id);
+
+    /** The version of the game these facts are of (major.minor.patch); null when not known. */
+    PackVersion gameVersion();
+
+    /**
+     * Whether the game's own pack of this kind (behavior or resource) has a file at this path
+     * relative to the pack ("textures/entity/wolf/wolf.png"): a pack that has it too overrides it.
+     */
+    boolean hasPackFile(ContentKind kind, String path);
+
+    /** The bones of the geometry, lower case (the game compares them so); null when the game has no such geometry. */
     Set<String> geometryBones(String geometry);
 
     boolean hasAnimation(String name);

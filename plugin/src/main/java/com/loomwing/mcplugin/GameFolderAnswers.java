@@ -10,7 +10,8 @@ import java.util.Map;
 
 /**
  * What is installed and the changes an app or a player asks for, each answered as one JSON object:
- * {"outcome": "done" | "unchanged" | "refused", "reason": "..." (refused only), "gameDir": ..., ...}.
+ * {"outcome": "done" | "unchanged" | "refused", "reason", "code", "params" (refused only; see
+ * {@link ImportPlan}), "gameDir": ..., ...}.
  * Never throws: a refusal is part of the answer.
  */
 final class GameFolderAnswers {
@@ -98,8 +99,75 @@ final class GameFolderAnswers {
                 }
                 answer.put("packs", packs);
                 answer.put("worlds", worlds);
+                answer.put("change", (long) outcome.change);
             }
         });
+    }
+
+    /**
+     * The history, newest first: each change with whether it can be undone now and, when not, why.
+     * Read without the lock, which only changes take (a question must neither write the game
+     * folder nor wait for a change to end); a change cut short is put right first when the lock
+     * is free, as at the plugin's start.
+     */
+    String history() {
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                String operation = "could not read the history";
+                if (GameFolderRecovery.needed(settings.gameDir)) {
+                    try (GameFolderLock lock = GameFolderLock.tryAcquire(settings.gameDir)) {
+                        if (lock != null) {
+                            GameFolderRecovery.run(settings.gameDir, files, operation);
+                        }
+                    }
+                }
+                ChangeHistory history = ChangeHistory.read(settings.gameDir, operation);
+                if (history.unreadable() != null) {
+                    throw new ImportException(Reason.HISTORY_UNREADABLE,
+                                              "could not read the history: the history of changes " + history.unreadable());
+                }
+                answer.put("maxChanges", settings.historyMaxChanges);
+                answer.put("maxBytes", settings.historyMaxBytes);
+                List<Object> changes = new ArrayList<>();
+                List<HistoryEntry> entries = history.entries();
+                for (int i = entries.size() - 1; i >= 0; i--) {
+                    HistoryEntry entry = entries.get(i);
+                    ReasonText whyNot = ChangeUndo.whyNot(history, entry);
+                    Map<String, Object> described = describe(entry);
+                    described.put("undoable", whyNot == null);
+                    described.put("whyNot", whyNot == null ? "" : whyNot.text);
+                    changes.add(described);
+                }
+                answer.put("changes", changes);
+            }
+        });
+    }
+
+    /** @param id the change's number, or empty for the newest one not undone yet */
+    String undo(String id, boolean force) {
+        return answer(new Work() {
+            @Override
+            public void run(Map<String, Object> answer) throws ImportException {
+                String given = id == null ? "" : id.strip();
+                if (!given.isEmpty() && !NameShapes.isNumbered(given, "", 9, true)) {
+                    String shown = Messages.oneLine(given);
+                    throw new ImportException(Reason.NO_SUCH_CHANGE, ChangeUndo.OPERATION + ": there is no change " + shown
+                                              + " in the history; the game folder was left as it was", shown);
+                }
+                ChangeUndo.Outcome outcome = new ChangeUndo(settings, files).undo(given.isEmpty() ? 0 : Integer.parseInt(given),
+                                                                                 force);
+                answer.put("undone", describe(outcome.undone));
+                answer.put("undo", describe(outcome.undo));
+            }
+        });
+    }
+
+    /** A change as the answers show it (without the paths it touched, which are the plugin's business). */
+    private static Map<String, Object> describe(HistoryEntry entry) {
+        Map<String, Object> json = entry.toJson();
+        json.remove("items");
+        return json;
     }
 
     private static void answerSwitch(Map<String, Object> answer, WorldPackSwitch.Outcome outcome) {
@@ -115,11 +183,11 @@ final class GameFolderAnswers {
         answer.put("gameDir", settings.gameDir.toString());
         try {
             if (!Files.isDirectory(settings.gameDir)) {
-                throw new ImportException("the game was not found: " + settings.gameDir + " does not exist");
+                throw AddonFile.gameMissing(settings.gameDir);
             }
             work.run(answer);
         } catch (PacksNeededException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
             List<Object> neededBy = new ArrayList<>();
             for (InstalledPacks.Listed pack : e.neededBy) {
                 neededBy.add(describe(pack));
@@ -131,20 +199,20 @@ final class GameFolderAnswers {
             answer.put("neededBy", neededBy);
             answer.put("onIn", onIn);
         } catch (ImportException e) {
-            refuse(answer, e.getMessage());
+            refuse(answer, e);
         } catch (RuntimeException | StackOverflowError | OutOfMemoryError e) {
-            refuse(answer, "unexpected error (" + e + "); the game folder was left as it was");
+            refuse(answer, ImportException.unexpected("", e, "; the game folder was left as it was"));
         }
         return JsonWriter.write(answer);
     }
 
     /** The caller reports the refusal to its player: here it is only an information line, not a second report. */
-    private static void refuse(Map<String, Object> answer, String reason) {
-        PluginLog.info("refused: " + reason);
+    private static void refuse(Map<String, Object> answer, ImportException refusal) {
+        PluginLog.info("refused: " + refusal.getMessage());
         String gameDir = (String) answer.get("gameDir");
         answer.clear();
         answer.put("outcome", "refused");
-        answer.put("reason", reason);
+        refusal.describeIn(answer);
         answer.put("gameDir", gameDir);
     }
 

@@ -32,8 +32,9 @@ final class GameFolderBounds {
         try {
             return of(gameDir);
         } catch (IOException e) {
-            throw new ImportException(operation + ": the game folder " + Messages.shortPath(gameDir) + " cannot be read ("
-                                      + Messages.describe(e) + ")", e);
+            String shown = Messages.shortPath(gameDir);
+            throw new ImportException(Reason.CANNOT_READ_GAME_FOLDER, e, operation + ": the game folder " + shown
+                                      + " cannot be read (" + Messages.describe(e) + ")", shown);
         }
     }
 
@@ -43,25 +44,27 @@ final class GameFolderBounds {
      * @param operation how the refusal begins ("could not turn the packs on")
      */
     void check(Path path, String operation) throws ImportException {
-        String problem = problemWith(path);
+        ReasonText problem = problemWith(path);
         if (problem != null) {
-            throw new ImportException(operation + ": " + problem + "; the game folder was left as it was");
+            throw new ImportException(problem.reason, operation + ": " + problem.text + "; the game folder was left as it was",
+                                      problem.values);
         }
     }
 
     /** Like {@link #check}, for recovery, which reads the paths from its journal: the folder a step renames in. */
     void checkStep(Path path) throws IOException {
-        String problem = problemWith(path);
+        ReasonText problem = problemWith(path);
         if (problem != null) {
-            throw new IOException("a step of the journal leads outside the game folder: " + problem);
+            throw new IOException("a step of the journal leads outside the game folder: " + problem.text);
         }
     }
 
     /** What takes the path outside, or null when it stays inside. Missing parts are inside: nothing leads out of them. */
-    String problemWith(Path path) {
+    private ReasonText problemWith(Path path) {
         Path normal = path.normalize();
         if (!normal.startsWith(gameDir)) {
-            return Messages.shortPath(path) + " is not inside the game folder";
+            String shown = Messages.shortPath(path);
+            return new ReasonText(Reason.PATH_OUTSIDE, shown + " is not inside the game folder", shown);
         }
         if (normal.equals(gameDir)) {
             return null;
@@ -79,12 +82,15 @@ final class GameFolderBounds {
             try {
                 Path target = at.toRealPath();
                 if (!target.startsWith(real)) {
-                    return shown + " is a link to " + Messages.shortPath(target) + ", outside the game folder";
+                    String targetShown = Messages.shortPath(target);
+                    return new ReasonText(Reason.LINK_OUTSIDE, shown + " is a link to " + targetShown
+                                          + ", outside the game folder", shown, targetShown);
                 }
             } catch (NoSuchFileException dangling) {
-                return shown + " is a link to something that does not exist";
+                return new ReasonText(Reason.LINK_BROKEN, shown + " is a link to something that does not exist", shown);
             } catch (IOException e) {
-                return shown + " is a link that cannot be followed (" + Messages.describe(e) + ")";
+                return new ReasonText(Reason.LINK_BROKEN, shown + " is a link that cannot be followed ("
+                                      + Messages.describe(e) + ")", shown);
             }
         }
         return null;
@@ -93,9 +99,10 @@ final class GameFolderBounds {
     /** The plugin's own file (lock, journal) must be a plain file or missing, never a link. */
     static void checkOwnFile(Path file, String operation) throws ImportException {
         if (Files.isSymbolicLink(file)) {
-            throw new ImportException(operation + ": the plugin's file " + Messages.oneLine(file.getFileName().toString())
+            String name = Messages.oneLine(file.getFileName().toString());
+            throw new ImportException(Reason.OWN_FILE_LINK, operation + ": the plugin's file " + name
                                       + " in the game folder is a link, which the plugin never makes; remove the link"
-                                      + " to go on; the game folder was left as it was");
+                                      + " to go on; the game folder was left as it was", name);
         }
     }
 

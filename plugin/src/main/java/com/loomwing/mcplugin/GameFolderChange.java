@@ -15,7 +15,8 @@ import java.util.List;
  * {@link GameFolderLock} after recovery, the new files written in a scratch folder inside the game
  * folder first, then every step a journaled rename. A failure undoes the steps done; a process
  * killed in the middle is finished or undone at the next start. Folders taken away, and backups
- * replaced by newer ones, go with the scratch folder once everything has succeeded.
+ * replaced by newer ones, are moved into the history's folder of the change (see
+ * {@link ChangeRecord}), whose entry is written in the same journal.
  */
 final class GameFolderChange {
     static final String BACKUP_SUFFIX = ".bak";
@@ -39,14 +40,22 @@ final class GameFolderChange {
     private final GameFiles files;
     private final GameFolderBounds bounds;
     private final String what;
+    private final PluginSettings settings;
+    private final ChangeHistory history;
+    private ChangeRecord record;
     private final List<FileRewrite> rewrites = new ArrayList<>();
     private final List<Path> removals = new ArrayList<>();
+    private final List<PackManifest> removedPacks = new ArrayList<>();
+    private final List<Path[]> moves = new ArrayList<>();
 
-    private GameFolderChange(GameFolderBounds bounds, GameFiles files, String what) {
+    private GameFolderChange(PluginSettings settings, GameFolderBounds bounds, GameFiles files, String what,
+                             ChangeHistory history) {
+        this.settings = settings;
         this.gameDir = bounds.gameDir;
         this.files = files;
         this.bounds = bounds;
         this.what = what;
+        this.history = history;
     }
 
     /**
@@ -59,7 +68,8 @@ final class GameFolderChange {
     static <T> T run(PluginSettings settings, GameFiles files, String what, Planner<T> planner) throws ImportException {
         try (GameFolderLock lock = GameFolderLock.acquire(settings.gameDir, settings.lockWaitMillis, what)) {
             GameFolderRecovery.run(settings.gameDir, files, what);
-            GameFolderChange change = new GameFolderChange(GameFolderBounds.of(settings.gameDir, what), files, what);
+            GameFolderChange change = new GameFolderChange(settings, GameFolderBounds.of(settings.gameDir, what), files, what,
+                                                           ChangeHistory.read(settings.gameDir, what));
             T outcome = planner.plan(change);
             change.commit();
             return outcome;
@@ -76,16 +86,34 @@ final class GameFolderChange {
         return path;
     }
 
+    /** The history as it stood before this change. */
+    ChangeHistory history() {
+        return history;
+    }
+
+    /** Records this change in the history as a change of this kind (see {@link HistoryEntry}). */
+    ChangeRecord record(String kind, String named) {
+        record = history.begin(kind, named);
+        return record;
+    }
+
     void rewrite(Path file, String text) {
         rewrites.add(new FileRewrite(file, text));
     }
 
-    void remove(Path folder) {
+    /** Takes an installed pack's folder away (into the history, when the change is recorded). */
+    void remove(Path folder, PackManifest manifest) {
         removals.add(folder);
+        removedPacks.add(manifest);
+    }
+
+    /** A rename of the change's own, after the rewrites and removals; {@code to} null: into the scratch folder. */
+    void move(Path from, Path to) {
+        moves.add(new Path[] {from, to});
     }
 
     private void commit() throws ImportException {
-        if (rewrites.isEmpty() && removals.isEmpty()) {
+        if (rewrites.isEmpty() && removals.isEmpty() && moves.isEmpty()) {
             return;
         }
         for (FileRewrite rewrite : rewrites) {
@@ -94,6 +122,12 @@ final class GameFolderChange {
         }
         for (Path folder : removals) {
             inside(folder.getParent());
+        }
+        for (Path[] move : moves) {
+            inside(move[0]);
+            if (move[1] != null) {
+                inside(move[1]);
+            }
         }
         long needed = 0;
         for (FileRewrite rewrite : rewrites) {
@@ -112,9 +146,10 @@ final class GameFolderChange {
                 journal.finish();
             } catch (IOException e) {
                 restored = rollBack(journal);
-                throw new ImportException(what + ": " + Messages.describe(e)
+                throw new ImportException(restored ? Reason.CANNOT_WRITE : Reason.PUT_BACK_AT_NEXT_START, e,
+                                          what + ": " + Messages.describe(e)
                                           + (restored ? "; the game folder was left as it was"
-                                                      : "; it is put back at the next start"), e);
+                                                      : "; it is put back at the next start"));
             }
         } finally {
             if (restored) {
@@ -128,35 +163,53 @@ final class GameFolderChange {
         List<CommitJournal.Step> steps = new ArrayList<>();
         try {
             for (FileRewrite rewrite : rewrites) {
-                steps.addAll(rewriteSteps(staging, files, rewrite.file, rewrite.bytes));
+                steps.addAll(rewriteSteps(staging, files, rewrite.file, rewrite.bytes, record));
+            }
+            for (int i = 0; i < removals.size(); i++) {
+                Path folder = removals.get(i);
+                PackManifest manifest = removedPacks.get(i);
+                steps.add(CommitJournal.Step.rename(folder, record == null ? staging.newPath("removed")
+                                                          : record.keepPack(folder, manifest.uuid, manifest.version)));
+            }
+            for (Path[] move : moves) {
+                steps.add(CommitJournal.Step.rename(move[0], move[1] == null ? staging.newPath("removed") : move[1]));
+            }
+            if (record != null) {
+                steps.addAll(0, record.openingSteps());
+                steps.addAll(record.closingSteps(staging, files, settings));
             }
         } catch (IOException e) {
-            throw new ImportException(what + ": cannot write in "
+            throw new ImportException(Reason.CANNOT_WRITE, e, what + ": cannot write in "
                                       + Messages.shortPath(staging.root) + " (" + Messages.describe(e)
-                                      + "); the game folder was left as it was", e);
-        }
-        for (Path folder : removals) {
-            steps.add(CommitJournal.Step.rename(folder, staging.newPath("removed")));
+                                      + "); the game folder was left as it was");
         }
         return steps;
     }
 
     /**
      * Writes a file's new bytes into the scratch folder and answers the renames that put them in
-     * its place: the previous file becomes NAME.bak, an older backup goes with the scratch folder.
-     * For every change that rewrites a file, the import's too.
+     * its place: the previous file becomes NAME.bak, an older backup goes into the change's kept
+     * folder in the history (with no record: with the scratch folder). For every change that
+     * rewrites a file, the import's too.
      */
-    static List<CommitJournal.Step> rewriteSteps(StagingArea staging, GameFiles files, Path file, byte[] bytes)
-        throws IOException {
+    static List<CommitJournal.Step> rewriteSteps(StagingArea staging, GameFiles files, Path file, byte[] bytes,
+                                                 ChangeRecord record) throws IOException {
         List<CommitJournal.Step> steps = new ArrayList<>();
         Path fresh = staging.newPath("new");
         files.writeDurably(fresh, bytes);
         Path backup = sibling(file, BACKUP_SUFFIX);
         if (Files.exists(file, LinkOption.NOFOLLOW_LINKS)) {
             if (Files.exists(backup, LinkOption.NOFOLLOW_LINKS)) {
-                steps.add(CommitJournal.Step.rename(backup, staging.newPath("older-backup")));
+                steps.add(CommitJournal.Step.rename(backup, record == null ? staging.newPath("older-backup")
+                                                                           : record.keep(backup)));
+            }
+            if (record != null) {
+                record.moved(file, backup);
             }
             steps.add(CommitJournal.Step.rename(file, backup));
+        }
+        if (record != null) {
+            record.put(file, bytes);
         }
         steps.add(CommitJournal.Step.rename(fresh, file));
         return steps;
@@ -171,8 +224,9 @@ final class GameFolderChange {
             } catch (IOException stays) {
                 // recovery removes it at the next start
             }
-            throw new ImportException(what + ": the game folder " + Messages.shortPath(gameDir) + " is not writable ("
-                                      + Messages.describe(e) + "); the game folder was left as it was", e);
+            String shown = Messages.shortPath(gameDir);
+            throw new ImportException(Reason.NOT_WRITABLE, e, what + ": the game folder " + shown + " is not writable ("
+                                      + Messages.describe(e) + "); the game folder was left as it was", shown);
         }
     }
 

@@ -100,9 +100,10 @@ final class GameFolderLock implements AutoCloseable {
         } catch (IOException | OverlappingFileLockException e) {
             closeQuietly(channel);
             threads.release();
-            throw new ImportException(operation + ": the game folder " + Messages.shortPath(gameDir)
+            String shown = Messages.shortPath(gameDir);
+            throw new ImportException(Reason.CANNOT_LOCK, e, operation + ": the game folder " + shown
                                       + " cannot be locked (" + (e instanceof IOException
-                                          ? Messages.describe((IOException) e) : "locked twice") + ")", e);
+                                          ? Messages.describe((IOException) e) : "locked twice") + ")", shown);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
             closeQuietly(channel);
@@ -134,9 +135,10 @@ final class GameFolderLock implements AutoCloseable {
         } catch (AccessDeniedException e) {
             String owner = otherOwner(file);
             if (owner != null) {
-                throw new ImportException(operation + ": the game folder's lock " + Messages.shortPath(file)
-                                          + " belongs to another user (" + owner + "); only that user can change the"
-                                          + " game folder; the game folder was left as it was", e);
+                throw new ImportException(Reason.LOCK_OF_OTHER_USER, e, operation + ": the game folder's lock "
+                                          + Messages.shortPath(file) + " belongs to another user (" + owner
+                                          + "); only that user can change the game folder; the game folder was left as it"
+                                          + " was", owner);
             }
             throw notWritable(gameDir, operation, e);
         } catch (IOException e) {
@@ -178,9 +180,10 @@ final class GameFolderLock implements AutoCloseable {
         }
     }
 
-    private static ImportException notWritable(Path gameDir, String operation, IOException e) {
-        return new ImportException(operation + ": the game folder " + Messages.shortPath(gameDir)
-                                   + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
+    static ImportException notWritable(Path gameDir, String operation, IOException e) {
+        String shown = Messages.shortPath(gameDir);
+        return new ImportException(Reason.NOT_WRITABLE, e, operation + ": the game folder " + shown + " is not writable ("
+                                   + Messages.describe(e) + "); the game folder was left as it was", shown);
     }
 
     /** Like {@link #acquire}, or null at once when the folder is busy or cannot be locked. */
@@ -198,12 +201,12 @@ final class GameFolderLock implements AutoCloseable {
         if (owner == null) {
             return busy(gameDir);
         }
-        return new ImportException("the game folder is busy: another user (" + owner + ") holds its lock in "
-                                   + Messages.shortPath(gameDir));
+        return new ImportException(Reason.BUSY_OTHER_USER, "the game folder is busy: another user (" + owner
+                                   + ") holds its lock in " + Messages.shortPath(gameDir), owner);
     }
 
     private static ImportException busy(Path gameDir) {
-        return new ImportException("the game folder is busy: another import or removal is running in "
+        return new ImportException(Reason.GAME_BUSY, "the game folder is busy: another import or removal is running in "
                                    + Messages.shortPath(gameDir));
     }
 

@@ -51,8 +51,8 @@ final class GameFolderRecovery {
         } catch (IOException e) {
             // the change that waits for it reports it
             PluginLog.info("recovery in " + Messages.shortPath(gameDir) + " failed: " + Messages.describe(e));
-            throw new ImportException(operation + ": an earlier change to the game folder could not be"
-                                      + " finished or undone (" + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw new ImportException(Reason.RECOVERY_FAILED, e, operation + ": an earlier change to the game folder could not be"
+                                      + " finished or undone (" + Messages.describe(e) + "); the game folder was left as it was");
         }
         int removed = StagingArea.removeStale(gameDir, files);
         if (removed > 0) {

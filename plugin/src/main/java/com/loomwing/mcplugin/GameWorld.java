@@ -129,8 +129,9 @@ final class GameWorld {
             return byName.get(0);
         }
         if (byName.isEmpty()) {
-            throw new ImportException("no world is named " + nameOrFolder);
+            throw new ImportException(Reason.NO_WORLD, "no world is named " + nameOrFolder, nameOrFolder);
         }
-        throw new ImportException(byName.size() + " worlds are named " + nameOrFolder + "; name one by its folder");
+        throw new ImportException(Reason.WORLDS_SAME_NAME, byName.size() + " worlds are named " + nameOrFolder
+                                  + "; name one by its folder", String.valueOf(byName.size()), nameOrFolder);
     }
 }

@@ -3,10 +3,11 @@ package com.loomwing.mcplugin;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 
 /**
  * What an import of one add-on file does or would do, as the JSON object the app reads:
- * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason" (refused only),
+ * {"file", "gameDir", "outcome": "install" | "installed" | "refused", "reason", "code", "params" (refused only),
  * "pieces": [{"kind", "name", "uuid", "version", "minEngineVersion", "action": "add" | "replace" | "installed",
  * "installedVersion" (replace and installed only), "otherCopies" (replace only, when the pack is
  * installed more than once: the older copies' folders, which go), "folder" (relative to gameDir)}],
@@ -17,18 +18,20 @@ import java.util.Locale;
  * lists every piece as an install would, the newer one as "installed" with "installedVersion" the
  * newer version (so it differs from "version") and "folder" where it is installed; and when the game
  * folder is missing (or not a folder) but the file can be read: then it lists every piece as "add".
+ * A refusal's "reason" is the English message; "code" and "params" ({name: text}) name it as a
+ * {@link Reason}, for a host's own words.
  * The text is plain ASCII: everything else is written as JSON escapes.
  */
 final class ImportPlan {
     final String file;
     final Path gameDir;
     /** Null unless refused. */
-    final String reason;
+    final ImportException reason;
     final List<InstallStep> steps;
     /** The worlds whose lists name a replaced pack and are (or would be) rewritten to its new version. */
     final List<GameWorld> worlds;
 
-    private ImportPlan(String file, Path gameDir, String reason, List<InstallStep> steps, List<GameWorld> worlds) {
+    private ImportPlan(String file, Path gameDir, ImportException reason, List<InstallStep> steps, List<GameWorld> worlds) {
         this.file = file;
         this.gameDir = gameDir;
         this.reason = reason;
@@ -44,12 +47,12 @@ final class ImportPlan {
         return new ImportPlan(file, gameDir, null, steps, worlds);
     }
 
-    static ImportPlan refused(String file, Path gameDir, String reason) {
+    static ImportPlan refused(String file, Path gameDir, ImportException reason) {
         return refused(file, gameDir, reason, List.of());
     }
 
     /** A refusal that still tells what the file holds and what of it is installed. */
-    static ImportPlan refused(String file, Path gameDir, String reason, List<InstallStep> steps) {
+    static ImportPlan refused(String file, Path gameDir, ImportException reason, List<InstallStep> steps) {
         return new ImportPlan(file, gameDir, reason, steps, List.of());
     }
 
@@ -73,7 +76,15 @@ final class ImportPlan {
             .append(",\"gameDir\":").append(quote(gameDir.toString()))
             .append(",\"outcome\":").append(quote(outcome()));
         if (reason != null) {
-            out.append(",\"reason\":").append(quote(reason));
+            out.append(",\"reason\":").append(quote(reason.getMessage()))
+                .append(",\"code\":").append(quote(reason.reason.code))
+                .append(",\"params\":{");
+            boolean first = true;
+            for (Map.Entry<String, Object> param : reason.params().entrySet()) {
+                out.append(first ? "" : ",").append(quote(param.getKey())).append(':').append(quote((String) param.getValue()));
+                first = false;
+            }
+            out.append('}');
         }
         out.append(",\"pieces\":[");
         for (int i = 0; i < steps.size(); i++) {

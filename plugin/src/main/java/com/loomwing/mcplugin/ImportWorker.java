@@ -48,7 +48,7 @@ final class ImportWorker {
     }
 
     private void run(PluginSettings settings, GameFiles files, String path, String saveFileName, McPluginCallback callback) {
-        String error = null;
+        ImportException error = null;
         String file = path == null ? "" : path.substring(path.lastIndexOf('/') + 1);
         String key = path == null ? "" : path;
         try {
@@ -57,10 +57,10 @@ final class ImportWorker {
             logInstalled(steps, importer.worldsUpdated());
             reports.put(key, ImportPlan.of(file, settings.gameDir, steps, importer.worldsUpdated()).toJson());
         } catch (ImportException e) {
-            error = e.getMessage();
+            error = e;
         } catch (Throwable e) {
             // Every request is reported, whatever went wrong in it.
-            error = "could not install the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")";
+            error = ImportException.unexpected("could not install the add-on: ", e, "");
         }
         if (error != null) {
             reports.put(key, ImportPlan.refused(file, settings.gameDir, error).toJson());
@@ -141,21 +141,23 @@ final class ImportWorker {
         }
     }
 
-    private static void report(McPluginCallback callback, String path, String error) {
+    /** A refusal reaches onError as {@link ImportException#toReport}: its code, parameters and English message. */
+    private static void report(McPluginCallback callback, String path, ImportException error) {
         // The refusal reaches the caller (its callback, or ImportReport), which reports it to its
         // player: logged here as information only, so that it is not said twice.
         if (callback == null) {
-            PluginLog.info(error == null ? "add-on imported: " + Messages.oneLine(path) : "add-on not imported: " + error);
+            PluginLog.info(error == null ? "add-on imported: " + Messages.oneLine(path)
+                           : "add-on not imported: " + error.getMessage());
             return;
         }
         if (error != null) {
-            PluginLog.info("add-on not imported: " + error);
+            PluginLog.info("add-on not imported: " + error.getMessage());
         }
         try {
             if (error == null) {
                 callback.onSuccess();
             } else {
-                callback.onError(error);
+                callback.onError(error.toReport());
             }
         } catch (Throwable e) {
             PluginLog.error("the import callback failed: " + Messages.oneLine(String.valueOf(e)));

@@ -33,9 +33,9 @@ final class InstallPlanner {
 
     List<InstallStep> plan(List<FoundContent> contents, String saveFileName) throws ImportException {
         List<InstallStep> steps = survey(contents, saveFileName);
-        String refusal = newerInstalled(steps);
+        ImportException refusal = newerInstalled(steps);
         if (refusal != null) {
-            throw new ImportException(refusal);
+            throw refusal;
         }
         return steps;
     }
@@ -53,10 +53,12 @@ final class InstallPlanner {
     }
 
     /** The refusal of the steps when an installed pack is newer than the add-on's, else null. */
-    static String newerInstalled(List<InstallStep> steps) {
+    static ImportException newerInstalled(List<InstallStep> steps) {
         for (InstallStep step : steps) {
             if (step.action == InstallStep.Action.KEEP_NEWER) {
-                return "a newer version (" + step.installedVersion + ") of " + step.content.ownName + " is already installed";
+                String version = String.valueOf(step.installedVersion);
+                return new ImportException(Reason.NEWER_INSTALLED, "a newer version (" + version + ") of " + step.content.ownName
+                                           + " is already installed", step.content.ownName, version);
             }
         }
         return null;
@@ -64,7 +66,7 @@ final class InstallPlanner {
 
     private static void checkContents(List<FoundContent> contents) throws ImportException {
         if (contents.isEmpty()) {
-            throw new ImportException("not a Minecraft add-on: no manifest.json found");
+            throw new ImportException(Reason.NO_MANIFEST, "not a Minecraft add-on: no manifest.json found");
         }
         int worlds = 0;
         for (FoundContent content : contents) {
@@ -73,13 +75,14 @@ final class InstallPlanner {
             }
         }
         if (worlds > 1) {
-            throw new ImportException("an add-on can hold at most one world; this one holds " + worlds);
+            throw new ImportException(Reason.SEVERAL_WORLDS, "an add-on can hold at most one world; this one holds " + worlds,
+                                      String.valueOf(worlds));
         }
         Set<String> uuids = new HashSet<>();
         for (FoundContent content : contents) {
             if (content.manifest != null && !uuids.add(content.manifest.uuid)) {
-                throw new ImportException("the add-on holds the pack " + content.ownName + " ("
-                                          + content.manifest.uuid + ") twice");
+                throw new ImportException(Reason.PACK_TWICE, "the add-on holds the pack " + content.ownName + " ("
+                                          + content.manifest.uuid + ") twice", content.ownName);
             }
         }
     }
@@ -146,8 +149,9 @@ final class InstallPlanner {
                     taken.add(child.getFileName().toString().toLowerCase(Locale.ROOT));
                 }
             } catch (IOException e) {
-                throw new ImportException("could not install the add-on: cannot read " + Messages.shortPath(kindFolder) + " ("
-                                          + Messages.describe(e) + ")", e);
+                String shown = Messages.shortPath(kindFolder);
+                throw new ImportException(Reason.CANNOT_READ_GAME_FOLDER, e, "could not install the add-on: cannot read "
+                                          + shown + " (" + Messages.describe(e) + ")", shown);
             }
         }
         takenNames.put(kind, taken);

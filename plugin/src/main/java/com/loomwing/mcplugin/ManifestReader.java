@@ -33,7 +33,7 @@ final class ManifestReader {
         try {
             return interpret(JsonReader.parse(readText(manifestFile)));
         } catch (JsonException | Problem problem) {
-            throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
+            throw broken(packLabel, problem);
         }
     }
 
@@ -48,7 +48,7 @@ final class ManifestReader {
             }
             return interpret(JsonReader.parse(decode(bytes)));
         } catch (JsonException | Problem problem) {
-            throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
+            throw broken(packLabel, problem);
         }
     }
 
@@ -57,7 +57,7 @@ final class ManifestReader {
         try {
             return interpret(JsonReader.parse(text));
         } catch (JsonException | Problem problem) {
-            throw new ImportException("broken manifest.json in " + packLabel + ": " + problem.getMessage());
+            throw broken(packLabel, problem);
         }
     }
 
@@ -307,6 +307,11 @@ final class ManifestReader {
     }
 
     /** A manifest that parses as JSON but does not describe a pack. */
+    private static ImportException broken(String packLabel, Exception problem) {
+        return new ImportException(Reason.BROKEN_MANIFEST, problem,
+                                   "broken manifest.json in " + packLabel + ": " + problem.getMessage(), packLabel);
+    }
+
     private static final class Problem extends Exception {
         private static final long serialVersionUID = 1L;
 

@@ -19,21 +19,30 @@ import java.util.Set;
  */
 final class PackContent {
     private static final int MAX_JSON_BYTES = 4 << 20;
-    private static final int MAX_LANG_BYTES = 1 << 20;
+    // the game's own language files are over a mebibyte
+    private static final int MAX_LANG_BYTES = 4 << 20;
     private static final int MAX_FOLDER_DEPTH = 12;
     private static final String[] TEXTURE_EXTENSIONS = {".png", ".tga", ".jpg", ".jpeg"};
     /** The folders whose JSON files the check reads. */
     private static final Set<String> JSON_FOLDERS = Set.of("models", "animations", "animation_controllers",
-        "render_controllers", "entity", "entities", "items", "blocks", "loot_tables", "recipes", "spawn_rules");
+        "render_controllers", "entity", "attachables", "entities", "items", "blocks", "loot_tables", "recipes", "spawn_rules");
 
-    /** A geometry of the add-on: its declared texture size and its bones. */
+    /**
+     * A geometry of the add-on: its declared texture size, its bones (lower case: the game compares
+     * them so), and the geometry it builds on ("geometry.a:geometry.b"), whose bones it has too and
+     * whose size it keeps when it declares none; null for none.
+     */
     static final class Geometry {
         final int[] textureSize;
+        final boolean sizeDeclared;
         final Set<String> bones;
+        final String parent;
 
-        Geometry(int[] textureSize, Set<String> bones) {
+        Geometry(int[] textureSize, boolean sizeDeclared, Set<String> bones, String parent) {
             this.textureSize = textureSize;
+            this.sizeDeclared = sizeDeclared;
             this.bones = bones;
+            this.parent = parent;
         }
     }
 
@@ -130,6 +139,8 @@ final class PackContent {
     final Map<String, int[]> textureSizes = new HashMap<>();
     final Map<String, String> textureFiles = new HashMap<>();
     final List<ClientEntity> clientEntities = new ArrayList<>();
+    /** Items' looks when held or worn: named like client entities. */
+    final List<ClientEntity> attachables = new ArrayList<>();
     /** texts/*.lang file to the keys it defines. */
     final Map<String, Set<String>> langKeys = new LinkedHashMap<>();
     final List<Entity> entities = new ArrayList<>();
@@ -139,10 +150,28 @@ final class PackContent {
     final Map<String, JsonFile> lootTables = new LinkedHashMap<>();
     final List<JsonFile> recipes = new ArrayList<>();
     final List<JsonFile> spawnRules = new ArrayList<>();
+    /** Each pack's label to the paths of its files, relative to the pack. */
+    final Map<String, List<String>> filesByPack = new LinkedHashMap<>();
+
+    /** Whether texture files are opened for their sizes and texts read; the game's own packs need neither. */
+    private final boolean wholly;
+
+    private PackContent(boolean wholly) {
+        this.wholly = wholly;
+    }
 
     /** Reads every pack; {@code packs} maps each pack's label (its folder name) to its folder. */
     static PackContent read(Map<String, AddonFolder> packs) {
-        PackContent content = new PackContent();
+        return read(packs, true);
+    }
+
+    /** Like {@link #read}, naming the textures without opening them and leaving the texts out. */
+    static PackContent readNames(Map<String, AddonFolder> packs) {
+        return read(packs, false);
+    }
+
+    private static PackContent read(Map<String, AddonFolder> packs, boolean wholly) {
+        PackContent content = new PackContent(wholly);
         for (Map.Entry<String, AddonFolder> pack : packs.entrySet()) {
             content.readPack(pack.getKey(), pack.getValue());
         }
@@ -152,6 +181,7 @@ final class PackContent {
     private void readPack(String label, AddonFolder root) {
         List<String> files = new ArrayList<>();
         collect(root, "", 0, files, label);
+        filesByPack.put(label, files);
         for (String path : files) {
             try {
                 readFile(label, root, path);
@@ -188,13 +218,13 @@ final class PackContent {
             for (String extension : TEXTURE_EXTENSIONS) {
                 if (lower.endsWith(extension)) {
                     String texture = path.substring(0, path.length() - extension.length());
-                    textureSizes.put(texture, ImageSize.of(path, head(root, path, ImageSize.HEADER_BYTES)));
+                    textureSizes.put(texture, wholly ? ImageSize.of(path, head(root, path, ImageSize.HEADER_BYTES)) : null);
                     textureFiles.put(texture, where);
                 }
             }
             return;
         }
-        if (top.equals("texts") && lower.endsWith(".lang")) {
+        if (top.equals("texts") && lower.endsWith(".lang") && wholly) {
             langKeys.put(where, langKeys(new String(read(root, path, MAX_LANG_BYTES), StandardCharsets.UTF_8)));
             return;
         }
@@ -214,7 +244,7 @@ final class PackContent {
                 break;
             case "animations":
                 for (Map.Entry<String, Object> a : mapOrEmpty(doc.get("animations")).entrySet()) {
-                    animationBones.put(a.getKey(), mapOrEmpty(mapOrEmpty(a.getValue()).get("bones")).keySet());
+                    animationBones.put(a.getKey(), VanillaIndex.lowerCase(mapOrEmpty(mapOrEmpty(a.getValue()).get("bones")).keySet()));
                 }
                 break;
             case "animation_controllers":
@@ -229,6 +259,12 @@ final class PackContent {
                 Map<String, Object> client = map(doc.get("minecraft:client_entity"));
                 if (client != null && map(client.get("description")) != null) {
                     clientEntities.add(new ClientEntity(where, map(client.get("description"))));
+                }
+                break;
+            case "attachables":
+                Map<String, Object> attachable = map(doc.get("minecraft:attachable"));
+                if (attachable != null && map(attachable.get("description")) != null) {
+                    attachables.add(new ClientEntity(where, map(attachable.get("description"))));
                 }
                 break;
             case "entities":
@@ -263,15 +299,18 @@ final class PackContent {
             Map<String, Object> description = mapOrEmpty(geometry.get("description"));
             if (description.get("identifier") instanceof String) {
                 geometries.put((String) description.get("identifier"), new Geometry(
-                    size(description.get("texture_width"), description.get("texture_height")), boneNames(geometry)));
+                    size(description.get("texture_width"), description.get("texture_height")),
+                    description.get("texture_width") instanceof Number, boneNames(geometry), null));
             }
         }
         for (Map.Entry<String, Object> e : doc.entrySet()) {
             if (e.getKey().startsWith("geometry.") && e.getValue() instanceof Map) {
                 Map<String, Object> geometry = mapOrEmpty(e.getValue());
-                String name = e.getKey().contains(":") ? e.getKey().substring(0, e.getKey().indexOf(':')) : e.getKey();
+                int colon = e.getKey().indexOf(':');
+                String name = colon >= 0 ? e.getKey().substring(0, colon) : e.getKey();
                 geometries.put(name, new Geometry(size(geometry.get("texturewidth"), geometry.get("textureheight")),
-                                                  boneNames(geometry)));
+                                                  geometry.get("texturewidth") instanceof Number, boneNames(geometry),
+                                                  colon >= 0 ? e.getKey().substring(colon + 1) : null));
             }
         }
     }
@@ -287,7 +326,7 @@ final class PackContent {
         for (Object bone : listOrEmpty(geometry.get("bones"))) {
             Object name = mapOrEmpty(bone).get("name");
             if (name instanceof String) {
-                names.add((String) name);
+                names.add(((String) name).toLowerCase(Locale.ROOT));
             }
         }
         return names;

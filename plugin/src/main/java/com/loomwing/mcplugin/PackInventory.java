@@ -51,7 +51,7 @@ final class PackInventory {
                 }
             }
             if (!found) {
-                throw new ImportException("no installed pack is " + name);
+                throw new ImportException(Reason.NO_PACK, "no installed pack is " + name, name);
             }
         }
         return chosen;
@@ -95,6 +95,15 @@ final class PackInventory {
                 .append(Messages.oneLine(relative(gameDir, pack.folder))).append(')');
         }
         return text.toString();
+    }
+
+    /** The packs' names, for a host's own words: "Name, Other name". */
+    static String names(List<InstalledPacks.Listed> packs) {
+        List<String> names = new ArrayList<>();
+        for (InstalledPacks.Listed pack : packs) {
+            names.add(Messages.oneLine(pack.manifest.name));
+        }
+        return String.join(", ", names);
     }
 
     private static boolean matches(Path gameDir, InstalledPacks.Listed pack, String name) {

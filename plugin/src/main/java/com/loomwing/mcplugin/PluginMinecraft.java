@@ -10,7 +10,7 @@ import java.nio.file.Path;
  *
  * <p>Guarantees: {@link #ApplyMod} returns at once; the import runs on the plugin's one worker
  * thread, requests in the order they were made, and each request ends in exactly one
- * {@code onSuccess()} or {@code onError(message)} on that thread, to the callback registered when
+ * {@code onSuccess()} or {@code onError(report)} on that thread, to the callback registered when
  * the request was made, whatever happens in it. An import is whole or nothing: a refused or failed
  * import leaves the game folder as it was, and one cut short by a crash is finished or undone at the
  * next start (see plugin/README.md). The plugin never makes the game folder.
@@ -109,10 +109,31 @@ public final class PluginMinecraft {
         try {
             return new AddonInspector(currentSettings()).inspect(path, saveFileName).toJson();
         } catch (RuntimeException | Error e) {
-            return "{\"file\":\"\",\"gameDir\":\"\",\"outcome\":\"refused\",\"reason\":"
-                + ImportPlan.quote("could not install the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")")
-                + ",\"pieces\":[]}";
+            String message = "could not install the add-on: unexpected error (" + Messages.oneLine(String.valueOf(e)) + ")";
+            return "{\"file\":\"\",\"gameDir\":\"\",\"outcome\":\"refused\",\"reason\":" + ImportPlan.quote(message)
+                + ",\"code\":" + ImportPlan.quote(Reason.UNEXPECTED.code) + ",\"params\":{},\"pieces\":[]}";
         }
+    }
+
+    /**
+     * What the game would find broken in an add-on file, before it goes in, against the player's
+     * installed game where its launcher has one, else against the bundled index of the game's packs
+     * (answer's "facts" says which): {"outcome": "checked" | "refused", "reason", "code", "params"
+     * (refused only), "file", "gameDir", "facts": {"source": "installed" | "index", "version",
+     * "folder"}, "findings": [{"file", "message"}]}. Changes nothing; any thread; never throws. A
+     * check never stops an install.
+     */
+    public static String CheckMod(String path) {
+        return new AddonFileCheck(currentSettings()).check(path);
+    }
+
+    /**
+     * Every reason the plugin refuses with, as JSON: [{"code", "params": [names]}]. Each refusal
+     * (onError's report, a refused answer) carries one of these codes with its parameters, so a
+     * host can say it in its player's language; see {@link Reason}.
+     */
+    public static String Reasons() {
+        return Reason.table();
     }
 
     /** The game's package counts as installed when the game is; any other name when it is a program in PATH. */
@@ -216,6 +237,36 @@ public final class PluginMinecraft {
     /** {@link #RemovePacks} without force. */
     public static String RemovePacks(String packs, boolean alsoFromWorlds) {
         return RemovePacks(packs, alsoFromWorlds, false);
+    }
+
+    /**
+     * The history of changes, newest first: {"outcome", "gameDir", "maxChanges", "maxBytes",
+     * "changes": [{"id", "time" (milliseconds since 1970), "kind": "import" | "remove" | "enable" |
+     * "disable" | "undo", "what" (the add-on file, the packs, the world, or the change undone),
+     * "packs": [{"uuid", "name", "kind", "from", "to"}] (versions; "" for none), "worlds":
+     * [{"folder", "name"}], "bytes" (kept for it), "undoes", "undoneBy" (0 for none), "undoable",
+     * "whyNot"}]}. Changes nothing.
+     */
+    public static String History() {
+        return answers().history();
+    }
+
+    /**
+     * Undoes one change of the history as a new change: what it replaced or removed back in place,
+     * world lists as they were.
+     *
+     * @param id the change's number; empty for the newest one not undone yet
+     * @param force even when installed packs need a pack the undo takes away or worlds have it on;
+     *     else refused with "neededBy" and "onIn" as {@link #RemovePacks}
+     * @return {"outcome": "done" | "refused", "reason", "gameDir", "undone": change, "undo": change}
+     */
+    public static String Undo(String id, boolean force) {
+        return answers().undo(id, force);
+    }
+
+    /** {@link #Undo} without force. */
+    public static String Undo(String id) {
+        return Undo(id, false);
     }
 
     private static GameFolderAnswers answers() {

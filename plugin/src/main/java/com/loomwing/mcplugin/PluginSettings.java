@@ -18,7 +18,9 @@ import java.nio.file.Paths;
  *     see {@link ImportLimits};</li>
  * <li>"import.lockWaitMillis": how long an import waits for another one in the same game folder
  *     before it says the folder is busy (default 30000);</li>
- * <li>"log.level": the lowest kind of line the plugin logs: info (default), warning, error or off.</li>
+ * <li>"log.level": the lowest kind of line the plugin logs: info (default), warning, error or off;</li>
+ * <li>"history.maxChanges", "history.maxBytes": how many changes the history keeps (default 20), and
+ *     how many bytes of replaced and removed packs it keeps for them (default 1 GiB); see {@link ChangeHistory}.</li>
  * </ul>
  */
 final class PluginSettings {
@@ -31,6 +33,13 @@ final class PluginSettings {
     static final String RATIO_FROM = "import.ratioFrom";
     static final String LOCK_WAIT_MILLIS = "import.lockWaitMillis";
     static final String LOG_LEVEL = "log.level";
+    static final String HISTORY_MAX_CHANGES = "history.maxChanges";
+    static final String HISTORY_MAX_BYTES = "history.maxBytes";
+    // Twenty changes reach back over weeks of a player's installs and updates; a gibibyte holds
+    // the previous versions of that many ordinary add-ons (a few megabytes each) or of a few
+    // large ones, and stays small beside the game's own files on a phone.
+    static final long DEFAULT_HISTORY_MAX_CHANGES = 20;
+    static final long DEFAULT_HISTORY_MAX_BYTES = 1L << 30;
     static final long DEFAULT_LOCK_WAIT_MILLIS = 30_000;
     static final String DEFAULT_LAUNCHER_COMMAND = "mcpelauncher-client";
 
@@ -38,12 +47,17 @@ final class PluginSettings {
     final String launcherCommand;
     final ImportLimits limits;
     final long lockWaitMillis;
+    final long historyMaxChanges;
+    final long historyMaxBytes;
 
-    private PluginSettings(Path gameDir, String launcherCommand, ImportLimits limits, long lockWaitMillis) {
+    private PluginSettings(Path gameDir, String launcherCommand, ImportLimits limits, long lockWaitMillis,
+                           long historyMaxChanges, long historyMaxBytes) {
         this.gameDir = gameDir;
         this.launcherCommand = launcherCommand;
         this.limits = limits;
         this.lockWaitMillis = lockWaitMillis;
+        this.historyMaxChanges = historyMaxChanges;
+        this.historyMaxBytes = historyMaxBytes;
     }
 
     /** @param activity a {@link HostActivity}, another object with getFilesDir(), or null. */
@@ -62,7 +76,9 @@ final class PluginSettings {
             positive(host, MAX_RATIO, ImportLimits.DEFAULT_MAX_RATIO),
             positive(host, RATIO_FROM, ImportLimits.DEFAULT_RATIO_FROM),
             positive(host, MAX_DEPTH, ImportLimits.DEFAULT_MAX_DEPTH));
-        return new PluginSettings(gameDir, launcher, limits, positive(host, LOCK_WAIT_MILLIS, DEFAULT_LOCK_WAIT_MILLIS));
+        return new PluginSettings(gameDir, launcher, limits, positive(host, LOCK_WAIT_MILLIS, DEFAULT_LOCK_WAIT_MILLIS),
+                                  positive(host, HISTORY_MAX_CHANGES, DEFAULT_HISTORY_MAX_CHANGES),
+                                  positive(host, HISTORY_MAX_BYTES, DEFAULT_HISTORY_MAX_BYTES));
     }
 
     private static String lookup(HostActivity host, String key, String fallback) {

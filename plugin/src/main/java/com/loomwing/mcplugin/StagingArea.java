@@ -37,8 +37,7 @@ final class StagingArea implements AutoCloseable {
         try {
             files.createFolder(root);
         } catch (IOException e) {
-            throw new ImportException(operation + ": the game folder " + Messages.shortPath(gameDir)
-                                      + " is not writable (" + Messages.describe(e) + "); the game folder was left as it was", e);
+            throw GameFolderLock.notWritable(gameDir, operation, e);
         }
         return new StagingArea(root, files);
     }
@@ -52,9 +51,10 @@ final class StagingArea implements AutoCloseable {
             return;
         }
         if (free < neededBytes) {
-            throw new ImportException(operation + ": not enough room in " + Messages.shortPath(gameDir) + " ("
-                                      + ExtractionBudget.describeShortage(neededBytes, free)
-                                      + "); the game folder was left as it was");
+            String[] sizes = ExtractionBudget.shortage(neededBytes, free);
+            throw new ImportException(Reason.NO_ROOM_FOR, operation + ": not enough room in " + Messages.shortPath(gameDir)
+                                      + " (it needs " + sizes[0] + ", " + sizes[1] + " are free); the game folder was left"
+                                      + " as it was", sizes[0], sizes[1]);
         }
     }
 

@@ -27,7 +27,7 @@ final class UnpackedFolder implements AddonFolder {
         try {
             unpacked = staging.newFolder("unpacked");
         } catch (IOException e) {
-            throw new ImportException("could not unpack " + label + ": " + Messages.describe(e), e);
+            throw cannotUnpack(label, e);
         }
         extractor.extract(archive, unpacked, label);
         return new UnpackedFolder(unpacked, staging, extractor);
@@ -79,9 +79,13 @@ final class UnpackedFolder implements AddonFolder {
                 }
             }
         } catch (IOException e) {
-            throw new ImportException("could not unpack " + Messages.shortPath(folder) + ": " + Messages.describe(e), e);
+            throw cannotUnpack(Messages.shortPath(folder), e);
         }
         names.sort(null);
         return names;
+    }
+
+    static ImportException cannotUnpack(String label, IOException e) {
+        return new ImportException(Reason.CANNOT_UNPACK, e, "could not unpack " + label + ": " + Messages.describe(e), label);
     }
 }

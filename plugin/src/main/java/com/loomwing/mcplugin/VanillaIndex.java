@@ -33,6 +33,8 @@ final class VanillaIndex implements GameFacts {
     private final Set<String> entities;
     private final Set<String> lootTables;
     private final Map<String, Set<String>> recipeResults = new HashMap<>();
+    private final Set<String> namedGeometries;
+    private final Set<String> recipeIds;
 
     @SuppressWarnings("unchecked")
     private VanillaIndex(Map<String, Object> index) {
@@ -41,7 +43,7 @@ final class VanillaIndex implements GameFacts {
             Map<String, Object> geometry = (Map<String, Object>) e.getValue();
             List<Object> size = (List<Object>) geometry.get("texture");
             textureSizes.put(e.getKey(), new int[] {((Number) size.get(0)).intValue(), ((Number) size.get(1)).intValue()});
-            bones.put(e.getKey(), new HashSet<>((List<String>) (List<?>) geometry.get("bones")));
+            bones.put(e.getKey(), lowerCase((List<String>) (List<?>) geometry.get("bones")));
         }
         animations = names(index, "animations");
         for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("animation_controllers")).entrySet()) {
@@ -60,11 +62,22 @@ final class VanillaIndex implements GameFacts {
         for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("recipe_results")).entrySet()) {
             recipeResults.put(e.getKey(), new HashSet<>((List<String>) e.getValue()));
         }
+        // Added since the first indexes: an older index has none of them.
+        namedGeometries = index.containsKey("geometries_named") ? names(index, "geometries_named") : Set.of();
+        recipeIds = index.containsKey("recipe_ids") ? names(index, "recipe_ids") : Set.of();
     }
 
     @SuppressWarnings("unchecked")
     private static Set<String> names(Map<String, Object> index, String key) {
         return new HashSet<>((List<String>) (List<?>) index.get(key));
+    }
+
+    static Set<String> lowerCase(java.util.Collection<String> names) {
+        Set<String> lowered = new HashSet<>();
+        for (String name : names) {
+            lowered.add(name.toLowerCase(java.util.Locale.ROOT));
+        }
+        return lowered;
     }
 
     /** The index this jar carries, read once. */
@@ -101,6 +114,29 @@ final class VanillaIndex implements GameFacts {
     @Override
     public String describe() {
         return "the game's packs " + version;
+    }
+
+    @Override
+    public boolean hasGeometry(String geometry) {
+        return textureSizes.containsKey(geometry) || namedGeometries.contains(geometry);
+    }
+
+    @Override
+    public boolean hasRecipe(String id) {
+        return recipeIds.contains(id);
+    }
+
+    @Override
+    public PackVersion gameVersion() {
+        return PackVersion.parseDotted(version);
+    }
+
+    @Override
+    public boolean hasPackFile(ContentKind kind, String path) {
+        if (kind == ContentKind.RESOURCE_PACK && path.startsWith("textures/") && path.lastIndexOf('.') > path.lastIndexOf('/')) {
+            return textures.contains(path.substring(0, path.lastIndexOf('.')));
+        }
+        return kind == ContentKind.BEHAVIOR_PACK && lootTables.contains(path);
     }
 
     @Override

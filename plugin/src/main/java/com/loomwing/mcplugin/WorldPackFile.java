@@ -48,17 +48,22 @@ final class WorldPackFile {
             return new WorldPackFile(file, new ArrayList<>());
         }
         Path world = file.getParent();
-        String where = world.getParent().getFileName() + "/" + world.getFileName() + "/" + file.getFileName();
+        String worldName = String.valueOf(world.getFileName());
+        String listName = String.valueOf(file.getFileName());
+        String where = world.getParent().getFileName() + "/" + worldName + "/" + listName;
         try {
             Object root = JsonReader.parse(new String(Files.readAllBytes(file), StandardCharsets.UTF_8));
             if (!(root instanceof List)) {
-                throw new ImportException("broken " + where + ": it is not a list of packs; it was left as it was");
+                throw new ImportException(Reason.BROKEN_WORLD_LIST, "broken " + where + ": it is not a list of packs; it was left as it was",
+                                          worldName, listName);
             }
             return new WorldPackFile(file, new ArrayList<>((List<Object>) root));
         } catch (JsonException e) {
-            throw new ImportException("broken " + where + ": " + e.getMessage() + "; it was left as it was");
+            throw new ImportException(Reason.BROKEN_WORLD_LIST, e, "broken " + where + ": " + e.getMessage() + "; it was left as it was",
+                                      worldName, listName);
         } catch (IOException e) {
-            throw new ImportException("cannot read " + where + ": " + Messages.describe(e));
+            throw new ImportException(Reason.WORLD_LIST_UNREADABLE, e, "cannot read " + where + ": " + Messages.describe(e),
+                                      worldName, listName);
         }
     }
 

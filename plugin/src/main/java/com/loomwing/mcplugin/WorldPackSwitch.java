@@ -67,10 +67,16 @@ final class WorldPackSwitch {
         for (InstalledPacks.Listed pack : PackInventory.named(settings.gameDir, installed, packNames)) {
             addOnce(packs, newest.get(pack.manifest.uuid).manifest);
         }
-        List<String> missing = addDependencies(packs, newest);
+        List<ReasonText> missing = addDependencies(packs, newest);
         if (!missing.isEmpty() && !force) {
-            throw new ImportException("could not turn the packs on: " + String.join("; ", missing)
-                                      + "; the game folder was left as it was");
+            StringBuilder why = new StringBuilder("could not turn the packs on: ");
+            for (int i = 0; i < missing.size(); i++) {
+                why.append(i == 0 ? "" : "; ").append(missing.get(i).text);
+            }
+            // the first unmet dependency names the reason; the message lists them all
+            ReasonText first = missing.get(0);
+            throw new ImportException(first.reason, why.append("; the game folder was left as it was").toString(),
+                                      first.values);
         }
         Map<String, WorldPackFile> lists = new LinkedHashMap<>();
         Set<WorldPackFile> changed = new LinkedHashSet<>();
@@ -80,7 +86,8 @@ final class WorldPackSwitch {
             PackManifest manifest = packs.get(i);
             String fileName = WorldPackFile.fileNameFor(manifest.kind);
             if (fileName == null) {
-                throw new ImportException(manifest.name + " is not a behavior or resource pack; a world cannot turn it on");
+                throw new ImportException(Reason.NOT_A_WORLD_PACK,
+                                          manifest.name + " is not a behavior or resource pack; a world cannot turn it on", manifest.name);
             }
             WorldPackFile list = listOf(lists, world, fileName, change);
             if (list.addOnTop(manifest.uuid, manifest.version)) {
@@ -90,6 +97,13 @@ final class WorldPackSwitch {
         }
         for (WorldPackFile list : changed) {
             change.rewrite(list.file, list.text());
+        }
+        ChangeRecord record = change.record(HistoryEntry.ENABLE, world.name);
+        record.world(world);
+        for (PackManifest manifest : packs) {
+            if (added.contains(manifest.uuid)) {
+                record.pack(manifest, "", manifest.version.toString());
+            }
         }
         List<String> missingIds = new ArrayList<>();
         for (PackManifest manifest : packs) {
@@ -105,22 +119,29 @@ final class WorldPackSwitch {
     /**
      * Adds, after the packs, every installed pack they need (and what those need), each once.
      *
-     * @return what is needed and not installed, one text each ("X 1.0.0 needs a pack that is not installed: UUID 1.2.0")
+     * @return what is needed and not installed, or only at a lower version
+     *     ("X 1.0.0 needs a pack that is not installed: UUID 1.2.0")
      */
-    private static List<String> addDependencies(List<PackManifest> packs, Map<String, InstalledPacks.Listed> newest) {
-        List<String> missing = new ArrayList<>();
+    private static List<ReasonText> addDependencies(List<PackManifest> packs, Map<String, InstalledPacks.Listed> newest) {
+        List<ReasonText> missing = new ArrayList<>();
         for (int i = 0; i < packs.size(); i++) {
             PackManifest pack = packs.get(i);
+            String name = Messages.oneLine(pack.name);
             for (PackDependency dependency : pack.dependencies) {
                 if (has(packs, dependency.uuid)) {
                     continue;
                 }
                 InstalledPacks.Listed found = newest.get(dependency.uuid);
                 if (found == null) {
-                    missing.add(pack.describe() + " needs a pack that is not installed: " + dependency);
+                    missing.add(new ReasonText(Reason.DEPENDENCY_MISSING,
+                                               pack.describe() + " needs a pack that is not installed: " + dependency,
+                                               name, dependency.toString()));
                 } else if (!dependency.metBy(found.manifest.version)) {
-                    missing.add(pack.describe() + " needs " + Messages.oneLine(found.manifest.name) + " "
-                                + dependency.version + " or newer; " + found.manifest.version + " is installed");
+                    String needed = Messages.oneLine(found.manifest.name);
+                    String installed = found.manifest.version.toString();
+                    missing.add(new ReasonText(Reason.DEPENDENCY_TOO_OLD, pack.describe() + " needs " + needed + " "
+                                               + dependency.version + " or newer; " + installed + " is installed",
+                                               name, needed, String.valueOf(dependency.version), installed));
                 } else if (WorldPackFile.fileNameFor(found.manifest.kind) != null) {
                     packs.add(found.manifest);
                 }
@@ -160,7 +181,19 @@ final class WorldPackSwitch {
                 if (!force) {
                     refuseWhileNeeded(world, installed, uuids, change);
                 }
-                return new Outcome(world, takeOut(world, uuids, change), List.of());
+                List<String> takenOut = takeOut(world, uuids, change);
+                ChangeRecord record = change.record(HistoryEntry.DISABLE, world.name);
+                record.world(world);
+                Map<String, InstalledPacks.Listed> newest = PackInventory.newestByUuid(installed);
+                for (String uuid : takenOut) {
+                    InstalledPacks.Listed pack = newest.get(uuid);
+                    if (pack != null) {
+                        record.pack(pack.manifest, pack.manifest.version.toString(), "");
+                    } else {
+                        record.entry.packs.add(new HistoryEntry.Pack(uuid, uuid, "", "", ""));
+                    }
+                }
+                return new Outcome(world, takenOut, List.of());
             }
         });
     }
@@ -198,10 +231,12 @@ final class WorldPackSwitch {
         }
         List<InstalledPacks.Listed> needers = PackInventory.needing(on, uuids, List.of());
         if (!needers.isEmpty()) {
-            throw new PacksNeededException("could not turn the packs off: " + PackInventory.describe(settings.gameDir, needers)
+            throw new PacksNeededException(Reason.NEEDED_IN_WORLD,
+                                           "could not turn the packs off: " + PackInventory.describe(settings.gameDir, needers)
                                            + " stays on in " + Messages.oneLine(world.name) + " and needs "
                                            + (uuids.size() == 1 ? "it" : "them") + "; the game folder was left as it was",
-                                           needers, List.of(world));
+                                           needers, List.of(world), String.valueOf(needers.size()),
+                                           PackInventory.names(needers), Messages.oneLine(world.name));
         }
     }
 

@@ -4,6 +4,7 @@ import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertTrue;
 
 import java.io.IOException;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.security.MessageDigest;
@@ -67,7 +68,11 @@ final class GameFolder {
         }
     }
 
-    /** Every path in the game folder with a digest of each file's bytes; the (empty) lock file left out. */
+    /**
+     * Every path in the game folder with a digest of each file's bytes; the (empty) lock file left
+     * out. The history's index is digested with its changes' times left out, so that the same
+     * changes made at other moments compare equal.
+     */
     SortedMap<String, String> snapshot() throws IOException {
         SortedMap<String, String> entries = new TreeMap<>();
         try (Stream<Path> paths = Files.walk(gameDir)) {
@@ -76,10 +81,26 @@ final class GameFolder {
                 if (key.equals(GameFolderLock.FILE_NAME)) {
                     continue;
                 }
-                entries.put(key, Files.isDirectory(path) ? "folder" : digest(path));
+                // a link to nothing is recorded as where it leads
+                entries.put(key, Files.isDirectory(path) ? "folder"
+                                 : !Files.exists(path) ? "link " + Files.readSymbolicLink(path)
+                                 : key.equals(HISTORY_INDEX) ? timeless(path) : digest(path));
             }
         }
         return entries;
+    }
+
+    static final String HISTORY_INDEX = ChangeHistory.FOLDER + "/" + ChangeHistory.INDEX;
+
+    /** The game folder as the game sees it: {@link #snapshot} without the history. */
+    SortedMap<String, String> gameView() throws IOException {
+        SortedMap<String, String> entries = snapshot();
+        entries.keySet().removeIf(key -> key.equals(ChangeHistory.FOLDER) || key.startsWith(ChangeHistory.FOLDER + "/"));
+        return entries;
+    }
+
+    private static String timeless(Path index) throws IOException {
+        return digest(Files.readString(index).replaceAll("\"time\": \\d+", "\"time\": 0").getBytes(StandardCharsets.UTF_8));
     }
 
     /** No scratch folder or journal is left in the game folder, beside it, or in the files folder. */

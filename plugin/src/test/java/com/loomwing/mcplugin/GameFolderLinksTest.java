@@ -42,7 +42,7 @@ public class GameFolderLinksTest {
         void make(GameFolder game, Path outside) throws Exception;
     }
 
-    /** What a player does; answers the refusal's message. */
+    /** What a player does; answers the refusal's code and message: "code: message". */
     private interface Change {
         String run(GameFolder game, Path outside) throws Exception;
     }
@@ -53,6 +53,7 @@ public class GameFolderLinksTest {
         final Change change;
         final String refusal;
 
+        /** @param refusal how the refusal begins: its code, then its message ("link_outside: could not ...") */
         Case(String name, Setup setup, Change change, String refusal) {
             this.name = name;
             this.setup = setup;
@@ -83,7 +84,7 @@ public class GameFolderLinksTest {
     private static String reasonOf(String answer) throws JsonException {
         Map<String, Object> parsed = parse(answer);
         assertEquals(answer, "refused", parsed.get("outcome"));
-        return (String) parsed.get("reason");
+        return parsed.get("code") + ": " + parsed.get("reason");
     }
 
     private static GameFolderAnswers answers(GameFolder game) {
@@ -97,7 +98,7 @@ public class GameFolderLinksTest {
     private String imported(GameFolder game, Path addon) throws InterruptedException {
         RecordingCallback.Report report = game.apply(addon, "Linked");
         assertFalse("expected a refusal, got " + report, report.succeeded());
-        return report.error;
+        return report.code + ": " + report.error;
     }
 
     @Test
@@ -110,33 +111,37 @@ public class GameFolderLinksTest {
             new Case("resource_packs linked out, remove",
                 (g, out) -> linkTo(g, "resource_packs", pack(out.resolve("Linked RP"), Manifests.resources("Linked RP", "1, 0, 0")).getParent()),
                 (g, out) -> reasonOf(answers(g).remove(Manifests.RP_UUID, false, false)),
-                "could not remove the add-on: resource_packs is a link to "),
+                "link_outside: could not remove the add-on: resource_packs is a link to "),
             new Case("resource_packs linked out, upgrade",
                 (g, out) -> linkTo(g, "resource_packs", pack(out.resolve("Linked RP"), Manifests.resources("Linked RP", "1, 0, 0")).getParent()),
                 (g, out) -> imported(g, upgrade),
-                "could not install the add-on: resource_packs is a link to "),
+                "link_outside: could not install the add-on: resource_packs is a link to "),
             new Case("behavior_packs linked out, import",
                 (g, out) -> linkTo(g, "behavior_packs", out),
                 (g, out) -> imported(g, newBehavior),
-                "could not install the add-on: behavior_packs is a link to "),
+                "link_outside: could not install the add-on: behavior_packs is a link to "),
+            new Case("behavior_packs a link to nothing, import",
+                (g, out) -> linkTo(g, "behavior_packs", out.resolve("gone")),
+                (g, out) -> imported(g, newBehavior),
+                "link_broken: could not install the add-on: behavior_packs is a link to something that does not exist"),
             new Case("minecraftWorlds linked out, enable",
                 (g, out) -> {
                     pack(g.gameDir.resolve("behavior_packs/New BP"), Manifests.behavior("New BP", "1, 0, 0"));
                     linkTo(g, "minecraftWorlds", world(out.resolve("w1"), "Castle").getParent());
                 },
                 (g, out) -> reasonOf(answers(g).enable("Castle", Manifests.BP_UUID, false)),
-                "could not turn the packs on: minecraftWorlds is a link to "),
+                "link_outside: could not turn the packs on: minecraftWorlds is a link to "),
             new Case("minecraftWorlds linked out, world import",
                 (g, out) -> linkTo(g, "minecraftWorlds", out),
                 (g, out) -> imported(g, aWorld),
-                "could not install the add-on: minecraftWorlds is a link to "),
+                "link_outside: could not install the add-on: minecraftWorlds is a link to "),
             new Case("a world linked out, disable",
                 (g, out) -> {
                     Files.createDirectories(g.gameDir.resolve("minecraftWorlds"));
                     linkTo(g, "minecraftWorlds/w1", world(out.resolve("w1"), "Castle"));
                 },
                 (g, out) -> reasonOf(answers(g).disable("Castle", Manifests.BP_UUID, false)),
-                "could not turn the packs off: minecraftWorlds/w1 is a link to "),
+                "link_outside: could not turn the packs off: minecraftWorlds/w1 is a link to "),
             new Case("a world's list linked out, removal from worlds",
                 (g, out) -> {
                     pack(g.gameDir.resolve("behavior_packs/New BP"), Manifests.behavior("New BP", "1, 0, 0"));
@@ -146,18 +151,20 @@ public class GameFolderLinksTest {
                     linkTo(g, "minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR, out.resolve("list.json"));
                 },
                 (g, out) -> reasonOf(answers(g).remove(Manifests.BP_UUID, true, false)),
-                "could not remove the add-on: minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR + " is a link to "),
+                "link_outside: could not remove the add-on: minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR + " is a link to "),
             new Case("the lock a dangling link out",
                 (g, out) -> linkTo(g, GameFolderLock.FILE_NAME, out.resolve("made-by-the-lock")),
                 (g, out) -> imported(g, newBehavior),
-                "could not install the add-on: the plugin's file " + GameFolderLock.FILE_NAME + " in the game folder is a link"),
+                "own_file_link: could not install the add-on: the plugin's file " + GameFolderLock.FILE_NAME
+                + " in the game folder is a link"),
             new Case("the journal a link out",
                 (g, out) -> {
                     Files.writeString(out.resolve("journal"), "loomwing-journal 1\nsteps\n");
                     linkTo(g, CommitJournal.FILE_NAME, out.resolve("journal"));
                 },
                 (g, out) -> reasonOf(answers(g).enable("Castle", Manifests.BP_UUID, false)),
-                "could not turn the packs on: the plugin's file " + CommitJournal.FILE_NAME + " in the game folder is a link"));
+                "own_file_link: could not turn the packs on: the plugin's file " + CommitJournal.FILE_NAME
+                + " in the game folder is a link"));
         for (Case c : cases) {
             game = new GameFolder(scratch.newFolder().toPath());
             outside = scratch.newFolder().toPath();
@@ -203,7 +210,7 @@ public class GameFolderLinksTest {
         Map<String, Object> listed = parse(PluginMinecraft.ListPacks());
         assertEquals("done", listed.get("outcome"));
         String refusal = reasonOf(answers(game).enable("Castle", Manifests.BP_UUID, false));
-        assertTrue(refusal, refusal.startsWith("could not turn the packs on: an earlier change to the game folder could not be"
+        assertTrue(refusal, refusal.startsWith("recovery_failed: could not turn the packs on: an earlier change to the game folder could not be"
                                                + " finished or undone (a step of the journal leads outside the game folder:"
                                                + " resource_packs is a link "));
         assertEquals(outsideBefore, tree(outside));

@@ -183,6 +183,8 @@ public class GameFolderLockTest {
             assertEquals("locked", OtherProcess.nextLine(other));
             RecordingCallback.Report report = game.apply(addon, "Busy");
             assertEquals("the game folder is busy: another user (nobody) holds its lock in " + game.gameDir, report.error);
+            assertEquals("busy_other_user", report.code);
+            assertEquals(java.util.Map.of("user", "nobody"), report.params);
             assertEquals(List.of(), game.names(ContentKind.BEHAVIOR_PACK));
         } finally {
             other.getOutputStream().close();

@@ -133,12 +133,16 @@ public final class ImportFuzzer {
         return true;
     }
 
-    /** New or changed files of the game folder whose bytes match no file of any seed. */
+    /**
+     * New or changed files of the game folder whose bytes match no file of any seed, nor (moved into
+     * the history) a file that was there before. The history's index is the plugin's own.
+     */
     private List<String> damagedFiles(SortedMap<String, String> before) throws IOException {
         List<String> damaged = new ArrayList<>();
         for (Map.Entry<String, String> entry : game.snapshot().entrySet()) {
             String digest = entry.getValue();
-            if (!digest.equals("folder") && !digest.equals(before.get(entry.getKey())) && !seedContents.contains(digest)) {
+            if (!digest.equals("folder") && !digest.equals(before.get(entry.getKey())) && !seedContents.contains(digest)
+                && !before.containsValue(digest) && !entry.getKey().equals(GameFolder.HISTORY_INDEX)) {
                 damaged.add(entry.getKey());
             }
         }

@@ -13,6 +13,7 @@ import java.nio.file.attribute.FileTime;
 import java.util.List;
 import java.util.Map;
 import java.util.SortedMap;
+import java.util.TreeMap;
 import java.util.function.Function;
 import java.util.stream.Collectors;
 import org.junit.Before;
@@ -172,14 +173,14 @@ public class InstalledAddonsTest {
     @Test
     public void turningOnCreatesAMissingListAndTouchesNothingElseOfTheWorld() throws Exception {
         Path world = world("w1", "Castle", 1_000);
-        SortedMap<String, String> before = game.snapshot();
+        SortedMap<String, String> before = game.gameView();
         Map<String, Object> answer = parse(answers().enable("Castle", Manifests.BP_UUID + "\n" + Manifests.RP_UUID, false));
         assertEquals("done", answer.get("outcome"));
         assertEquals(List.of(Manifests.BP_UUID, Manifests.RP_UUID), answer.get("changed"));
         assertEquals(List.of(Map.of("pack_id", Manifests.BP_UUID, "version", List.of(1L, 2L, 0L))),
                      entries(world.resolve(WorldPackFile.BEHAVIOR)));
         assertEquals(List.of(Manifests.RP_UUID), ids(world.resolve(WorldPackFile.RESOURCE)));
-        SortedMap<String, String> after = game.snapshot();
+        SortedMap<String, String> after = game.gameView();
         after.remove("minecraftWorlds/w1/" + WorldPackFile.BEHAVIOR);
         after.remove("minecraftWorlds/w1/" + WorldPackFile.RESOURCE);
         assertEquals(before, after);
@@ -231,12 +232,12 @@ public class InstalledAddonsTest {
             {"w1", "behavior_packs/Elsewhere", "no installed pack is behavior_packs/Elsewhere"},
             {"w1", SKIN_UUID, "Capes is not a behavior or resource pack"},
         };
-        SortedMap<String, String> before = game.snapshot();
+        SortedMap<String, String> before = game.gameView();
         for (String[] c : cases) {
             assertRefused(parse(answers().enable(c[0], c[1], false)), c[2]);
         }
         assertEquals("done", parse(answers().enable("w2", Manifests.BP_UUID, false)).get("outcome"));
-        assertEquals(before.keySet().size() + 1, game.snapshot().size());
+        assertEquals(before.keySet().size() + 1, game.gameView().size());
     }
 
     @Test
@@ -368,18 +369,23 @@ public class InstalledAddonsTest {
         assertEquals(List.of(NEEDY_UUID + " [1, 0, 0]"), versions(world.resolve(WorldPackFile.BEHAVIOR)));
         assertEquals(List.of(Manifests.RP_UUID + " [1, 2, 0]"), versions(world.resolve(WorldPackFile.RESOURCE)));
 
-        String[][] refused = {
-            // the pack's manifest, the refusal
+        Object[][] refused = {
+            // the pack's manifest, the refusal, its code and parameters
             {Manifests.needing("Needy", NEEDY_UUID, "1, 1, 0", "data", MISSING_UUID, "2, 0, 0"),
-             "could not turn the packs on: Needy 1.1.0 needs a pack that is not installed: " + MISSING_UUID + " 2.0.0;"},
+             "could not turn the packs on: Needy 1.1.0 needs a pack that is not installed: " + MISSING_UUID + " 2.0.0;",
+             "dependency_missing", Map.of("pack", "Needy", "dependency", MISSING_UUID + " 2.0.0")},
             {Manifests.needing("Needy", NEEDY_UUID, "1, 1, 0", "data", Manifests.RP_UUID, "1, 5, 0"),
-             "could not turn the packs on: Needy 1.1.0 needs Dragons RP 1.5.0 or newer; 1.2.0 is installed;"},
+             "could not turn the packs on: Needy 1.1.0 needs Dragons RP 1.5.0 or newer; 1.2.0 is installed;",
+             "dependency_too_old", Map.of("pack", "Needy", "dependency", "Dragons RP", "version", "1.5.0", "installed", "1.2.0")},
         };
-        for (String[] c : refused) {
-            Files.writeString(game.gameDir.resolve("behavior_packs/Needy/manifest.json"), c[0]);
+        for (Object[] c : refused) {
+            Files.writeString(game.gameDir.resolve("behavior_packs/Needy/manifest.json"), (String) c[0]);
             SortedMap<String, String> before = game.snapshot();
-            assertRefused(parse(answers().enable("Castle", NEEDY_UUID, false)), c[1]);
-            assertEquals(c[1], before, game.snapshot());
+            Map<String, Object> refusal = parse(answers().enable("Castle", NEEDY_UUID, false));
+            assertRefused(refusal, (String) c[1]);
+            assertEquals(c[2], refusal.get("code"));
+            assertEquals(c[3], refusal.get("params"));
+            assertEquals((String) c[1], before, game.snapshot());
         }
         Map<String, Object> forced = parse(answers().enable("Castle", NEEDY_UUID, true));
         assertEquals(forced.toString(), "done", forced.get("outcome"));
@@ -405,19 +411,24 @@ public class InstalledAddonsTest {
         assertEquals("done", parse(answers().enable("Castle", NEEDY_UUID + "\n" + Manifests.BP_UUID, false)).get("outcome"));
         String needyNeeds = "Needy 1.0.0 (behavior_packs/Needy)";
         String[][] refused = {
-            // what, the names, the refusal
-            {"disable", Manifests.RP_UUID, "could not turn the packs off: " + needyNeeds + " stays on in Castle and needs it;"},
+            // what, the names, the refusal, its code and parameters
+            {"disable", Manifests.RP_UUID, "could not turn the packs off: " + needyNeeds + " stays on in Castle and needs it;",
+             "needed_in_world {count=1, packs=Needy, world=Castle}"},
             {"remove", Manifests.RP_UUID, "could not remove the add-on: " + needyNeeds + " needs Dragons RP 1.2.0"
-                                          + " (resource_packs/Dragons RP); it is on in Castle;"},
+                                          + " (resource_packs/Dragons RP); it is on in Castle;",
+             "needed_and_on {packs=Needy, worlds=Castle}"},
             {"remove from worlds", Manifests.RP_UUID, "could not remove the add-on: " + needyNeeds + " needs Dragons RP 1.2.0"
-                                                      + " (resource_packs/Dragons RP);"},
-            {"remove", Manifests.BP_UUID, "could not remove the add-on: Dragons BP 1.2.0 (behavior_packs/Dragons BP) is on in Castle;"},
+                                                      + " (resource_packs/Dragons RP);",
+             "needed_by_packs {count=1, packs=Needy}"},
+            {"remove", Manifests.BP_UUID, "could not remove the add-on: Dragons BP 1.2.0 (behavior_packs/Dragons BP) is on in Castle;",
+             "on_in_worlds {count=1, worlds=Castle}"},
         };
         for (String[] c : refused) {
             SortedMap<String, String> before = game.snapshot();
             Map<String, Object> answer = parse(c[0].equals("disable") ? answers().disable("Castle", c[1], false)
                                                : answers().remove(c[1], c[0].endsWith("worlds"), false));
             assertRefused(answer, c[2]);
+            assertEquals(c[3], answer.get("code") + " " + new TreeMap<>((Map<?, ?>) answer.get("params")));
             assertEquals(c[2], before, game.snapshot());
             List<Object> neededBy = listIn(answer, "neededBy").stream().map(p -> p.get("folder")).collect(Collectors.toList());
             assertEquals(c[2], c[1].equals(Manifests.RP_UUID) ? List.of("behavior_packs/Needy") : List.of(), neededBy);

@@ -59,10 +59,10 @@ public class LimitsTest {
         game.host.with(PluginSettings.MAX_ENTRIES, "30");
         game.use();
         Object[][] cases = {
-            // files besides the manifest, folder entries; the refusal, or null when it imports
+            // files besides the manifest, folder entries; the refusal's code and words, or null when it imports
             {29, 30, null},
-            {30, 0, "archive too large: it holds more than 30 files"},
-            {0, 31, "archive too large: it holds more than 30 folders"},
+            {30, 0, "too_many_files: archive too large: it holds more than 30 files"},
+            {0, 31, "too_many_folders: archive too large: it holds more than 30 folders"},
         };
         for (Object[] c : cases) {
             ZipBuilder zip = new ZipBuilder().manifest("", Manifests.resources("Capped", "1, 0, 0"));
@@ -77,7 +77,8 @@ public class LimitsTest {
             if (c[2] == null) {
                 assertTrue(report.toString(), report.succeeded());
             } else {
-                assertEquals(c[2], report.error);
+                assertEquals(c[2], report.code + ": " + report.error);
+                assertEquals(Map.of("count", "30"), report.params);
             }
         }
         game.assertNoScratchLeft();

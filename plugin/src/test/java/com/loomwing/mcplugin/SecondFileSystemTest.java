@@ -123,6 +123,12 @@ public class SecondFileSystemTest {
         RecordingCallback.Report report = game.apply(addon("big.mcaddon", "1, 0, 0", 1 << 20), "Big");
         assertTrue(report.toString(), report.error.startsWith("could not install the add-on: not enough room in " + game.gameDir));
         assertTrue(report.error, report.error.endsWith("; the game folder was left as it was"));
+        // Both sizes in one unit, as the message says them.
+        assertEquals("no_room_for", report.code);
+        assertTrue(report.error, report.error.contains("(it needs " + report.params.get("needed") + ", "
+                                                       + report.params.get("free") + " are free)"));
+        assertTrue(report.params.toString(), ((String) report.params.get("needed")).endsWith(" KiB")
+                                             || ((String) report.params.get("needed")).endsWith(" MiB"));
         assertEquals(before, game.snapshot());
         game.assertNoScratchLeft();
     }
