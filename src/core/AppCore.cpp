@@ -7,6 +7,8 @@
 #include "core/locator/ServiceLocatorManager.h"
 #include "install/MinecraftPlugin.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::Core {
 
 using Packages::ServiceLocator::ServiceLocatorManager;

@@ -6,6 +6,8 @@
 #include "install/MinecraftPlugin.h"
 #include "platform/log/Log.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::Core {
 
 namespace {

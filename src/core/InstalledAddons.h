@@ -41,9 +41,9 @@ struct AddonState {
   std::string backVersion;
 
   // An add-on's state from the plan of importing its packaged file.
-  static AddonState FromPlan(const ImportPlan& plan);
+  static AddonState FromPlan(const Install::ImportPlan& plan);
   // Fills backChange and backVersion from the history of changes, newest first.
-  void ReadHistory(const std::vector<HistoryChange>& history);
+  void ReadHistory(const std::vector<Install::HistoryChange>& history);
 };
 
 class InstalledAddons : public Platform::Component {
@@ -69,7 +69,7 @@ class InstalledAddons : public Platform::Component {
  private:
   void AskPlugin(MinecraftPlugin& plugin);
   // The history as last answered, newest first: each plan's state reads it.
-  std::vector<HistoryChange> history;
+  std::vector<Install::HistoryChange> history;
 
   std::vector<AddonState> states;
   // Answers to an older Refresh are dropped when a newer one has started.

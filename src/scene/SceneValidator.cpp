@@ -20,6 +20,8 @@
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 #include "ui/windows/WindowsManager.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::SceneSetup {
 namespace {
 

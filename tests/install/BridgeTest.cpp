@@ -16,6 +16,8 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "support/ExpectLog.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "ui/screens/InstallScreen/InstallScreenController.h"
 #include "ui/screens/InstallScreen/InstallScreenView.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 using namespace LoomwingMods::UI::InstallScreen;

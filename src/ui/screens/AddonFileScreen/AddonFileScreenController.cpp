@@ -17,6 +17,8 @@
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::UI::AddonFileScreen {
 namespace {
 

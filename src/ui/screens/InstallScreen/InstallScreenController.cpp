@@ -9,6 +9,8 @@
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::UI::InstallScreen {
 
 void InstallScreenController::OnCreate() {

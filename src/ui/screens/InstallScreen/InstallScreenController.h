@@ -41,7 +41,7 @@ class InstallScreenController : public InstallScreenBaseController {
   InstallScreenView* currentView = nullptr;
   int modId = 0;
   Platform::SubscriptionList listeners;
-  AddonCheckReport check;
+  Install::AddonCheckReport check;
   // A check answered for an earlier opening is dropped.
   int opening = 0;
 };

@@ -14,6 +14,8 @@
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::UI::InstallScreen {
 
 namespace {

@@ -60,8 +60,8 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   std::string ModName() const;
   // confirmed: the player has been told what needs it and said to go on; out of its worlds too.
   void Remove(std::vector<std::string> uuids, bool confirmed);
-  void OnRemoved(const std::vector<std::string>& uuids, const GameFolderAnswer& answer, bool confirmed);
-  void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const GameFolderAnswer& refusal);
+  void OnRemoved(const std::vector<std::string>& uuids, const Install::GameFolderAnswer& answer, bool confirmed);
+  void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const Install::GameFolderAnswer& refusal);
   // Undoes change `id` of the history once the game is closed; `done` is the message of success.
   void Undo(int id, std::string done);
 

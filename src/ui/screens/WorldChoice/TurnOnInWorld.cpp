@@ -12,6 +12,8 @@
 #include "platform/log/Log.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::UI::WorldChoice {
 
 namespace {
