@@ -25,6 +25,8 @@ using namespace LoomwingMods::Install;
 namespace LoomwingMods::SceneSetup {
 namespace {
 
+using UI::LoadingScreen::LoadingTextAnimator;
+
 class Problems {
  public:
   void Add(const std::string& problem) {

@@ -51,6 +51,8 @@ namespace LoomwingMods::SceneSetup {
 
 using namespace Platform::UI;
 namespace Screens = LoomwingMods::UI;
+using Screens::LoadingScreen::LoadingTextAnimator;
+using Screens::TextLinks::MultipleLinkChecker;
 
 namespace {
 

@@ -24,6 +24,7 @@ namespace {
 using LoomwingMods::App::AppSession;
 using LoomwingMods::App::SessionOptions;
 using LoomwingMods::WindowsManager;
+using LoomwingMods::UI::LoadingScreen::LoadingTextAnimator;
 
 using WindowsManagerInScene = LaterStartScene;
 

@@ -19,6 +19,8 @@
 
 namespace {
 
+using LoomwingMods::UI::LoadingScreen::LoadingTextAnimator;
+
 using namespace LoomwingMods::UI;
 using namespace LoomwingMods::UI::InstallScreen;
 using LoomwingMods::UI::SavingScreen::SavingScreenController;

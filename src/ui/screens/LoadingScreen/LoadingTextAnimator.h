@@ -8,6 +8,8 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/RichTextLabel.h"
 
+namespace LoomwingMods::UI::LoadingScreen {
+
 class LoadingTextAnimator : public Platform::Component {
  public:
   // Scene settings.
@@ -36,3 +38,5 @@ class LoadingTextAnimator : public Platform::Component {
   int counter = 0;
   Platform::TaskHandle dotsTask;
 };
+
+}  // namespace LoomwingMods::UI::LoadingScreen
