@@ -2,6 +2,7 @@
 
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
@@ -25,11 +26,7 @@ void InstallScreenController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->InstallModManuallyButton(), [this] { OnInstallManuallyButtonClick(); }));
   listeners.Add(OnClickOf(currentView->CheckDetailsButton(), [this] { OnCheckDetailsClick(); }));
   // The plugin's answer may come while the screen is up: the facts are filled in then.
-  if (installedAddons) {
-    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
-      if (id == modId) ShowFacts();
-    }));
-  }
+  listeners.Add(OnAddonStateOf(installedAddons.Get(), [this] { return modId; }, [this] { ShowFacts(); }));
   ShowFacts();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
@@ -108,11 +109,7 @@ void InstallScreenResultController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->ManualButton(), [this] { OnManualButtonClick(); }));
   listeners.Add(OnClickOf(currentView->UndoButton(), [this] { OnUndoButtonClick(); }));
   // The history is asked again after the install: the update shows once it is known.
-  if (installedAddons) {
-    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
-      if (id == modId) ApplyOutcome();
-    }));
-  }
+  listeners.Add(OnAddonStateOf(installedAddons.Get(), [this] { return modId; }, [this] { ApplyOutcome(); }));
   ApplyOutcome();
 }
 

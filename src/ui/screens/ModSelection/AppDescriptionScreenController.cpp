@@ -6,6 +6,7 @@
 #include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
@@ -45,11 +46,8 @@ void AppDescriptionScreenController::SubscribeListeners() {
   listeners.Add(OnClickOf(currentView->RemoveButton(), [this] { OnRemoveButtonClick(); }));
   listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
   listeners.Add(OnClickOf(currentView->BackButton(), [this] { OnBackButtonClick(); }));
-  if (installedAddons) {
-    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
-      if (currentView && id == currentView->ModId()) ShowState();
-    }));
-  }
+  listeners.Add(OnAddonStateOf(
+      installedAddons.Get(), [this] { return currentView ? currentView->ModId() : -1; }, [this] { ShowState(); }));
   ShowState();
 }
 

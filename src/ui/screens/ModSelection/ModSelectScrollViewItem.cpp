@@ -1,5 +1,6 @@
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
 
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
 #include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
@@ -10,11 +11,7 @@ void ModSelectScrollViewItem::OnStart() {
   windowsManager = ResolveService<Locator::Interfaces::IWindowsManager>();
   soundsManager = ResolveService<Locator::Interfaces::ISoundsManager>();
   listeners.Add(OnClickOf(descriptionButton.Get(), [this] { OnDescriptionButtonClick(); }));
-  if (installedAddons) {
-    listeners.Add(installedAddons->OnStateChanged.AddListener([this](int id) {
-      if (id == modId) ShowState();
-    }));
-  }
+  listeners.Add(OnAddonStateOf(installedAddons.Get(), [this] { return modId; }, [this] { ShowState(); }));
   ShowState();
 }
 
