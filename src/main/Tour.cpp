@@ -183,8 +183,9 @@ void TourRun::Shot(const std::string& name) {
 }
 
 std::string TourRun::ActiveScreen() const {
-  static const char* screens[] = {"Consent", "Loading", "MainMenu", "ModSelection", "WatchAd",     "Saving",
-                                  "Install", "InstallResult", "Help", "Privacy", "Message", "WorldChoice", "AddonFile"};
+  static const char* screens[] = {"Consent", "Loading",       "MainMenu", "ModSelection", "WatchAd",     "Saving",
+                                  "Install", "InstallResult", "Help",     "Privacy",      "WorldChoice", "Message",
+                                  "AddonFile"};
   std::string active;
   for (const char* name : screens) {
     if (Active(name)) active += (active.empty() ? "" : ", ") + std::string(name);
