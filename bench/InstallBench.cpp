@@ -42,6 +42,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/SystemOpener.h"
 
+using namespace LoomwingMods::Install;
+
 extern char** environ;
 
 namespace {

@@ -248,10 +248,10 @@ int Journey(const SessionOptions& options) {
   std::optional<double> catalogueAskedAt;
   std::optional<double> firstBadgeMs;
   std::optional<double> catalogueShownMs;
-  auto& installed = LoomwingMods::Core::InstalledAddons::Instance();
+  auto& installed = *session.Scene().FindComponent<LoomwingMods::Core::InstalledAddons>();
   installed.OnStateChanged.AddListener([&](int) {
     if (catalogueAskedAt && !firstBadgeMs) firstBadgeMs = (clock.Now() - *catalogueAskedAt) * 1000;
-  });
+  }).Release();
   std::size_t next = 0;
   std::optional<double> readySince;
   double cataloguePeakMb = 0;

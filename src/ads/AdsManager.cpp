@@ -176,10 +176,10 @@ void AdsManager::RequestBannerAdmob() {
   CheckBannerAndUnsubscribe();
   bannerView = std::make_unique<Primary::BannerView>(bannerId, Primary::AdSize::Banner, Primary::AdPosition::Bottom);
   // SDK thread: one atomic store each.
-  bannerLoadedListener = bannerView->OnAdLoaded.AddListener([this] { currentBanner = BannerShown::AdMob; });
-  bannerClosedListener = bannerView->OnAdClosed.AddListener([this] { currentBanner = BannerShown::None; });
-  bannerFailedListener =
-      bannerView->OnAdFailedToLoad.AddListener([this](const Primary::LoadAdError&) { currentBanner = BannerShown::None; });
+  bannerListeners.Add(bannerView->OnAdLoaded.AddListener([this] { currentBanner = BannerShown::AdMob; }));
+  bannerListeners.Add(bannerView->OnAdClosed.AddListener([this] { currentBanner = BannerShown::None; }));
+  bannerListeners.Add(bannerView->OnAdFailedToLoad.AddListener(
+      [this](const Primary::LoadAdError&) { currentBanner = BannerShown::None; }));
   bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -196,9 +196,7 @@ void AdsManager::HideBanner() {
 // The slot keeps the destroyed view; a destroyed view counts as none.
 void AdsManager::CheckBannerAndUnsubscribe() {
   if (!bannerView || bannerView->IsDestroyed()) return;
-  bannerView->OnAdLoaded.RemoveListener(bannerLoadedListener);
-  bannerView->OnAdClosed.RemoveListener(bannerClosedListener);
-  bannerView->OnAdFailedToLoad.RemoveListener(bannerFailedListener);
+  bannerListeners.Reset();
   currentBanner = BannerShown::None;
   bannerView->Destroy();
 }
@@ -216,8 +214,7 @@ void AdsManager::CreateAndLoadInterstitial() {
 void AdsManager::CreateAndLoadInterstitialAd() {
   Platform::MainThread::Check("AdsManager::CreateAndLoadInterstitialAd");
   if (interstitialAd) {
-    interstitialAd->OnAdClosed.RemoveListener(interstitialClosedListener);
-    interstitialAd->OnAdFailedToShow.RemoveListener(interstitialFailedToShowListener);
+    interstitialListeners.Reset();
     interstitialAd->Destroy();
     interstitialAd.reset();
     return;
@@ -225,11 +222,10 @@ void AdsManager::CreateAndLoadInterstitialAd() {
   if (!HasKeys("an interstitial load")) return;
   interstitialAd = std::make_unique<Primary::InterstitialAd>(admobConfigModel->InterstitialAdId);
   Platform::Ref<AdsManager> self(this);
-  interstitialClosedListener =
-      interstitialAd->OnAdClosed.AddListener([self] { HandleOnInterstitialAdClosed(self); });
+  interstitialListeners.Add(interstitialAd->OnAdClosed.AddListener([self] { HandleOnInterstitialAdClosed(self); }));
   // An ad that cannot be shown ends the step as a closed one does: the close tap still closes.
-  interstitialFailedToShowListener = interstitialAd->OnAdFailedToShow.AddListener(
-      [self](const Primary::AdError&) { HandleOnInterstitialAdClosed(self); });
+  interstitialListeners.Add(interstitialAd->OnAdFailedToShow.AddListener(
+      [self](const Primary::AdError&) { HandleOnInterstitialAdClosed(self); }));
   interstitialAd->LoadAd(CreateAdRequest());
 }
 
@@ -395,13 +391,17 @@ void AdsManager::CreateAndLoadRewardedAd() {
   Platform::MainThread::Check("AdsManager::CreateAndLoadRewardedAd");
   if (!HasKeys("a rewarded load")) return;
   rewardedAdFailedToLoad = false;
+  rewardedListeners.Reset();
   rewardedAd = std::make_unique<Primary::RewardedAd>(admobConfigModel->RewardedAdId);
   // SDK thread: atomic stores, and the closed handler's hand-off.
-  rewardedAd->OnUserEarnedReward.AddListener([this](const Primary::Reward&) { rewardEarned = true; });
+  rewardedListeners.Add(
+      rewardedAd->OnUserEarnedReward.AddListener([this](const Primary::Reward&) { rewardEarned = true; }));
   Platform::Ref<AdsManager> self(this);
-  rewardedAd->OnAdClosed.AddListener([self] { HandleRewardedAdClosed(self); });
-  rewardedAd->OnAdFailedToLoad.AddListener([this](const Primary::LoadAdError&) { rewardedAdFailedToLoad = true; });
-  rewardedAd->OnAdFailedToShow.AddListener([self](const Primary::AdError&) { HandleRewardedAdFailedToShow(self); });
+  rewardedListeners.Add(rewardedAd->OnAdClosed.AddListener([self] { HandleRewardedAdClosed(self); }));
+  rewardedListeners.Add(
+      rewardedAd->OnAdFailedToLoad.AddListener([this](const Primary::LoadAdError&) { rewardedAdFailedToLoad = true; }));
+  rewardedListeners.Add(rewardedAd->OnAdFailedToShow.AddListener(
+      [self](const Primary::AdError&) { HandleRewardedAdFailedToShow(self); }));
   rewardedAd->LoadAd(CreateAdRequest());
 }
 

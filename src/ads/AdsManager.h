@@ -35,6 +35,7 @@
 #include "platform/ads/primary/RewardedAd.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/scene/FrameTask.h"
 #include "platform/scene/Ref.h"
 
@@ -137,13 +138,12 @@ class AdsManager : public Platform::Component, public Locator::Interfaces::IAdsM
   std::unique_ptr<Platform::Ads::Primary::BannerView> bannerView;
   // Cleared by HideBanner, so a request still queued from an earlier ShowBanner is dropped.
   bool bannerWanted = false;
-  Platform::ListenerId bannerLoadedListener = 0;
-  Platform::ListenerId bannerClosedListener = 0;
-  Platform::ListenerId bannerFailedListener = 0;
+  // Each ad object's listeners come after it, so that they end first.
+  Platform::SubscriptionList bannerListeners;
   std::unique_ptr<Platform::Ads::Primary::InterstitialAd> interstitialAd;
-  Platform::ListenerId interstitialClosedListener = 0;
-  Platform::ListenerId interstitialFailedToShowListener = 0;
+  Platform::SubscriptionList interstitialListeners;
   std::unique_ptr<Platform::Ads::Primary::RewardedAd> rewardedAd;
+  Platform::SubscriptionList rewardedListeners;
   std::atomic<bool> rewardedAdFailedToLoad{false};
   float waitTime = 0.0f;
   Platform::TaskHandle currentLoadingTask;

@@ -87,16 +87,13 @@ void NativeAdsManager::RequestNativeAd() {
     Platform::Log::Error("NativeAdsManager: the ads manager holds no ad unit ids yet; no native ad requested");
     return;
   }
-  if (adLoader) {
-    adLoader->OnNativeAdLoaded.RemoveListener(loadedListener);
-    adLoader->OnAdFailedToLoad.RemoveListener(failedListener);
-  }
+  loaderListeners.Reset();
   adLoader = std::make_unique<Primary::AdLoader>(keys->NativeAdId, true);
   Platform::Ref<NativeAdsManager> self(this);
-  loadedListener = adLoader->OnNativeAdLoaded.AddListener(
-      [self](const std::shared_ptr<Primary::NativeAd>& ad) { HandleUnifiedNativeAdLoaded(self, ad); });
-  failedListener = adLoader->OnAdFailedToLoad.AddListener(
-      [self](const Primary::LoadAdError& error) { HandleNativeAdFailedToLoad(self, error); });
+  loaderListeners.Add(adLoader->OnNativeAdLoaded.AddListener(
+      [self](const std::shared_ptr<Primary::NativeAd>& ad) { HandleUnifiedNativeAdLoaded(self, ad); }));
+  loaderListeners.Add(adLoader->OnAdFailedToLoad.AddListener(
+      [self](const Primary::LoadAdError& error) { HandleNativeAdFailedToLoad(self, error); }));
   // The user's answer on personalised ads holds for native ads too.
   adLoader->LoadAd(LoomwingMods::Ads::AdsManager::CreateAdRequest(adsManager->AdmobNpa()));
 }

@@ -13,7 +13,7 @@
 #include "platform/ads/primary/AdLoader.h"
 #include "platform/ads/primary/NativeAd.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RawImage.h"
@@ -75,8 +75,8 @@ class NativeAdsManager : public Platform::Component {
   bool nativeAdPanelReady = false;
   Platform::Ref<Platform::UI::RectTransform> coloredStarsRoot;
   std::unique_ptr<Platform::Ads::Primary::AdLoader> adLoader;
-  Platform::ListenerId loadedListener = 0;
-  Platform::ListenerId failedListener = 0;
+  // After the loader, so that they end first.
+  Platform::SubscriptionList loaderListeners;
 };
 
 }  // namespace Trellis_15

@@ -7,6 +7,7 @@
 #include "platform/scene/MainThread.h"
 
 namespace Secondary = Platform::Ads::Secondary;
+using LoomwingMods::Ads::AdShowCompletion;
 
 namespace {
 

@@ -18,6 +18,7 @@ class UnityAdsManager final : public Platform::Ads::Secondary::IInitializationLi
                               public Platform::Ads::Secondary::ILoadListener,
                               public Platform::Ads::Secondary::IShowListener {
  public:
+  using AdShowCompletion = LoomwingMods::Ads::AdShowCompletion;
   using ShowCallback = std::function<void(AdShowCompletion)>;
 
   static constexpr const char* kInterstitialPlacement = "Interstitial_Android";

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::Core {
 
 namespace {

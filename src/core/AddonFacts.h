@@ -20,7 +20,7 @@ struct AddonFacts {
   std::string minEngineVersion;
 
   // No pieces when the plan lists none: the file could not be read.
-  static AddonFacts FromPlan(const ImportPlan& plan);
+  static AddonFacts FromPlan(const Install::ImportPlan& plan);
   bool Known() const { return !pieces.empty(); }
 };
 

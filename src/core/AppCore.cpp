@@ -6,7 +6,8 @@
 #include "core/SoundsManager.h"
 #include "core/locator/ServiceLocatorManager.h"
 #include "install/MinecraftPlugin.h"
-#include "platform/prefs/PreferenceStore.h"
+
+using namespace LoomwingMods::Install;
 
 namespace LoomwingMods::Core {
 
@@ -22,12 +23,7 @@ const AppCore::ModDescription& AppCore::GetModDescription(int id) const {
 void AppCore::OnCreate() {
   SingletonBase<AppCore>::OnCreate();
   // Also in a duplicate that has just been scheduled for destruction.
-  auto& prefs = Platform::PreferenceStore::Instance();
-  if (prefs.HasKey(SoundsManager::kSoundKey)) {
-    SoundsManager::SetIsSoundOn(prefs.GetInt(SoundsManager::kSoundKey) == 1);
-  } else {
-    SoundsManager::SetIsSoundOn(true);
-  }
+  SoundsManager::RestoreIsSoundOn();
 }
 
 void AppCore::OnStart() { StartTask(StartRoutine()); }
@@ -42,7 +38,7 @@ Platform::FrameTask AppCore::StartRoutine() {
     RegisterWithPlugin();
   } catch (...) {
     // No plugin, no answers: the pages say what cannot be known rather than wait for it.
-    InstalledAddons::Instance().InstallerUnavailable();
+    if (installedAddons) installedAddons->InstallerUnavailable();
     throw;
   }
 }
@@ -65,7 +61,7 @@ void AppCore::RegisterWithPlugin() {
       });
   // After an install elsewhere (the add-on file's screen) the catalogue's states are asked again;
   // before the plugin is reached, the catalogue asks for them itself as it opens.
-  if (plugin->IsConnected()) InstalledAddons::Instance().Refresh();
+  if (plugin->IsConnected() && installedAddons) installedAddons->Refresh();
 }
 
 // A report before the start task has resolved the windows manager cannot come (the callbacks are
@@ -73,7 +69,7 @@ void AppCore::RegisterWithPlugin() {
 // The result screen tells the plugin's answer: success, or its reason for refusing. After every
 // install, what the game folder holds is asked again.
 void AppCore::SavingSucceful() {
-  InstalledAddons::Instance().Refresh();
+  if (installedAddons) installedAddons->Refresh();
   if (!windowsManager) return;
   windowsManager->ShowInstallOutcome(InstallOutcome::Success(InstallOutcome::Way::Manual));
   windowsManager->HideSavingPopup();
@@ -84,7 +80,7 @@ void AppCore::SavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTota
 }
 
 void AppCore::SavingUnssucceful(const std::string& error) {
-  InstalledAddons::Instance().Refresh();
+  if (installedAddons) installedAddons->Refresh();
   if (!windowsManager) return;
   windowsManager->ShowInstallOutcome(InstallOutcome::Failure(InstallOutcome::Way::Manual, Refusal::FromReport(error)));
   windowsManager->HideSavingPopup();

@@ -8,8 +8,11 @@
 #include "core/SingletonBase.h"
 #include "core/interfaces/IWindowsManager.h"
 #include "platform/scene/FrameTask.h"
+#include "platform/scene/Ref.h"
 
 namespace LoomwingMods::Core {
+
+class InstalledAddons;
 
 class AppCore : public SingletonBase<AppCore> {
  public:
@@ -19,8 +22,10 @@ class AppCore : public SingletonBase<AppCore> {
     std::string modFileName;
   };
 
-  // Scene setting: the catalogue.
+  // Scene settings: the catalogue, and what the game folder holds of it (asked again after
+  // each install).
   std::vector<ModDescription> modDescriptions;
+  Platform::Ref<InstalledAddons> installedAddons;
 
   // No operation sets this, so it reads false throughout.
   static inline bool IsInternetConnected = false;

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/AppCore.h"
-#include "core/LazySceneComponent.h"
 #include "install/MinecraftPlugin.h"
 #include "platform/log/Log.h"
+
+using namespace LoomwingMods::Install;
 
 namespace LoomwingMods::Core {
 
@@ -81,13 +82,8 @@ void AddonState::ReadHistory(const std::vector<HistoryChange>& changes) {
   }
 }
 
-InstalledAddons& InstalledAddons::Instance() {
-  EnsureLazyComponent(instance, kObjectName);
-  return *instance.Get();
-}
-
 void InstalledAddons::Refresh() {
-  if (AppCore::Instance() == nullptr) return;
+  if (!core) return;
   Platform::Ref<InstalledAddons> self(this);
   // The first asking starts the plugin (off the main thread): the catalogue needs it. When it
   // cannot be reached, nothing can be known, and no page waits for it.
@@ -100,8 +96,7 @@ void InstalledAddons::Refresh() {
 }
 
 void InstalledAddons::AskPlugin(MinecraftPlugin& plugin) {
-  AppCore* core = AppCore::Instance();
-  if (core == nullptr) return;
+  if (!core) return;
   const int asked = ++generation;
   const auto& assets = MinecraftPlugin::Configuration().packagedAssetsFolder;
   Platform::Ref<InstalledAddons> self(this);
@@ -132,8 +127,7 @@ void InstalledAddons::AskPlugin(MinecraftPlugin& plugin) {
 }
 
 void InstalledAddons::InstallerUnavailable() {
-  AppCore* core = AppCore::Instance();
-  if (core == nullptr) return;
+  if (!core) return;
   for (int id = 0; id < static_cast<int>(core->modDescriptions.size()); ++id) {
     if (State(id).answered) continue;
     AddonState state;

@@ -2,9 +2,9 @@
 // What the game folder holds of each catalogue add-on: not installed, installed (which version),
 // an older version (an update is available) or a newer one than the catalogue's; and what the
 // packaged add-on itself holds (AddonFacts). Both come from one plan of importing the packaged
-// file, asked of the installer plugin off the main thread. Lives on a scene object of its own
-// ("InstalledAddons"), made on first use. Main thread only: answers arrive through the main-thread
-// dispatcher and raise OnStateChanged(id).
+// file, asked of the installer plugin off the main thread. The scene makes one, on an object of
+// its own ("InstalledAddons"), and hands it to what shows or needs the states. Main thread only:
+// answers arrive through the main-thread dispatcher and raise OnStateChanged(id).
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 class MinecraftPlugin;
 
 namespace LoomwingMods::Core {
+
+class AppCore;
 
 // NewerInstalled: the game folder holds a newer version than the catalogue's, which the installer
 // refuses to put over it; the add-on is installed all the same.
@@ -39,20 +41,21 @@ struct AddonState {
   std::string backVersion;
 
   // An add-on's state from the plan of importing its packaged file.
-  static AddonState FromPlan(const ImportPlan& plan);
+  static AddonState FromPlan(const Install::ImportPlan& plan);
   // Fills backChange and backVersion from the history of changes, newest first.
-  void ReadHistory(const std::vector<HistoryChange>& history);
+  void ReadHistory(const std::vector<Install::HistoryChange>& history);
 };
 
 class InstalledAddons : public Platform::Component {
  public:
   static constexpr const char* kObjectName = "InstalledAddons";
 
-  static InstalledAddons& Instance();
+  // Scene setting: the core whose catalogue is asked about.
+  Platform::Ref<AppCore> core;
 
   Platform::Event<int> OnStateChanged;
 
-  // Asks again about every catalogue add-on (AppCore's catalogue); each answer raises OnStateChanged.
+  // Asks again about every catalogue add-on (the core's catalogue); each answer raises OnStateChanged.
   // The first asking starts the Java VM off the main thread if nothing has yet.
   void Refresh();
   // The installer plugin cannot be asked (its Java VM did not start): every add-on not answered
@@ -66,13 +69,11 @@ class InstalledAddons : public Platform::Component {
  private:
   void AskPlugin(MinecraftPlugin& plugin);
   // The history as last answered, newest first: each plan's state reads it.
-  std::vector<HistoryChange> history;
+  std::vector<Install::HistoryChange> history;
 
   std::vector<AddonState> states;
   // Answers to an older Refresh are dropped when a newer one has started.
   int generation = 0;
-
-  static inline Platform::Ref<InstalledAddons> instance;
 };
 
 }  // namespace LoomwingMods::Core

@@ -14,7 +14,6 @@ class InternetHelper : public Platform::Component {
 
   // Setting: the address the check requests.
   static void SetConnectivityHost(std::string url) { connectivityHost = std::move(url); }
-  static const std::string& ConnectivityHost() { return connectivityHost; }
 
   // One check; `result` runs once, on the main thread, when the request has finished.
   void CheckInternetConnection(std::function<void(bool)> result);

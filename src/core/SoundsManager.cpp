@@ -9,6 +9,11 @@ void SoundsManager::SetIsSoundOn(bool on) {
   Platform::PreferenceStore::Instance().SetInt(kSoundKey, on ? 1 : 0);
 }
 
+void SoundsManager::RestoreIsSoundOn() {
+  auto& prefs = Platform::PreferenceStore::Instance();
+  SetIsSoundOn(prefs.HasKey(kSoundKey) ? prefs.GetInt(kSoundKey) == 1 : kSoundOnByDefault);
+}
+
 void SoundsManager::OnCreate() { mainSource = GetComponent<Platform::Audio::AudioSource>(); }
 
 void SoundsManager::PlayClick() {

@@ -1,5 +1,6 @@
 #pragma once
-// Plays the click of every button and owns the persisted sound switch ("sound": 1 on, 0 off).
+// Plays the click of every button and owns the persisted sound switch ("sound": 1 on, 0 off):
+// its default, how it is restored at start-up and how it is stored.
 #include <memory>
 
 #include "core/interfaces/ISoundsManager.h"
@@ -12,6 +13,8 @@ namespace LoomwingMods {
 class SoundsManager : public Platform::Component, public Locator::Interfaces::ISoundsManager {
  public:
   static constexpr const char* kSoundKey = "sound";
+  // The switch before the user has ever set it.
+  static constexpr bool kSoundOnByDefault = true;
 
   // Scene setting.
   std::shared_ptr<Platform::Audio::AudioClip> clickClip;
@@ -19,6 +22,9 @@ class SoundsManager : public Platform::Component, public Locator::Interfaces::IS
   static bool IsSoundOn() { return soundOn; }
   // Sets the switch, then stores it under "sound".
   static void SetIsSoundOn(bool on);
+  // The switch as stored (on only for a stored 1), or the default when nothing is stored yet;
+  // stored either way. The application core runs it once, at start-up.
+  static void RestoreIsSoundOn();
 
   void PlayClick() override;
 

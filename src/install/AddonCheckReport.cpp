@@ -2,6 +2,8 @@
 
 #include "platform/json/Json.h"
 
+namespace LoomwingMods::Install {
+
 std::optional<AddonCheckReport> AddonCheckReport::FromJson(std::string_view json) {
   const auto document = Platform::Json::Document::Parse(json);
   if (!document || !document->Root().IsObject()) return std::nullopt;
@@ -12,7 +14,7 @@ std::optional<AddonCheckReport> AddonCheckReport::FromJson(std::string_view json
     report.outcome = Outcome::Checked;
   } else if (outcome == "refused") {
     report.outcome = Outcome::Refused;
-    report.refusal = LoomwingMods::Refusal::FromAnswer(root);
+    report.refusal = Refusal::FromAnswer(root);
   } else {
     return std::nullopt;
   }
@@ -27,9 +29,11 @@ std::optional<AddonCheckReport> AddonCheckReport::FromJson(std::string_view json
   return report;
 }
 
-AddonCheckReport AddonCheckReport::Refused(LoomwingMods::Refusal refusal) {
+AddonCheckReport AddonCheckReport::Refused(Refusal refusal) {
   AddonCheckReport report;
   report.outcome = Outcome::Refused;
   report.refusal = std::move(refusal);
   return report;
 }
+
+}  // namespace LoomwingMods::Install

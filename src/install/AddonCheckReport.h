@@ -10,6 +10,8 @@
 
 #include "install/Refusal.h"
 
+namespace LoomwingMods::Install {
+
 struct AddonCheckFinding {
   std::string file;     // the pack folder and the path in it
   std::string message;  // the plugin's English words
@@ -20,7 +22,7 @@ struct AddonCheckReport {
   enum class Outcome { Skipped, Checked, Refused };
   Outcome outcome = Outcome::Skipped;
   // Why, when refused: the plugin's code, parameters and English message ("reason").
-  LoomwingMods::Refusal refusal;
+  Refusal refusal;
   // "installed": the game's own packs beside the game folder; "index": the bundled index.
   std::string factsSource, factsVersion, factsFolder;
   std::vector<AddonCheckFinding> findings;
@@ -29,5 +31,7 @@ struct AddonCheckReport {
 
   // None when the text is not such an answer.
   static std::optional<AddonCheckReport> FromJson(std::string_view json);
-  static AddonCheckReport Refused(LoomwingMods::Refusal refusal);
+  static AddonCheckReport Refused(Refusal refusal);
 };
+
+}  // namespace LoomwingMods::Install

@@ -7,7 +7,7 @@
 #include "install/CommandInput.h"
 #include "install/GameFolderAnswer.h"
 
-namespace CommandAnswer {
+namespace LoomwingMods::Install::CommandAnswer {
 
 using JsonOf = std::string (*)(const GameFolderAnswer&, const std::string&);
 using Action = int (*)(const CommandInput&);
@@ -20,4 +20,4 @@ int WithPlugin(Action action, JsonOf json, const CommandInput& input);
 // What --force would do, after a refusal because something needs the packs: " (--force DOING all the same)".
 std::string ForceHint(const GameFolderAnswer& answer, const char* doing);
 
-}  // namespace CommandAnswer
+}  // namespace LoomwingMods::Install::CommandAnswer

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace LoomwingMods::Install {
+
 struct CommandInput {
   std::vector<std::string> operands;  // files or names, as the user wrote them
   std::filesystem::path gameFolder;   // absolute: the game's com.mojang
@@ -30,3 +32,5 @@ struct CommandInput {
 // The plugin's reason without the operation it begins with when the command's own line names
 // that operation already ("Not removed: " + "could not remove the add-on: X" reads "Not removed: X").
 std::string WithoutOperation(const std::string& reason, const std::string& operation);
+
+}  // namespace LoomwingMods::Install

@@ -4,7 +4,7 @@
 
 #include "platform/json/JsonWriter.h"
 
-namespace CommandJson {
+namespace LoomwingMods::Install::CommandJson {
 namespace {
 
 using Platform::Json::JsonWriter;
@@ -35,7 +35,7 @@ void Opening(JsonWriter& json, const char* outcome, const std::string& reason, c
 }
 
 // "code" and "params" of a refusal, at the end of its object: the reason by its stable name.
-void RefusalCode(JsonWriter& json, bool refused, const LoomwingMods::Refusal& refusal) {
+void RefusalCode(JsonWriter& json, bool refused, const Refusal& refusal) {
   if (!refused) return;
   json.Member("code", refusal.code).Key("params").BeginObject();
   for (const auto& [name, value] : refusal.params) json.Member(name, value);
@@ -240,4 +240,4 @@ std::string Imports(const std::vector<ImportPlan>& reports, const std::string& g
   return json.EndArray().EndObject().Text();
 }
 
-}  // namespace CommandJson
+}  // namespace LoomwingMods::Install::CommandJson

@@ -10,7 +10,7 @@
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
 
-namespace CommandJson {
+namespace LoomwingMods::Install::CommandJson {
 
 // A refusal ends its object with "code" and "params": {name: text}, the reason by its stable
 // name (plugin/README.md, "Refusals", and the app's own in Refusal.h).
@@ -38,4 +38,4 @@ std::string Plan(const ImportPlan& plan, const std::string& gameDir, const Addon
 // import: {"outcome", "gameDir", "files": [{"file", "outcome", "reason"?, "pieces", "worlds", "code"?, "params"?}]}
 std::string Imports(const std::vector<ImportPlan>& reports, const std::string& gameDir);
 
-}  // namespace CommandJson
+}  // namespace LoomwingMods::Install::CommandJson

@@ -2,6 +2,8 @@
 
 #include "platform/json/Json.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 using Platform::Json::Value;
@@ -75,7 +77,7 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   if (!outcome) return std::nullopt;
   GameFolderAnswer answer;
   answer.outcome = *outcome;
-  if (answer.outcome == Outcome::Refused) answer.refusal = LoomwingMods::Refusal::FromAnswer(root);
+  if (answer.outcome == Outcome::Refused) answer.refusal = Refusal::FromAnswer(root);
   answer.gameDir = root["gameDir"].String();
   answer.packs = PacksFrom(root["packs"]);
   answer.worlds = WorldsFrom(root["worlds"]);
@@ -94,8 +96,10 @@ std::optional<GameFolderAnswer> GameFolderAnswer::FromJson(std::string_view json
   return answer;
 }
 
-GameFolderAnswer GameFolderAnswer::Refused(LoomwingMods::Refusal refusal) {
+GameFolderAnswer GameFolderAnswer::Refused(Refusal refusal) {
   GameFolderAnswer answer;
   answer.refusal = std::move(refusal);
   return answer;
 }
+
+}  // namespace LoomwingMods::Install

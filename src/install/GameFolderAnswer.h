@@ -9,6 +9,8 @@
 
 #include "install/Refusal.h"
 
+namespace LoomwingMods::Install {
+
 struct PackNeed {
   std::string uuid;
   std::string version;  // the lowest it names; empty when none
@@ -54,7 +56,7 @@ struct GameFolderAnswer {
   Outcome outcome = Outcome::Refused;
   std::string gameDir;
   // Why, when refused: the plugin's code, parameters and English message ("reason").
-  LoomwingMods::Refusal refusal;
+  Refusal refusal;
   std::vector<InstalledPack> packs;    // listed, or removed
   std::vector<GameWorldEntry> worlds;  // listed, or edited by a removal
   GameWorldEntry world;                // the world turned on or off
@@ -74,5 +76,7 @@ struct GameFolderAnswer {
 
   // None when the text is not such an answer (not JSON, or no known outcome).
   static std::optional<GameFolderAnswer> FromJson(std::string_view json);
-  static GameFolderAnswer Refused(LoomwingMods::Refusal refusal);
+  static GameFolderAnswer Refused(Refusal refusal);
 };
+
+}  // namespace LoomwingMods::Install

@@ -12,11 +12,12 @@
 #include "install/PluginInspection.h"
 #include "install/TextColumns.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 namespace fs = std::filesystem;
 
-using LoomwingMods::Refusal;
 
 std::string KindWords(std::string kind) {
   std::replace(kind.begin(), kind.end(), '_', ' ');
@@ -190,3 +191,5 @@ int RunWorldsCommand(const CommandInput& input) { return Run(ListWorlds, Command
 int RunRemoveCommand(const CommandInput& input) { return Run(Remove, CommandJson::Removal, input); }
 int RunEnableCommand(const CommandInput& input) { return Run(Enable, CommandJson::Switch, input); }
 int RunDisableCommand(const CommandInput& input) { return Run(Disable, CommandJson::Switch, input); }
+
+}  // namespace LoomwingMods::Install

@@ -18,8 +18,12 @@
 // the command line's checked words (see CommandInput.h).
 #include "install/CommandInput.h"
 
+namespace LoomwingMods::Install {
+
 int RunListCommand(const CommandInput& input);
 int RunWorldsCommand(const CommandInput& input);
 int RunRemoveCommand(const CommandInput& input);
 int RunEnableCommand(const CommandInput& input);
 int RunDisableCommand(const CommandInput& input);
+
+}  // namespace LoomwingMods::Install

@@ -9,6 +9,8 @@
 #include "install/PluginGameFolder.h"
 #include "install/TextColumns.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 // "2025-05-01 14:02" in the local time of the machine.
@@ -128,3 +130,5 @@ int Undo(const CommandInput& input) {
 
 int RunHistoryCommand(const CommandInput& input) { return CommandAnswer::WithPlugin(History, CommandJson::History, input); }
 int RunUndoCommand(const CommandInput& input) { return CommandAnswer::WithPlugin(Undo, CommandJson::Undo, input); }
+
+}  // namespace LoomwingMods::Install

@@ -15,5 +15,9 @@
 // (see CommandInput.h).
 #include "install/CommandInput.h"
 
+namespace LoomwingMods::Install {
+
 int RunHistoryCommand(const CommandInput& input);
 int RunUndoCommand(const CommandInput& input);
+
+}  // namespace LoomwingMods::Install

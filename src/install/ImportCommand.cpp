@@ -14,11 +14,12 @@
 #include "install/TextColumns.h"
 #include "platform/java/Java.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 namespace fs = std::filesystem;
 
-using LoomwingMods::Refusal;
 
 // Hands the file to the plugin and waits for its own report of that import: the plugin reports
 // every request it takes, so no callback is needed where the caller can block.
@@ -97,3 +98,5 @@ int RunImportCommand(const CommandInput& input) {
   }
   return allInstalled ? 0 : 1;
 }
+
+}  // namespace LoomwingMods::Install

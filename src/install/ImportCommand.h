@@ -19,4 +19,8 @@
 // main thread and runs the plugin's report there, through the main-thread dispatcher.
 #include "install/CommandInput.h"
 
+namespace LoomwingMods::Install {
+
 int RunImportCommand(const CommandInput& input);
+
+}  // namespace LoomwingMods::Install

@@ -4,6 +4,8 @@
 
 #include "platform/json/Json.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 std::optional<ImportPlan::Outcome> OutcomeNamed(const std::string& name) {
@@ -34,7 +36,7 @@ std::optional<ImportPlan> ImportPlan::FromJson(std::string_view json) {
   plan.outcome = *outcome;
   plan.file = root["file"].String();
   plan.gameDir = root["gameDir"].String();
-  if (plan.outcome == Outcome::Refused) plan.refusal = LoomwingMods::Refusal::FromAnswer(root);
+  if (plan.outcome == Outcome::Refused) plan.refusal = Refusal::FromAnswer(root);
   const auto pieces = root["pieces"];
   for (std::size_t i = 0; i < pieces.Size(); ++i) plan.pieces.push_back(PieceFrom(pieces.At(i)));
   const auto worlds = root["worlds"];
@@ -44,7 +46,7 @@ std::optional<ImportPlan> ImportPlan::FromJson(std::string_view json) {
   return plan;
 }
 
-ImportPlan ImportPlan::Refused(std::string file, LoomwingMods::Refusal refusal) {
+ImportPlan ImportPlan::Refused(std::string file, Refusal refusal) {
   ImportPlan plan;
   plan.file = std::move(file);
   plan.refusal = std::move(refusal);
@@ -72,3 +74,5 @@ std::string PrintableText(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace LoomwingMods::Install

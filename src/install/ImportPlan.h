@@ -9,6 +9,8 @@
 
 #include "install/Refusal.h"
 
+namespace LoomwingMods::Install {
+
 struct ImportPlanPiece {
   std::string kind;  // behavior_pack, resource_pack, skin_pack, world_template, world
   std::string name;
@@ -33,14 +35,16 @@ struct ImportPlan {
   Outcome outcome = Outcome::Refused;
   std::string file, gameDir;
   // Why, when refused: the plugin's code, parameters and English message ("reason").
-  LoomwingMods::Refusal refusal;
+  Refusal refusal;
   std::vector<ImportPlanPiece> pieces;
   std::vector<ImportPlanWorld> worlds;
 
   // None when the text is not a plan (not JSON, or no known outcome).
   static std::optional<ImportPlan> FromJson(std::string_view json);
-  static ImportPlan Refused(std::string file, LoomwingMods::Refusal refusal);
+  static ImportPlan Refused(std::string file, Refusal refusal);
 };
 
 // Text for one line of a terminal: control characters written as escapes (\n, \t, \x07).
 std::string PrintableText(std::string_view text);
+
+}  // namespace LoomwingMods::Install

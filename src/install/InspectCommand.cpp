@@ -9,6 +9,8 @@
 #include "install/PluginStart.h"
 #include "install/TextColumns.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,7 +65,7 @@ int RunInspectCommand(const CommandInput& input) {
     plan = InspectWithPlugin(file.string(), file.stem().string());
     if (input.check) check = CheckWithPlugin(file.string());
   } catch (const std::exception& error) {
-    const auto refusal = LoomwingMods::Refusal::Of(
+    const auto refusal = Refusal::Of(
         "installer_unavailable", std::string("the add-on installer could not be started (") + error.what() + ")");
     plan = ImportPlan::Refused(file.filename().string(), refusal);
     if (input.check) check = AddonCheckReport::Refused(refusal);
@@ -86,3 +88,5 @@ int RunInspectCommand(const CommandInput& input) {
   }
   return refused ? 1 : 0;
 }
+
+}  // namespace LoomwingMods::Install

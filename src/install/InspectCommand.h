@@ -12,4 +12,8 @@
 // answer.
 #include "install/CommandInput.h"
 
+namespace LoomwingMods::Install {
+
 int RunInspectCommand(const CommandInput& input);
+
+}  // namespace LoomwingMods::Install

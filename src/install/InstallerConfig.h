@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace LoomwingMods::Install {
+
 struct InstallerConfig {
   static constexpr const char* kGameDirSetting = "game.dir";
   static constexpr const char* kLogLevelSetting = "log.level";
@@ -25,3 +27,5 @@ struct InstallerConfig {
   // plugin/README.md).
   std::map<std::string, std::string> settings;
 };
+
+}  // namespace LoomwingMods::Install

@@ -3,7 +3,7 @@
 #include "platform/java/Java.h"
 #include "platform/java/JvmLocations.h"
 
-namespace LoomwingMods {
+namespace LoomwingMods::Install {
 
 Refusal InstallerUnreachable(std::string_view code, std::string message) {
   if (!Platform::Java::JavaVm::MissingRuntime().empty()) {
@@ -12,4 +12,4 @@ Refusal InstallerUnreachable(std::string_view code, std::string message) {
   return Refusal::Of(std::string(code), std::move(message));
 }
 
-}  // namespace LoomwingMods
+}  // namespace LoomwingMods::Install

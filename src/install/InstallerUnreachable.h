@@ -8,8 +8,8 @@
 
 #include "install/Refusal.h"
 
-namespace LoomwingMods {
+namespace LoomwingMods::Install {
 
 Refusal InstallerUnreachable(std::string_view code, std::string message);
 
-}  // namespace LoomwingMods
+}  // namespace LoomwingMods::Install

@@ -14,6 +14,8 @@
 #include "platform/prefs/UserFolders.h"
 #include "platform/scene/Scene.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 using namespace Platform::Java;
@@ -199,7 +201,7 @@ void MinecraftPlugin::ApplyFile(const std::string& path, const std::string& save
     EnsureConnected();
     CallStaticVoid(minecraftPlugin, "ApplyMod", path, saveFileName, authority);
   } catch (const std::exception& error) {
-    ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", error.what()));
+    ReportToCallbacks(LoomwingMods::Install::InstallerUnreachable("installer_unavailable", error.what()));
   }
 }
 

@@ -36,6 +36,13 @@
 
 class MinecraftPlugin : public Platform::Component {
  public:
+  // The installer's answers and settings, by their short names.
+  using AddonCheckReport = LoomwingMods::Install::AddonCheckReport;
+  using GameFolderAnswer = LoomwingMods::Install::GameFolderAnswer;
+  using ImportPlan = LoomwingMods::Install::ImportPlan;
+  using InstallerConfig = LoomwingMods::Install::InstallerConfig;
+  using Refusal = LoomwingMods::Install::Refusal;
+
   static constexpr const char* kObjectName = "AddonInstaller";
   static constexpr const char* kLastModNameKey = "lastModName";
 
@@ -78,7 +85,7 @@ class MinecraftPlugin : public Platform::Component {
   void OpenApp(const std::string& packageName);
 
   // Why an automatic install did not reach the game, on the main thread.
-  using FailureAction = std::function<void(const LoomwingMods::Refusal& refusal)>;
+  using FailureAction = std::function<void(const Refusal& refusal)>;
 
   // Automatic install: stage the packaged add-on, then open the staged copy with the system
   // opener. A staging error or the opener's failure reaches `onFailed` (when given).
@@ -140,7 +147,7 @@ class MinecraftPlugin : public Platform::Component {
   void CheckDirectory();
   // Our own failures that end a manual install, through the error action of the last callbacks,
   // in the plugin's report form.
-  void ReportToCallbacks(const LoomwingMods::Refusal& refusal);
+  void ReportToCallbacks(const Refusal& refusal);
 
   void DownloadMod(const std::string& url, const std::string& modName, std::function<void(bool)> onComplete);
   Platform::FrameTask FileDownloader(std::string url, std::string path, std::function<void(bool)> onComplete);
@@ -156,7 +163,7 @@ class MinecraftPlugin : public Platform::Component {
   bool connected = false;
   bool callbacksPending = false;
   // Last, so that it goes first: the question being asked ends before the rest of the bridge.
-  PluginQuestions questions;
+  LoomwingMods::Install::PluginQuestions questions;
 
   static void RunWaitingActions();
 

@@ -3,6 +3,8 @@
 #include "install/MinecraftPlugin.h"
 #include "install/PluginGameFolder.h"
 
+using namespace LoomwingMods::Install;
+
 // Each is asked once the bridge is connected (which starts the Java VM off the main thread when
 // it does not run yet).
 void MinecraftPlugin::ListPacks(GameFolderReply onAnswer) {

@@ -16,9 +16,11 @@
 #include "platform/services/FileHandlerChooser.h"
 #include "platform/services/SystemOpener.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
-using LoomwingMods::Refusal;
+using LoomwingMods::Install::Refusal;
 using LoomwingMods::Install::IsPlainFileName;
 using LoomwingMods::Install::StagedFile;
 
@@ -88,7 +90,7 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // No plugin to ask (no Java VM): no report would come. A refusal of the callbacks is told below.
     if (!registrationError) {
-      ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", failure.what()));
+      ReportToCallbacks(LoomwingMods::Install::InstallerUnreachable("installer_unavailable", failure.what()));
       throw;
     }
   }
@@ -103,7 +105,7 @@ void MinecraftPlugin::AddModFromAppManually(const std::string& modName, const st
   } catch (const std::exception& failure) {
     // The plugin never got the request (a Java error, no Java VM), so no report would come:
     // close the popup ourselves.
-    ReportToCallbacks(LoomwingMods::InstallerUnreachable("installer_unavailable", failure.what()));
+    ReportToCallbacks(LoomwingMods::Install::InstallerUnreachable("installer_unavailable", failure.what()));
     throw;
   }
 }

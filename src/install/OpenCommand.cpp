@@ -9,6 +9,8 @@
 #include "install/ImportPlan.h"
 #include "platform/services/SystemOpener.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,3 +47,5 @@ int RunOpenCommand(const CommandInput& input) {
   input.out << "Opened " << name << " with " << PrintableText(handoff.handler->Describe()) << "\n";
   return 0;
 }
+
+}  // namespace LoomwingMods::Install

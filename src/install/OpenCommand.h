@@ -10,4 +10,8 @@
 // file, the game's launcher was not found, or it could not be started; the reason is on `err`).
 #include "install/CommandInput.h"
 
+namespace LoomwingMods::Install {
+
 int RunOpenCommand(const CommandInput& input);
+
+}  // namespace LoomwingMods::Install

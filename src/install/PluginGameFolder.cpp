@@ -7,6 +7,8 @@
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 // The plugin takes lists as one text, a name a line.
@@ -17,8 +19,8 @@ std::string Lines(const std::vector<std::string>& names) {
 }
 
 // The plugin could not be asked, or gave no answer: the device may lack the Java it runs in.
-LoomwingMods::Refusal Failed(std::string message) {
-  return LoomwingMods::InstallerUnreachable("installer_failed", std::move(message));
+Refusal Failed(std::string message) {
+  return InstallerUnreachable("installer_failed", std::move(message));
 }
 
 GameFolderAnswer Ask(const std::function<std::string()>& call) {
@@ -64,3 +66,5 @@ GameFolderAnswer HistoryWithPlugin() {
 GameFolderAnswer UndoWithPlugin(const std::string& id, bool force) {
   return Ask([&] { return CallStaticString(kPluginClass, "Undo", id, force); });
 }
+
+}  // namespace LoomwingMods::Install

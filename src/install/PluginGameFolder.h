@@ -8,6 +8,8 @@
 
 #include "install/GameFolderAnswer.h"
 
+namespace LoomwingMods::Install {
+
 GameFolderAnswer ListPacksWithPlugin();
 GameFolderAnswer ListWorldsWithPlugin();
 // force: past what the plugin refuses for dependencies (see MinecraftPlugin.h).
@@ -17,3 +19,5 @@ GameFolderAnswer DisablePacksWithPlugin(const std::string& world, const std::vec
 GameFolderAnswer HistoryWithPlugin();
 GameFolderAnswer UndoWithPlugin(const std::string& id, bool force);
 GameFolderAnswer RemovePacksWithPlugin(const std::vector<std::string>& packs, bool alsoFromWorlds, bool force);
+
+}  // namespace LoomwingMods::Install

@@ -7,15 +7,17 @@
 #include "install/PluginNames.h"
 #include "platform/java/Java.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 // The plugin could not be asked, or gave no plan: the device may lack the Java it runs in.
 ImportPlan Failed(const std::string& file, std::string message) {
-  return ImportPlan::Refused(file, LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
+  return ImportPlan::Refused(file, InstallerUnreachable("installer_failed", std::move(message)));
 }
 
 AddonCheckReport CheckFailed(std::string message) {
-  return AddonCheckReport::Refused(LoomwingMods::InstallerUnreachable("installer_failed", std::move(message)));
+  return AddonCheckReport::Refused(InstallerUnreachable("installer_failed", std::move(message)));
 }
 
 }  // namespace
@@ -46,3 +48,5 @@ AddonCheckReport CheckWithPlugin(const std::string& path) {
     return CheckFailed("the add-on installer failed");
   }
 }
+
+}  // namespace LoomwingMods::Install

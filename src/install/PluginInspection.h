@@ -7,6 +7,10 @@
 #include "install/AddonCheckReport.h"
 #include "install/ImportPlan.h"
 
+namespace LoomwingMods::Install {
+
 ImportPlan InspectWithPlugin(const std::string& path, const std::string& saveFileName);
 // What the game would find broken in the file (the plugin's CheckMod); a refusal when it cannot be read.
 AddonCheckReport CheckWithPlugin(const std::string& path);
+
+}  // namespace LoomwingMods::Install

@@ -1,5 +1,7 @@
 #include "install/PluginQuestions.h"
 
+namespace LoomwingMods::Install {
+
 PluginQuestions::~PluginQuestions() {
   {
     std::lock_guard lock(mutex_);
@@ -36,3 +38,5 @@ void PluginQuestions::Work() {
     question();
   }
 }
+
+}  // namespace LoomwingMods::Install

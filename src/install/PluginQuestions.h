@@ -23,19 +23,21 @@
 #include "install/InstallerUnreachable.h"
 #include "platform/scene/MainThreadDispatcher.h"
 
+namespace LoomwingMods::Install {
+
 // The answer to a question that failed before the plugin could answer it (as when this device
 // has no Java for it to run in).
 inline GameFolderAnswer QuestionFailed(const GameFolderAnswer*, const std::string& why) {
   return GameFolderAnswer::Refused(
-      LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
+      InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
 }
 inline ImportPlan QuestionFailed(const ImportPlan*, const std::string& why) {
   return ImportPlan::Refused(
-      "", LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
+      "", InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
 }
 inline AddonCheckReport QuestionFailed(const AddonCheckReport*, const std::string& why) {
   return AddonCheckReport::Refused(
-      LoomwingMods::InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
+      InstallerUnreachable("installer_failed", "could not ask the add-on installer: " + why));
 }
 
 class PluginQuestions {
@@ -75,3 +77,5 @@ class PluginQuestions {
   bool stopping_ = false;
   std::thread worker_;
 };
+
+}  // namespace LoomwingMods::Install

@@ -5,6 +5,8 @@
 #include "platform/java/Java.h"
 #include "platform/log/Log.h"
 
+namespace LoomwingMods::Install {
+
 InstallerConfig StartPluginFor(const std::filesystem::path& gameFolder) {
   using namespace Platform::Java;
   InstallerConfig config = MinecraftPlugin::Configuration();
@@ -18,3 +20,5 @@ InstallerConfig StartPluginFor(const std::filesystem::path& gameFolder) {
   Activity::Release();
   return config;
 }
+
+}  // namespace LoomwingMods::Install

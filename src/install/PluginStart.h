@@ -6,5 +6,9 @@
 
 #include "install/InstallerConfig.h"
 
+namespace LoomwingMods::Install {
+
 // Answers the configuration the plugin was started with.
 InstallerConfig StartPluginFor(const std::filesystem::path& gameFolder);
+
+}  // namespace LoomwingMods::Install

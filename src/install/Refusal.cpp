@@ -2,7 +2,7 @@
 
 #include "platform/json/Json.h"
 
-namespace LoomwingMods {
+namespace LoomwingMods::Install {
 
 Refusal Refusal::Of(std::string code, std::string message, std::map<std::string, std::string> params) {
   return Refusal{std::move(code), std::move(params), std::move(message)};
@@ -41,4 +41,4 @@ std::string Refusal::ToReport() const {
   return json + "},\"message\":" + Platform::Json::Quote(message) + "}";
 }
 
-}  // namespace LoomwingMods
+}  // namespace LoomwingMods::Install

@@ -16,7 +16,7 @@ namespace Platform::Json {
 class Value;
 }
 
-namespace LoomwingMods {
+namespace LoomwingMods::Install {
 
 struct Refusal {
   // The app's own reasons and their parameters.
@@ -53,4 +53,4 @@ struct Refusal {
   std::string ToReport() const;
 };
 
-}  // namespace LoomwingMods
+}  // namespace LoomwingMods::Install

@@ -4,6 +4,8 @@
 
 #include "install/ImportPlan.h"
 
+namespace LoomwingMods::Install {
+
 namespace {
 
 // What a terminal shows: one column per UTF-8 character (continuation bytes take none).
@@ -42,3 +44,5 @@ void TextColumns::Print(std::ostream& out, bool withHeader) const {
   if (withHeader) print(header_);
   for (const auto& row : rows_) print(row);
 }
+
+}  // namespace LoomwingMods::Install

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace LoomwingMods::Install {
+
 class TextColumns {
  public:
   explicit TextColumns(std::vector<std::string> header);
@@ -21,3 +23,5 @@ class TextColumns {
   std::vector<std::string> header_;
   std::vector<std::vector<std::string>> rows_;
 };
+
+}  // namespace LoomwingMods::Install

@@ -4,6 +4,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/Log.h"
 
+using namespace LoomwingMods::Install;
+
 std::string RefusalPhrase(std::string_view code) { return "refusal_" + std::string(code); }
 
 std::string PlainForMarkup(std::string_view text) {
@@ -19,13 +21,13 @@ std::string PlainForMarkup(std::string_view text) {
   return plain;
 }
 
-std::string RefusalText(const LoomwingMods::Refusal& refusal) {
+std::string RefusalText(const LoomwingMods::Install::Refusal& refusal) {
   auto& localization = Platform::Localization::Localization::Instance();
   const std::string phrase = RefusalPhrase(refusal.code);
   if (!localization.HasPhrase(phrase, localization.CurrentLanguage())) {
     Platform::Log::Error("no phrase for the refusal " + refusal.code + " in " + localization.CurrentLanguage() + ": " +
                          refusal.message);
-    return PhraseText(RefusalPhrase(LoomwingMods::Refusal::kUnknown));
+    return PhraseText(RefusalPhrase(LoomwingMods::Install::Refusal::kUnknown));
   }
   std::map<std::string, std::string> params;
   for (const auto& [name, value] : refusal.params) params[name] = PlainForMarkup(value);

@@ -10,6 +10,6 @@
 #include "install/Refusal.h"
 
 std::string RefusalPhrase(std::string_view code);
-std::string RefusalText(const LoomwingMods::Refusal& refusal);
+std::string RefusalText(const LoomwingMods::Install::Refusal& refusal);
 // Text from outside shown in a rich-text label as it is: '<' becomes a look-alike.
 std::string PlainForMarkup(std::string_view text);

@@ -19,6 +19,8 @@
 #include "scene/SceneValidator.h"
 #include "ui/windows/WindowsManager.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::App {
 
 AppSession::AppSession(SessionOptions options) : addonFile_(options.addonFile) { PrepareProcess(options); }

@@ -17,6 +17,8 @@
 #include "install/OpenCommand.h"
 #include "platform/localization/AppLanguages.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::App {
 namespace {
 

@@ -28,7 +28,7 @@ struct Subcommand {
   const char* operandName;  // shown in the help: "FILE"; empty for none
   int minOperands;
   int maxOperands;  // -1: any number
-  int (*run)(const CommandInput& input);
+  int (*run)(const Install::CommandInput& input);
   bool takesWorld = false;       // --world NAME, required
   bool takesFromWorlds = false;  // --from-worlds
   bool takesForce = false;       // --force (every subcommand takes --json)

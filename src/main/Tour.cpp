@@ -1,5 +1,6 @@
 #include "main/Tour.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -31,6 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Raised inside a chapter when the app's answer is not the one the chapter expects: the
+// chapter ends there, and `reason` is its line in the summary.
+struct ChapterEnded {
+  std::string reason;
+};
+
 // Everything the tour needs while it runs.
 class TourRun {
  public:
@@ -40,14 +47,44 @@ class TourRun {
   void Run();
 
  private:
+  using ChapterBody = void (TourRun::*)();
+
+  void StartApp();
+  void EndApp();
+  // Runs one chapter; one that ends early is told in the summary, and the tour goes on from
+  // the main menu. A chapter with a reason to skip it does not run.
+  void Chapter(const std::string& name, ChapterBody body, const std::string& skipBecause = "");
+  void FirstRun();
+  void Languages();
+  void Catalogue();
+  void Installs();
+  void InstalledAddon();
+  void InstructionsAndPolicy();
+  // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
+  void AddonFile();
+  // The manual install, from the install screen to the result screen; the result's words. The
+  // first one is shown: the saving popup, and how a report of progress looks in it.
+  std::string ManualInstall(const std::string& what, bool shown);
+  void RateTheApp();
+  // The plugin refuses to put the add-on over a newer version of it: the result screen says so,
+  // in the player's language.
+  void InstallOverANewerVersion();
+  void UpdateAndUndo();
+  void TurnOnInAWorld(const std::string& description);
+  // After a chapter that ended early: back to the main menu the way a user goes there.
+  void BackToTheMainMenu();
+
   bool Active(const std::string& path) const;
   void MakePlayersGame();
+  // Taps the button at `path`; the chapter ends when it is not there to tap.
   void Tap(const std::string& path);
   void TapComponent(const Platform::Component& widget, const std::string& what);
   // Runs `seconds` of virtual time, closing any test ad the way a user would.
   void Wait(double seconds);
   // Runs frames until `done`, with real time allowed for the plugin's own thread.
-  bool WaitFor(const std::function<bool()>& done, double virtualSeconds, const std::string& what);
+  bool WaitFor(const std::function<bool()>& done, double virtualSeconds);
+  // WaitFor, or the chapter ends: `what` never came.
+  void Await(const std::function<bool()>& done, double virtualSeconds, const std::string& what);
   void CloseFullScreenAdIfAny();
   void Shot(const std::string& name);
   void Step(const std::string& text) { result_.steps.push_back(text); }
@@ -55,8 +92,13 @@ class TourRun {
     result_.failures.push_back(text);
     Platform::Log::Error("Tour: " + text);
   }
+  // A check the rest of the chapter does not depend on.
   void Expect(bool condition, const std::string& text) {
     if (!condition) Fail(text);
+  }
+  // A check the rest of the chapter depends on: when it fails, the chapter ends.
+  static void Require(bool condition, const std::string& text) {
+    if (!condition) throw ChapterEnded{"expected " + text};
   }
   std::string ActiveScreen() const;
   std::set<std::string> GameFolders() const;
@@ -70,8 +112,10 @@ class TourRun {
   void ExpectFactsFromThePacks();
   // Adds what appeared in the game folder since `before` to what the tour installed.
   void NoteInstalledSince(const std::set<std::string>& before);
-  // An add-on file opened with the app (as "Open with" does): its plan, installed, back.
-  void OpenAnAddonFile();
+  std::string Description() const { return "AppDescription" + std::to_string(options_.addonId + 1); }
+  // What the game folder holds, as the app knows it.
+  const Core::InstalledAddons& Addons() const;
+  std::string CatalogueRow() const { return "ModSelection/Item" + std::to_string(options_.addonId + 1); }
 
   const TourOptions& options_;
   const TourFolder& folder_;
@@ -94,10 +138,7 @@ void TourRun::TapComponent(const Platform::Component& widget, const std::string&
 }
 
 void TourRun::Tap(const std::string& path) {
-  if (auto problem = ScreenPath::Tap(session_->Scene(), path); !problem.empty()) {
-    Fail(problem + " (on screen: " + ActiveScreen() + ")");
-    return;
-  }
+  if (auto problem = ScreenPath::Tap(session_->Scene(), path); !problem.empty()) throw ChapterEnded{problem};
   host_->RunFrames(2);
   Step("tap " + path);
 }
@@ -117,19 +158,20 @@ void TourRun::Wait(double seconds) {
   }
 }
 
-bool TourRun::WaitFor(const std::function<bool()>& done, double virtualSeconds, const std::string& what) {
+bool TourRun::WaitFor(const std::function<bool()>& done, double virtualSeconds) {
   auto realDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   double end = clock_.Now() + virtualSeconds;
   while (!done()) {
     bool virtualOver = clock_.Now() >= end;
-    if (virtualOver && std::chrono::steady_clock::now() > realDeadline) {
-      Fail("timed out waiting for " + what + " (on screen: " + ActiveScreen() + ")");
-      return false;
-    }
+    if (virtualOver && std::chrono::steady_clock::now() > realDeadline) return false;
     host_->RunFrames(1);
     CloseFullScreenAdIfAny();
   }
   return true;
+}
+
+void TourRun::Await(const std::function<bool()>& done, double virtualSeconds, const std::string& what) {
+  if (!WaitFor(done, virtualSeconds)) throw ChapterEnded{"timed out waiting for " + what};
 }
 
 void TourRun::Shot(const std::string& name) {
@@ -141,8 +183,9 @@ void TourRun::Shot(const std::string& name) {
 }
 
 std::string TourRun::ActiveScreen() const {
-  static const char* screens[] = {"Consent", "Loading",       "MainMenu", "ModSelection", "WatchAd", "Saving",
-                                  "Install", "InstallResult", "Help",     "Privacy",      "Message", "AddonFile"};
+  static const char* screens[] = {"Consent", "Loading",       "MainMenu", "ModSelection", "WatchAd",     "Saving",
+                                  "Install", "InstallResult", "Help",     "Privacy",      "WorldChoice", "Message",
+                                  "AddonFile"};
   std::string active;
   for (const char* name : screens) {
     if (Active(name)) active += (active.empty() ? "" : ", ") + std::string(name);
@@ -156,7 +199,9 @@ std::string TourRun::ActiveScreen() const {
 std::string TourRun::Label(const std::string& path) const {
   auto* object = ScreenPath::Find(session_->Scene(), path);
   auto* label = object ? object->GetComponent<Platform::UI::RichTextLabel>() : nullptr;
-  return label && object->ActiveInHierarchy() ? label->Text() : std::string();
+  std::string text = label && object->ActiveInHierarchy() ? label->Text() : std::string();
+  std::replace(text.begin(), text.end(), '\n', ' ');  // one line of the summary
+  return text;
 }
 
 // The result screen's words, one line: title, headline, text and, when opened, the installer's reason.
@@ -165,9 +210,6 @@ std::string TourRun::ResultShown() const {
   for (const char* part : {"InstallResult/Header/Title", "InstallResult/Headline", "InstallResult/Text", "InstallResult/Reason"}) {
     std::string text = Label(part);
     if (text.empty()) continue;
-    for (char& c : text) {
-      if (c == '\n') c = ' ';
-    }
     shown += (shown.empty() ? "" : " | ") + text;
   }
   return shown;
@@ -179,6 +221,9 @@ std::vector<std::string> ManifestForms(const std::string& version) {
   for (std::size_t at = array.find('.'); at != std::string::npos; at = array.find('.', at)) array.replace(at, 1, ", ");
   return {array, "\"" + version + "\""};
 }
+
+// The version the tour's update replaces: older than any the add-ons ship.
+constexpr const char* kOlderVersion = "0.9.0";
 
 // The next major version: newer than `version` whatever it is.
 std::string NewerVersionThan(const std::string& version) {
@@ -204,23 +249,28 @@ bool TourRun::SetInstalledVersion(const std::string& from, const std::string& to
       break;
     }
   }
-  Expect(changed, "the installed add-on's version can be set to " + to);
+  Require(changed, "the installed add-on's version can be set to " + to);
   if (changed) Step("set the installed add-on's version to " + to + " in the game folder");
   return changed;
 }
 
+const Core::InstalledAddons& TourRun::Addons() const {
+  const auto* addons = session_->Scene().FindComponent<Core::InstalledAddons>();
+  if (!addons) throw ChapterEnded{"the scene holds no InstalledAddons"};
+  return *addons;
+}
+
 std::string TourRun::PackagedVersion() const {
-  const auto& facts = Core::InstalledAddons::Instance().State(options_.addonId).facts;
+  const auto& facts = Addons().State(options_.addonId).facts;
   return facts.pieces.empty() ? std::string() : facts.pieces.front().version;
 }
 
 void TourRun::ExpectFactsFromThePacks() {
-  const auto& state = Core::InstalledAddons::Instance().State(options_.addonId);
-  WaitFor([&] { return state.answered; }, 10.0, "the plan of the add-on's packaged file");
+  // Read afresh each time: an add-on not answered yet has no state of its own to watch.
+  auto& addons = Addons();
+  Await([&] { return addons.State(options_.addonId).answered; }, 10.0, "the plan of the add-on's packaged file");
+  const auto& state = addons.State(options_.addonId);
   result_.installFacts = Label("Install/Versions");
-  for (char& c : result_.installFacts) {
-    if (c == '\n') c = ' ';
-  }
   Expect(state.facts.Known(), "the packaged add-on's manifests can be read");
   for (const auto& piece : state.facts.pieces) {
     Expect(result_.installFacts.find(piece.version) != std::string::npos,
@@ -260,34 +310,7 @@ void TourRun::NoteInstalledSince(const std::set<std::string>& before) {
   }
 }
 
-void TourRun::OpenAnAddonFile() {
-  auto* windows = session_->Scene().FindComponent<WindowsManager>();
-  auto* core = Core::AppCore::Instance();
-  if (!windows || !core) return Fail("no window manager or core to open an add-on file with");
-  const auto file = session_->AssetsRoot() / "addons" / core->GetModDescription(0).modFileName;
-  auto& screen = *windows->addonFileScreenController.Get();
-  using State = UI::AddonFileScreen::AddonFileScreenController::State;
-  windows->ShowAddonFileScreen(file);
-  Step("open " + file.filename().string() + " with the app");
-  WaitFor([&] { return screen.CurrentState() == State::Planned; }, 10.0, "the plan of the opened add-on file");
-  Wait(0.5);
-  Shot("addon_file");
-  const auto before = GameFolders();
-  Tap("AddonFile/Install");
-  WaitFor([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
-  // The screen asks again what the game holds; its pieces then read as installed.
-  const std::string added =
-      ": " + Platform::Localization::Localization::Instance().Translate("addon_action_add").value_or("new");
-  WaitFor([&] { return Label("AddonFile/Pieces").find(added) == std::string::npos; }, 10.0,
-          "the pieces of the installed file read as installed");
-  Wait(0.5);
-  Shot("addon_file_installed");
-  NoteInstalledSince(before);
-  Tap("AddonFile/Cancel");
-  WaitFor([&] { return Active("MainMenu") && !Active("AddonFile"); }, 20.0, "the main menu after the add-on file");
-}
-
-void TourRun::Run() {
+void TourRun::StartApp() {
   result_.gameFolder =
       options_.gameFolder.empty() ? folder_.Entry("com.mojang") : fs::absolute(options_.gameFolder).lexically_normal();
   // The tour plays a player whose game is installed: the game, not the installer, makes its
@@ -315,27 +338,81 @@ void TourRun::Run() {
   session_->BuildContent();
   for (auto& problem : session_->Problems()) Fail("scene check: " + problem);
   Platform::Localization::Localization::Instance().SetCurrentLanguage("English");
+}
 
-  // First run: the consent page lies over the loading screen, and the bar waits.
+void TourRun::EndApp() {
+  result_.finalScreen = ActiveScreen();
+  result_.frameTimes = frameTimes_.Summary();
+  host_.reset();
+  session_->End();
+  session_.reset();
+  Platform::SystemOpener::Set(nullptr);
+}
+
+void TourRun::Run() {
+  StartApp();
+  Chapter("first run", &TourRun::FirstRun);
+  Chapter("languages", &TourRun::Languages);
+  Chapter("catalogue", &TourRun::Catalogue);
+  Chapter("installs", &TourRun::Installs, Active("Install") ? "" : "the catalogue did not lead to the install screen");
+  Chapter("installed add-on", &TourRun::InstalledAddon,
+          result_.installedFolders.empty() ? "the manual install put nothing into the game folder" : "");
+  Chapter("instructions and policy", &TourRun::InstructionsAndPolicy);
+  Chapter("add-on file", &TourRun::AddonFile);
+  Shot("main_menu_end");
+  EndApp();
+}
+
+void TourRun::Chapter(const std::string& name, ChapterBody body, const std::string& skipBecause) {
+  if (!skipBecause.empty()) {
+    result_.chapters.push_back(name + ": skipped, " + skipBecause);
+    return;
+  }
+  try {
+    (this->*body)();
+    result_.chapters.push_back(name + ": done");
+  } catch (const ChapterEnded& end) {
+    const std::string line = name + ": ended at once: " + end.reason + " (on screen: " + ActiveScreen() + ")";
+    result_.chapters.push_back(line);
+    Fail(line);
+    BackToTheMainMenu();
+  }
+}
+
+// The back key closes a popup or steps back along the screens, which ends at the main menu; an
+// install under way is waited for first, since its popup waits for the answer.
+void TourRun::BackToTheMainMenu() {
+  WaitFor([&] { return !Active("Saving"); }, 10.0);
+  for (int press = 0; press < 12 && ActiveScreen() != "MainMenu"; ++press) {
+    Platform::UI::TestInput::PressBack();
+    Wait(0.5);
+  }
+  Step(ActiveScreen() == "MainMenu" ? "back to the main menu" : "could not go back to the main menu");
+}
+
+// First run: the consent page lies over the loading screen, and the bar waits.
+void TourRun::FirstRun() {
   host_->RunFor(1.0);
-  Expect(Active("Consent"), "the first run shows the consent page");
+  Require(Active("Consent"), "the first run shows the consent page");
   Shot("consent");
   Tap("Consent/SettingsButton");
   Shot("consent_settings");
   Tap("Consent/SettingsButton");
   Tap("Consent/Accept");
-  Expect(!Active("Consent"), "accepting closes the consent page");
+  Require(!Active("Consent"), "accepting closes the consent page");
   host_->RunFor(2.0);
   Shot("loading");
-  WaitFor([&] { return Active("Loading/Start"); }, 10.0, "the loading bar to fill");
+  Await([&] { return Active("Loading/Start"); }, 10.0, "the loading bar to fill");
   Shot("loading_done");
   Tap("Loading/Start");
-  Expect(Active("MainMenu"), "the start button leads to the main menu");
+  Require(Active("MainMenu"), "the start button leads to the main menu");
   Shot("main_menu");
+}
 
+// Every language in turn, English last, then the one the journey continues in.
+void TourRun::Languages() {
   Tap("MainMenu/Header/Language");
   Shot("language_selector");
-  // Every language in turn, English last, then the one the journey continues in.
   auto choose = [&](const Platform::Localization::AppLanguage& language) {
     if (!Active("MainMenu/LanguageSelector")) Tap("MainMenu/Header/Language");
     const std::string code(language.code);
@@ -356,48 +433,72 @@ void TourRun::Run() {
   if (const auto* continueIn = Platform::Localization::FindAppLanguage(options_.language); continueIn && continueIn != english) {
     choose(*continueIn);
   }
+}
 
+// From the main menu to the add-on's install screen, through its description and the rewarded ad.
+void TourRun::Catalogue() {
   Tap("MainMenu/Mods");
   Wait(0.5);
   Shot("catalogue");
-  std::string description = "AppDescription" + std::to_string(options_.addonId + 1);
-  Tap("ModSelection/Item" + std::to_string(options_.addonId + 1));
+  Tap(CatalogueRow());
   Wait(0.5);
-  Expect(Active(description), "a catalogue entry opens its description");
+  Require(Active(Description()), "a catalogue entry opens its description");
   Shot("description");
 
-  Tap(description + "/InstallButton");
-  Expect(Active("WatchAd"), "installing offers the watch-ad popup");
+  Tap(Description() + "/InstallButton");
+  Require(Active("WatchAd"), "installing offers the watch-ad popup");
   Shot("watch_ad");
   Tap("WatchAd/Yes");
-  WaitFor([&] { return presenter_->FullScreenPanel().ActiveInHierarchy() || Active("Install"); }, 10.0,
-          "the rewarded ad");
+  Await([&] { return presenter_->FullScreenPanel().ActiveInHierarchy() || Active("Install"); }, 10.0,
+        "the rewarded ad");
   if (presenter_->FullScreenPanel().ActiveInHierarchy()) {
     host_->RunFor(1.0);
     Shot("rewarded_ad");
   }
-  WaitFor([&] { return Active("Install"); }, 40.0, "the install screen after the rewarded ad");
+  Await([&] { return Active("Install"); }, 40.0, "the install screen after the rewarded ad");
   // Time for the native ad panel to fill.
   Wait(3.0);
   ExpectFactsFromThePacks();
   Shot("install");
+}
 
+// Both ways from the install screen, a rating, a refused install and an update undone; ends on
+// the catalogue.
+void TourRun::Installs() {
   Tap("Install/Auto");
-  Expect(Active("InstallResult"), "the automatic install shows the result screen");
+  Require(Active("InstallResult"), "the automatic install shows the result screen");
   result_.openedFiles = opener_->Files();
   Expect(!result_.openedFiles.empty(), "the automatic install hands the staged file to the system opener");
   Shot("result_after_auto");
   Tap("InstallResult/Header/Back");
-  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  Await([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
 
-  auto before = GameFolders();
+  const std::string shown = ManualInstall("the installer plugin's report", true);
+  Shot("result_after_manual");
+  result_.answersShown.push_back("manual install: " + shown);
+  if (!Active("InstallResult/Done")) {
+    // The installer's own words too, behind Details.
+    if (Active("InstallResult/Details")) Tap("InstallResult/Details");
+    throw ChapterEnded{"the manual install was refused: " + ResultShown()};
+  }
+  Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
+  RateTheApp();
+  InstallOverANewerVersion();
+  UpdateAndUndo();
+  Tap("InstallResult/BackToMods");
+  Await([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
+  Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
+}
+
+std::string TourRun::ManualInstall(const std::string& what, bool shown) {
+  const auto before = GameFolders();
   Tap("Install/Manual");
-  Expect(Active("Saving"), "the manual install shows the saving popup");
+  Require(Active("Saving"), "the manual install shows the saving popup");
   host_->RunFor(0.05);
-  Shot("saving");
+  if (shown) Shot("saving");
   // The packaged add-ons import quicker than a moment, so the plugin reports no progress for
   // them; the tour shows how a report half way through this add-on looks.
-  if (auto* core = LoomwingMods::Core::AppCore::Instance(); core && Active("Saving")) {
+  if (auto* core = Core::AppCore::Instance(); shown && core && Active("Saving")) {
     std::error_code error;
     const auto size = fs::file_size(session_->AssetsRoot() / "addons" /
                                     core->GetModDescription(options_.addonId).modFileName, error);
@@ -405,137 +506,161 @@ void TourRun::Run() {
     host_->RunFrames(1);
     Shot("saving_progress");
   }
-  WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's report");
-  Shot("result_after_manual");
+  Await([&] { return Active("InstallResult"); }, 10.0, what);
   NoteInstalledSince(before);
-  Expect(!result_.installedFolders.empty(), "the manual install puts packs into the game folder");
+  return ResultShown();
+}
 
-  result_.answersShown.push_back("manual install: " + ResultShown());
-
-  // A rating is asked for after an install that worked, below what to do next.
+// A rating is asked for after an install that worked, below what to do next.
+void TourRun::RateTheApp() {
   Tap("InstallResult/RateUs");
-  WaitFor([&] { return Platform::Review::ReviewDialog::Find(scene) != nullptr; }, 5.0, "the review dialog");
+  Await([&] { return Platform::Review::ReviewDialog::Find(session_->Scene()) != nullptr; }, 5.0, "the review dialog");
   Shot("review");
-  if (auto* dialog = Platform::Review::ReviewDialog::Find(scene)) TapComponent(dialog->StarButton(5), "five stars");
+  if (auto* dialog = Platform::Review::ReviewDialog::Find(session_->Scene())) TapComponent(dialog->StarButton(5), "five stars");
   host_->RunFor(0.5);
+}
 
-  // A newer version of a pack already in the game folder: the plugin refuses, and the result
-  // screen says so.
+void TourRun::InstallOverANewerVersion() {
   Tap("InstallResult/Header/Back");
-  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  Await([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
   const std::string packaged = PackagedVersion();
   const std::string newer = NewerVersionThan(packaged);
-  if (SetInstalledVersion(packaged, newer)) {
-    Tap("Install/Manual");
-    WaitFor([&] { return Active("InstallResult"); }, 10.0, "the installer plugin's refusal");
-    Wait(0.5);
-    Shot("result_refused");
-    std::string shown = ResultShown();
-    result_.answersShown.push_back("manual install over a newer version: " + shown);
-    Expect(Active("InstallResult/Failed") && !Active("InstallResult/Done"),
-           "a refused install shows no check mark");
-    // In whatever language the tour runs in.
-    Expect(shown.find("(" + newer + ")") != std::string::npos, "the refusal names the newer version");
-    Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
-    Expect(!Active("InstallResult/Reason"), "the installer's own words wait behind Details");
-    // The same refusal for a Russian player, with the installer's words opened under it.
-    auto& localization = Platform::Localization::Localization::Instance();
-    const std::string language = localization.CurrentLanguage();
-    localization.SetCurrentLanguage("Russian");
-    Tap("InstallResult/Details");
-    Shot("result_refused_ru");
-    const std::string russian = ResultShown();
-    result_.answersShown.push_back("the same, in Russian with its details: " + russian);
-    Expect(russian.find("более новая версия") != std::string::npos, "the refusal is said in Russian");
-    Tap("InstallResult/Details");
-    localization.SetCurrentLanguage(language);
-    // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
-    SetInstalledVersion(newer, packaged);
-  }
+  SetInstalledVersion(packaged, newer);
+  const std::string shown = ManualInstall("the installer plugin's refusal", false);
+  Wait(0.5);
+  Shot("result_refused");
+  result_.answersShown.push_back("manual install over a newer version: " + shown);
+  // The packaged version again, for the rest of the journey (the catalogue's badge, the worlds).
+  SetInstalledVersion(newer, packaged);
+  Require(Active("InstallResult/Failed") && !Active("InstallResult/Done"), "a refused install shows no check mark");
+  // In whatever language the tour runs in.
+  Expect(shown.find("(" + newer + ")") != std::string::npos, "the refusal names the newer version");
+  Expect(!Active("InstallResult/RateUs"), "a refused install asks for no rating");
+  Expect(!Active("InstallResult/Reason"), "the installer's own words wait behind Details");
+  // The same refusal for a Russian player, with the installer's words opened under it.
+  auto& localization = Platform::Localization::Localization::Instance();
+  const std::string language = localization.CurrentLanguage();
+  localization.SetCurrentLanguage("Russian");
+  Tap("InstallResult/Details");
+  Shot("result_refused_ru");
+  const std::string russian = ResultShown();
+  result_.answersShown.push_back("the same, in Russian with its details: " + russian);
+  Expect(russian.find("более новая версия") != std::string::npos, "the refusal is said in Russian");
+  Tap("InstallResult/Details");
+  localization.SetCurrentLanguage(language);
+}
 
-  // An older version in the game folder: the manual install updates it, and its result screen
-  // offers to undo the update, which puts the older version back; the update is made again.
-  const std::string older = "0.9.0";
+// An older version in the game folder: the manual install updates it, and its result screen
+// offers to undo the update, which puts the older version back; the update is made again.
+void TourRun::UpdateAndUndo() {
   Tap("InstallResult/Header/Back");
-  WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
-  if (SetInstalledVersion(packaged, older)) {
-    Tap("Install/Manual");
-    WaitFor([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the offer to undo the update");
-    Wait(0.5);
-    Shot("result_after_update");
-    Tap("InstallResult/UndoButton");
-    WaitFor([&] { return Active("Message"); }, 10.0, "the message after undoing the update");
-    Shot("update_undone");
-    Expect(Label("Message/Text").find(older) != std::string::npos, "undoing the update puts " + older + " back");
-    Tap("Message/Ok");
-    Tap("InstallResult/Header/Back");
-    WaitFor([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
-    Tap("Install/Manual");
-    WaitFor([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the update made again");
-  }
+  Await([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  SetInstalledVersion(PackagedVersion(), kOlderVersion);
+  Tap("Install/Manual");
+  Await([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the offer to undo the update");
+  Wait(0.5);
+  Shot("result_after_update");
+  Tap("InstallResult/UndoButton");
+  Await([&] { return Active("Message"); }, 10.0, "the message after undoing the update");
+  Shot("update_undone");
+  Expect(Label("Message/Text").find(kOlderVersion) != std::string::npos,
+         std::string("undoing the update puts ") + kOlderVersion + " back");
+  Tap("Message/Ok");
+  Tap("InstallResult/Header/Back");
+  Await([&] { return Active("Install") && !Active("InstallResult"); }, 5.0, "the install screen again");
+  Tap("Install/Manual");
+  Await([&] { return Active("InstallResult/UndoButton"); }, 10.0, "the update made again");
+}
 
-  Tap("InstallResult/BackToMods");
-  WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the install");
-  Expect(!Active("Install") && !Active("InstallResult"), "back to mods leaves both install screens");
-  const std::string row = "ModSelection/Item" + std::to_string(options_.addonId + 1);
+// The installed add-on in the catalogue and its description: the version the update replaced
+// offered, turned on in a world, and the remove question, cancelled; ends on the main menu.
+void TourRun::InstalledAddon() {
+  if (!Active("ModSelection")) Tap("MainMenu/Mods");
+  const std::string packaged = PackagedVersion();
   // The row shows the last answer until the new one comes: wait for the version now installed.
-  WaitFor([&] { return Label(row + "/State").find(packaged) != std::string::npos; }, 10.0,
-          "the installed add-on's badge");
+  Await([&] { return Label(CatalogueRow() + "/State").find(packaged) != std::string::npos; }, 10.0,
+        "the installed add-on's badge");
   Shot("catalogue_installed");
 
-  Tap(row);
-  WaitFor([&] { return Active(description + "/WorldButton"); }, 10.0, "the description of the installed add-on");
+  Tap(CatalogueRow());
+  Await([&] { return Active(Description() + "/WorldButton"); }, 10.0, "the description of the installed add-on");
   // The page offers the version the update replaced, while the history keeps it.
-  WaitFor([&] { return Active(description + "/BackButton"); }, 10.0, "the offer to go back to " + older);
+  Await([&] { return Active(Description() + "/BackButton"); }, 10.0,
+        std::string("the offer to go back to ") + kOlderVersion);
   Wait(0.5);
   Shot("description_back");
   // Turning the add-on on changes a world's pack list: only in the worlds the tour made itself.
-  if (options_.gameFolder.empty()) {
-    Tap(description + "/WorldButton");
-    WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds");
-    Shot("worlds");
-    Tap("WorldChoice/Panel/World1");
-    WaitFor([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
-    Shot("world_enabled");
-    Tap("Message/Panel/Ok");
-    // Chosen again, the world is marked as having it on and offers to turn it off: cancelled.
-    Tap(description + "/WorldButton");
-    WaitFor([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds again");
-    Tap("WorldChoice/Panel/World1");
-    WaitFor([&] { return Active("Message"); }, 10.0, "the question whether to turn the add-on off");
-    Shot("world_turn_off");
-    Tap("Message/Panel/No");
-  }
-  // The remove question, cancelled: the add-on stays.
-  Tap(description + "/RemoveButton");
-  WaitFor([&] { return Active("Message"); }, 10.0, "the question whether to remove the add-on");
+  if (options_.gameFolder.empty()) TurnOnInAWorld(Description());
+  Tap(Description() + "/RemoveButton");
+  Await([&] { return Active("Message"); }, 10.0, "the question whether to remove the add-on");
   Shot("remove_question");
   Tap("Message/Panel/No");
-  Expect(!Active("Message"), "Cancel closes the remove question");
-  Tap(description + "/Header/Close");
-  WaitFor([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
+  Require(!Active("Message"), "Cancel closes the remove question");
+  Tap(Description() + "/Header/Close");
+  Await([&] { return Active("ModSelection"); }, 20.0, "the catalogue after the description");
   Tap("ModSelection/Header/Close");
-  WaitFor([&] { return Active("MainMenu"); }, 20.0, "the main menu");
+  Await([&] { return Active("MainMenu"); }, 20.0, "the main menu");
+}
 
+void TourRun::TurnOnInAWorld(const std::string& description) {
+  Tap(description + "/WorldButton");
+  Await([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds");
+  Shot("worlds");
+  Tap("WorldChoice/Panel/World1");
+  Await([&] { return Active("Message"); }, 10.0, "the message after turning the add-on on in a world");
+  Shot("world_enabled");
+  Tap("Message/Panel/Ok");
+  // Chosen again, the world is marked as having it on and offers to turn it off: cancelled.
+  Tap(description + "/WorldButton");
+  Await([&] { return Active("WorldChoice"); }, 10.0, "the list of the game's worlds again");
+  Tap("WorldChoice/Panel/World1");
+  Await([&] { return Active("Message"); }, 10.0, "the question whether to turn the add-on off");
+  Shot("world_turn_off");
+  Tap("Message/Panel/No");
+}
+
+void TourRun::InstructionsAndPolicy() {
   Tap("MainMenu/Instructions");
   Wait(0.5);
   Shot("help");
   Tap("Help/Header/Close");
-  WaitFor([&] { return Active("MainMenu") && !Active("Help"); }, 20.0, "the main menu after the instructions");
+  Await([&] { return Active("MainMenu") && !Active("Help"); }, 20.0, "the main menu after the instructions");
   Tap("MainMenu/Policy");
   Wait(0.5);
   Shot("privacy");
   Tap("Privacy/Accept");
-  WaitFor([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
-  OpenAnAddonFile();
-  Shot("main_menu_end");
-  result_.finalScreen = ActiveScreen();
-  result_.frameTimes = frameTimes_.Summary();
+  Await([&] { return Active("MainMenu") && !Active("Privacy"); }, 20.0, "the main menu after the policy");
+}
 
-  host_.reset();
-  session_->End();
-  session_.reset();
-  Platform::SystemOpener::Set(nullptr);
+void TourRun::AddonFile() {
+  auto* windows = session_->Scene().FindComponent<WindowsManager>();
+  auto* core = Core::AppCore::Instance();
+  Require(windows && core, "a window manager and a core to open an add-on file with");
+  const auto file = session_->AssetsRoot() / "addons" / core->GetModDescription(0).modFileName;
+  auto& screen = *windows->addonFileScreenController.Get();
+  using State = UI::AddonFileScreen::AddonFileScreenController::State;
+  windows->ShowAddonFileScreen(file);
+  Step("open " + file.filename().string() + " with the app");
+  Await([&] { return screen.CurrentState() != State::Reading; }, 10.0, "the plan of the opened add-on file");
+  Wait(0.5);
+  Shot("addon_file");
+  Require(Active("AddonFile/Install"), "the opened add-on file can be installed (the screen says: " +
+                                           Label("AddonFile/Plan") + ")");
+  const auto before = GameFolders();
+  Tap("AddonFile/Install");
+  Await([&] { return screen.CurrentState() == State::Answered; }, 10.0, "the installer's answer on the file's screen");
+  Require(Active("AddonFile/Done"), "the installer installs the opened file (the screen says: " +
+                                        Label("AddonFile/Plan") + ")");
+  // The screen asks again what the game holds; its pieces then read as installed.
+  const std::string added =
+      ": " + Platform::Localization::Localization::Instance().Translate("addon_action_add").value_or("new");
+  Await([&] { return Label("AddonFile/Pieces").find(added) == std::string::npos; }, 10.0,
+        "the pieces of the installed file read as installed");
+  Wait(0.5);
+  Shot("addon_file_installed");
+  NoteInstalledSince(before);
+  Tap("AddonFile/Cancel");
+  Await([&] { return Active("MainMenu") && !Active("AddonFile"); }, 20.0, "the main menu after the add-on file");
 }
 
 void WriteSummary(const TourFolder& tourFolder, const TourResult& result) {
@@ -550,6 +675,8 @@ void WriteSummary(const TourFolder& tourFolder, const TourResult& result) {
   out << "  " << result.installFacts << "\n";
   out << "The installer's answers as the result screen showed them:\n";
   for (auto& answer : result.answersShown) out << "  " << answer << "\n";
+  out << "Chapters:\n";
+  for (auto& chapter : result.chapters) out << "  " << chapter << "\n";
   out << "Ended on: " << result.finalScreen << "\n";
   out << "Frame times (real cost of each frame, screenshots aside): " << result.frameTimes << "\n\n";
   out << (result.Ok() ? "Every step did what it should.\n" : "Problems:\n");

@@ -33,6 +33,8 @@
 #include "platform/scene/Clock.h"
 #include "platform/services/GameProcessProbe.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 using namespace LoomwingMods::App;

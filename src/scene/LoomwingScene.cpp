@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "core/AppCore.h"
 #include "core/DontDestroyOnLoad.h"
+#include "core/InstalledAddons.h"
 #include "core/InternetHelper.h"
 #include "core/SafeZoneFitter.h"
 #include "core/SoundsManager.h"
@@ -23,9 +24,13 @@
 namespace LoomwingMods::SceneSetup {
 namespace {
 
-void BuildManagers(Platform::Scene& scene, const SceneSettings& settings) {
+// The managers; the one that knows what the game folder holds is handed back for the screens.
+Core::InstalledAddons& BuildManagers(Platform::Scene& scene, const SceneSettings& settings) {
   auto& core = scene.CreateObject("AppCore").AddComponent<Core::AppCore>();
   for (auto& entry : settings.catalogue) core.modDescriptions.push_back(entry.description);
+  auto& installed = scene.CreateObject(Core::InstalledAddons::kObjectName).AddComponent<Core::InstalledAddons>();
+  installed.core = &core;
+  core.installedAddons = &installed;
 
   auto& soundObject = scene.CreateObject("SoundsManager");
   soundObject.AddComponent<Platform::Audio::AudioSource>();
@@ -45,8 +50,8 @@ void BuildManagers(Platform::Scene& scene, const SceneSettings& settings) {
 
   scene.CreateObject("TweenController").AddComponent<TweenController>();
 
-  if (!settings.pushAppId.empty()) PushInitializer::SetDefaultAppId(settings.pushAppId);
-  scene.CreateObject("PushInitializer").AddComponent<PushInitializer>();
+  auto& push = scene.CreateObject("PushInitializer").AddComponent<PushInitializer>();
+  if (!settings.pushAppId.empty()) push.AppId = settings.pushAppId;
 
   auto& localization = scene.CreateObject("Localization");
   localization.AddComponent<LocalizationImmortal>();
@@ -54,12 +59,13 @@ void BuildManagers(Platform::Scene& scene, const SceneSettings& settings) {
 
   if (!settings.connectivityHost.empty()) InternetHelper::SetConnectivityHost(settings.connectivityHost);
   scene.CreateObject("Bootstrapper").AddComponent<Bootstrapper>();
+  return installed;
 }
 
 }  // namespace
 
 void BuildScene(Platform::Scene& scene, const SceneSettings& settings) {
-  BuildManagers(scene, settings);
+  auto& installed = BuildManagers(scene, settings);
   auto& windows = scene.CreateObject("WindowsManager").AddComponent<WindowsManager>();
 
   auto& canvasRect = Platform::UI::CreateUIObject(scene, "Canvas");
@@ -67,7 +73,7 @@ void BuildScene(Platform::Scene& scene, const SceneSettings& settings) {
   auto& safeArea = Platform::UI::CreateUIObject(scene, "SafeArea", &canvasRect.Object());
   safeArea.Stretch();
   safeArea.Object().AddComponent<SafeZoneFitter>();
-  ScreenBuilder(scene, settings, safeArea.Object()).BuildAll(windows);
+  ScreenBuilder(scene, settings, safeArea.Object(), installed).BuildAll(windows);
 
   scene.AddStartupHook(&Bootstrapper::ConfigureServices);
 }

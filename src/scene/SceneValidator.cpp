@@ -20,8 +20,12 @@
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
 #include "ui/windows/WindowsManager.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::SceneSetup {
 namespace {
+
+using UI::LoadingScreen::LoadingTextAnimator;
 
 class Problems {
  public:
@@ -58,19 +62,9 @@ void CheckIds(Platform::Scene& scene, const SceneSettings& settings, WindowsMana
 }
 
 void CheckScreens(WindowsManager& windows, Problems& problems) {
-  auto need = [&](bool present, const char* name) {
-    if (!present) problems.Add(std::string("the window manager has no ") + name);
-  };
-  need(static_cast<bool>(windows.mainScreenController), "mainScreenController");
-  need(static_cast<bool>(windows.privacyPolicyScreenController), "privacyPolicyScreenController");
-  need(static_cast<bool>(windows.consentScreenController), "consentScreenController");
-  need(static_cast<bool>(windows.modSelectionScreemController), "modSelectionScreemController");
-  need(static_cast<bool>(windows.watchAdScreenController), "watchAdScreenController");
-  need(static_cast<bool>(windows.helpScreenController), "helpScreenController");
-  need(static_cast<bool>(windows.savingScreenController), "savingScreenController");
-  need(static_cast<bool>(windows.installModScreenController), "installModScreenController");
-  need(static_cast<bool>(windows.installModResultScreenController), "installModResultScreenController");
-  need(static_cast<bool>(windows.universalMessageController), "universalMessageController");
+  for (const auto* screen : windows.Screens()) {
+    if (!screen->IsSet()) problems.Add(std::string("the window manager has no ") + screen->Field());
+  }
 }
 
 void CheckFiles(const SceneSettings& settings, const std::filesystem::path& assetsRoot, Problems& problems) {

@@ -1,6 +1,9 @@
 #include "scene/ScreenBuilder.h"
 
 #include "ads/NativeAdsManager.h"
+#include "core/InstalledAddons.h"
+#include "core/SoundsManager.h"
+#include "platform/localization/AppLanguages.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask.h"
 #include "scene/BoxFitter.h"
@@ -48,6 +51,8 @@ namespace LoomwingMods::SceneSetup {
 
 using namespace Platform::UI;
 namespace Screens = LoomwingMods::UI;
+using Screens::LoadingScreen::LoadingTextAnimator;
+using Screens::TextLinks::MultipleLinkChecker;
 
 namespace {
 
@@ -58,12 +63,16 @@ constexpr float kBackBarTitleInset = 24.0f + Theme::kTouchTarget + 16.0f;
 constexpr float kScreenHeight = 1920.0f;
 constexpr const char* kGoButton = "images/ui/button_green.png";
 
-struct LanguageChoice {
-  const char* code;
-  const char* endonym;
-};
-constexpr LanguageChoice kLanguageChoices[] = {{"ru", "Русский"},   {"en", "English"}, {"tr", "Türkçe"},
-                                               {"pt", "Português"}, {"es", "Español"}, {"id", "Bahasa Indonesia"}};
+// Each language's own name, in the order of the app's languages.
+constexpr const char* kEndonyms[] = {"Русский", "English", "Türkçe", "Português", "Español", "Bahasa Indonesia"};
+static_assert(std::size(kEndonyms) == Platform::Localization::kAppLanguages.size());
+
+// A language's flag picture.
+std::string Flag(std::size_t language) {
+  return "images/lang/" + std::string(Platform::Localization::kAppLanguages[language].code) + ".png";
+}
+
+std::string Code(std::size_t language) { return std::string(Platform::Localization::kAppLanguages[language].code); }
 
 std::string Number(int id) { return std::to_string(id + 1); }
 
@@ -78,8 +87,9 @@ void FitTitle(RichTextLabel& title) {
 
 }  // namespace
 
-ScreenBuilder::ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot)
-    : scene_(scene), settings_(settings), root_(screensRoot), kit_(scene) {}
+ScreenBuilder::ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot,
+                             Core::InstalledAddons& installedAddons)
+    : scene_(scene), settings_(settings), root_(screensRoot), installedAddons_(installedAddons), kit_(scene) {}
 
 void ScreenBuilder::BuildAll(WindowsManager& windows) {
   // Tree order is drawing order: popups come after the screens they cover.
@@ -166,12 +176,11 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   pillLook.SetRaycastTarget(false);
   view.languageBtn = &languageButton.Object().AddComponent<Button>();
   view.languageBtn->SetTargetGraphic(&pillLook);
-  Screens::BaseScreenViewWithHeader::ObjectRef* indicators[] = {&view.ruLangImage, &view.enLangImage, &view.tkLangImage,
-                                                                &view.ptLangImage, &view.esLangImage, &view.idLangImage};
-  for (int i = 0; i < 6; ++i) {
-    auto& flag = kit_.Place(std::string("Indicator_") + kLanguageChoices[i].code, pill.Object(), {30, 24}, {96, 64});
-    kit_.Picture(flag, std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    *indicators[i] = &flag.Object();
+  auto languages = view.Languages();
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    auto& flag = kit_.Place("Indicator_" + Code(i), pill.Object(), {30, 24}, {96, 64});
+    kit_.Picture(flag, Flag(i));
+    languages[i].image = &flag.Object();
   }
   kit_.Picture(kit_.Place("Globe", pill.Object(), {150, 26}, {60, 60}), "images/icons/globe.png");
 
@@ -181,28 +190,23 @@ void ScreenBuilder::Header(Screen& screen, Screens::BaseScreenViewWithHeader& vi
   selector.SetAnchors({1, 1}, {1, 1});
   selector.SetPivot({1, 1});
   selector.SetAnchoredPosition({-24, -(Theme::kHeaderHeight + 8)});
-  selector.SetSizeDelta({600, 6 * kRowStep + 24});
+  selector.SetSizeDelta({600, static_cast<float>(languages.size()) * kRowStep + 24});
   kit_.Panel(selector, Theme::kSelector, 28);
-  Screens::BaseScreenViewWithHeader::ButtonRef* buttons[] = {&view.ruLangBtn, &view.enLangBtn, &view.tkLangBtn,
-                                                             &view.ptLangBtn, &view.esLangBtn, &view.idLangBtn};
-  Screens::BaseScreenViewWithHeader::ObjectRef* marks[] = {&view.ruLangMark, &view.enLangMark, &view.tkLangMark,
-                                                           &view.ptLangMark, &view.esLangMark, &view.idLangMark};
-  for (int i = 0; i < 6; ++i) {
-    auto& row = kit_.Place(std::string("Choose_") + kLanguageChoices[i].code, selector.Object(),
-                           {18, 18 + static_cast<float>(5 - i) * kRowStep}, {564, Theme::kTouchTarget});
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    auto& row = kit_.Place("Choose_" + Code(i), selector.Object(),
+                           {18, 18 + static_cast<float>(languages.size() - 1 - i) * kRowStep}, {564, Theme::kTouchTarget});
     kit_.Panel(row, Theme::kPanelLight, 24);
-    *buttons[i] = &row.Object().AddComponent<Button>();
-    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 40}, {96, 64}),
-                 std::string("images/lang/") + kLanguageChoices[i].code + ".png");
-    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 22}, {330, 100}), kLanguageChoices[i].endonym,
-                           Theme::kBodySize, HorizontalAlignment::Left);
+    languages[i].button = &row.Object().AddComponent<Button>();
+    kit_.Picture(kit_.Place("Flag", row.Object(), {20, 40}, {96, 64}), Flag(i));
+    auto& name = kit_.Text(kit_.Place("Name", row.Object(), {140, 22}, {330, 100}), kEndonyms[i], Theme::kBodySize,
+                           HorizontalAlignment::Left);
     name.SetWrapping(false);
     auto& fitter = name.Object().AddComponent<TitleFitter>();
     fitter.label = &name;
     fitter.fullSize = Theme::kBodySize;
     auto& mark = kit_.Place("Current", row.Object(), {480, 38}, {68, 68});
     kit_.Picture(mark, "images/icons/check.png").SetColor(Theme::kAccent);
-    *marks[i] = &mark.Object();
+    languages[i].mark = &mark.Object();
   }
   view.languageSelector = &selector.Object();
   selector.Object().SetActive(false);
@@ -351,7 +355,8 @@ void ScreenBuilder::BuildMainMenu(WindowsManager& windows) {
   kit_.Label(kit_.Fill("Label", soundRow.Object(), {140, 10, 240, 10}), "menu_sound", Theme::kButtonTextSize,
              HorizontalAlignment::Left);
   // The menu sets the switch to the stored setting each time it shows.
-  auto& sound = kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), true);
+  auto& sound =
+      kit_.Switch(kit_.Place("Switch", soundRow.Object(), {680, 35}, {170, 80}), SoundsManager::kSoundOnByDefault);
   // Consent is changed here at any time, as on the privacy screen.
   auto& adSettings = kit_.Button(kit_.Centered("AdSettings", body, 150, {880, 130}), "privacy_ad_settings",
                                  "images/ui/button_grey.png", "images/icons/shield.png");
@@ -391,6 +396,7 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
     auto& entry = item.Object().AddComponent<Screens::ModSelectionScreen::ModSelectScrollViewItem>();
     entry.modId = id;
     entry.descriptionButton = &button;
+    entry.installedAddons = &installedAddons_;
     kit_.Picture(kit_.Place("Thumb", item.Object(), {20, 20}, {210, 210}), settings_.catalogue[static_cast<std::size_t>(id)].thumbnail);
     kit_.Label(kit_.Place("Name", item.Object(), {260, 140}, {620, 100}), "mod_name_" + Number(id), 48,
                HorizontalAlignment::Left)
@@ -413,8 +419,9 @@ void ScreenBuilder::BuildCatalogue(WindowsManager& windows) {
   Button* close = nullptr;
   Header(screen, view, "mods_title", &close);
   view.closeButton = close;
-  windows.modSelectionScreemController =
-      &screen.object->AddComponent<Screens::ModSelectionScreen::ModSelectionScreenController>();
+  auto& controller = screen.object->AddComponent<Screens::ModSelectionScreen::ModSelectionScreenController>();
+  controller.installedAddons = &installedAddons_;
+  windows.modSelectionScreemController = &controller;
 }
 
 void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
@@ -463,8 +470,9 @@ void ScreenBuilder::BuildDescription(WindowsManager& windows, int id) {
   Button* close = nullptr;
   Header(screen, view, "description_title", &close);
   view.closeButton = close;
-  windows.appDescriptionScreens.emplace_back(
-      &screen.object->AddComponent<Screens::ModSelectionScreen::AppDescriptionScreenController>());
+  auto& controller = screen.object->AddComponent<Screens::ModSelectionScreen::AppDescriptionScreenController>();
+  controller.installedAddons = &installedAddons_;
+  windows.appDescriptionScreens.emplace_back(&controller);
 }
 
 void ScreenBuilder::BuildWatchAd(WindowsManager& windows) {
@@ -545,8 +553,9 @@ void ScreenBuilder::BuildInstall(WindowsManager& windows) {
   view.installModButton = &automatic;
   view.installModManuallyButton = &manual;
   view.backButton = &BackBar(*screen.object, "install_title");
-  windows.installModScreenController =
-      &screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
+  auto& controller = screen.object->AddComponent<Screens::InstallScreen::InstallScreenController>();
+  controller.installedAddons = &installedAddons_;
+  windows.installModScreenController = &controller;
 }
 
 void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
@@ -607,8 +616,9 @@ void ScreenBuilder::BuildInstallResult(WindowsManager& windows) {
   LocalizedRichText* title = nullptr;
   view.backButton = &BackBar(*screen.object, "result_title", &title);
   view.titleText = title;
-  windows.installModResultScreenController =
-      &screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
+  auto& controller = screen.object->AddComponent<Screens::InstallScreen::InstallScreenResultController>();
+  controller.installedAddons = &installedAddons_;
+  windows.installModResultScreenController = &controller;
 }
 
 void ScreenBuilder::BuildAddonFile(WindowsManager& windows) {

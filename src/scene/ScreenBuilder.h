@@ -1,6 +1,9 @@
 #pragma once
 // Builds every screen's object tree and widgets and wires them into their views. Each screen
 // is one object under the screens' root carrying its controller, view, page and canvas group.
+// Screens get what they use here: the window manager its screens, the screens that show what
+// the game folder holds the scene's InstalledAddons (the registry's services they resolve
+// themselves as they start).
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,12 +17,16 @@
 namespace LoomwingMods {
 class WindowsManager;
 }
+namespace LoomwingMods::Core {
+class InstalledAddons;
+}
 
 namespace LoomwingMods::SceneSetup {
 
 class ScreenBuilder {
  public:
-  ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot);
+  ScreenBuilder(Platform::Scene& scene, const SceneSettings& settings, Platform::SceneObject& screensRoot,
+                Core::InstalledAddons& installedAddons);
 
   // Builds all screens and hands their controllers to the window manager.
   void BuildAll(WindowsManager& windows);
@@ -72,6 +79,7 @@ class ScreenBuilder {
   Platform::Scene& scene_;
   const SceneSettings& settings_;
   Platform::SceneObject& root_;
+  Core::InstalledAddons& installedAddons_;
   UiKit kit_;
 };
 

@@ -19,7 +19,7 @@ class NativeAds : public ::testing::Test, public Testing::AdsFixture {
     loader.OnNativeAdLoaded.AddListener([this](const std::shared_ptr<NativeAd>& ad) {
       std::lock_guard lock(mutex);
       delivered.push_back(ad);
-    });
+    }).Release();
   }
   // The ad delivered by the next load, once it has arrived.
   std::shared_ptr<NativeAd> LoadOne() {

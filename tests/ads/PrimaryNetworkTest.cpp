@@ -26,9 +26,9 @@ class AdProbe {
     switch (kind) {
       case AdKind::Banner:
         banner_ = std::make_unique<BannerView>("banner-unit", AdSize::Banner, AdPosition::Bottom);
-        banner_->OnAdLoaded.AddListener([this] { journal_.Add("loaded"); });
-        banner_->OnAdFailedToLoad.AddListener(failed);
-        banner_->OnAdClosed.AddListener([this] { journal_.Add("closed"); });
+        banner_->OnAdLoaded.AddListener([this] { journal_.Add("loaded"); }).Release();
+        banner_->OnAdFailedToLoad.AddListener(failed).Release();
+        banner_->OnAdClosed.AddListener([this] { journal_.Add("closed"); }).Release();
         break;
       case AdKind::Interstitial:
         interstitial_ = std::make_unique<InterstitialAd>("interstitial-unit");
@@ -39,12 +39,13 @@ class AdProbe {
         Watch(*rewarded_, failed);
         rewarded_->OnUserEarnedReward.AddListener([this](const Reward& reward) {
           journal_.Add("reward " + reward.type + " " + std::to_string(static_cast<int>(reward.amount)));
-        });
+        }).Release();
         break;
       case AdKind::Native:
         loader_ = std::make_unique<AdLoader>("native-unit", true);
-        loader_->OnNativeAdLoaded.AddListener([this](const std::shared_ptr<NativeAd>&) { journal_.Add("loaded"); });
-        loader_->OnAdFailedToLoad.AddListener(failed);
+        loader_->OnNativeAdLoaded.AddListener([this](const std::shared_ptr<NativeAd>&) { journal_.Add("loaded"); })
+            .Release();
+        loader_->OnAdFailedToLoad.AddListener(failed).Release();
         break;
     }
   }
@@ -71,10 +72,11 @@ class AdProbe {
  private:
   template <class Ad, class Failed>
   void Watch(Ad& ad, Failed failed) {
-    ad.OnAdLoaded.AddListener([this] { journal_.Add("loaded"); });
-    ad.OnAdFailedToLoad.AddListener(failed);
-    ad.OnAdClosed.AddListener([this] { journal_.Add("closed"); });
-    ad.OnAdFailedToShow.AddListener([this](const AdError& error) { journal_.Add("failedToShow " + error.CodeName()); });
+    ad.OnAdLoaded.AddListener([this] { journal_.Add("loaded"); }).Release();
+    ad.OnAdFailedToLoad.AddListener(failed).Release();
+    ad.OnAdClosed.AddListener([this] { journal_.Add("closed"); }).Release();
+    ad.OnAdFailedToShow.AddListener([this](const AdError& error) { journal_.Add("failedToShow " + error.CodeName()); })
+        .Release();
   }
 
   AdKind kind_;
@@ -107,7 +109,7 @@ TEST_F(PrimaryNetwork, LoadsBeforeInitializationHasCompletedFailWithAClearError)
 TEST_F(PrimaryNetwork, TheNotInitializedErrorSaysWhatToDo) {
   InterstitialAd ad("unit");
   std::string message;
-  ad.OnAdFailedToLoad.AddListener([&](const LoadAdError& error) { message = error.ToString(); });
+  ad.OnAdFailedToLoad.AddListener([&](const LoadAdError& error) { message = error.ToString(); }).Release();
   ad.LoadAd(AdRequest{});
   runner.Step();
   EXPECT_NE(message.find("NOT_INITIALIZED: MobileAds::Initialize has not completed"), std::string::npos) << message;
@@ -268,8 +270,8 @@ TEST_F(PrimaryNetwork, ABannerDestroyedWhileLoadingNeverAppears) {
                               "Primary ad network: LoadAd on a destroyed banner; ignored"};
   InitializePrimary();
   auto banner = std::make_unique<BannerView>("banner-unit", AdSize::Banner, AdPosition::Bottom);
-  banner->OnAdLoaded.AddListener([&] { journal.Add("loaded"); });
-  banner->OnAdFailedToLoad.AddListener([&](const LoadAdError&) { journal.Add("failed"); });
+  banner->OnAdLoaded.AddListener([&] { journal.Add("loaded"); }).Release();
+  banner->OnAdFailedToLoad.AddListener([&](const LoadAdError&) { journal.Add("failed"); }).Release();
   Script::NextBannerLoad(Outcome::Fill, 0.5);
   banner->LoadAd(AdRequest{});
   runner.RunFor(0.2);
@@ -382,7 +384,7 @@ TEST_F(PrimaryNetwork, WhatAHandlerPostsToTheMainThreadRunsOnTheNextFrame) {
   std::uint64_t loadedInFrame = 0;
   std::uint64_t postedRanInFrame = 0;
   ad.OnAdLoaded.AddListener(
-      [&] { Platform::MainThreadDispatcher::Post([&] { postedRanInFrame = scene->FrameCount(); }); });
+      [&] { Platform::MainThreadDispatcher::Post([&] { postedRanInFrame = scene->FrameCount(); }); }).Release();
   Script::NextInterstitialLoad(Outcome::Fill, 0.25);
   ad.LoadAd(AdRequest{});
   ASSERT_TRUE(runner.RunUntil([&] { return ad.IsLoaded(); }, 1.0));
@@ -421,8 +423,8 @@ TEST_F(PrimaryNetwork, ALoaderBuiltForNoFormatAndAnEmptyUnitIdFailAsInvalidReque
   InitializePrimary();
   AdLoader loader("native-unit", false);
   InterstitialAd unnamed("");
-  loader.OnAdFailedToLoad.AddListener([&](const LoadAdError& e) { journal.Add("loader " + e.CodeName()); });
-  unnamed.OnAdFailedToLoad.AddListener([&](const LoadAdError& e) { journal.Add("unnamed " + e.CodeName()); });
+  loader.OnAdFailedToLoad.AddListener([&](const LoadAdError& e) { journal.Add("loader " + e.CodeName()); }).Release();
+  unnamed.OnAdFailedToLoad.AddListener([&](const LoadAdError& e) { journal.Add("unnamed " + e.CodeName()); }).Release();
   loader.LoadAd(AdRequest{});
   unnamed.LoadAd(AdRequest{});
   runner.Step();

@@ -15,26 +15,34 @@ TEST(SdkEvents, ListenersRunInOrderAndRemovedOnesNoLonger) {
   SdkEvent<int> event;
   std::vector<std::string> calls;
   auto first = event.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  event.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  auto second = event.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); });
   event.Invoke(1);
-  event.RemoveListener(first);
+  first.Reset();
   event.Invoke(2);
-  event.RemoveAllListeners();
+  second.Reset();
   event.Invoke(3);
   EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "b2"}));
   EXPECT_EQ(event.ListenerCount(), 0u);
+
+  Platform::Subscription outliving;
+  {
+    SdkEvent<> gone;
+    outliving = gone.AddListener([] {});
+  }
+  outliving.Reset();  // its event has gone: nothing to remove
 }
 
 TEST(SdkEvents, AListenerMayRemoveItselfAndOthersDuringADelivery) {
   SdkEvent<> event;
   std::vector<std::string> calls;
-  Platform::ListenerId self = 0;
-  Platform::ListenerId other = 0;
+  Platform::Subscription self;
+  Platform::Subscription other;
+  Platform::Subscription added;
   self = event.AddListener([&] {
     calls.push_back("self");
-    event.RemoveListener(self);
-    event.RemoveListener(other);
-    event.AddListener([&] { calls.push_back("added"); });
+    self.Reset();
+    other.Reset();
+    added = event.AddListener([&] { calls.push_back("added"); });
   });
   other = event.AddListener([&] { calls.push_back("other"); });
   event.Invoke();
@@ -48,7 +56,7 @@ TEST(SdkEvents, OnceRemovalReturnsTheListenerIsNotRunningOnAnotherThread) {
   std::atomic<bool> release{false};
   std::atomic<bool> ranAfterRemoval{false};
   std::atomic<bool> removed{false};
-  auto id = event.AddListener([&] {
+  auto subscription = event.AddListener([&] {
     inside = true;
     while (!release) std::this_thread::yield();
     if (removed) ranAfterRemoval = true;
@@ -56,7 +64,7 @@ TEST(SdkEvents, OnceRemovalReturnsTheListenerIsNotRunningOnAnotherThread) {
   std::thread sdk([&] { event.Invoke(); });
   while (!inside) std::this_thread::yield();
   std::thread remover([&] {
-    event.RemoveListener(id);
+    subscription.Reset();
     removed = true;
   });
   release = true;

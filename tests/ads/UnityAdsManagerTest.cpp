@@ -16,6 +16,8 @@
 
 namespace {
 
+using LoomwingMods::Ads::AdShowCompletion;
+
 using Platform::Ads::AdKind;
 using Platform::Ads::AdNetwork;
 using Platform::Ads::Outcome;

@@ -40,7 +40,7 @@ class WindowTestAds : public ::testing::Test, public Testing::UIFixture {
   WindowTestAds() {
     auto& object = Box("AppButton", {0, 0, 1080, 1920}).Object();
     object.AddComponent<Platform::UI::Image>();
-    object.AddComponent<Platform::UI::Button>().OnClick().AddListener([this] { journal.Add("app clicked"); });
+    object.AddComponent<Platform::UI::Button>().OnClick().AddListener([this] { journal.Add("app clicked"); }).Release();
     Script::NextInitialization(0.0);
     MobileAds::Initialize([](InitializationStatus) {});
     runner.Step();
@@ -50,7 +50,7 @@ class WindowTestAds : public ::testing::Test, public Testing::UIFixture {
   template <class Ad>
   std::unique_ptr<Ad> ShowLoaded(AdKind kind) {
     auto ad = std::make_unique<Ad>("unit");
-    ad->OnAdClosed.AddListener([this] { journal.Add("closed"); });
+    ad->OnAdClosed.AddListener([this] { journal.Add("closed"); }).Release();
     Script::NextLoad(kind, Outcome::Fill);
     ad->LoadAd(AdRequest{});
     runner.Step();
@@ -94,7 +94,7 @@ TEST_F(WindowTestAds, AnInterstitialCoversTheAppUntilItsCloseButtonIsTapped) {
 
 TEST_F(WindowTestAds, ARewardedAdCountsDownBeforeItCanBeClosed) {
   auto ad = ShowLoaded<RewardedAd>(AdKind::Rewarded);
-  ad->OnUserEarnedReward.AddListener([this](const Reward&) { journal.Add("reward"); });
+  ad->OnUserEarnedReward.AddListener([this](const Reward&) { journal.Add("reward"); }).Release();
   EXPECT_EQ(presenter.TitleLabel().Text(), "Rewarded video");
   EXPECT_EQ(presenter.CountdownLabel().Text(), "Reward in 5 s");
   EXPECT_FALSE(IsUp(presenter.CloseButton().Object()));

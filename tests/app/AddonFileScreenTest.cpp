@@ -151,10 +151,11 @@ TEST_F(AddonFileScreenTest, ARefusedFileSaysWhyInThePlayersLanguageAndOffersNoIn
 TEST_F(AddonFileScreenTest, AnInstallThePluginRefusesShowsItsMessage) {
   OpenOverTheMainMenu(kDragonFlight);
   // The catalogue's own plans read the game folder in the background: they end first.
-  ASSERT_TRUE(RunUntil([] {
+  const auto& addons = *session->Scene().FindComponent<LoomwingMods::Core::InstalledAddons>();
+  ASSERT_TRUE(RunUntil([&] {
     const auto& catalogue = LoomwingMods::Core::AppCore::Instance()->modDescriptions;
     for (std::size_t id = 0; id < catalogue.size(); ++id) {
-      if (!LoomwingMods::Core::InstalledAddons::Instance().State(static_cast<int>(id)).answered) return false;
+      if (!addons.State(static_cast<int>(id)).answered) return false;
     }
     return true;
   }));

@@ -22,6 +22,8 @@
 #include "support/ExpectLog.h"
 #include "ui/windows/WindowsManager.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,7 +72,7 @@ struct Case {
 };
 
 std::string Report(const char* code, std::map<std::string, std::string> params, const char* message) {
-  return LoomwingMods::Refusal::Of(code, message, std::move(params)).ToReport();
+  return LoomwingMods::Install::Refusal::Of(code, message, std::move(params)).ToReport();
 }
 
 // The plugin's reason in the player's words, whatever its English says; its own words only
@@ -143,7 +145,7 @@ TEST_F(InstallResult, AManualInstallShowsThePluginsAnswerInThePlayersWords) {
         EXPECT_EQ(Text("Title"), std::string(language) == "English" ? "Not installed" : "Не установлено");
         Tap("InstallResult/Details");
         EXPECT_TRUE(Shown("Reason"));
-        EXPECT_EQ(Text("Reason"), LoomwingMods::Refusal::FromReport(c.error).message);
+        EXPECT_EQ(Text("Reason"), LoomwingMods::Install::Refusal::FromReport(c.error).message);
         EXPECT_EQ(Text("Details/Caption"), *localization.Translate("details_hide"));
         Tap("InstallResult/Details");
         EXPECT_FALSE(Shown("Reason"));

@@ -28,6 +28,8 @@
 #include "support/TempFolder.h"
 #include "ui/windows/WindowsManager.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 namespace fs = std::filesystem;

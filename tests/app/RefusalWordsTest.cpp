@@ -19,9 +19,11 @@
 #include "platform/localization/Localization.h"
 #include "platform/log/LogCapture.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
-using LoomwingMods::Refusal;
+using LoomwingMods::Install::Refusal;
 using Platform::Localization::Localization;
 
 class RefusalWords : public Testing::AppInScene {

@@ -24,6 +24,7 @@ namespace {
 using LoomwingMods::App::AppSession;
 using LoomwingMods::App::SessionOptions;
 using LoomwingMods::WindowsManager;
+using LoomwingMods::UI::LoadingScreen::LoadingTextAnimator;
 
 using WindowsManagerInScene = LaterStartScene;
 
@@ -77,22 +78,23 @@ TEST_F(WindowsManagerInScene, ThePolicyCallbackRunsOnlyOnAClosingWithCallbackAnd
   EXPECT_EQ(called, 1);
 }
 
-TEST_F(WindowsManagerInScene, HelpClosingLogsBackOnlyWithAds) {
+// With the interstitial step the screen stays until the step's completion reaches the main
+// thread; both ways end on the screen below, the help screen gone.
+TEST_F(WindowsManagerInScene, ClosingHelpReturnsToTheMenuWithAndWithoutTheInterstitialStep) {
   windows->ShowStartMenu();
-  windows->ShowHelpScreen();
-  runner->RunFor(0.5);
-  Platform::LogCapture log;
-  windows->HideHelpScreen(false);
-  runner->RunFor(0.5);
-  EXPECT_TRUE(Active("MainMenu"));
-  EXPECT_EQ(log.CountStartingWith("BACK!"), 0);
-  windows->ShowHelpScreen();
-  runner->RunFor(0.5);
-  windows->HideHelpScreen(true);
-  runner->RunFor(1.0);
-  EXPECT_TRUE(Active("MainMenu"));
-  EXPECT_FALSE(Active("Help"));
-  EXPECT_EQ(log.CountStartingWith("BACK!"), 1);
+  for (bool withAds : {false, true}) {
+    SCOPED_TRACE(withAds ? "with the interstitial step" : "without it");
+    windows->ShowHelpScreen();
+    runner->RunFor(0.5);
+    ASSERT_TRUE(Active("Help"));
+    windows->HideHelpScreen(withAds);
+    if (withAds) {
+      EXPECT_TRUE(Active("Help")) << "closed inside the ads manager's call";
+    }
+    runner->RunFor(5.0);  // time for an interstitial, should one be due
+    EXPECT_TRUE(Active("MainMenu"));
+    EXPECT_FALSE(Active("Help"));
+  }
 }
 
 TEST_F(WindowsManagerInScene, TheSavingPopupLiesOverTheInstallScreenAndStopsItsTextFirst) {

@@ -66,7 +66,6 @@ TEST_F(AppCoreTest, ADuplicateIsDestroyedAndTheFirstCatalogueServes) {
   scene->Start();
   EXPECT_EQ(AppCore::Instance(), &first);
   EXPECT_EQ(scene->FindObject("AppCore copy"), nullptr);
-  EXPECT_TRUE(first.Object().SurvivesSceneLoads());
   EXPECT_EQ(AppCore::Instance()->GetModDescription(0).modFileName, "one.mcpack");
   EXPECT_THROW(AppCore::Instance()->GetModDescription(1), std::out_of_range);
   EXPECT_THROW(AppCore::Instance()->GetModDescription(-1), std::out_of_range);

@@ -168,12 +168,13 @@ TEST_F(ServiceRegistryInScene, ADestroyedComponentLoggerIsNotCalledAndMissesStil
   EXPECT_TRUE(miss.Seen());
 }
 
-TEST_F(ServiceRegistryInScene, AsMonoMakesANamedObjectThatSurvivesLoadsUnlessAsked) {
-  auto& kept = ServiceLocatorManager::AsMono<ServiceComponent>(false);
-  auto& dropped = ServiceLocatorManager::AsMono<ServiceComponent>(true);
-  EXPECT_EQ(kept.Object().Name(), "ServiceComponent");
-  EXPECT_TRUE(kept.Object().SurvivesSceneLoads());
-  EXPECT_FALSE(dropped.Object().SurvivesSceneLoads());
+TEST_F(ServiceRegistryInScene, AsMonoMakesAnObjectNamedAfterItsComponentInTheRunningScene) {
+  auto& first = ServiceLocatorManager::AsMono<ServiceComponent>(false);
+  auto& second = ServiceLocatorManager::AsMono<ServiceComponent>(true);
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(first.Object().Name(), "ServiceComponent");
+  EXPECT_EQ(scene->FindObject("ServiceComponent"), &first.Object());
+  EXPECT_EQ(first.Object().GetComponent<ServiceComponent>(), &first);
 }
 
 }  // namespace

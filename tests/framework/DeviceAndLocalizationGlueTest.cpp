@@ -21,6 +21,8 @@
 #include "support/ScreenFixture.h"
 #include "support/TempFolder.h"
 
+using namespace LoomwingMods::Install;
+
 class UtilsForTests {
  public:
   static float Diagonal() { return Utils::DeviceDiagonalSizeInInches(); }
@@ -128,7 +130,7 @@ TEST_F(Glue, PhraseTextsFillNamesAndTakeTheFormOfTheirCount) {
   }
 
   Localization::Instance().SetCurrentLanguage("Russian");
-  using LoomwingMods::Refusal;
+  using LoomwingMods::Install::Refusal;
   EXPECT_EQ(RefusalText(Refusal::Of("no_world", "no world is named <b>x</b>", {{"name", "<b>x</b>"}})),
             "Нет мира «\xE2\x80\xB9" "b>x\xE2\x80\xB9/b>».");
   EXPECT_EQ(RefusalText(Refusal::Of("several_worlds", "...", {{"count", "22"}})), "22 мира");
@@ -139,7 +141,7 @@ TEST_F(Glue, PhraseTextsFillNamesAndTakeTheFormOfTheirCount) {
 
 // The plugin's report on onError, and any other text, as the screens read it.
 TEST(RefusalReport, TheReportFormIsReadBackAndAnyOtherTextNamesNoReason) {
-  using LoomwingMods::Refusal;
+  using LoomwingMods::Install::Refusal;
   const Refusal sent = Refusal::Of("game_missing", "the game was not found: /g \"x\" does not exist", {{"path", "/g \"x\""}});
   const Refusal read = Refusal::FromReport(sent.ToReport());
   EXPECT_EQ(read.code, "game_missing");
@@ -156,7 +158,7 @@ TEST(RefusalReport, TheReportFormIsReadBackAndAnyOtherTextNamesNoReason) {
 // install, rather than a restart that would not help. Looked for as the program does (this test
 // program never starts a VM); with the build machine's runtime there, the code given stays.
 TEST(InstallerUnreachable, WithoutAJavaRuntimeTheRefusalNamesThePackageToInstall) {
-  using LoomwingMods::InstallerUnreachable;
+  using LoomwingMods::Install::InstallerUnreachable;
   EXPECT_EQ(InstallerUnreachable("installer_failed", "the add-on installer failed").code, "installer_failed");
   Testing::TempFolder noRuntimes;
   Testing::ScopedEnv libjvm("LOOMWING_LIBJVM", nullptr);
@@ -196,7 +198,6 @@ TEST_F(Glue, ASecondImmortalIsDestroyedAndTheFirstStays) {
   scene->Start();
   runner.Step();
   EXPECT_EQ(LocalizationImmortal::Kept(), &first);
-  EXPECT_TRUE(first.Object().SurvivesSceneLoads());
   EXPECT_EQ(scene->FindObject("Localization copy"), nullptr);
   auto& possible = UIObject("languages").Object().AddComponent<LoomwingMods::Localization::PossibleLanguages>();
   EXPECT_EQ(possible.Languages(),

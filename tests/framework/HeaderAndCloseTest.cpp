@@ -73,7 +73,7 @@ TEST_F(HeaderAndClose, TappingSpanishSwitchesTheLanguageAndNotifiesOnceAThirtiet
   EXPECT_EQ(notified, 1);
   runner.RunFor(0.5);
   EXPECT_EQ(notified, 1);
-  BaseScreenControllerWithHeader::OnLanguageChanged().RemoveListener(listener);
+  listener.Reset();
 }
 
 TEST_F(HeaderAndClose, AnUnknownLanguageShowsEnglishAndAScreenCatchesUpWhenEnabled) {

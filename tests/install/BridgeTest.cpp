@@ -16,6 +16,8 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "support/ExpectLog.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 namespace {
 
@@ -55,7 +57,6 @@ TEST_F(BridgeTest, InstanceMakesOneAddonInstallerThatInitsThePluginOnce) {
   EXPECT_EQ(MinecraftPlugin::Instance(), first);
   EXPECT_EQ(ObjectsNamed("AddonInstaller"), 1u);
   EXPECT_EQ(&first->Object(), scene->FindObject("AddonInstaller"));
-  EXPECT_FALSE(first->Object().SurvivesSceneLoads());
   EXPECT_THAT(RecordedPluginCalls(), ElementsAre("new", "Init|com.loomwing.mods"));
 }
 
@@ -183,10 +184,14 @@ class AppCoreReports : public BridgeTest {
     Packages::ServiceLocator::ServiceLocatorManager::Instance().Register<LoomwingMods::Locator::Interfaces::IWindowsManager>(
         watcher);
     core = &Create("AppCore").AddComponent<LoomwingMods::Core::AppCore>();
+    addons = &Create("InstalledAddons").AddComponent<LoomwingMods::Core::InstalledAddons>();
+    addons->core = core;
+    core->installedAddons = addons;
   }
 
   std::shared_ptr<SavingPopupWatcher> watcher = std::make_shared<SavingPopupWatcher>();
   LoomwingMods::Core::AppCore* core = nullptr;
+  LoomwingMods::Core::InstalledAddons* addons = nullptr;
 };
 
 // Half a second after its start the core registers with the bridge, which it makes; the bridge
@@ -267,12 +272,11 @@ TEST_F(AppCoreReports, WhenThePluginCannotBeRegisteredNoAddOnWaitsForItsPlan) {
   Testing::ExpectLog refused{Platform::Log::Level::Error, "no room for callbacks"};
   Platform::Java::CallStaticVoid(kFakePlugin, "RefuseCallbacks", std::string("no room for callbacks"));
   core->modDescriptions = {{"Glowing Ores", PackagedAddons()[0].modFileName}};
-  auto& addons = LoomwingMods::Core::InstalledAddons::Instance();
-  EXPECT_FALSE(addons.State(0).answered);
+  EXPECT_FALSE(addons->State(0).answered);
   runner.RunFor(0.6);
   ASSERT_TRUE(refused.Seen()) << "the registration failed";
-  EXPECT_TRUE(addons.State(0).answered);
-  EXPECT_FALSE(addons.State(0).facts.Known());
+  EXPECT_TRUE(addons->State(0).answered);
+  EXPECT_FALSE(addons->State(0).facts.Known());
 }
 
 TEST_F(AppCoreReports, AReportAfterAppCoreIsGoneTouchesNothing) {

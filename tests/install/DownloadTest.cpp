@@ -44,8 +44,8 @@ class DownloadTest : public InstallFixture {
     ASSERT_TRUE(server.Start());
     InstallFixture::SetUp();
     ForgetRecordedPluginCalls();
-    Bridge().OnDownloadProgress.AddListener([this](float progress) { progressEvents.push_back(progress); });
-    Bridge().OnDownloadCompleted.AddListener([this](bool status) { completed.push_back(status); });
+    Bridge().OnDownloadProgress.AddListener([this](float progress) { progressEvents.push_back(progress); }).Release();
+    Bridge().OnDownloadCompleted.AddListener([this](bool status) { completed.push_back(status); }).Release();
   }
 
   void AddRoutes() {
@@ -100,7 +100,7 @@ TEST_F(DownloadTest, ASuccessRaisesCompletedBeforeTheKeyIsSetAndBeforeApplyMod) 
   Bridge().OnDownloadCompleted.AddListener([&](bool) {
     keySetAtEvent = Prefs().HasKey("lastModName");
     appliedAtEvent = ApplyModCalls().size();
-  });
+  }).Release();
   EXPECT_FALSE(std::filesystem::exists(StagingFolder()));
   Bridge().AddModFromNetwork(server.Url("/addon.mcpack"), kModName);
   ASSERT_TRUE(RunFramesUntil([&] { return !completed.empty(); }));
@@ -197,7 +197,9 @@ TEST_F(DownloadTest, ADownloadThatCannotBeStagedOrBreaksReportsItsFailure) {
        },
        "Add-on download not staged: "},
       {"a progress listener that throws", server.Url("/slow.mcpack"),
-       [&] { Bridge().OnDownloadProgress.AddListener([](float) { throw std::runtime_error("listener broke"); }); },
+       [&] {
+         Bridge().OnDownloadProgress.AddListener([](float) { throw std::runtime_error("listener broke"); }).Release();
+       },
        "failed: listener broke"},
   };
   for (const auto& c : cases) {
@@ -228,7 +230,7 @@ TEST_F(DownloadTest, ADownloadDoneInTheFrameItWasSentRaisesNoProgress) {
 
 TEST_F(DownloadTest, ASlowDownloadReportsRisingProgressEveryTenthOfASecond) {
   std::vector<double> eventTimes;
-  Bridge().OnDownloadProgress.AddListener([&](float) { eventTimes.push_back(scene->Time()); });
+  Bridge().OnDownloadProgress.AddListener([&](float) { eventTimes.push_back(scene->Time()); }).Release();
   Bridge().AddModFromNetwork(server.Url("/slow.mcpack"), kModName);
   ASSERT_TRUE(RunFramesUntil([&] { return !completed.empty(); }));
   EXPECT_THAT(completed, ElementsAre(true));

@@ -18,6 +18,8 @@
 #include "platform/json/Json.h"
 #include "platform/scene/MainThread.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "install/ImportCommand.h"
 #include "install/InstallFixture.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 namespace {
 

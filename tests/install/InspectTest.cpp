@@ -15,6 +15,8 @@
 #include "platform/scene/MainThread.h"
 #include "support/StoredZip.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/MainThreadDispatcher.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 
 const std::vector<PackagedAddon>& PackagedAddons() {

@@ -41,7 +41,7 @@ class InstallFixture : public ::testing::Test, public Testing::AppFixture {
   void SetUp() override;
   void TearDown() override;
 
-  InstallerConfig Config() const;
+  LoomwingMods::Install::InstallerConfig Config() const;
   MinecraftPlugin& Bridge();
   std::filesystem::path StagingFolder() const { return data.Path() / "addons"; }
   std::filesystem::path Staged(const std::string& modName) const { return StagingFolder() / modName; }

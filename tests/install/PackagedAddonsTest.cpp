@@ -10,6 +10,8 @@
 #include "platform/scene/MainThread.h"
 #include "support/ExpectLog.h"
 
+using namespace LoomwingMods::Install;
+
 namespace InstallTests {
 namespace {
 

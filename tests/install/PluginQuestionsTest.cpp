@@ -15,6 +15,8 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "support/SceneFixture.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 class PluginQuestionsTest : public ::testing::Test, public Testing::SceneFixture {
@@ -70,13 +72,13 @@ TEST_F(PluginQuestionsTest, TheEndWaitsForTheQuestionBeingAskedAndDropsTheRest) 
         asking = true;
         while (!release) std::this_thread::yield();
         finished = true;
-        return ImportPlan::Refused("a.mcpack", LoomwingMods::Refusal::Of("installer_failed", "held"));
+        return ImportPlan::Refused("a.mcpack", LoomwingMods::Install::Refusal::Of("installer_failed", "held"));
       },
       nullptr);
   questions->Ask<ImportPlan>(
       [&] {
         laterAsked = true;
-        return ImportPlan::Refused("b.mcpack", LoomwingMods::Refusal::Of("installer_failed", "later"));
+        return ImportPlan::Refused("b.mcpack", LoomwingMods::Install::Refusal::Of("installer_failed", "later"));
       },
       nullptr);
   while (!asking) std::this_thread::yield();

@@ -26,7 +26,7 @@ class RefusalTest : public InstallFixture {
                             reports.push_back(message);
                             reportedOnMainThread = Platform::MainThread::IsCurrent();
                           });
-    Bridge().OnDownloadCompleted.AddListener([this](bool) { ++downloadEvents; });
+    Bridge().OnDownloadCompleted.AddListener([this](bool) { ++downloadEvents; }).Release();
     ForgetRecordedPluginCalls();
     // Something a path escaping the staging folder would reach.
     std::ofstream(data.Path() / "victim.mcpack") << "keep me";

@@ -86,7 +86,7 @@ TEST_F(LocalizationPackage, LocalizedComponentsFollowChangesOnlyWhileEnabled) {
   label.phraseName = "hello";
   scene->Start();
   int changes = 0;
-  L().LanguageChanged().AddListener([&] { ++changes; });
+  L().LanguageChanged().AddListener([&] { ++changes; }).Release();
   L().SetCurrentLanguage("Spanish");
   ASSERT_EQ(label.shown.size(), 2u);
   EXPECT_EQ(label.shown.back(), "Hola");

@@ -76,7 +76,7 @@ class SdlEvents : public ::testing::Test, public Testing::UIFixture {
     view = &TallList("list", {0, 400, 1080, 1000}, 3000, content);
     auto& buttonRect = Box("button", {100, 1600, 400, 200});
     buttonRect.Object().AddComponent<Platform::UI::Image>();
-    buttonRect.Object().AddComponent<Platform::UI::Button>().OnClick().AddListener([this] { ++clicks; });
+    buttonRect.Object().AddComponent<Platform::UI::Button>().OnClick().AddListener([this] { ++clicks; }).Release();
     runner.Step();
   }
 

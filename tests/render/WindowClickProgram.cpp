@@ -67,6 +67,6 @@ int main() {
   button.OnClick().AddListener([&] {
     Log::Info("Button clicked");
     host.Quit(0);
-  });
+  }).Release();
   return host.Run();
 }

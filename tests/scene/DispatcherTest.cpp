@@ -7,6 +7,7 @@
 
 #include "platform/scene/Check.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "support/ExpectLog.h"
@@ -82,11 +83,12 @@ TEST_F(Dispatcher, MainThreadOnlyCodeCalledFromAnotherThreadFailsItsCheck) {
 TEST(EventListeners, RemovingAndAddingDuringADispatchIsSafe) {
   Platform::Event<int> event;
   std::vector<std::string> calls;
-  Platform::ListenerId second = 0;
-  event.AddListener([&](int v) {
+  Platform::Subscription second;
+  Platform::SubscriptionList added;
+  auto first = event.AddListener([&](int v) {
     calls.push_back("first " + std::to_string(v));
-    event.RemoveListener(second);
-    event.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
+    second.Reset();
+    added.Add(event.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); }));
   });
   second = event.AddListener([&](int) { calls.push_back("second"); });
   event.Invoke(1);
@@ -96,6 +98,41 @@ TEST(EventListeners, RemovingAndAddingDuringADispatchIsSafe) {
   event.RemoveAllListeners();
   event.Invoke(3);
   EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(EventListeners, ASubscriptionRemovesItsListenerWhenItGoesUnlessReleased) {
+  Platform::Event<> event;
+  int heard = 0;
+  {
+    auto scoped = event.AddListener([&] { ++heard; });
+    auto kept = event.AddListener([&] { heard += 10; });
+    kept.Release();
+    event.Invoke();
+  }
+  event.Invoke();
+  EXPECT_EQ(heard, 11 + 10);
+  EXPECT_EQ(event.ListenerCount(), 1u);
+
+  // Moved, it holds its listener once; assigned over, the one it held goes.
+  auto first = event.AddListener([&] { heard += 100; });
+  Platform::Subscription moved = std::move(first);
+  EXPECT_FALSE(first);
+  first.Reset();
+  EXPECT_EQ(event.ListenerCount(), 2u);
+  moved = event.AddListener([&] { heard += 1000; });
+  heard = 0;
+  event.Invoke();
+  EXPECT_EQ(heard, 10 + 1000);
+}
+
+TEST(EventListeners, ASubscriptionMayOutliveItsEvent) {
+  Platform::Subscription outliving;
+  {
+    Platform::Event<> event;
+    outliving = event.AddListener([] {});
+  }
+  outliving.Reset();
+  EXPECT_FALSE(outliving);
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_F(ConsentPage, PolicyButtonsOpenTheirPagesInTheBrowser) {
 
 TEST_F(ConsentPage, HidingRemovesEveryListenerAndShowingAgainKeepsTheSubPageAndAnswersOnce) {
   Build();
-  view->AcceptButton()->OnClick().AddListener([] {});
-  view->AdmobToggle()->OnValueChanged().AddListener([](bool) {});
+  view->AcceptButton()->OnClick().AddListener([] {}).Release();
+  view->AdmobToggle()->OnValueChanged().AddListener([](bool) {}).Release();
   Tap(*view->SettingsButton());
   consent->HideScreen(nullptr);
   for (auto* button : {view->SettingsButton(), view->AcceptButton(), view->DeclineButton(), view->AdmobPolicyButton(),

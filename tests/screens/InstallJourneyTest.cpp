@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "ui/windows/WindowsManager.h"
 
 namespace {
+
+using LoomwingMods::UI::LoadingScreen::LoadingTextAnimator;
 
 using namespace LoomwingMods::UI;
 using namespace LoomwingMods::UI::InstallScreen;
@@ -124,6 +127,25 @@ TEST_F(InstallJourney, BackToModsAfterTheManualInstallLeavesOnlyTheCatalogue) {
   Tap(*resultView->BackToModsButton());
   runner.Step();
   EXPECT_EQ(Active(), (std::vector<bool>{false, true, false, false, false}));
+}
+
+// The scene here sets only the screens of this journey: an operation on another fails at once,
+// naming the field, and the window manager lists each one it lacks for the scene's check.
+TEST_F(InstallJourney, AScreenTheSceneLeftUnsetFailsTheOperationThatUsesItNamingIt) {
+  try {
+    windows->ShowHelpScreen();
+    ADD_FAILURE() << "no failure";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "WindowsManager: the scene did not set helpScreenController");
+  }
+  std::vector<std::string> unset;
+  for (const auto* screen : windows->Screens()) {
+    if (!screen->IsSet()) unset.emplace_back(screen->Field());
+  }
+  EXPECT_EQ(unset, (std::vector<std::string>{"privacyPolicyScreenController", "consentScreenController",
+                                             "watchAdScreenController", "helpScreenController",
+                                             "universalMessageController", "worldChoiceController",
+                                             "addonFileScreenController"}));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "ui/screens/InstallScreen/InstallScreenController.h"
 #include "ui/screens/InstallScreen/InstallScreenView.h"
 
+using namespace LoomwingMods::Install;
+
 namespace {
 
 using namespace LoomwingMods::UI::InstallScreen;
@@ -69,6 +71,9 @@ class InstallScreenFixture : public Testing::ScreenFixture {
 
     auto& core = scene->CreateObject("AppCore").AddComponent<AppCore>();
     core.modDescriptions = {{"Loyal Wolves", "wolves.mcpack"}, {"Dragon Flight", "dragons.mcaddon"}};
+    addons = &scene->CreateObject("InstalledAddons").AddComponent<InstalledAddons>();
+    addons->core = &core;
+    core.installedAddons = addons;
 
     auto& object = ScreenObject("Install");
     view = &object.AddComponent<InstallScreenView>();
@@ -78,6 +83,7 @@ class InstallScreenFixture : public Testing::ScreenFixture {
     view->rateUsButton = &AddWidget<Button>("rateUs", object, {100, 400});
     view->backButton = &AddWidget<Button>("back", object, {0, 1800});
     install = &object.AddComponent<InstallScreenController>();
+    install->installedAddons = addons;
     scene->Start();
     runner.Step();
   }
@@ -113,6 +119,7 @@ class InstallScreenFixture : public Testing::ScreenFixture {
   std::shared_ptr<Platform::RecordingOpener> opener = std::make_shared<Platform::RecordingOpener>();
   InstallScreenView* view = nullptr;
   InstallScreenController* install = nullptr;
+  InstalledAddons* addons = nullptr;
 };
 
 // The facts a plan of importing the packaged file would give, as the installed-add-ons record
@@ -159,7 +166,7 @@ class InstallScreenFacts : public InstallScreenFixture, public ::testing::Test {
                                                     {"addon_facts_piece_behavior_pack", "набор параметров поведения"},
                                                     {"addon_facts_piece_resource_pack", "набор ресурсов"}});
   }
-  InstalledAddons& Addons() { return InstalledAddons::Instance(); }
+  InstalledAddons& Addons() { return *addons; }
 };
 
 TEST_F(InstallScreenFacts, StateWhatThePacksDeclareWhateverTheirOrderAndNumber) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using LoomwingMods::UI::LoadingScreen::LoadingTextAnimator;
+
 using Platform::Localization::Localization;
 
 class LoadingTextAnimatorTest : public ::testing::Test, public Testing::ScreenFixture {

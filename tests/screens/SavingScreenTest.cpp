@@ -13,6 +13,8 @@
 
 namespace {
 
+using LoomwingMods::UI::LoadingScreen::LoadingTextAnimator;
+
 using namespace LoomwingMods::UI::SavingScreen;
 using Platform::Localization::Localization;
 

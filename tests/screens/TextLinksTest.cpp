@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace LoomwingMods::UI::TextLinks;
+
 using Platform::UI::Vec2;
 using Strings = std::vector<std::string>;
 using LinkType = MultipleLinkChecker::Type;

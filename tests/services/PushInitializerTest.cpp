@@ -18,10 +18,7 @@ using Platform::Push::PushService;
 class PushSetUp : public ::testing::Test, public Testing::SceneFixture {
  protected:
   PushSetUp() { PushService::Default().Reset(); }
-  ~PushSetUp() override {
-    PushInitializer::SetDefaultAppId(PushInitializer::kBuiltInAppId);
-    PushService::Default().Reset();
-  }
+  ~PushSetUp() override { PushService::Default().Reset(); }
 
   PushInitializer& AddInitializer() { return Create("PushInitializer").AddComponent<PushInitializer>(); }
 
@@ -87,14 +84,7 @@ TEST_F(PushSetUp, TheFieldsReachTheServiceAsSet) {
   EXPECT_TRUE(settings.shareLocation);
 }
 
-TEST_F(PushSetUp, TheAppIdComesFromTheSceneDefault) {
-  EXPECT_TRUE(PushService::LooksLikeUuid(PushInitializer::kBuiltInAppId));
-  PushInitializer::SetDefaultAppId("9d1c7b3a-aaaa-4bbb-8ccc-0123456789ab");
-  auto& initializer = AddInitializer();
-  EXPECT_EQ(initializer.AppId, "9d1c7b3a-aaaa-4bbb-8ccc-0123456789ab");
-  runner.Step();
-  EXPECT_EQ(PushService::Default().AppId(), "9d1c7b3a-aaaa-4bbb-8ccc-0123456789ab");
-}
+TEST(PushBuiltInAppId, IsAUuid) { EXPECT_TRUE(PushService::LooksLikeUuid(PushInitializer::kBuiltInAppId)); }
 
 TEST_F(PushSetUp, AMalformedAppIdIsPassedOnUnchanged) {
   Testing::ExpectLog expected{Platform::Log::Level::Warning, "is not a UUID; a real service would refuse it"};

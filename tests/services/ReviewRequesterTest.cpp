@@ -45,7 +45,7 @@ class ReviewRequest : public ::testing::Test, public Testing::ReviewFixture {
     auto& object = Box("RateUs", {100, 100, 300, 120}).Object();
     object.AddComponent<Platform::UI::Image>();
     auto& button = object.AddComponent<Platform::UI::Button>();
-    button.OnClick().AddListener([] { ReviewRequester::RequestReview(); });
+    button.OnClick().AddListener([] { ReviewRequester::RequestReview(); }).Release();
     return button;
   }
 };

@@ -127,7 +127,7 @@ TEST_F(ReviewStore, TheWindowDialogSwallowsTapsMeantForTheAppBelow) {
   auto& object = Box("AppButton", {0, 0, 1080, 1920}).Object();
   object.AddComponent<Platform::UI::Image>();
   int appClicks = 0;
-  object.AddComponent<Platform::UI::Button>().OnClick().AddListener([&] { ++appClicks; });
+  object.AddComponent<Platform::UI::Button>().OnClick().AddListener([&] { ++appClicks; }).Release();
 
   auto info = Request(*manager).value;
   bool finished = false;

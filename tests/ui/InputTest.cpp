@@ -34,7 +34,7 @@ class WidgetInput : public ::testing::Test, public Testing::UIFixture {
     auto& object = Box(name, rect, parent).Object();
     object.AddComponent<Image>();
     auto& button = object.AddComponent<Button>();
-    button.OnClick().AddListener([this, name] { clicks.push_back(name); });
+    button.OnClick().AddListener([this, name] { clicks.push_back(name); }).Release();
     return button;
   }
 
@@ -52,11 +52,12 @@ TEST_F(WidgetInput, ATapClicksTheButtonOnce) {
 
 TEST_F(WidgetInput, ListenersRemovedDuringAClickDoNotRunInIt) {
   auto& button = MakeButton("b", {0, 0, 100, 100});
-  Platform::ListenerId second = 0;
-  Platform::ListenerId first = button.OnClick().AddListener([&] {
+  Platform::Subscription second;
+  Platform::Subscription first;
+  first = button.OnClick().AddListener([&] {
     clicks.push_back("first");
-    button.OnClick().RemoveListener(second);
-    button.OnClick().RemoveListener(first);
+    second.Reset();
+    first.Reset();
   });
   second = button.OnClick().AddListener([&] { clicks.push_back("second"); });
 
@@ -183,7 +184,7 @@ TEST_F(WidgetInput, AThrowingClickListenerIsLoggedAndTheFrameGoesOn) {
   Testing::ExpectLog expected{Platform::Log::Level::Error, "Click handler failed: no service"};
   Platform::LogCapture log;
   auto& button = MakeButton("b", {0, 0, 100, 100});
-  button.OnClick().AddListener([] { throw std::runtime_error("no service"); });
+  button.OnClick().AddListener([] { throw std::runtime_error("no service"); }).Release();
   auto& other = MakeButton("other", {200, 0, 100, 100});
   TestInput::Tap(button);
   TestInput::Tap(other);
@@ -200,7 +201,7 @@ TEST_F(WidgetInput, ATapFlipsAToggleAndShowsItsCheckmark) {
   auto& check = Box("check", {0, 0, 50, 50}, &object).Object();
   toggle.SetGraphicObject(&check);
   std::vector<bool> changes;
-  toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+  toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); }).Release();
 
   TestInput::Tap(toggle);
   runner.Step();

@@ -29,7 +29,7 @@ class KeyboardFocus : public ::testing::Test, public Testing::UIFixture {
     auto& object = Box(name, rect, parent).Object();
     object.AddComponent<Platform::UI::Image>();
     auto& button = object.AddComponent<Button>();
-    button.OnClick().AddListener([this, name] { clicks.push_back(name); });
+    button.OnClick().AddListener([this, name] { clicks.push_back(name); }).Release();
     return button;
   }
 

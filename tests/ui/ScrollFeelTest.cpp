@@ -36,7 +36,7 @@ class ScrollFeel : public ::testing::Test, public Testing::UIFixture {
     item.SetAnchors({0, 1}, {0, 1});
     item.Object().AddComponent<Platform::UI::Image>();
     button = &item.Object().AddComponent<Platform::UI::Button>();
-    button->OnClick().AddListener([this] { ++clicks; });
+    button->OnClick().AddListener([this] { ++clicks; }).Release();
     runner.Step();
   }
 
@@ -148,7 +148,7 @@ TEST_F(ScrollFeel, ATapDuringAFlingStopsItAndDoesNotClick) {
   content->Object().AddComponent<Platform::UI::Image>();
   auto& whole = content->Object().AddComponent<Platform::UI::Button>();
   int wholeClicks = 0;
-  whole.OnClick().AddListener([&] { ++wholeClicks; });
+  whole.OnClick().AddListener([&] { ++wholeClicks; }).Release();
 
   Fling({540, 500}, 3000.0f);
   runner.RunFrames(3);

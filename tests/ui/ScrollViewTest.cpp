@@ -76,7 +76,7 @@ TEST_F(ScrollViewInput, DraggingMovesTheContentWithThePointerAndCancelsTheClick)
   item.SetAnchors({0, 1}, {0, 1});
   item.Object().AddComponent<Platform::UI::Image>();
   int clicks = 0;
-  item.Object().AddComponent<Platform::UI::Button>().OnClick().AddListener([&] { ++clicks; });
+  item.Object().AddComponent<Platform::UI::Button>().OnClick().AddListener([&] { ++clicks; }).Release();
   runner.Step();
 
   Platform::UI::Vec2 start = TestInput::CenterOf(item);

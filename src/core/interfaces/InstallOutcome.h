@@ -14,10 +14,10 @@ struct InstallOutcome {
   Way way = Way::Automatic;
   bool succeeded = true;
   // Why it did not work; empty on success.
-  Refusal refusal;
+  Install::Refusal refusal;
 
   static InstallOutcome Success(Way way) { return {way, true, {}}; }
-  static InstallOutcome Failure(Way way, Refusal refusal) { return {way, false, std::move(refusal)}; }
+  static InstallOutcome Failure(Way way, Install::Refusal refusal) { return {way, false, std::move(refusal)}; }
 };
 
 }  // namespace LoomwingMods

@@ -1,18 +1,20 @@
 #pragma once
 // An ad SDK's event: the app adds and removes listeners on its threads while the SDK delivers
-// on its own thread. The same shape as Platform::Event (listener handles), made safe for that.
-// Guarantees: listeners run in the order they were added; a listener added during a delivery
-// first runs on the next one; once RemoveListener or RemoveAllListeners returns, the removed
-// listener is not running on another thread and never runs again (removing from inside a
-// listener is fine, so is removing another object's listener). Exceptions pass to the caller of
-// Invoke.
+// on its own thread. The same shape as Platform::Event (AddListener returns a Subscription),
+// made safe for that. Guarantees: listeners run in the order they were added; a listener added
+// during a delivery first runs on the next one; once a subscription's Reset (or its end)
+// returns, the removed listener is not running on another thread and never runs again
+// (removing from inside a listener is fine, so is removing another object's listener). A
+// subscription may outlive its event. Exceptions pass to the caller of Invoke.
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-#include "platform/scene/Event.h"
+#include "platform/scene/Subscription.h"
 
 namespace Platform::Ads {
 
@@ -21,46 +23,35 @@ class SdkEvent {
  public:
   using Listener = std::function<void(Args...)>;
 
-  ListenerId AddListener(Listener listener) {
-    std::lock_guard lock(listMutex_);
-    ListenerId id = ++lastId_;
-    entries_.push_back(std::make_shared<Entry>(id, std::move(listener)));
-    return id;
-  }
+  SdkEvent() = default;
+  SdkEvent(const SdkEvent&) = delete;
+  SdkEvent& operator=(const SdkEvent&) = delete;
 
-  void RemoveListener(ListenerId id) {
+  Subscription AddListener(Listener listener) {
+    auto entry = std::make_shared<Entry>(std::move(listener));
     {
-      std::lock_guard lock(listMutex_);
-      for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if ((*it)->id != id) continue;
-        (*it)->live = false;
-        entries_.erase(it);
-        break;
-      }
+      std::lock_guard lock(list_->listMutex);
+      list_->entries.push_back(entry);
     }
-    WaitForDeliveryElsewhere();
-  }
-
-  void RemoveAllListeners() {
-    {
-      std::lock_guard lock(listMutex_);
-      for (auto& entry : entries_) entry->live = false;
-      entries_.clear();
-    }
-    WaitForDeliveryElsewhere();
+    return Subscription([weakList = std::weak_ptr<List>(list_), weakEntry = std::weak_ptr<Entry>(entry)] {
+      auto list = weakList.lock();
+      auto added = weakEntry.lock();
+      if (list && added) list->Remove(*added);
+    });
   }
 
   std::size_t ListenerCount() const {
-    std::lock_guard lock(listMutex_);
-    return entries_.size();
+    std::lock_guard lock(list_->listMutex);
+    return list_->entries.size();
   }
 
   void Invoke(Args... args) const {
-    std::lock_guard delivering(deliveryMutex_);
+    List& list = *list_;
+    std::lock_guard delivering(list.deliveryMutex);
     std::vector<std::shared_ptr<Entry>> snapshot;
     {
-      std::lock_guard lock(listMutex_);
-      snapshot = entries_;
+      std::lock_guard lock(list.listMutex);
+      snapshot = list.entries;
     }
     for (auto& entry : snapshot) {
       if (entry->live) entry->listener(args...);
@@ -69,20 +60,29 @@ class SdkEvent {
 
  private:
   struct Entry {
-    Entry(ListenerId entryId, Listener entryListener) : id(entryId), listener(std::move(entryListener)) {}
-    ListenerId id;
+    explicit Entry(Listener entryListener) : listener(std::move(entryListener)) {}
     Listener listener;
     std::atomic<bool> live{true};
   };
+  struct List {
+    void Remove(Entry& entry) {
+      {
+        std::lock_guard lock(listMutex);
+        entry.live = false;
+        std::erase_if(entries, [&](const std::shared_ptr<Entry>& each) { return each.get() == &entry; });
+      }
+      WaitForDeliveryElsewhere();
+    }
+    // A delivery on this thread holds the lock already (recursive), so removal from a listener
+    // goes straight through; one on another thread is waited for.
+    void WaitForDeliveryElsewhere() { std::lock_guard wait(deliveryMutex); }
 
-  // A delivery on this thread holds the lock already (recursive), so removal from a listener
-  // goes straight through; one on another thread is waited for.
-  void WaitForDeliveryElsewhere() const { std::lock_guard wait(deliveryMutex_); }
-
-  mutable std::mutex listMutex_;
-  mutable std::recursive_mutex deliveryMutex_;
-  std::vector<std::shared_ptr<Entry>> entries_;
-  ListenerId lastId_ = 0;
+    std::mutex listMutex;
+    std::recursive_mutex deliveryMutex;
+    std::vector<std::shared_ptr<Entry>> entries;
+  };
+  // Shared with the subscriptions (weakly), so that one that outlives the event removes nothing.
+  std::shared_ptr<List> list_ = std::make_shared<List>();
 };
 
 }  // namespace Platform::Ads

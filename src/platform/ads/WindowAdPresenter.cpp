@@ -133,7 +133,7 @@ void WindowAdPresenter::BuildFullScreen() {
   auto& closeImage = close.Object().AddComponent<UI::Image>();
   closeImage.SetCornerRadius(24);
   closeButton_ = &close.Object().AddComponent<UI::Button>();
-  closeButton_->OnClick().AddListener([this] { OnClosePressed(); });
+  closeListener_ = closeButton_->OnClick().AddListener([this] { OnClosePressed(); });
   FillWithLabel(scene_, close.Object(), "Close", 44, kInk);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ads/IAdPresenter.h"
 #include "platform/scene/FrameStage.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Subscription.h"
 
 namespace Platform {
 class Scene;
@@ -89,6 +90,8 @@ class WindowAdPresenter final : public IAdPresenter, private IFrameStage, privat
   UI::RichTextLabel* detail_ = nullptr;
   UI::RichTextLabel* countdown_ = nullptr;
   std::map<AdNetwork, BannerWidgets> banners_;
+  // Last, so that the close button stops calling this presenter first.
+  Subscription closeListener_;
 };
 
 }  // namespace Platform::Ads

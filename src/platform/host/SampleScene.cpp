@@ -99,7 +99,7 @@ SampleScene::SampleScene(Platform::Scene& scene) {
   installLabel = &Label(scene, buttonRect.Object(), "Install", 56, Color::White());
   installLabel->SetBold(true);
   installLabel->SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
-  installButton->OnClick().AddListener([this] {
+  installListener = installButton->OnClick().AddListener([this] {
     ++installClicks;
     installImage->SetColor(Hex(kButtonDone));
     installLabel->SetText("Installed");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/Subscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -40,6 +41,7 @@ struct SampleScene {
   Platform::UI::ScrollView* scroll = nullptr;
   Platform::UI::RichTextLabel* scrollText = nullptr;
   int installClicks = 0;
+  Platform::Subscription installListener;
 };
 
 Platform::UI::Color Hex(const char* hex);

@@ -11,9 +11,6 @@ void LocalizedComponent::OnEnable() {
   Refresh();
 }
 
-void LocalizedComponent::OnDisable() {
-  Localization::Instance().LanguageChanged().RemoveListener(subscription_);
-  subscription_ = 0;
-}
+void LocalizedComponent::OnDisable() { subscription_.Reset(); }
 
 }  // namespace Platform::Localization

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/Subscription.h"
 
 namespace Platform::Localization {
 
@@ -23,7 +23,7 @@ class LocalizedComponent : public Component {
   void OnDisable() override;
 
  private:
-  ListenerId subscription_ = 0;
+  Subscription subscription_;
 };
 
 }  // namespace Platform::Localization

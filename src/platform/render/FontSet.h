@@ -37,8 +37,6 @@ class FontSet {
   // the next Get, which may close the least recently used size.
   _TTF_Font* Get(int pixelSize, bool bold);
   std::size_t OpenFonts() const { return fonts_.Size(); }
-  const std::string& RegularPath() const { return regularPath_; }
-  const std::string& BoldPath() const { return boldPath_; }
 
  private:
   _TTF_Font* Open(int pixelSize, bool bold);

@@ -73,7 +73,6 @@ class LruCache {
 
   std::size_t Size() const { return order_.size(); }
   std::size_t Bytes() const { return bytes_; }
-  std::size_t Budget() const { return budget_; }
   // How many entries eviction has dropped since the cache was made (over budget or unused).
   std::uint64_t Evicted() const { return evicted_; }
 

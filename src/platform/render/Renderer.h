@@ -60,7 +60,6 @@ class Renderer {
   const RenderStats& Stats() const { return stats_; }
   // Images, shapes and label images the caches hold now (long runs check they stay bounded).
   std::size_t CachedItems() const { return textures_.Size() + shapes_.Size() + texts_.Size(); }
-  const RenderOptions& Options() const { return options_; }
   // The part of the target the UI draws in, in target pixels (empty: all of it). Around it the
   // target shows the letterbox colour.
   void SetContentArea(const PixelRect& area);

@@ -23,7 +23,6 @@ TaskHandle Component::StartTask(FrameTask task, TaskFailureAction onFailure) {
   return GetScene().Tasks().Start(this, std::move(task), std::move(onFailure));
 }
 
-void Component::StopTask(TaskHandle& handle) { handle.Stop(); }
 
 void Component::StopAllTasks() {
   if (tasks_.empty()) return;

@@ -39,7 +39,6 @@ class Component : public Lifetime {
   // Frame tasks owned by this component: stopped when its object is deactivated or destroyed.
   // `onFailure` runs if the task ends by an exception (logged as an error naming this component).
   TaskHandle StartTask(FrameTask task, TaskFailureAction onFailure = {});
-  void StopTask(TaskHandle& handle);
   void StopAllTasks();
 
   // Text form, e.g. in "Registered: " lines: "<object name> (<type>)".

@@ -1,48 +1,50 @@
 #pragma once
-// An event with listener handles: AddListener returns a handle, RemoveListener takes it,
-// RemoveAllListeners clears. Guarantees: listeners run in the order they were added;
-// adding or removing listeners during a dispatch is safe — a listener added during a
-// dispatch first runs on the next one, a listener removed during a dispatch does not run
-// afterwards in it. Exceptions from a listener pass to the caller of Invoke.
-#include <cstdint>
+// An event: AddListener returns the listener's subscription, which removes it when it goes (see
+// Subscription); RemoveAllListeners removes every listener, also those of others. Guarantees:
+// listeners run in the order they were added; adding or removing listeners during a dispatch is
+// safe — a listener added during a dispatch first runs on the next one, a listener removed during
+// a dispatch does not run afterwards in it. A subscription may outlive its event. Exceptions from
+// a listener pass to the caller of Invoke. Main thread only.
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace Platform {
+#include "platform/scene/Subscription.h"
 
-using ListenerId = std::uint64_t;
+namespace Platform {
 
 template <class... Args>
 class Event {
  public:
   using Listener = std::function<void(Args...)>;
 
-  ListenerId AddListener(Listener listener) {
-    ListenerId id = ++lastId_;
-    entries_.push_back(std::make_shared<Entry>(Entry{id, std::move(listener), true}));
-    return id;
-  }
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  // A dispatch under way runs no listener after this one.
+  ~Event() { RemoveAllListeners(); }
 
-  void RemoveListener(ListenerId id) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if ((*it)->id == id) {
-        (*it)->live = false;
-        entries_.erase(it);
-        return;
-      }
-    }
+  Subscription AddListener(Listener listener) {
+    auto entry = std::make_shared<Entry>(Entry{std::move(listener), true});
+    list_->entries.push_back(entry);
+    return Subscription([weakList = std::weak_ptr<List>(list_), weakEntry = std::weak_ptr<Entry>(entry)] {
+      auto list = weakList.lock();
+      auto added = weakEntry.lock();
+      if (list && added) list->Remove(*added);
+    });
   }
 
   void RemoveAllListeners() {
-    for (auto& entry : entries_) entry->live = false;
-    entries_.clear();
+    for (auto& entry : list_->entries) entry->live = false;
+    list_->entries.clear();
   }
 
-  std::size_t ListenerCount() const { return entries_.size(); }
+  std::size_t ListenerCount() const { return list_->entries.size(); }
 
   void Invoke(Args... args) const {
-    auto snapshot = entries_;  // shared entries: removal marks them dead for this dispatch too
+    auto snapshot = list_->entries;  // shared entries: removal marks them dead for this dispatch too
     for (auto& entry : snapshot) {
       if (entry->live) entry->listener(args...);
     }
@@ -50,12 +52,18 @@ class Event {
 
  private:
   struct Entry {
-    ListenerId id;
     Listener listener;
     bool live;
   };
-  std::vector<std::shared_ptr<Entry>> entries_;
-  ListenerId lastId_ = 0;
+  struct List {
+    std::vector<std::shared_ptr<Entry>> entries;
+    void Remove(Entry& entry) {
+      entry.live = false;
+      std::erase_if(entries, [&](const std::shared_ptr<Entry>& each) { return each.get() == &entry; });
+    }
+  };
+  // Shared with the subscriptions (weakly), so that one that outlives the event removes nothing.
+  std::shared_ptr<List> list_ = std::make_shared<List>();
 };
 
 }  // namespace Platform

@@ -11,7 +11,6 @@ class Lifetime {
   Lifetime& operator=(const Lifetime&) = delete;
 
   std::weak_ptr<void> LifeToken() const { return token_; }
-  bool IsAlive() const { return token_ != nullptr; }
 
  protected:
   // From here on every Ref to this object reads as none.

@@ -77,12 +77,6 @@ SceneObject* SceneObject::FindInTree(std::string_view name) {
   return nullptr;
 }
 
-std::vector<Component*> SceneObject::ComponentList() const {
-  std::vector<Component*> result;
-  for (auto& component : components_) result.push_back(component.get());
-  return result;
-}
-
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   LW_CHECK(!destroyed_, "AddComponent on a destroyed scene object");
   component->object_ = this;

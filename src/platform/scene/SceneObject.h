@@ -22,7 +22,6 @@ class SceneObject : public Lifetime {
   ~SceneObject();
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
   Scene& GetScene() const { return *scene_; }
 
   bool ActiveSelf() const { return activeSelf_; }
@@ -53,7 +52,6 @@ class SceneObject : public Lifetime {
   std::vector<T*> GetComponentsInChildren() const;
   template <class T>
   T* GetComponentInParent() const;
-  std::vector<Component*> ComponentList() const;
 
   // "Survive scene loads": the app loads one scene, so this is a mark that later scene
   // changes would honour.

@@ -18,7 +18,6 @@ class DesktopEntry {
   const std::string& Id() const { return id_; }
   const std::filesystem::path& Path() const { return path_; }
   const std::string& Name() const { return name_; }
-  const std::vector<std::string>& MimeTypes() const { return mimeTypes_; }
   bool Declares(const std::string& mimeType) const;
   // Hidden=true (the entry is deleted), or a TryExec program that is not there.
   bool IsUsable() const;

@@ -12,7 +12,6 @@ namespace Platform::Review {
 // How the user left the dialog: a rating of 1 to 5 stars, or 0 for "Not now".
 struct ReviewDialogChoice {
   int stars = 0;
-  bool Rated() const { return stars > 0; }
   bool operator==(const ReviewDialogChoice&) const = default;
 };
 

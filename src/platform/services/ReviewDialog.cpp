@@ -111,9 +111,12 @@ void ReviewDialog::BuildStars(SceneObject& panel) {
     back.SetCornerRadius(kStarSize / 2);
     auto& button = rect.Object().AddComponent<UI::Button>();
     Ref<ReviewDialog> self(this);
-    button.OnClick().AddListener([self, stars] {
-      if (self) self->Close({stars});
-    });
+    // The dialog's own button: the handler lives as long as it does.
+    button.OnClick()
+        .AddListener([self, stars] {
+          if (self) self->Close({stars});
+        })
+        .Release();
     AddCaption(rect.Object(), "\u2605", 88.0f, kStar);
     stars_.emplace_back(&button);
   }
@@ -126,9 +129,11 @@ void ReviewDialog::BuildNotNow(SceneObject& panel) {
   back.SetCornerRadius(20.0f);
   auto& button = rect.Object().AddComponent<UI::Button>();
   Ref<ReviewDialog> self(this);
-  button.OnClick().AddListener([self] {
-    if (self) self->Close({0});
-  });
+  button.OnClick()
+      .AddListener([self] {
+        if (self) self->Close({0});
+      })
+      .Release();
   AddCaption(rect.Object(), "Not now", 40.0f, kAccent).SetBold(true);
   notNow_ = &button;
 }

@@ -37,7 +37,6 @@ class ReviewDialog : public Component, private UI::IBackKeyTaker {
   UI::Button& NotNowButton() const;
   // Closes as if the user chose this; later calls do nothing.
   void Close(ReviewDialogChoice choice);
-  bool IsClosed() const { return closed_; }
 
  protected:
   void OnDestroy() override;

@@ -12,7 +12,6 @@ class ReviewInfo {
 
   std::uint64_t Id() const { return id_; }
   // Scene time at which the store issued it, in seconds.
-  double IssuedAt() const { return issuedAt_; }
   // e.g. "ReviewInfo(id 3, issued at 1.25 s)".
   std::string ToString() const;
 

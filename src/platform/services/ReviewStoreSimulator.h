@@ -45,7 +45,6 @@ class ReviewStoreSimulator : public SceneService, public IFrameStage {
   bool IsDialogOpen() const { return dialogOpen_; }
   // How each dialog closed, oldest first (what the user would have told the store).
   const std::vector<ReviewDialogChoice>& Choices() const { return choices_; }
-  std::size_t PendingCount() const { return pending_.size(); }
   // Expires with this service, for callbacks that may outlive the scene.
   std::weak_ptr<void> Token() const { return token_; }
 

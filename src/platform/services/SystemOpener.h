@@ -78,7 +78,6 @@ class RecordingOpener final : public ISystemOpener {
   // Records the address; fails it at once when told to (FailUrls).
   void OpenUrl(const std::string& url, FailureCallback onFailure) override;
   void FailUrls(std::string reason) { failUrls_ = std::move(reason); }
-  const std::vector<Opened>& OpenedTargets() const { return opened_; }
   std::vector<std::string> Files() const;
   std::vector<std::string> Urls() const;
 

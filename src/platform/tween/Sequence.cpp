@@ -72,10 +72,6 @@ Sequence& Sequence::Play(Scene& scene) {
   return *this;
 }
 
-void Sequence::Kill() {
-  if (state_->phase == Phase::Building || state_->phase == Phase::Playing) state_->phase = Phase::Killed;
-}
-
 bool Sequence::IsPlaying() const { return state_->phase == Phase::Playing; }
 bool Sequence::IsComplete() const { return state_->phase == Phase::Complete; }
 float Sequence::Duration() const { return state_->duration; }

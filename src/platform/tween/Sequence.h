@@ -40,9 +40,6 @@ class Sequence {
 
   Sequence& Play();
   Sequence& Play(Scene& scene);
-  // Stops it where it is.
-  void Kill();
-
   bool IsPlaying() const;
   bool IsComplete() const;
   // Total length in seconds.

@@ -18,7 +18,6 @@ class Tween {
 
   float Duration() const { return duration_; }
   Ease GetEase() const { return ease_; }
-  void SetEase(Ease ease) { ease_ = ease; }
 
   // Reads the start value.
   virtual bool Begin() = 0;

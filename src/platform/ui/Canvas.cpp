@@ -17,18 +17,6 @@ void Canvas::Changed() {
   Dirty::Mark();
 }
 
-void Canvas::SetReferenceResolution(Vec2 value) {
-  if (value == referenceResolution_ || value.x <= 0 || value.y <= 0) return;
-  referenceResolution_ = value;
-  Changed();
-}
-
-void Canvas::SetMatchWidthOrHeight(float value) {
-  if (value == match_) return;
-  match_ = value;
-  Changed();
-}
-
 void Canvas::SetSortOrder(int value) {
   if (value == sortOrder_) return;
   sortOrder_ = value;

@@ -22,9 +22,6 @@ class Canvas : public Component {
   static constexpr Vec2 kDefaultReferenceResolution{1080.0f, 1920.0f};
 
   Vec2 ReferenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(Vec2 value);
-  float MatchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float value);
   int SortOrder() const { return sortOrder_; }
   void SetSortOrder(int value);
 
@@ -32,7 +29,6 @@ class Canvas : public Component {
   // Screen pixels per layout unit.
   float ScaleFactor() const;
   Rect CanvasRect() const;
-  Vec2 ScreenToCanvas(Vec2 pixels) const { return pixels / ScaleFactor(); }
   Vec2 CanvasToScreen(Vec2 units) const { return units * ScaleFactor(); }
   // Changes whenever the settings above change.
   std::uint64_t LayoutVersion() const { return version_; }
@@ -47,7 +43,7 @@ class Canvas : public Component {
   void Changed();
 
   Vec2 referenceResolution_ = kDefaultReferenceResolution;
-  float match_ = 0.5f;
+  static constexpr float match_ = 0.5f;
   int sortOrder_ = 0;
   std::uint64_t version_ = 1;
 };

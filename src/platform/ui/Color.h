@@ -14,7 +14,6 @@ struct Color {
   // "#RRGGBB", "#RRGGBBAA", "RRGGBB" or "RRGGBBAA"; none for anything else.
   static std::optional<Color> FromHex(std::string_view hex);
   static constexpr Color White() { return {1, 1, 1, 1}; }
-  static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

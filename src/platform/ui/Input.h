@@ -68,7 +68,6 @@ class Input : public SceneService, public IFrameStage {
   void InjectTouchUp(std::int64_t finger, Vec2 position);
 
   Vec2 PointerPosition() const { return pointer_; }
-  bool IsPointerDown() const { return pointerDown_; }
   // True only during the frame in which the back key went down, and no taker took it.
   bool BackKeyDown() const { return backKeyDown_; }
   // Takers are asked newest first; each must be removed before it goes.

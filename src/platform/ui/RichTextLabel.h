@@ -39,7 +39,6 @@ class RichTextLabel : public Graphic {
   void SetRichText(bool enabled);
   // Links drawn in this colour and underlined, so they read as links (a colour the text
   // gives a link itself wins). None: links look like the text around them.
-  const std::optional<UI::Color>& LinkColor() const { return linkColor_; }
   void SetLinkColor(std::optional<UI::Color> color);
 
   // The text without markup.

@@ -27,7 +27,6 @@ class ScrollAnimator : public SceneService, public IFrameStage {
 
   // Advanced from the next frame on (at once when it is already moving).
   void Wake(ScrollView& view);
-  bool IsIdle() const { return views_.empty(); }
 
   void RunStage(Scene& scene) override;
   std::optional<double> NextWakeTime(double now) const override;

@@ -44,8 +44,6 @@ class ScrollView : public Component {
   // Whether the content is taller than the viewport.
   bool CanScroll() const { return Travel() > 0.0f; }
   void SetVerticalNormalizedPosition(float value);
-  float ScrollSensitivity() const { return sensitivity_; }
-  void SetScrollSensitivity(float unitsPerNotch) { sensitivity_ = unitsPerNotch; }
   // Fires with the new normalized position after the user or code scrolled.
   Event<float>& OnValueChanged() { return onValueChanged_; }
 
@@ -57,7 +55,6 @@ class ScrollView : public Component {
   // Content up by `units`, with the rubber band past the ends.
   void DragBy(float units);
   void EndDrag();
-  bool IsDragging() const { return dragging_; }
   // True while the content moves on its own (fling, spring back, glide).
   bool IsMoving() const { return motion_.IsMoving(); }
   // Stops a motion where it is (past an end: springs back from there).
@@ -74,7 +71,6 @@ class ScrollView : public Component {
 
   ScrollIndicator* Indicator() const { return indicator_.Get(); }
   // Whether the indicator stays in sight at rest while there is more than the viewport shows.
-  bool KeepsIndicatorInSight() const { return indicatorInSight_; }
   void SetKeepsIndicatorInSight(bool keep);
   // The strength of an indicator in sight at rest.
   static constexpr float kIndicatorAtRest = 0.6f;

@@ -14,7 +14,6 @@ class Toggle : public Selectable {
   void SetIsOnWithoutNotify(bool value);
   Event<bool>& OnValueChanged() { return onValueChanged_; }
 
-  SceneObject* GraphicObject() const { return graphic_.Get(); }
   void SetGraphicObject(SceneObject* graphic);
 
   void OnPointerClick(const PointerEventData& eventData) override;

@@ -1,6 +1,7 @@
 #include "ui/framework/BaseScreen.h"
 
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 
 namespace LoomwingMods {
 
@@ -10,10 +11,12 @@ void BaseScreen::OnStart() {
 }
 
 void BaseScreen::OnCreate() {
-  if (closeButton) closeButton->OnClick().AddListener([this] { OnCloseEvent(); });
+  closeListener = UI::OnClickOf(closeButton.Get(), [this] { OnCloseEvent(); });
 }
 
+// Every handler leaves the close button, not only this screen's own.
 void BaseScreen::OnDestroy() {
+  closeListener.Reset();
   if (closeButton) closeButton->OnClick().RemoveAllListeners();
 }
 

@@ -5,6 +5,7 @@
 #include "core/interfaces/ISoundsManager.h"
 #include "core/interfaces/IWindowsManager.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Subscription.h"
 #include "platform/ui/Button.h"
 #include "ui/framework/ScreenAnimation.h"
 
@@ -29,6 +30,9 @@ class BaseScreen : public Platform::Component {
 
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
   Locator::Interfaces::ISoundsManager* soundsManager = nullptr;
+
+ private:
+  Platform::Subscription closeListener;
 };
 
 }  // namespace LoomwingMods

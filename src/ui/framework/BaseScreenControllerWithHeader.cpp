@@ -7,12 +7,25 @@
 #include "platform/localization/Localization.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 
 namespace LoomwingMods::UI {
 namespace {
 
 void SetActive(Platform::SceneObject* object, bool active) {
   if (object) object->SetActive(active);
+}
+
+// The entry of the app's languages that shows `language`: its own, English's for any other.
+std::size_t EntryShowing(Platform::Localization::SystemLanguage language) {
+  using Platform::Localization::kAppLanguages;
+  std::size_t english = 0;
+  for (std::size_t i = 0; i < kAppLanguages.size(); ++i) {
+    const auto each = Utils::LanguageStringToSystemLanguage(std::string(kAppLanguages[i].name));
+    if (each == language) return i;
+    if (each == Platform::Localization::SystemLanguage::English) english = i;
+  }
+  return english;
 }
 
 }  // namespace
@@ -22,37 +35,25 @@ void BaseScreenControllerWithHeader::OnCreate() {
   currentView = ViewAs<BaseScreenViewWithHeader>();
 }
 
-std::vector<std::pair<Platform::UI::Button*, std::string>> BaseScreenControllerWithHeader::LanguageButtons() const {
-  if (!currentView) return {};
-  // The selector's buttons, in the order of the app's languages.
-  Platform::UI::Button* const buttons[] = {currentView->RuLangBtn(), currentView->EnLangBtn(), currentView->TkLangBtn(),
-                                           currentView->PtLangBtn(), currentView->EsLangBtn(), currentView->IdLangBtn()};
-  static_assert(std::size(buttons) == Platform::Localization::kAppLanguages.size());
-  std::vector<std::pair<Platform::UI::Button*, std::string>> named;
-  for (std::size_t i = 0; i < std::size(buttons); ++i) {
-    named.emplace_back(buttons[i], std::string(Platform::Localization::kAppLanguages[i].name));
-  }
-  return named;
-}
-
 void BaseScreenControllerWithHeader::Enabled() {
   SubscribeListeners();
   if (!currentView) return;
-  if (auto* button = currentView->LanguageBtn()) {
-    languageButtonListener = button->OnClick().AddListener([this] { ShowLanguageSelector(); });
-  }
-  for (auto& [button, language] : LanguageButtons()) {
-    if (button) button->OnClick().AddListener([this, name = language] { LangButtonClick(name); });
+  headerListeners.Add(OnClickOf(currentView->LanguageBtn(), [this] { ShowLanguageSelector(); }));
+  const auto languages = currentView->Languages();
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const std::string name(Platform::Localization::kAppLanguages[i].name);
+    headerListeners.Add(OnClickOf(languages[i].button.Get(), [this, name] { LangButtonClick(name); }));
   }
   UpdateLangButton();
 }
 
 void BaseScreenControllerWithHeader::Disabled() {
   UnSubscribeListeners();
+  headerListeners.Reset();
+  // Every handler added at run time leaves the language buttons, not only the header's own.
   if (!currentView) return;
-  if (auto* button = currentView->LanguageBtn()) button->OnClick().RemoveListener(languageButtonListener);
-  for (auto& [button, language] : LanguageButtons()) {
-    if (button) button->OnClick().RemoveAllListeners();
+  for (auto& language : currentView->Languages()) {
+    if (language.button) language.button->OnClick().RemoveAllListeners();
   }
 }
 
@@ -71,44 +72,17 @@ bool BaseScreenControllerWithHeader::CloseLanguageSelector() {
 }
 
 void BaseScreenControllerWithHeader::ResetImages() {
-  auto& v = Need(currentView);
-  for (auto* image : {v.RuLangImage(), v.EnLangImage(), v.TkLangImage(), v.PtLangImage(), v.EsLangImage(), v.IdLangImage()}) {
-    SetActive(image, false);
-  }
+  for (auto& language : Need(currentView).Languages()) SetActive(language.image.Get(), false);
 }
 
-// The list marks the language in use (English for one the list does not offer), as the
-// header's indicator does.
-void BaseScreenControllerWithHeader::MarkCurrentLanguage(Platform::Localization::SystemLanguage language) {
-  using Platform::Localization::SystemLanguage;
-  auto& v = Need(currentView);
-  const std::pair<Platform::SceneObject*, SystemLanguage> marks[] = {
-      {v.ruLangMark.Get(), SystemLanguage::Russian},   {v.tkLangMark.Get(), SystemLanguage::Turkish},
-      {v.ptLangMark.Get(), SystemLanguage::Portuguese}, {v.esLangMark.Get(), SystemLanguage::Spanish},
-      {v.idLangMark.Get(), SystemLanguage::Indonesian}};
-  bool offered = false;
-  for (auto& [mark, markLanguage] : marks) {
-    SetActive(mark, markLanguage == language);
-    offered = offered || markLanguage == language;
-  }
-  SetActive(v.enLangMark.Get(), !offered);
-}
-
+// The indicator and the list's mark show the language in use.
 void BaseScreenControllerWithHeader::UpdateLangButton() {
-  using Platform::Localization::SystemLanguage;
-  auto language =
-      Utils::LanguageStringToSystemLanguage(Platform::Localization::Localization::Instance().CurrentLanguage());
+  const std::size_t shown =
+      EntryShowing(Utils::LanguageStringToSystemLanguage(Platform::Localization::Localization::Instance().CurrentLanguage()));
   ResetImages();
-  auto& v = Need(currentView);
-  switch (language) {
-    case SystemLanguage::Russian: SetActive(v.RuLangImage(), true); break;
-    case SystemLanguage::Turkish: SetActive(v.TkLangImage(), true); break;
-    case SystemLanguage::Portuguese: SetActive(v.PtLangImage(), true); break;
-    case SystemLanguage::Spanish: SetActive(v.EsLangImage(), true); break;
-    case SystemLanguage::Indonesian: SetActive(v.IdLangImage(), true); break;
-    default: SetActive(v.EnLangImage(), true); break;
-  }
-  MarkCurrentLanguage(language);
+  const auto languages = Need(currentView).Languages();
+  SetActive(languages[shown].image.Get(), true);
+  for (std::size_t i = 0; i < languages.size(); ++i) SetActive(languages[i].mark.Get(), i == shown);
 }
 
 void BaseScreenControllerWithHeader::LangButtonClick(const std::string& language) {
@@ -126,12 +100,12 @@ void BaseScreenControllerWithClose::OnCreate() {
 
 void BaseScreenControllerWithClose::Enabled() {
   BaseScreenControllerWithHeader::Enabled();
-  if (currentView && currentView->CloseButton()) {
-    currentView->CloseButton()->OnClick().AddListener([this] { OnCloseEvent(); });
-  }
+  if (currentView) closeListener = OnClickOf(currentView->CloseButton(), [this] { OnCloseEvent(); });
 }
 
+// Every handler added at run time leaves the close button, not only the close layer's own.
 void BaseScreenControllerWithClose::Disabled() {
+  closeListener.Reset();
   if (currentView && currentView->CloseButton()) currentView->CloseButton()->OnClick().RemoveAllListeners();
   BaseScreenControllerWithHeader::Disabled();
 }

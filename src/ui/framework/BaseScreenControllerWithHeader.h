@@ -6,6 +6,7 @@
 
 #include "platform/localization/SystemLanguage.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/framework/BaseScreenViewWithHeader.h"
 
@@ -23,7 +24,6 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
   // Closes the language list when it is open; whether it was.
   bool CloseLanguageSelector();
   void ResetImages();
-  void MarkCurrentLanguage(Platform::Localization::SystemLanguage language);
   void UpdateLangButton();
   void LangButtonClick(const std::string& language);
 
@@ -35,9 +35,8 @@ class BaseScreenControllerWithHeader : public BaseScreenController {
   BaseScreenViewWithHeader* currentView = nullptr;
 
  private:
-  std::vector<std::pair<Platform::UI::Button*, std::string>> LanguageButtons() const;
 
-  Platform::ListenerId languageButtonListener = 0;
+  Platform::SubscriptionList headerListeners;
   static inline Platform::Event<> onLanguageChanged;
 };
 
@@ -55,6 +54,9 @@ class BaseScreenControllerWithClose : public BaseScreenControllerWithHeader {
   void Disabled() override;
 
   BaseScreenViewWithClose* currentView = nullptr;
+
+ private:
+  Platform::Subscription closeListener;
 };
 
 }  // namespace LoomwingMods::UI

@@ -1,6 +1,9 @@
 #pragma once
 // A view with the header: a language button that opens a selector of six languages, and
 // indicator images of which exactly one is active.
+#include <array>
+
+#include "platform/localization/AppLanguages.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -12,6 +15,14 @@ class BaseScreenViewWithHeader : public BaseScreenView {
  public:
   using ButtonRef = Platform::Ref<Platform::UI::Button>;
   using ObjectRef = Platform::Ref<Platform::SceneObject>;
+  // One language's widgets: its indicator image, its button in the selector, and that button's
+  // mark of the language in use (which may be absent).
+  struct LanguageWidgets {
+    ObjectRef& image;
+    ButtonRef& button;
+    ObjectRef& mark;
+  };
+  using LanguageTable = std::array<LanguageWidgets, Platform::Localization::kAppLanguages.size()>;
 
   // Scene settings.
   ButtonRef languageBtn;
@@ -20,6 +31,16 @@ class BaseScreenViewWithHeader : public BaseScreenView {
   ButtonRef ruLangBtn, enLangBtn, tkLangBtn, ptLangBtn, esLangBtn, idLangBtn;
   // In the list, the mark of the current language (may be absent), in the buttons' order.
   ObjectRef ruLangMark, enLangMark, tkLangMark, ptLangMark, esLangMark, idLangMark;
+
+  // The languages' widgets, in the order of the app's languages (kAppLanguages).
+  LanguageTable Languages() {
+    return {{{ruLangImage, ruLangBtn, ruLangMark},
+             {enLangImage, enLangBtn, enLangMark},
+             {tkLangImage, tkLangBtn, tkLangMark},
+             {ptLangImage, ptLangBtn, ptLangMark},
+             {esLangImage, esLangBtn, esLangMark},
+             {idLangImage, idLangBtn, idLangMark}}};
+  }
 
   Platform::UI::Button* LanguageBtn() const { return languageBtn.Get(); }
   Platform::SceneObject* LanguageSelector() const { return languageSelector.Get(); }

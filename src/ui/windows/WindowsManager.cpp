@@ -14,15 +14,13 @@
 #include "ui/framework/UIPageController.h"
 
 namespace LoomwingMods {
-namespace {
 
-template <class T>
-T& Screen(const Platform::Ref<T>& screen, const char* field) {
-  if (!screen) throw std::runtime_error(std::string("WindowsManager: the scene did not set ") + field);
-  return *screen.Get();
+std::vector<const ScreenSlotBase*> WindowsManager::Screens() const {
+  return {&mainScreenController,        &privacyPolicyScreenController,    &consentScreenController,
+          &modSelectionScreemController, &watchAdScreenController,          &helpScreenController,
+          &savingScreenController,       &installModScreenController,       &installModResultScreenController,
+          &universalMessageController,   &worldChoiceController,            &addonFileScreenController};
 }
-
-}  // namespace
 
 void WindowsManager::OnCreate() {
   if (privacyPolicyScreenController) {
@@ -33,40 +31,40 @@ void WindowsManager::OnCreate() {
 void WindowsManager::OnStart() {
   adsManager = ResolveService<Locator::Interfaces::IAdsManager>();
   pageController = ResolveService<Locator::Interfaces::IUIPageController>();
-  Pages().Show(Screen(mainScreenController, "mainScreenController").GetPage());
+  Pages().Show(mainScreenController->GetPage());
 }
 
 Locator::Interfaces::IAdsManager& WindowsManager::Ads() { return Need(adsManager); }
 Locator::Interfaces::IUIPageController& WindowsManager::Pages() { return Need(pageController); }
 
 void WindowsManager::ShowInstallModResultScreen() {
-  Screen(installModResultScreenController, "installModResultScreenController").ShowScreen(false);
+  installModResultScreenController->ShowScreen(false);
 }
 
 void WindowsManager::HideInstallModResultScreen() {
-  Screen(installModResultScreenController, "installModResultScreenController").HideScreen(nullptr);
+  installModResultScreenController->HideScreen(nullptr);
 }
 
 // The banner of a screen shown in place follows its view (UIPage::FollowBanner).
 void WindowsManager::ShowInstallModScreen(int id) {
-  auto& install = Screen(installModScreenController, "installModScreenController");
+  auto& install = *installModScreenController;
   install.Init(id);
-  Screen(installModResultScreenController, "installModResultScreenController").ForAddon(id);
+  installModResultScreenController->ForAddon(id);
   install.ShowScreen(false);
 }
 
 void WindowsManager::HideInstallModScreen() {
-  Screen(installModScreenController, "installModScreenController").HideScreen(nullptr);
+  installModScreenController->HideScreen(nullptr);
 }
 
 void WindowsManager::ShowModSelectionScreen() {
-  Screen(modSelectionScreemController, "modSelectionScreemController").ShowScreen(false);
+  modSelectionScreemController->ShowScreen(false);
 }
 
 void WindowsManager::HideModSelectionScreen() {
   Ads().ShowBanner();
   Platform::Log::Info("SHOW BANNER");
-  Screen(modSelectionScreemController, "modSelectionScreemController").HideScreen(nullptr);
+  modSelectionScreemController->HideScreen(nullptr);
 }
 
 void WindowsManager::ShowUniversalMessage(const std::string& localizedKey) {
@@ -76,47 +74,49 @@ void WindowsManager::ShowUniversalMessage(const std::string& localizedKey) {
 }
 
 void WindowsManager::ShowUniversalText(const std::string& text) {
-  auto& message = Screen(universalMessageController, "universalMessageController");
+  auto& message = *universalMessageController;
   message.SetMessage(text);
   message.ShowScreenDirectly();
 }
 
 void WindowsManager::ShowUniversalTextWithDetails(const std::string& text, const std::string& details) {
-  auto& message = Screen(universalMessageController, "universalMessageController");
+  auto& message = *universalMessageController;
   message.SetMessageWithDetails(text, details);
   message.ShowScreenDirectly();
 }
 
 void WindowsManager::ShowUniversalQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                                            Action onNo) {
-  auto& message = Screen(universalMessageController, "universalMessageController");
+  auto& message = *universalMessageController;
   message.SetQuestion(text, yesPhrase, std::move(onYes), std::move(onNo));
   message.ShowScreenDirectly();
 }
 
 void WindowsManager::ShowDestructiveQuestion(const std::string& text, const std::string& yesPhrase, Action onYes,
                                              Action onNo) {
-  auto& message = Screen(universalMessageController, "universalMessageController");
+  auto& message = *universalMessageController;
   message.SetQuestion(text, yesPhrase, std::move(onYes), std::move(onNo), true);
   message.ShowScreenDirectly();
 }
 
 void WindowsManager::HideUniversalMessage() {
-  Screen(universalMessageController, "universalMessageController").HideScreen(nullptr);
+  universalMessageController->HideScreen(nullptr);
 }
 
 void WindowsManager::ShowWorldChoice(const std::vector<std::string>& worldNames, std::function<void(int)> onChosen) {
-  auto& choice = Screen(worldChoiceController, "worldChoiceController");
+  auto& choice = *worldChoiceController;
   choice.SetWorlds(worldNames, std::move(onChosen));
   choice.ShowScreenDirectly();
 }
 
-void WindowsManager::HideWorldChoice() { Screen(worldChoiceController, "worldChoiceController").HideScreen(nullptr); }
+void WindowsManager::HideWorldChoice() { worldChoiceController->HideScreen(nullptr); }
 
 void WindowsManager::ShowAppDescriptionScreen(int id) {
   if (id < 0) throw std::out_of_range("WindowsManager: description screen id " + std::to_string(id));
   if (static_cast<std::size_t>(id) < appDescriptionScreens.size()) {
-    Screen(appDescriptionScreens[static_cast<std::size_t>(id)], "appDescriptionScreens").ShowScreen(false);
+    auto& screen = appDescriptionScreens[static_cast<std::size_t>(id)];
+    if (!screen) throw std::runtime_error("WindowsManager: the scene did not set appDescriptionScreens");
+    screen->ShowScreen(false);
   } else {
     Platform::Log::Error("Unknown description screen ID -> " + std::to_string(id));
   }
@@ -128,24 +128,24 @@ void WindowsManager::HideAppDescriptionScreen() {
 }
 
 void WindowsManager::ShowConsentPage(Action callback) {
-  auto& consent = Screen(consentScreenController, "consentScreenController");
+  auto& consent = *consentScreenController;
   consent.SetOnConsentClose(std::move(callback));
   consent.ShowScreen(true);
 }
 
 void WindowsManager::ShowConsentSettings() {
-  auto& consent = Screen(consentScreenController, "consentScreenController");
+  auto& consent = *consentScreenController;
   consent.SetOnConsentClose(nullptr);  // the start's continuation ran with the first answer
   consent.OpenSettings();
   consent.ShowScreen(true);
 }
 
-void WindowsManager::HideConsentPage() { Screen(consentScreenController, "consentScreenController").HideScreen(nullptr); }
+void WindowsManager::HideConsentPage() { consentScreenController->HideScreen(nullptr); }
 
 void WindowsManager::ShowPolicyScreen(Action callback) {
   if (policyScrollRect) policyScrollRect->SetVerticalNormalizedPosition(1.0f);
   onPolicyScreenClose = std::move(callback);
-  Screen(privacyPolicyScreenController, "privacyPolicyScreenController").ShowScreen(false);
+  privacyPolicyScreenController->ShowScreen(false);
 }
 
 void WindowsManager::HidePolicyScreen(bool withCallback) {
@@ -158,13 +158,13 @@ void WindowsManager::HidePolicyScreen(bool withCallback) {
         self->onPolicyScreenClose = nullptr;
         Invoke(callback);
       }
-      Screen(self->privacyPolicyScreenController, "privacyPolicyScreenController").GoBack();
+      self->privacyPolicyScreenController->GoBack();
     });
   });
 }
 
 void WindowsManager::ShowStartMenu() {
-  Screen(mainScreenController, "mainScreenController").ShowScreen(false);
+  mainScreenController->ShowScreen(false);
   startOver = true;
   if (pendingAddonFile.empty()) return;
   // On a coming frame, once the main menu is the page it is shown over.
@@ -187,16 +187,16 @@ void WindowsManager::OpenAddonFile(std::filesystem::path file) {
 }
 
 void WindowsManager::ShowAddonFileScreen(const std::filesystem::path& file) {
-  Screen(addonFileScreenController, "addonFileScreenController").Open(file);
+  addonFileScreenController->Open(file);
 }
 
-void WindowsManager::HideStartMenu() { Screen(mainScreenController, "mainScreenController").HideScreen(nullptr); }
+void WindowsManager::HideStartMenu() { mainScreenController->HideScreen(nullptr); }
 
-void WindowsManager::ShowHelpScreen() { Screen(helpScreenController, "helpScreenController").ShowScreen(false); }
+void WindowsManager::ShowHelpScreen() { helpScreenController->ShowScreen(false); }
 
 void WindowsManager::CompleteHelpClosing(bool withLog) {
   Platform::Ref<UI::BaseScreenController> help = helpScreenController;
-  Screen(help, "helpScreenController").HideScreen([help, withLog] {
+  helpScreenController->HideScreen([help, withLog] {
     if (!help) return;
     help->GoBack();
     if (withLog) Platform::Log::Info("BACK!");
@@ -217,7 +217,7 @@ void WindowsManager::HideHelpScreen(bool withAds) {
 }
 
 void WindowsManager::ShowSavingPopup() {
-  auto& saving = Screen(savingScreenController, "savingScreenController");
+  auto& saving = *savingScreenController;
   saving.HideProgress();
   saving.ShowScreen(true);
   saving.Animate();
@@ -225,29 +225,29 @@ void WindowsManager::ShowSavingPopup() {
 
 // Only while the popup shows: a report that arrives after the outcome changes nothing.
 void WindowsManager::ShowSavingProgress(std::uint64_t bytesWritten, std::uint64_t bytesTotal) {
-  auto& saving = Screen(savingScreenController, "savingScreenController");
+  auto& saving = *savingScreenController;
   if (saving.Object().ActiveInHierarchy()) saving.ShowProgress(bytesWritten, bytesTotal);
 }
 
 void WindowsManager::HideSavingPopup() {
-  auto& saving = Screen(savingScreenController, "savingScreenController");
+  auto& saving = *savingScreenController;
   saving.StopAnimation();
   saving.HideScreen(nullptr);
   // The popup has left the page trail: the result screen replaces the install screen, and
   // going back from it returns there, as after the automatic install.
-  Screen(installModResultScreenController, "installModResultScreenController").ShowScreen(false);
+  installModResultScreenController->ShowScreen(false);
 }
 
 void WindowsManager::ShowWatchAdPopup(int modId, Action shownCallback) {
-  Screen(watchAdScreenController, "watchAdScreenController").Show(modId, std::move(shownCallback));
+  watchAdScreenController->Show(modId, std::move(shownCallback));
 }
 
-void WindowsManager::HideWatchAdPopup() { Screen(watchAdScreenController, "watchAdScreenController").HideScreen(nullptr); }
+void WindowsManager::HideWatchAdPopup() { watchAdScreenController->HideScreen(nullptr); }
 
 void WindowsManager::HidePrevious() { Pages().Hide(); }
 
 void WindowsManager::ShowInstallOutcome(const InstallOutcome& outcome) {
-  Screen(installModResultScreenController, "installModResultScreenController").ShowOutcome(outcome);
+  installModResultScreenController->ShowOutcome(outcome);
 }
 
 void WindowsManager::OnFrame() {

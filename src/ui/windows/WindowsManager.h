@@ -21,28 +21,30 @@
 #include "ui/screens/UniversalMessage/UniversalMessageController.h"
 #include "ui/screens/WatchAdScreen/WatchAdScreenController.h"
 #include "ui/screens/WorldChoice/WorldChoiceController.h"
+#include "ui/windows/ScreenSlot.h"
 
 namespace LoomwingMods {
 
 class WindowsManager : public Platform::Component, public Locator::Interfaces::IWindowsManager {
  public:
-  template <class T>
-  using Ref = Platform::Ref<T>;
-
   // Scene settings: the screens.
-  Ref<UI::BaseScreenController> mainScreenController;
-  Ref<UI::BaseScreenController> privacyPolicyScreenController;
-  Ref<UI::ConsentScreen::ConsentScreenController> consentScreenController;
-  Ref<UI::BaseScreenController> modSelectionScreemController;
-  std::vector<Ref<UI::ModSelectionScreen::AppDescriptionScreenController>> appDescriptionScreens;
-  Ref<UI::WatchAdScreen::WatchAdScreenController> watchAdScreenController;
-  Ref<UI::BaseScreenController> helpScreenController;
-  Ref<UI::SavingScreen::SavingScreenController> savingScreenController;
-  Ref<UI::InstallScreen::InstallScreenController> installModScreenController;
-  Ref<UI::InstallScreen::InstallScreenResultController> installModResultScreenController;
-  Ref<UI::UniversalMessage::UniversalMessageController> universalMessageController;
-  Ref<UI::WorldChoice::WorldChoiceController> worldChoiceController;
-  Ref<UI::AddonFileScreen::AddonFileScreenController> addonFileScreenController;
+  ScreenSlot<UI::BaseScreenController> mainScreenController{"mainScreenController"};
+  ScreenSlot<UI::BaseScreenController> privacyPolicyScreenController{"privacyPolicyScreenController"};
+  ScreenSlot<UI::ConsentScreen::ConsentScreenController> consentScreenController{"consentScreenController"};
+  ScreenSlot<UI::BaseScreenController> modSelectionScreemController{"modSelectionScreemController"};
+  std::vector<Platform::Ref<UI::ModSelectionScreen::AppDescriptionScreenController>> appDescriptionScreens;
+  ScreenSlot<UI::WatchAdScreen::WatchAdScreenController> watchAdScreenController{"watchAdScreenController"};
+  ScreenSlot<UI::BaseScreenController> helpScreenController{"helpScreenController"};
+  ScreenSlot<UI::SavingScreen::SavingScreenController> savingScreenController{"savingScreenController"};
+  ScreenSlot<UI::InstallScreen::InstallScreenController> installModScreenController{"installModScreenController"};
+  ScreenSlot<UI::InstallScreen::InstallScreenResultController> installModResultScreenController{
+      "installModResultScreenController"};
+  ScreenSlot<UI::UniversalMessage::UniversalMessageController> universalMessageController{"universalMessageController"};
+  ScreenSlot<UI::WorldChoice::WorldChoiceController> worldChoiceController{"worldChoiceController"};
+  ScreenSlot<UI::AddonFileScreen::AddonFileScreenController> addonFileScreenController{"addonFileScreenController"};
+
+  // Every screen above but the description screens, in that order.
+  std::vector<const ScreenSlotBase*> Screens() const;
 
   // An add-on file the program was asked to open: its screen opens over the main menu as soon as
   // the start is over (loading done, consent given).

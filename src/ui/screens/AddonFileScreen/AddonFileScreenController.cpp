@@ -11,10 +11,13 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
+
+using namespace LoomwingMods::Install;
 
 namespace LoomwingMods::UI::AddonFileScreen {
 namespace {
@@ -51,32 +54,17 @@ void AddonFileScreenController::SubscribeListeners() {
   if (auto* caption = currentView->DetailsCaption()) {
     caption->ShowPhrase(detailsShown ? "details_hide" : "details_show");
   }
-  if (auto* install = currentView->InstallButton()) {
-    installListener = install->OnClick().AddListener([this] { OnInstallClick(); });
-  }
-  if (auto* cancel = currentView->CancelButton()) cancelListener = cancel->OnClick().AddListener([this] { OnCancelClick(); });
-  if (auto* world = currentView->WorldButton()) worldListener = world->OnClick().AddListener([this] { OnWorldClick(); });
-  if (auto* details = currentView->CheckDetailsButton()) {
-    checkListener = details->OnClick().AddListener([this] { OnCheckDetailsClick(); });
-  }
-  if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnCancelClick(); });
-  if (auto* details = currentView->DetailsButton()) {
-    detailsListener = details->OnClick().AddListener([this] { OnDetailsClick(); });
-  }
-  languageListener = Platform::Localization::Localization::Instance().LanguageChanged().AddListener([this] { Render(); });
+  listeners.Add(OnClickOf(currentView->InstallButton(), [this] { OnInstallClick(); }));
+  listeners.Add(OnClickOf(currentView->CancelButton(), [this] { OnCancelClick(); }));
+  listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldClick(); }));
+  listeners.Add(OnClickOf(currentView->CheckDetailsButton(), [this] { OnCheckDetailsClick(); }));
+  listeners.Add(OnClickOf(currentView->BackButton(), [this] { OnCancelClick(); }));
+  listeners.Add(OnClickOf(currentView->DetailsButton(), [this] { OnDetailsClick(); }));
+  listeners.Add(Platform::Localization::Localization::Instance().LanguageChanged().AddListener([this] { Render(); }));
   Render();
 }
 
-void AddonFileScreenController::UnSubscribeListeners() {
-  if (!currentView) return;
-  if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
-  if (auto* cancel = currentView->CancelButton()) cancel->OnClick().RemoveListener(cancelListener);
-  if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
-  if (auto* details = currentView->CheckDetailsButton()) details->OnClick().RemoveListener(checkListener);
-  if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
-  if (auto* details = currentView->DetailsButton()) details->OnClick().RemoveListener(detailsListener);
-  Platform::Localization::Localization::Instance().LanguageChanged().RemoveListener(languageListener);
-}
+void AddonFileScreenController::UnSubscribeListeners() { listeners.Reset(); }
 
 void AddonFileScreenController::Open(const std::filesystem::path& addonFile) {
   if (state == State::Installing) {

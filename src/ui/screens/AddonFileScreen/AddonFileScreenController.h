@@ -19,6 +19,7 @@
 #include "install/AddonCheckReport.h"
 #include "install/ImportPlan.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/AddonFileScreen/AddonFileScreenView.h"
 #include "ui/screens/SavingScreen/SavingScreenController.h"
@@ -49,7 +50,7 @@ class AddonFileScreenController : public BaseScreenController {
  private:
   // Asks the plugin what importing the file would do now; the answer is shown as it comes.
   void AskForPlan();
-  void OnPlan(const ImportPlan& answer);
+  void OnPlan(const Install::ImportPlan& answer);
   void AskForCheck();
   void OnCheckDetailsClick();
   void OnInstallClick();
@@ -59,10 +60,10 @@ class AddonFileScreenController : public BaseScreenController {
   // in the game; empty before.
   std::vector<std::string> PacksInTheGame() const;
   void OnCancelClick();
-  void OnAnswer(std::optional<Refusal> error);
+  void OnAnswer(std::optional<Install::Refusal> error);
   void OnDetailsClick();
   // The refusal shown now, if any: the plan's, or the import's.
-  const Refusal* ShownRefusal() const;
+  const Install::Refusal* ShownRefusal() const;
   // Fills every text from the state, in the current language.
   void Render();
   std::string PlanWords() const;
@@ -70,21 +71,15 @@ class AddonFileScreenController : public BaseScreenController {
 
   AddonFileScreenView* currentView = nullptr;
   std::filesystem::path file;
-  ImportPlan plan;
-  std::optional<Refusal> failure;  // the plugin's refusal of the import, once it answered
+  Install::ImportPlan plan;
+  std::optional<Install::Refusal> failure;  // the plugin's refusal of the import, once it answered
   bool detailsShown = false;
   std::filesystem::path nextFile;  // handed over while an install ran
   State state = State::Reading;
   // A plan or answer that arrives for an earlier opening is dropped.
   int opening = 0;
-  Platform::ListenerId installListener = 0;
-  Platform::ListenerId cancelListener = 0;
-  Platform::ListenerId worldListener = 0;
-  Platform::ListenerId checkListener = 0;
-  AddonCheckReport check;
-  Platform::ListenerId backListener = 0;
-  Platform::ListenerId detailsListener = 0;
-  Platform::ListenerId languageListener = 0;
+  Platform::SubscriptionList listeners;
+  Install::AddonCheckReport check;
 };
 
 }  // namespace LoomwingMods::UI::AddonFileScreen

@@ -1,6 +1,7 @@
 #include "ui/screens/ConsentScreen/ConsentScreenController.h"
 
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/TextLinks/OpenLink.h"
 
@@ -21,18 +22,18 @@ void ConsentScreenController::OnStart() {
 void ConsentScreenController::SubscribeListeners() {
   if (!currentView) return;
   auto& v = *currentView;
-  if (auto* toggle = v.AdmobToggle()) toggle->OnValueChanged().AddListener([this](bool on) { OnAdmobToggleValueChanged(on); });
-  if (auto* toggle = v.UnityAdsToggle()) {
-    toggle->OnValueChanged().AddListener([this](bool on) { OnUnityAdsToggleValueChanged(on); });
-  }
-  if (auto* button = v.SettingsButton()) button->OnClick().AddListener([this] { OnSettingsButtonClick(); });
-  if (auto* button = v.AcceptButton()) button->OnClick().AddListener([this] { OnAcceptButtonClick(); });
-  if (auto* button = v.DeclineButton()) button->OnClick().AddListener([this] { OnDeclineButtonClick(); });
-  if (auto* button = v.AdmobPolicyButton()) button->OnClick().AddListener([this] { OnAdmobPolicyButtonClick(); });
-  if (auto* button = v.UnityPolicyButton()) button->OnClick().AddListener([this] { OnUnityPolicyButtonClick(); });
+  listeners.Add(OnValueChangedOf(v.AdmobToggle(), [this](bool on) { OnAdmobToggleValueChanged(on); }));
+  listeners.Add(OnValueChangedOf(v.UnityAdsToggle(), [this](bool on) { OnUnityAdsToggleValueChanged(on); }));
+  listeners.Add(OnClickOf(v.SettingsButton(), [this] { OnSettingsButtonClick(); }));
+  listeners.Add(OnClickOf(v.AcceptButton(), [this] { OnAcceptButtonClick(); }));
+  listeners.Add(OnClickOf(v.DeclineButton(), [this] { OnDeclineButtonClick(); }));
+  listeners.Add(OnClickOf(v.AdmobPolicyButton(), [this] { OnAdmobPolicyButtonClick(); }));
+  listeners.Add(OnClickOf(v.UnityPolicyButton(), [this] { OnUnityPolicyButtonClick(); }));
 }
 
+// Every handler added at run time goes, not only this page's own.
 void ConsentScreenController::UnSubscribeListeners() {
+  listeners.Reset();
   if (!currentView) return;
   auto& v = *currentView;
   for (auto* toggle : {v.AdmobToggle(), v.UnityAdsToggle()}) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/interfaces/Action.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/ConsentScreen/ConsentScreenView.h"
 
@@ -53,6 +54,7 @@ class ConsentScreenController : public BaseScreenController {
   ConsentScreenView* currentView = nullptr;
   Action onConsentClose;
   bool reopened = false;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::ConsentScreen

@@ -1,6 +1,7 @@
 #include "ui/screens/HelpScreen/HelpScreenController.h"
 
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::HelpScreen {
@@ -11,14 +12,11 @@ void HelpScreenController::OnCreate() {
 }
 
 void HelpScreenController::SubscribeListeners() {
-  if (!currentView || !currentView->PolicyBtn()) return;
-  policyListener = currentView->PolicyBtn()->OnClick().AddListener([this] { OnPolicyButtonClick(); });
+  if (!currentView) return;
+  policyListener = OnClickOf(currentView->PolicyBtn(), [this] { OnPolicyButtonClick(); });
 }
 
-void HelpScreenController::UnSubscribeListeners() {
-  if (!currentView || !currentView->PolicyBtn()) return;
-  currentView->PolicyBtn()->OnClick().RemoveListener(policyListener);
-}
+void HelpScreenController::UnSubscribeListeners() { policyListener.Reset(); }
 
 void HelpScreenController::OnPolicyButtonClick() {
   Need(soundsManager).PlayClick();

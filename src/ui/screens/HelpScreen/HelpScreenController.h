@@ -1,7 +1,7 @@
 #pragma once
 // The instructions screen: a way to the privacy policy, and a close that goes through the
 // close bar's interstitial step and also asks the window manager to hide the screen with ads.
-#include "platform/scene/Event.h"
+#include "platform/scene/Subscription.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/HelpScreen/HelpScreenView.h"
 
@@ -19,7 +19,7 @@ class HelpScreenController : public BaseScreenControllerWithClose {
 
  private:
   HelpScreenView* currentView = nullptr;
-  Platform::ListenerId policyListener = 0;
+  Platform::Subscription policyListener;
 };
 
 }  // namespace LoomwingMods::UI::HelpScreen

@@ -3,6 +3,8 @@
 #include "localization/PhraseText.h"
 #include "localization/RefusalText.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::UI::InstallScreen {
 
 std::string CheckWarningLine(const AddonCheckReport& report) {

@@ -18,8 +18,8 @@ inline constexpr const char* kCheckMorePhrase = "check_more";
 inline constexpr std::size_t kCheckFindingsShown = 6;
 
 // Empty when the check found nothing (or did not run).
-std::string CheckWarningLine(const AddonCheckReport& report);
-std::string CheckDetailsText(const AddonCheckReport& report);
+std::string CheckWarningLine(const Install::AddonCheckReport& report);
+std::string CheckDetailsText(const Install::AddonCheckReport& report);
 std::vector<std::string> CheckWarningPhrases();
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -5,6 +5,7 @@
 #include "platform/scene/Ref.h"
 #include "services/ReviewRequester.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::InstallScreen {
@@ -16,17 +17,11 @@ void InstallScreenBaseController::OnCreate() {
 
 void InstallScreenBaseController::SubscribeListeners() {
   if (!currentView) return;
-  if (auto* rateUs = currentView->RateUsButton()) {
-    rateUsListener = rateUs->OnClick().AddListener([this] { OnRateUsButtonClick(); });
-  }
-  if (auto* back = currentView->BackButton()) backListener = back->OnClick().AddListener([this] { OnBackButtonClick(); });
+  baseListeners.Add(OnClickOf(currentView->RateUsButton(), [this] { OnRateUsButtonClick(); }));
+  baseListeners.Add(OnClickOf(currentView->BackButton(), [this] { OnBackButtonClick(); }));
 }
 
-void InstallScreenBaseController::UnSubscribeListeners() {
-  if (!currentView) return;
-  if (auto* rateUs = currentView->RateUsButton()) rateUs->OnClick().RemoveListener(rateUsListener);
-  if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
-}
+void InstallScreenBaseController::UnSubscribeListeners() { baseListeners.Reset(); }
 
 void InstallScreenBaseController::OnRateUsButtonClick() {
   Need(soundsManager).PlayClick();

@@ -1,7 +1,7 @@
 #pragma once
 // What both install screens share: the rate-us button asks for an in-app review, and the
 // back button goes back through the interstitial step.
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/InstallScreen/InstallScreenViewBase.h"
 
@@ -23,8 +23,7 @@ class InstallScreenBaseController : public BaseScreenController {
  private:
   void OnRateUsButtonClick();
 
-  Platform::ListenerId rateUsListener = 0;
-  Platform::ListenerId backListener = 0;
+  Platform::SubscriptionList baseListeners;
 };
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -2,11 +2,15 @@
 
 #include "core/AppCore.h"
 #include "install/MinecraftPlugin.h"
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/AddonFactsText.h"
 #include "ui/screens/InstallScreen/CheckWarningText.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
+
+using namespace LoomwingMods::Install;
 
 namespace LoomwingMods::UI::InstallScreen {
 
@@ -18,32 +22,16 @@ void InstallScreenController::OnCreate() {
 void InstallScreenController::SubscribeListeners() {
   InstallScreenBaseController::SubscribeListeners();
   if (!currentView) return;
-  if (auto* install = currentView->InstallModButton()) {
-    installListener = install->OnClick().AddListener([this] { OnInstallAutoButtonClick(); });
-  }
-  if (auto* manually = currentView->InstallModManuallyButton()) {
-    installManuallyListener = manually->OnClick().AddListener([this] { OnInstallManuallyButtonClick(); });
-  }
-  if (auto* details = currentView->CheckDetailsButton()) {
-    checkListener = details->OnClick().AddListener([this] { OnCheckDetailsClick(); });
-  }
+  listeners.Add(OnClickOf(currentView->InstallModButton(), [this] { OnInstallAutoButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->InstallModManuallyButton(), [this] { OnInstallManuallyButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->CheckDetailsButton(), [this] { OnCheckDetailsClick(); }));
   // The plugin's answer may come while the screen is up: the facts are filled in then.
-  addons = &Core::InstalledAddons::Instance();
-  stateListener = addons->OnStateChanged.AddListener([this](int id) {
-    if (id == modId) ShowFacts();
-  });
+  listeners.Add(OnAddonStateOf(installedAddons.Get(), [this] { return modId; }, [this] { ShowFacts(); }));
   ShowFacts();
 }
 
 void InstallScreenController::UnSubscribeListeners() {
-  if (currentView) {
-    if (auto* install = currentView->InstallModButton()) install->OnClick().RemoveListener(installListener);
-    if (auto* manually = currentView->InstallModManuallyButton()) {
-      manually->OnClick().RemoveListener(installManuallyListener);
-    }
-    if (auto* details = currentView->CheckDetailsButton()) details->OnClick().RemoveListener(checkListener);
-    if (addons) addons->OnStateChanged.RemoveListener(stateListener);
-  }
+  listeners.Reset();
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
@@ -60,7 +48,8 @@ void InstallScreenController::Init(int id) {
 
 // Read from the packaged add-on through the plan of importing it, never from fixed texts.
 void InstallScreenController::ShowFacts() {
-  std::string text = AddonFactsText(Core::InstalledAddons::Instance().State(modId));
+  const Core::AddonState unknown;
+  std::string text = AddonFactsText(installedAddons ? installedAddons->State(modId) : unknown);
   if (const auto warning = CheckWarningLine(check); !warning.empty()) text += "\n" + warning;
   Need(Need(currentView).VersionsText()).SetText(text);
   if (auto* details = Need(currentView).CheckDetailsButton()) details->Object().SetActive(check.FoundAnything());

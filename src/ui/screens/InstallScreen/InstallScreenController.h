@@ -18,6 +18,9 @@ class InstallScreenController : public InstallScreenBaseController {
  public:
   static constexpr const char* kNamePhrasePrefix = "mod_name_";
 
+  // Scene setting: what the game folder holds and the packaged add-ons' facts.
+  Platform::Ref<Core::InstalledAddons> installedAddons;
+
   // Opens the screen for add-on `id`: remembers it and shows its facts as far as they are known.
   void Init(int id);
 
@@ -37,12 +40,8 @@ class InstallScreenController : public InstallScreenBaseController {
 
   InstallScreenView* currentView = nullptr;
   int modId = 0;
-  Platform::Ref<Core::InstalledAddons> addons;
-  Platform::ListenerId installListener = 0;
-  Platform::ListenerId installManuallyListener = 0;
-  Platform::ListenerId stateListener = 0;
-  Platform::ListenerId checkListener = 0;
-  AddonCheckReport check;
+  Platform::SubscriptionList listeners;
+  Install::AddonCheckReport check;
   // A check answered for an earlier opening is dropped.
   int opening = 0;
 };

@@ -7,11 +7,15 @@
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/InstallScreen/ManualInstall.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
+
+using namespace LoomwingMods::Install;
 
 namespace LoomwingMods::UI::InstallScreen {
 
@@ -38,11 +42,16 @@ void InstallScreenResultController::OnCreate() {
 
 void InstallScreenResultController::ForAddon(int id) {
   modId = id;
-  updateBefore = Core::InstalledAddons::Instance().State(id).backChange;
+  updateBefore = Addon().backChange;
+}
+
+const Core::AddonState& InstallScreenResultController::Addon() const {
+  static const Core::AddonState unknown;
+  return installedAddons ? installedAddons->State(modId) : unknown;
 }
 
 int InstallScreenResultController::UpdateMade() const {
-  const int change = Core::InstalledAddons::Instance().State(modId).backChange;
+  const int change = Addon().backChange;
   return change != updateBefore ? change : 0;
 }
 
@@ -93,39 +102,19 @@ void InstallScreenResultController::OnDetailsButtonClick() {
 
 void InstallScreenResultController::SubscribeListeners() {
   InstallScreenBaseController::SubscribeListeners();
-  if (currentView && currentView->BackToModsButton()) {
-    backToModsListener = currentView->BackToModsButton()->OnClick().AddListener([this] { OnBackToModsButtonClick(); });
-  }
-  if (auto* world = currentView ? currentView->WorldButton() : nullptr) {
-    worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
-  }
-  if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
-    detailsListener = details->OnClick().AddListener([this] { OnDetailsButtonClick(); });
-  }
-  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) {
-    manualListener = manual->OnClick().AddListener([this] { OnManualButtonClick(); });
-  }
-  if (auto* undo = currentView ? currentView->UndoButton() : nullptr) {
-    undoListener = undo->OnClick().AddListener([this] { OnUndoButtonClick(); });
-  }
+  if (!currentView) return;
+  listeners.Add(OnClickOf(currentView->BackToModsButton(), [this] { OnBackToModsButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->DetailsButton(), [this] { OnDetailsButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->ManualButton(), [this] { OnManualButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->UndoButton(), [this] { OnUndoButtonClick(); }));
   // The history is asked again after the install: the update shows once it is known.
-  stateListener = Core::InstalledAddons::Instance().OnStateChanged.AddListener([this](int id) {
-    if (id == modId) ApplyOutcome();
-  });
+  listeners.Add(OnAddonStateOf(installedAddons.Get(), [this] { return modId; }, [this] { ApplyOutcome(); }));
   ApplyOutcome();
 }
 
 void InstallScreenResultController::UnSubscribeListeners() {
-  if (currentView && currentView->BackToModsButton()) {
-    currentView->BackToModsButton()->OnClick().RemoveListener(backToModsListener);
-  }
-  if (auto* world = currentView ? currentView->WorldButton() : nullptr) world->OnClick().RemoveListener(worldListener);
-  if (auto* details = currentView ? currentView->DetailsButton() : nullptr) {
-    details->OnClick().RemoveListener(detailsListener);
-  }
-  if (auto* manual = currentView ? currentView->ManualButton() : nullptr) manual->OnClick().RemoveListener(manualListener);
-  if (auto* undo = currentView ? currentView->UndoButton() : nullptr) undo->OnClick().RemoveListener(undoListener);
-  Core::InstalledAddons::Instance().OnStateChanged.RemoveListener(stateListener);
+  listeners.Reset();
   InstallScreenBaseController::UnSubscribeListeners();
 }
 
@@ -153,7 +142,7 @@ void InstallScreenResultController::OnUndoButtonClick() {
   const int change = UpdateMade();
   if (change == 0) return;
   Need(soundsManager).PlayClick();
-  const auto& state = Core::InstalledAddons::Instance().State(modId);
+  const auto& state = Addon();
   const std::string done = PhraseText("back_done", {PhraseText("mod_name_" + std::to_string(modId + 1)), state.backVersion});
   Platform::Ref<InstallScreenResultController> self(this);
   UniversalMessage::GameClosedFirst::Then(*this, Need(windowsManager), [self, change, done] {
@@ -168,14 +157,14 @@ void InstallScreenResultController::OnUndoButtonClick() {
       } else {
         Need(self->windowsManager).ShowUniversalText(done);
       }
-      Core::InstalledAddons::Instance().Refresh();
+      if (self->installedAddons) self->installedAddons->Refresh();
     });
   });
 }
 
 void InstallScreenResultController::OnWorldButtonClick() {
   Need(soundsManager).PlayClick();
-  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), modId);
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), modId, Need(installedAddons.Get()));
 }
 
 }  // namespace LoomwingMods::UI::InstallScreen

@@ -9,7 +9,9 @@
 // install instead, over this screen, which then shows that install's outcome. After a manual
 // install that updated the add-on (the game folder's history has a new change replacing its
 // version), it offers to undo the update, putting the replaced version back.
+#include "core/InstalledAddons.h"
 #include "core/interfaces/InstallOutcome.h"
+#include "platform/scene/Ref.h"
 #include "ui/screens/InstallScreen/InstallResultScreenView.h"
 #include "ui/screens/InstallScreen/InstallScreenBaseController.h"
 
@@ -17,6 +19,9 @@ namespace LoomwingMods::UI::InstallScreen {
 
 class InstallScreenResultController : public InstallScreenBaseController {
  public:
+  // Scene setting: what the game folder holds (the packs to turn on in a world).
+  Platform::Ref<Core::InstalledAddons> installedAddons;
+
   // Shows this outcome from now on (also when the screen opens later).
   void ShowOutcome(const InstallOutcome& outcome);
   const InstallOutcome& Outcome() const { return outcome; }
@@ -36,17 +41,14 @@ class InstallScreenResultController : public InstallScreenBaseController {
   void OnUndoButtonClick();
   void ApplyOutcome();
   void ShowDetails(bool shown);
+  // What the game folder holds of the add-on, as far as it is known.
+  const Core::AddonState& Addon() const;
   // The update this install made, while it can be undone; 0 for none.
   int UpdateMade() const;
 
   InstallResultScreenView* currentView = nullptr;
-  Platform::ListenerId backToModsListener = 0;
-  Platform::ListenerId worldListener = 0;
-  Platform::ListenerId detailsListener = 0;
+  Platform::SubscriptionList listeners;
   bool detailsShown = false;
-  Platform::ListenerId manualListener = 0;
-  Platform::ListenerId undoListener = 0;
-  Platform::ListenerId stateListener = 0;
   InstallOutcome outcome;
   int modId = 0;
   // The add-on's undoable update before this install: a later one is this install's.

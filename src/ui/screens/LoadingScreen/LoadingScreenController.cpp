@@ -6,6 +6,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::LoadingScreen {
@@ -33,14 +34,11 @@ void LoadingScreenController::OnStart() {
 }
 
 void LoadingScreenController::SubscribeListeners() {
-  if (!currentView || !currentView->StartButton()) return;
-  startButtonListener = currentView->StartButton()->OnClick().AddListener([this] { OnStartButtonClick(); });
+  if (!currentView) return;
+  startButtonListener = OnClickOf(currentView->StartButton(), [this] { OnStartButtonClick(); });
 }
 
-void LoadingScreenController::UnSubscribeListeners() {
-  if (!currentView || !currentView->StartButton()) return;
-  currentView->StartButton()->OnClick().RemoveListener(startButtonListener);
-}
+void LoadingScreenController::UnSubscribeListeners() { startButtonListener.Reset(); }
 
 void LoadingScreenController::Loading() {
   if (!currentView) return;

@@ -2,7 +2,7 @@
 // The first screen: asks for ad consent on the first run, then fills the progress bar for
 // twice the ads manager's popup delay, or less when the first interstitial is ready sooner,
 // and finally offers the start button that leads to the main menu.
-#include "platform/scene/Event.h"
+#include "platform/scene/Subscription.h"
 #include "platform/scene/FrameTask.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/LoadingScreen/LoadingScreenView.h"
@@ -36,7 +36,7 @@ class LoadingScreenController : public BaseScreenController {
   float targetTime = 0.0f;
   Platform::TaskHandle timerTask;
   bool timerStarted = false;
-  Platform::ListenerId startButtonListener = 0;
+  Platform::Subscription startButtonListener;
 };
 
 }  // namespace LoomwingMods::UI::LoadingScreen

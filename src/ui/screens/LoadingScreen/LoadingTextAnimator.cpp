@@ -2,6 +2,8 @@
 
 #include "platform/localization/Localization.h"
 
+namespace LoomwingMods::UI::LoadingScreen {
+
 void LoadingTextAnimator::OnCreate() { targetText = GetComponent<Platform::UI::RichTextLabel>(); }
 
 void LoadingTextAnimator::StartTextAnimation() {
@@ -39,3 +41,5 @@ void LoadingTextAnimator::StepDots() {
   }
   if (targetText) targetText->SetText(localizedStr + suffix);
 }
+
+}  // namespace LoomwingMods::UI::LoadingScreen

@@ -8,6 +8,8 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/RichTextLabel.h"
 
+namespace LoomwingMods::UI::LoadingScreen {
+
 class LoadingTextAnimator : public Platform::Component {
  public:
   // Scene settings.
@@ -20,7 +22,6 @@ class LoadingTextAnimator : public Platform::Component {
   void UpdateLocalizedStr();
 
   const std::string& LocalizedStr() const { return localizedStr; }
-  const std::string& Suffix() const { return suffix; }
   int Counter() const { return counter; }
   bool IsAnimating() const { return dotsTask.IsRunning(); }
 
@@ -37,3 +38,5 @@ class LoadingTextAnimator : public Platform::Component {
   int counter = 0;
   Platform::TaskHandle dotsTask;
 };
+
+}  // namespace LoomwingMods::UI::LoadingScreen

@@ -1,25 +1,11 @@
 #include "ui/screens/MainMenu/MainMenuController.h"
 
-#include <utility>
-
 #include "core/SoundsManager.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::MainMenu {
-namespace {
-
-template <class Widget, class Handler>
-Platform::ListenerId AddClick(Widget* button, Handler handler) {
-  return button ? button->OnClick().AddListener(std::move(handler)) : 0;
-}
-
-template <class Widget>
-void RemoveClick(Widget* button, Platform::ListenerId id) {
-  if (button) button->OnClick().RemoveListener(id);
-}
-
-}  // namespace
 
 void MainMenuController::OnCreate() {
   BaseScreenControllerWithHeader::OnCreate();
@@ -32,22 +18,16 @@ void MainMenuController::SubscribeListeners() {
   if (auto* toggle = currentView->SoundBtn()) {
     // Set before its handler is attached, so showing the setting stores and clicks nothing.
     toggle->SetIsOnWithoutNotify(SoundsManager::IsSoundOn());
-    soundListener = toggle->OnValueChanged().AddListener([this](bool isOn) { SoundToggleClick(isOn); });
+    listeners.Add(toggle->OnValueChanged().AddListener([this](bool isOn) { SoundToggleClick(isOn); }));
   }
-  toModsListener = AddClick(currentView->ToModsButton(), [this] { ToModsButtonClick(); });
-  instructionsListener = AddClick(currentView->InstructionsButton(), [this] { InstructionsButtonClick(); });
-  policyListener = AddClick(currentView->PolicyButton(), [this] { PolicyButtonClick(); });
-  adSettingsListener = AddClick(currentView->AdSettingsButton(), [this] { AdSettingsButtonClick(); });
+  listeners.Add(OnClickOf(currentView->ToModsButton(), [this] { ToModsButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->InstructionsButton(), [this] { InstructionsButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->PolicyButton(), [this] { PolicyButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->AdSettingsButton(), [this] { AdSettingsButtonClick(); }));
 }
 
 void MainMenuController::UnSubscribeListeners() {
-  if (currentView) {
-    if (auto* toggle = currentView->SoundBtn()) toggle->OnValueChanged().RemoveListener(soundListener);
-    RemoveClick(currentView->ToModsButton(), toModsListener);
-    RemoveClick(currentView->InstructionsButton(), instructionsListener);
-    RemoveClick(currentView->PolicyButton(), policyListener);
-    RemoveClick(currentView->AdSettingsButton(), adSettingsListener);
-  }
+  listeners.Reset();
   BaseScreenControllerWithHeader::UnSubscribeListeners();
 }
 

@@ -3,7 +3,7 @@
 // privacy policy and the ad consent settings (consent can be changed at any time). Each time the
 // menu shows, its switch shows the stored sound setting (the sound it controls), whatever state
 // the scene gave it; only the user's change is stored.
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/MainMenu/MainMenuView.h"
 
@@ -24,11 +24,7 @@ class MainMenuController : public BaseScreenControllerWithHeader {
 
  private:
   MainMenuView* currentView = nullptr;
-  Platform::ListenerId soundListener = 0;
-  Platform::ListenerId toModsListener = 0;
-  Platform::ListenerId instructionsListener = 0;
-  Platform::ListenerId policyListener = 0;
-  Platform::ListenerId adSettingsListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::MainMenu

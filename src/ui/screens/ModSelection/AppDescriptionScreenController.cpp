@@ -6,11 +6,15 @@
 #include "localization/RefusalText.h"
 #include "platform/log/Log.h"
 #include "platform/scene/MainThreadDispatcher.h"
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 #include "ui/screens/ScreenViewCheck.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 #include "ui/screens/WorldChoice/TurnOnInWorld.h"
+
+using namespace LoomwingMods::Install;
 
 namespace LoomwingMods::UI::ModSelectionScreen {
 
@@ -38,37 +42,20 @@ void AppDescriptionScreenController::OnCreate() {
 
 void AppDescriptionScreenController::SubscribeListeners() {
   if (!currentView) return;
-  if (auto* install = currentView->InstallButton()) {
-    installListener = install->OnClick().AddListener([this] { OnInstallButtonClick(); });
-  }
-  if (auto* remove = currentView->RemoveButton()) {
-    removeListener = remove->OnClick().AddListener([this] { OnRemoveButtonClick(); });
-  }
-  if (auto* world = currentView->WorldButton()) {
-    worldListener = world->OnClick().AddListener([this] { OnWorldButtonClick(); });
-  }
-  if (auto* back = currentView->BackButton()) {
-    backListener = back->OnClick().AddListener([this] { OnBackButtonClick(); });
-  }
-  addons = &Core::InstalledAddons::Instance();
-  stateListener = addons->OnStateChanged.AddListener([this](int id) {
-    if (currentView && id == currentView->ModId()) ShowState();
-  });
+  listeners.Add(OnClickOf(currentView->InstallButton(), [this] { OnInstallButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->RemoveButton(), [this] { OnRemoveButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->WorldButton(), [this] { OnWorldButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->BackButton(), [this] { OnBackButtonClick(); }));
+  listeners.Add(OnAddonStateOf(
+      installedAddons.Get(), [this] { return currentView ? currentView->ModId() : -1; }, [this] { ShowState(); }));
   ShowState();
 }
 
-void AppDescriptionScreenController::UnSubscribeListeners() {
-  if (!currentView) return;
-  if (auto* install = currentView->InstallButton()) install->OnClick().RemoveListener(installListener);
-  if (auto* remove = currentView->RemoveButton()) remove->OnClick().RemoveListener(removeListener);
-  if (auto* world = currentView->WorldButton()) world->OnClick().RemoveListener(worldListener);
-  if (auto* back = currentView->BackButton()) back->OnClick().RemoveListener(backListener);
-  if (addons) addons->OnStateChanged.RemoveListener(stateListener);
-}
+void AppDescriptionScreenController::UnSubscribeListeners() { listeners.Reset(); }
 
 void AppDescriptionScreenController::ShowState() {
-  if (!currentView || !addons) return;
-  const auto& state = addons->State(currentView->ModId());
+  if (!currentView || !installedAddons) return;
+  const auto& state = installedAddons->State(currentView->ModId());
   if (auto* text = currentView->StateText()) ShowAddonState(*text, state);
   if (auto* caption = currentView->InstallCaption(); caption && caption->phraseName != InstallButtonPhrase(state)) {
     caption->phraseName = InstallButtonPhrase(state);
@@ -106,7 +93,7 @@ void AppDescriptionScreenController::OnWatchAdPopupShown() {
 
 void AppDescriptionScreenController::OnRemoveButtonClick() {
   Need(soundsManager).PlayClick();
-  const auto uuids = Need(addons.Get()).State(Need(currentView).ModId()).packUuids;
+  const auto uuids = Need(installedAddons.Get()).State(Need(currentView).ModId()).packUuids;
   Platform::Ref<AppDescriptionScreenController> self(this);
   Need(windowsManager).ShowDestructiveQuestion(PhraseText(kRemoveQuestion, {ModName()}), kRemoveYes, [self, uuids] {
     if (self) self->Remove(uuids, false);
@@ -145,12 +132,12 @@ void AppDescriptionScreenController::OnRemoved(const std::vector<std::string>& u
   } else {
     Need(windowsManager).ShowUniversalText(PhraseText(kRemoveDone, {ModName()}));
   }
-  Need(addons.Get()).Refresh();
+  Need(installedAddons.Get()).Refresh();
 }
 
 void AppDescriptionScreenController::OnBackButtonClick() {
   Need(soundsManager).PlayClick();
-  const auto& state = Need(addons.Get()).State(Need(currentView).ModId());
+  const auto& state = Need(installedAddons.Get()).State(Need(currentView).ModId());
   if (state.backChange == 0) return;
   Platform::Ref<AppDescriptionScreenController> self(this);
   const std::string done = PhraseText(kBackDone, {ModName(), state.backVersion});
@@ -174,7 +161,7 @@ void AppDescriptionScreenController::Undo(int id, std::string done) {
       } else {
         Need(self->windowsManager).ShowUniversalText(done);
       }
-      Need(self->addons.Get()).Refresh();
+      Need(self->installedAddons.Get()).Refresh();
     });
   });
 }
@@ -204,7 +191,8 @@ void AppDescriptionScreenController::AskToRemoveWhatIsNeeded(const std::vector<s
 
 void AppDescriptionScreenController::OnWorldButtonClick() {
   Need(soundsManager).PlayClick();
-  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), Need(currentView).ModId());
+  WorldChoice::TurnOnInWorld::Start(*this, Need(windowsManager), Need(currentView).ModId(),
+                                    Need(installedAddons.Get()));
 }
 
 // Always back to the catalogue, not through the page history; the navigation starts on a

@@ -13,7 +13,7 @@
 
 #include "core/InstalledAddons.h"
 #include "install/GameFolderAnswer.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/ModSelection/AppDescriptionScreenView.h"
@@ -38,6 +38,10 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   static constexpr const char* kBackYes = "back_yes";
   static constexpr const char* kBackDone = "back_done";
 
+  // Scene setting: what the game folder holds; the screen shows its add-on's state, and it is
+  // asked again after a removal.
+  Platform::Ref<Core::InstalledAddons> installedAddons;
+
   void OnInstallButtonClick();
   void OnRemoveButtonClick();
   void OnWorldButtonClick();
@@ -56,18 +60,13 @@ class AppDescriptionScreenController : public BaseScreenControllerWithClose {
   std::string ModName() const;
   // confirmed: the player has been told what needs it and said to go on; out of its worlds too.
   void Remove(std::vector<std::string> uuids, bool confirmed);
-  void OnRemoved(const std::vector<std::string>& uuids, const GameFolderAnswer& answer, bool confirmed);
-  void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const GameFolderAnswer& refusal);
+  void OnRemoved(const std::vector<std::string>& uuids, const Install::GameFolderAnswer& answer, bool confirmed);
+  void AskToRemoveWhatIsNeeded(const std::vector<std::string>& uuids, const Install::GameFolderAnswer& refusal);
   // Undoes change `id` of the history once the game is closed; `done` is the message of success.
   void Undo(int id, std::string done);
 
   AppDescriptionScreenView* currentView = nullptr;
-  Platform::Ref<Core::InstalledAddons> addons;
-  Platform::ListenerId installListener = 0;
-  Platform::ListenerId removeListener = 0;
-  Platform::ListenerId worldListener = 0;
-  Platform::ListenerId backListener = 0;
-  Platform::ListenerId stateListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

@@ -1,6 +1,8 @@
 #include "ui/screens/ModSelection/ModSelectScrollViewItem.h"
 
+#include "ui/framework/AddonStateListener.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ModSelection/AddonStateText.h"
 
 namespace LoomwingMods::UI::ModSelectionScreen {
@@ -8,23 +10,16 @@ namespace LoomwingMods::UI::ModSelectionScreen {
 void ModSelectScrollViewItem::OnStart() {
   windowsManager = ResolveService<Locator::Interfaces::IWindowsManager>();
   soundsManager = ResolveService<Locator::Interfaces::ISoundsManager>();
-  if (descriptionButton) {
-    clickListener = descriptionButton->OnClick().AddListener([this] { OnDescriptionButtonClick(); });
-  }
-  addons = &Core::InstalledAddons::Instance();
-  stateListener = addons->OnStateChanged.AddListener([this](int id) {
-    if (id == modId) ShowState();
-  });
+  listeners.Add(OnClickOf(descriptionButton.Get(), [this] { OnDescriptionButtonClick(); }));
+  listeners.Add(OnAddonStateOf(installedAddons.Get(), [this] { return modId; }, [this] { ShowState(); }));
   ShowState();
 }
 
-void ModSelectScrollViewItem::OnDestroy() {
-  if (descriptionButton) descriptionButton->OnClick().RemoveListener(clickListener);
-  if (addons) addons->OnStateChanged.RemoveListener(stateListener);
-}
+// The button may live on elsewhere: the handler goes with the entry.
+void ModSelectScrollViewItem::OnDestroy() { listeners.Reset(); }
 
 void ModSelectScrollViewItem::ShowState() {
-  if (stateText && addons) ShowAddonState(*stateText, addons->State(modId));
+  if (stateText && installedAddons) ShowAddonState(*stateText, installedAddons->State(modId));
 }
 
 void ModSelectScrollViewItem::OnDescriptionButtonClick() {

@@ -7,7 +7,7 @@
 #include "core/interfaces/IWindowsManager.h"
 #include "localization/LocalizedRichText.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
 
@@ -19,6 +19,8 @@ class ModSelectScrollViewItem : public Platform::Component {
   int modId = 0;
   Platform::Ref<Platform::UI::Button> descriptionButton;
   Platform::Ref<LocalizedRichText> stateText;
+  // What the game folder holds: the entry's state shows it.
+  Platform::Ref<Core::InstalledAddons> installedAddons;
 
   void OnDescriptionButtonClick();
   void ShowState();
@@ -30,9 +32,7 @@ class ModSelectScrollViewItem : public Platform::Component {
  private:
   Locator::Interfaces::IWindowsManager* windowsManager = nullptr;
   Locator::Interfaces::ISoundsManager* soundsManager = nullptr;
-  Platform::ListenerId clickListener = 0;
-  Platform::Ref<Core::InstalledAddons> addons;
-  Platform::ListenerId stateListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::ModSelectionScreen

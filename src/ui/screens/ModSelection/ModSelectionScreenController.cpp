@@ -1,6 +1,5 @@
 #include "ui/screens/ModSelection/ModSelectionScreenController.h"
 
-#include "core/InstalledAddons.h"
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/UIPage.h"
@@ -12,7 +11,7 @@ namespace LoomwingMods::UI::ModSelectionScreen {
 // screen once before any showing, when asking would start the plugin in every run.
 void ModSelectionScreenController::SubscribeListeners() {
   UIPage* page = GetPage();
-  if (page && page->IsShownByTheApp()) Core::InstalledAddons::Instance().Refresh();
+  if (page && page->IsShownByTheApp() && installedAddons) installedAddons->Refresh();
 }
 
 // The navigation waits for a coming frame so that it never runs inside the ads manager's call.

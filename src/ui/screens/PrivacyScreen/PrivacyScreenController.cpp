@@ -3,6 +3,7 @@
 #include "core/DoWithDelayUtil.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::PrivacyScreen {
@@ -14,22 +15,16 @@ void PrivacyScreenController::OnCreate() {
 
 void PrivacyScreenController::Enabled() {
   BaseScreenControllerWithClose::Enabled();
-  languageListener = OnLanguageChanged().AddListener([this] { OnLanguageChangedEvent(); });
-  if (currentView && currentView->AcceptButton()) {
-    acceptListener = currentView->AcceptButton()->OnClick().AddListener([this] { OnAcceptButtonClick(); });
-  }
-  if (auto* button = currentView ? currentView->AdSettingsButton() : nullptr) {
-    adSettingsListener = button->OnClick().AddListener([this] { OnAdSettingsButtonClick(); });
+  listeners.Add(OnLanguageChanged().AddListener([this] { OnLanguageChangedEvent(); }));
+  if (currentView) {
+    listeners.Add(OnClickOf(currentView->AcceptButton(), [this] { OnAcceptButtonClick(); }));
+    listeners.Add(OnClickOf(currentView->AdSettingsButton(), [this] { OnAdSettingsButtonClick(); }));
   }
 }
 
 void PrivacyScreenController::Disabled() {
   BaseScreenControllerWithClose::Disabled();
-  if (currentView && currentView->AcceptButton()) currentView->AcceptButton()->OnClick().RemoveListener(acceptListener);
-  if (auto* button = currentView ? currentView->AdSettingsButton() : nullptr) {
-    button->OnClick().RemoveListener(adSettingsListener);
-  }
-  OnLanguageChanged().RemoveListener(languageListener);
+  listeners.Reset();
 }
 
 void PrivacyScreenController::OnLanguageChangedEvent() {

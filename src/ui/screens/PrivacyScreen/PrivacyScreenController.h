@@ -2,7 +2,7 @@
 // The privacy policy screen: keeps the header's default close, lets accept close it the same
 // way, brings the text back to its top after the language changes, and opens the ad consent
 // settings again, where consent is changed or withdrawn.
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenControllerWithHeader.h"
 #include "ui/screens/PrivacyScreen/PrivacyScreenView.h"
 
@@ -24,9 +24,7 @@ class PrivacyScreenController : public BaseScreenControllerWithClose {
   void OnAdSettingsButtonClick();
 
   PrivacyScreenView* currentView = nullptr;
-  Platform::ListenerId languageListener = 0;
-  Platform::ListenerId acceptListener = 0;
-  Platform::ListenerId adSettingsListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::PrivacyScreen

@@ -10,6 +10,8 @@
 
 namespace LoomwingMods::UI::SavingScreen {
 
+using LoadingScreen::LoadingTextAnimator;
+
 void SavingScreenView::OnCreate() {
   BaseScreenView::OnCreate();
   savingTextAnimator = GetComponentInChildren<LoadingTextAnimator>();

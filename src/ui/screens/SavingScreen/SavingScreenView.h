@@ -9,7 +9,9 @@
 #include "platform/ui/RichTextLabel.h"
 #include "ui/framework/BaseScreenView.h"
 
+namespace LoomwingMods::UI::LoadingScreen {
 class LoadingTextAnimator;
+}
 
 namespace LoomwingMods::UI::SavingScreen {
 
@@ -24,7 +26,7 @@ class SavingScreenView : public BaseScreenView {
   // Stops it; the text keeps what it shows.
   void StopAnimateText();
 
-  LoadingTextAnimator* SavingTextAnimator() const { return savingTextAnimator.Get(); }
+  LoadingScreen::LoadingTextAnimator* SavingTextAnimator() const { return savingTextAnimator.Get(); }
 
   // Scene settings: the progress bar (its fill and the object holding bar and line) and the line.
   Platform::Ref<Platform::SceneObject> progressGroup;
@@ -38,7 +40,7 @@ class SavingScreenView : public BaseScreenView {
   void OnCreate() override;
 
  private:
-  Platform::Ref<LoadingTextAnimator> savingTextAnimator;
+  Platform::Ref<LoadingScreen::LoadingTextAnimator> savingTextAnimator;
 };
 
 }  // namespace LoomwingMods::UI::SavingScreen

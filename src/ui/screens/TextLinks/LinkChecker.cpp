@@ -5,6 +5,8 @@
 #include "ui/screens/TextLinks/MailLinkForm.h"
 #include "ui/screens/TextLinks/OpenLink.h"
 
+namespace LoomwingMods::UI::TextLinks {
+
 void LinkChecker::OnCreate() { pRichText = GetComponent<Platform::UI::RichTextLabel>(); }
 
 void LinkChecker::OnPointerClick(const Platform::UI::PointerEventData& /*eventData*/) {
@@ -14,3 +16,5 @@ void LinkChecker::OnPointerClick(const Platform::UI::PointerEventData& /*eventDa
   const bool isMail = pRichText->LinkId(*link) == kEmailLinkId;
   LoomwingMods::UI::OpenLink(isMail ? MailLinkForm(targetUrl) : targetUrl);
 }
+
+}  // namespace LoomwingMods::UI::TextLinks

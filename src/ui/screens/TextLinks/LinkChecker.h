@@ -10,6 +10,8 @@
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/RichTextLabel.h"
 
+namespace LoomwingMods::UI::TextLinks {
+
 class LinkChecker : public Platform::Component, public Platform::UI::IPointerClickHandler {
  public:
   static constexpr const char* kEmailLinkId = "email";
@@ -25,3 +27,5 @@ class LinkChecker : public Platform::Component, public Platform::UI::IPointerCli
 
   Platform::Ref<Platform::UI::RichTextLabel> pRichText;
 };
+
+}  // namespace LoomwingMods::UI::TextLinks

@@ -5,6 +5,8 @@
 #include "ui/screens/TextLinks/MailLinkForm.h"
 #include "ui/screens/TextLinks/OpenLink.h"
 
+namespace LoomwingMods::UI::TextLinks {
+
 void MultipleLinkChecker::OnCreate() { pRichText = GetComponent<Platform::UI::RichTextLabel>(); }
 
 void MultipleLinkChecker::OnPointerClick(const Platform::UI::PointerEventData& /*eventData*/) {
@@ -22,3 +24,5 @@ const MultipleLinkChecker::LinkDescription* MultipleLinkChecker::FindLink(const 
   }
   return nullptr;
 }
+
+}  // namespace LoomwingMods::UI::TextLinks

@@ -11,6 +11,8 @@
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/RichTextLabel.h"
 
+namespace LoomwingMods::UI::TextLinks {
+
 class MultipleLinkChecker : public Platform::Component, public Platform::UI::IPointerClickHandler {
  public:
   enum class Type { Url = 0, Email = 1 };
@@ -36,3 +38,5 @@ class MultipleLinkChecker : public Platform::Component, public Platform::UI::IPo
  private:
   const LinkDescription* FindLink(const std::string& linkId) const;
 };
+
+}  // namespace LoomwingMods::UI::TextLinks

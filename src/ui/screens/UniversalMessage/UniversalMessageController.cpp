@@ -3,6 +3,7 @@
 #include "localization/RefusalText.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::UniversalMessage {
@@ -74,19 +75,13 @@ void UniversalMessageController::ShowButtons(const std::string& yesPhrase, bool 
 void UniversalMessageController::SubscribeListeners() {
   BaseScreenController::SubscribeListeners();
   if (!currentView) return;
-  if (currentView->YesButton()) {
-    yesListener = currentView->YesButton()->OnClick().AddListener([this] { OnYesButtonClick(); });
-  }
-  if (currentView->NoButton()) {
-    noListener = currentView->NoButton()->OnClick().AddListener([this] { OnNoButtonClick(); });
-  }
+  listeners.Add(OnClickOf(currentView->YesButton(), [this] { OnYesButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->NoButton(), [this] { OnNoButtonClick(); }));
 }
 
 void UniversalMessageController::UnSubscribeListeners() {
   BaseScreenController::UnSubscribeListeners();
-  if (!currentView) return;
-  if (currentView->YesButton()) currentView->YesButton()->OnClick().RemoveListener(yesListener);
-  if (currentView->NoButton()) currentView->NoButton()->OnClick().RemoveListener(noListener);
+  listeners.Reset();
 }
 
 // The answer runs after the popup is asked to close, so it may open the popup again.

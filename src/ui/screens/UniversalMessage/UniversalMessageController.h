@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/interfaces/Action.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "platform/ui/Vec2.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/UniversalMessage/UniversalMessageView.h"
@@ -51,8 +51,7 @@ class UniversalMessageController : public BaseScreenController {
   std::string messageDetails;  // empty: the second button declines
   bool detailsShown = false;
   std::optional<Platform::UI::Vec2> yesHome;
-  Platform::ListenerId yesListener = 0;
-  Platform::ListenerId noListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::UniversalMessage

@@ -5,6 +5,7 @@
 #include "platform/scene/MainThreadDispatcher.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::WatchAdScreen {
@@ -16,15 +17,11 @@ void WatchAdScreenController::OnCreate() {
 
 void WatchAdScreenController::SubscribeListeners() {
   if (!currentView) return;
-  if (auto* yes = currentView->YesButton()) yesListener = yes->OnClick().AddListener([this] { OnYesButtonClick(); });
-  if (auto* no = currentView->NoButton()) noListener = no->OnClick().AddListener([this] { OnNoButtonClick(); });
+  listeners.Add(OnClickOf(currentView->YesButton(), [this] { OnYesButtonClick(); }));
+  listeners.Add(OnClickOf(currentView->NoButton(), [this] { OnNoButtonClick(); }));
 }
 
-void WatchAdScreenController::UnSubscribeListeners() {
-  if (!currentView) return;
-  if (auto* yes = currentView->YesButton()) yes->OnClick().RemoveListener(yesListener);
-  if (auto* no = currentView->NoButton()) no->OnClick().RemoveListener(noListener);
-}
+void WatchAdScreenController::UnSubscribeListeners() { listeners.Reset(); }
 
 void WatchAdScreenController::Show(int id, Action callback) {
   Platform::Log::Info(kShowLog);

@@ -2,7 +2,7 @@
 // The watch-ad popup: offers a rewarded video before the install screen. Yes and a failed or
 // missing ad lead to the same next step, the callback given to Show; no just closes.
 #include "core/interfaces/Action.h"
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/WatchAdScreen/WatchAdScreenView.h"
 
@@ -31,8 +31,7 @@ class WatchAdScreenController : public BaseScreenController {
   WatchAdScreenView* currentView = nullptr;
   Action shownCallback;
   int modId = 0;
-  Platform::ListenerId yesListener = 0;
-  Platform::ListenerId noListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::WatchAdScreen

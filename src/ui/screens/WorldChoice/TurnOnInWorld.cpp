@@ -12,6 +12,8 @@
 #include "platform/log/Log.h"
 #include "ui/screens/UniversalMessage/GameClosedFirst.h"
 
+using namespace LoomwingMods::Install;
+
 namespace LoomwingMods::UI::WorldChoice {
 
 namespace {
@@ -32,10 +34,13 @@ TurnOnInWorld::TurnOnInWorld(Platform::Component& owner, Locator::Interfaces::IW
     : screen(&owner), windows(&navigation), addonName(std::move(name)), packs(std::move(packsOf)) {}
 
 // The packs are read when the world is chosen, so an install that has just finished counts.
-void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId) {
+void TurnOnInWorld::Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId,
+                          Core::InstalledAddons& addons) {
   TurnOnInWorld(
       screen, windows, [modId] { return PhraseText("mod_name_" + std::to_string(modId + 1)); },
-      [modId] { return Core::InstalledAddons::Instance().State(modId).packUuids; })
+      [modId, known = Platform::Ref<Core::InstalledAddons>(&addons)] {
+        return known ? known->State(modId).packUuids : std::vector<std::string>();
+      })
       .Begin();
 }
 

@@ -16,6 +16,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+namespace LoomwingMods::Core {
+class InstalledAddons;
+}
+
 namespace LoomwingMods::UI::WorldChoice {
 
 class TurnOnInWorld {
@@ -32,8 +36,9 @@ class TurnOnInWorld {
   static constexpr const char* kNeededByPhrase = "world_needed_by";
   static constexpr const char* kNeededByYes = "world_needed_by_yes";
 
-  // Starts it for the catalogue add-on `modId`, on behalf of `screen`.
-  static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId);
+  // Starts it for the catalogue add-on `modId`, whose packs `addons` knows, on behalf of `screen`.
+  static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, int modId,
+                    Core::InstalledAddons& addons);
   // Starts it for the packs `packUuids` of the add-on file called `fileName`.
   static void Start(Platform::Component& screen, Locator::Interfaces::IWindowsManager& windows, std::string fileName,
                     std::vector<std::string> packUuids);
@@ -46,14 +51,14 @@ class TurnOnInWorld {
                 PacksOf packs);
   void Begin() const;
 
-  void ChooseWorld(const GameFolderAnswer& answer) const;
-  void Chosen(const GameWorldEntry& world) const;
-  void TurnOn(const GameWorldEntry& world) const;
+  void ChooseWorld(const Install::GameFolderAnswer& answer) const;
+  void Chosen(const Install::GameWorldEntry& world) const;
+  void TurnOn(const Install::GameWorldEntry& world) const;
   // force: the player was told which packs there need it and said to go on.
-  void TurnOff(const GameWorldEntry& world, bool force) const;
-  void Tell(const GameFolderAnswer& answer, const std::string& worldName) const;
-  void TellOff(const GameFolderAnswer& answer, const GameWorldEntry& world, bool forced) const;
-  bool IsOnIn(const GameWorldEntry& world) const;
+  void TurnOff(const Install::GameWorldEntry& world, bool force) const;
+  void Tell(const Install::GameFolderAnswer& answer, const std::string& worldName) const;
+  void TellOff(const Install::GameFolderAnswer& answer, const Install::GameWorldEntry& world, bool forced) const;
+  bool IsOnIn(const Install::GameWorldEntry& world) const;
 
   Platform::Ref<Platform::Component> screen;
   // Lives in the screen's scene: used only while the screen is.

@@ -1,6 +1,7 @@
 #include "ui/screens/WorldChoice/WorldChoiceController.h"
 
 #include "ui/framework/ServiceAccess.h"
+#include "ui/framework/WidgetListeners.h"
 #include "ui/screens/ScreenViewCheck.h"
 
 namespace LoomwingMods::UI::WorldChoice {
@@ -28,29 +29,17 @@ void WorldChoiceController::SetWorlds(const std::vector<std::string>& worldNames
 void WorldChoiceController::SubscribeListeners() {
   BaseScreenController::SubscribeListeners();
   if (!currentView) return;
-  worldListeners.clear();
   const auto& buttons = currentView->WorldButtons();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const int index = static_cast<int>(i);
-    worldListeners.push_back(buttons[i].button ? buttons[i].button->OnClick().AddListener([this, index] {
-      OnWorldButtonClick(index);
-    })
-                                               : 0);
+    listeners.Add(OnClickOf(buttons[i].button.Get(), [this, index] { OnWorldButtonClick(index); }));
   }
-  if (currentView->CloseButton()) {
-    closeListener = currentView->CloseButton()->OnClick().AddListener([this] { OnCloseButtonClick(); });
-  }
+  listeners.Add(OnClickOf(currentView->CloseButton(), [this] { OnCloseButtonClick(); }));
 }
 
 void WorldChoiceController::UnSubscribeListeners() {
   BaseScreenController::UnSubscribeListeners();
-  if (!currentView) return;
-  const auto& buttons = currentView->WorldButtons();
-  for (std::size_t i = 0; i < buttons.size() && i < worldListeners.size(); ++i) {
-    if (buttons[i].button) buttons[i].button->OnClick().RemoveListener(worldListeners[i]);
-  }
-  worldListeners.clear();
-  if (currentView->CloseButton()) currentView->CloseButton()->OnClick().RemoveListener(closeListener);
+  listeners.Reset();
 }
 
 void WorldChoiceController::OnWorldButtonClick(int index) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Event.h"
+#include "platform/scene/SubscriptionList.h"
 #include "ui/framework/BaseScreenController.h"
 #include "ui/screens/WorldChoice/WorldChoiceView.h"
 
@@ -32,8 +32,7 @@ class WorldChoiceController : public BaseScreenController {
  private:
   WorldChoiceView* currentView = nullptr;
   std::function<void(int)> onChosen;
-  std::vector<Platform::ListenerId> worldListeners;
-  Platform::ListenerId closeListener = 0;
+  Platform::SubscriptionList listeners;
 };
 
 }  // namespace LoomwingMods::UI::WorldChoice

@@ -9,7 +9,6 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
@@ -28,18 +27,10 @@ public class AddonCheckTest {
     @Rule
     public TemporaryFolder scratch = new TemporaryFolder();
 
-    private static Path contentDir() {
-        return Paths.get(System.getProperty("loomwing.content.dir", "content/addons"));
-    }
-
-    private static Path addonsDir() {
-        return Paths.get(System.getProperty("loomwing.addons.dir", "build/default/assets/addons"));
-    }
-
     /** Recipes whose page says why they make what a game recipe of the same kind makes. */
     @SuppressWarnings("unchecked")
     private static Set<String> acceptedRepeats() throws Exception {
-        String text = Files.readString(contentDir().resolve("recipe_repeats.json"));
+        String text = Files.readString(BuiltAddons.contentDir().resolve("recipe_repeats.json"));
         return ((Map<String, Object>) JsonReader.parse(text)).keySet();
     }
 
@@ -48,11 +39,11 @@ public class AddonCheckTest {
     public void everyBuiltAddonReadsAsTheGameReadsIt() throws Exception {
         AddonCheck check = new AddonCheck(VanillaIndex.bundled()).acceptRepeatedResults(acceptedRepeats());
         Map<String, Object> catalogue = (Map<String, Object>) JsonReader.parse(
-            Files.readString(contentDir().resolve("catalogue.json")));
+            Files.readString(BuiltAddons.contentDir().resolve("catalogue.json")));
         List<String> findings = new ArrayList<>();
         for (Object addon : (List<Object>) catalogue.get("addons")) {
             String file = (String) ((Map<String, Object>) addon).get("modFileName");
-            for (CheckFinding finding : check.checkArchive(addonsDir().resolve(file))) {
+            for (CheckFinding finding : check.checkArchive(BuiltAddons.addonsDir().resolve(file))) {
                 findings.add(file + " " + finding);
             }
         }

@@ -8,29 +8,10 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.List;
 import java.util.SortedMap;
-import org.junit.Before;
-import org.junit.Rule;
 import org.junit.Test;
-import org.junit.rules.TemporaryFolder;
 
 /** Imports of honest add-ons: where each piece goes, names, and installing a pack again. */
-public class AddonImportTest {
-    @Rule
-    public TemporaryFolder scratch = new TemporaryFolder();
-
-    private GameFolder game;
-    private Path addons;
-
-    @Before
-    public void setUp() throws Exception {
-        game = new GameFolder(scratch.newFolder("game").toPath());
-        addons = scratch.newFolder("addons").toPath();
-    }
-
-    private Path addon(String fileName, ZipBuilder content) throws Exception {
-        return content.writeTo(addons.resolve(fileName));
-    }
-
+public class AddonImportTest extends ImportFolders {
     private static ZipBuilder behaviorPack(String prefix, String version) {
         return new ZipBuilder()
             .manifest(prefix, Manifests.behavior("Test Behavior", version))

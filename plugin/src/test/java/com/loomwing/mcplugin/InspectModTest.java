@@ -9,29 +9,10 @@ import java.nio.file.Path;
 import java.util.List;
 import java.util.Map;
 import java.util.SortedMap;
-import org.junit.Before;
-import org.junit.Rule;
 import org.junit.Test;
-import org.junit.rules.TemporaryFolder;
 
 /** The plan of an import: what an add-on holds and what importing it would do, with nothing changed. */
-public class InspectModTest {
-    @Rule
-    public TemporaryFolder scratch = new TemporaryFolder();
-
-    private GameFolder game;
-    private Path addons;
-
-    @Before
-    public void setUp() throws Exception {
-        game = new GameFolder(scratch.newFolder("game").toPath());
-        addons = scratch.newFolder("addons").toPath();
-    }
-
-    private Path addon(String fileName, ZipBuilder content) throws Exception {
-        return content.writeTo(addons.resolve(fileName));
-    }
-
+public class InspectModTest extends ImportFolders {
     private static ZipBuilder bothPacks(String bpVersion, String rpVersion) {
         return new ZipBuilder()
             .manifest("BP/", Manifests.behavior("Test Behavior", bpVersion))

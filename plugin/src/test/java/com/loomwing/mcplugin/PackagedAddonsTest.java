@@ -9,7 +9,6 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.HashSet;
 import java.util.List;
@@ -29,17 +28,9 @@ public class PackagedAddonsTest {
     @Rule
     public TemporaryFolder scratch = new TemporaryFolder();
 
-    private static Path contentDir() {
-        return Paths.get(System.getProperty("loomwing.content.dir", "content/addons"));
-    }
-
-    private static Path addonsDir() {
-        return Paths.get(System.getProperty("loomwing.addons.dir", "build/default/assets/addons"));
-    }
-
     @SuppressWarnings("unchecked")
     private static List<Map<String, Object>> catalogue() throws Exception {
-        String text = Files.readString(contentDir().resolve("catalogue.json"));
+        String text = Files.readString(BuiltAddons.contentDir().resolve("catalogue.json"));
         return (List<Map<String, Object>>) ((Map<String, Object>) JsonReader.parse(text)).get("addons");
     }
 
@@ -53,7 +44,7 @@ public class PackagedAddonsTest {
     }
 
     private static Path packSource(Map<String, Object> addon, Map<String, Object> pack) {
-        return contentDir().resolve(fileName(addon).replaceAll("\\.[^.]+$", "")).resolve((String) pack.get("folder"));
+        return BuiltAddons.contentDir().resolve(fileName(addon).replaceAll("\\.[^.]+$", "")).resolve((String) pack.get("folder"));
     }
 
     @SuppressWarnings("unchecked")
@@ -187,7 +178,7 @@ public class PackagedAddonsTest {
     @Test
     public void archivesHoldTheirPacksTheWayTheGameExpects() throws Exception {
         for (Map<String, Object> addon : catalogue()) {
-            Path archive = addonsDir().resolve(fileName(addon));
+            Path archive = BuiltAddons.addonsDir().resolve(fileName(addon));
             assertTrue("built: " + archive, Files.isRegularFile(archive));
             try (ZipFile zip = new ZipFile(archive.toFile())) {
                 if (fileName(addon).endsWith(".mcpack")) {
@@ -207,7 +198,7 @@ public class PackagedAddonsTest {
         for (Map<String, Object> addon : catalogue()) {
             GameFolder game = new GameFolder(scratch.newFolder().toPath());
             String saveName = (String) addon.get("modSaveName");
-            game.applyExpectingSuccess(addonsDir().resolve(fileName(addon)), saveName);
+            game.applyExpectingSuccess(BuiltAddons.addonsDir().resolve(fileName(addon)), saveName);
             List<Map<String, Object>> packs = packsOf(addon);
             for (Map<String, Object> pack : packs) {
                 ContentKind kind = pack.get("type").equals("behavior") ? ContentKind.BEHAVIOR_PACK : ContentKind.RESOURCE_PACK;
