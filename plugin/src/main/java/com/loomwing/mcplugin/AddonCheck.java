@@ -135,16 +135,6 @@ final class AddonCheck {
         }
     }
 
-    /** Every item a recipe names into {@code used}, those it makes into {@code results} too. */
-    static void recipeItems(Map<String, Object> recipe, Set<String> used, Set<String> results) {
-        for (String part : new String[] {"key", "ingredients", "input", "unlock"}) {
-            itemsNamed(recipe.get(part), used);
-        }
-        itemsNamed(recipe.get("result"), results);
-        itemsNamed(recipe.get("output"), results);
-        used.addAll(results);
-    }
-
     /** "namespace:item:data" names the item "namespace:item". */
     static String itemOf(String text) {
         String[] parts = text.split(":");
@@ -551,32 +541,23 @@ final class AddonCheck {
         }
 
         private void checkRecipe(PackContent.JsonFile file) {
-            for (Map.Entry<String, Object> entry : file.root.entrySet()) {
-                if (!entry.getKey().startsWith("minecraft:recipe_")) {
-                    continue;
-                }
-                String type = entry.getKey().substring("minecraft:recipe_".length());
-                Map<String, Object> recipe = PackContent.mapOrEmpty(entry.getValue());
-                Object id = PackContent.mapOrEmpty(recipe.get("description")).get("identifier");
-                Set<String> used = new LinkedHashSet<>();
-                Set<String> results = new LinkedHashSet<>();
-                recipeItems(recipe, used, results);
-                for (String item : used) {
+            for (Recipe recipe : Recipe.in(file)) {
+                for (String item : recipe.used) {
                     if (!hasItem(item)) {
                         report(file.file, "uses " + item + ", an item neither the add-on nor " + game.describe() + " has");
                     }
                 }
                 // a recipe of the game's own identifier replaces it: no second way to make the same
-                if (!repeatsReported || acceptedRepeats.contains(String.valueOf(id))
-                    || (id instanceof String && game.hasRecipe((String) id))) {
+                if (!repeatsReported || acceptedRepeats.contains(String.valueOf(recipe.identifier))
+                    || (recipe.identifier != null && game.hasRecipe(recipe.identifier))) {
                     continue;
                 }
-                for (Object tag : PackContent.listOrEmpty(recipe.get("tags"))) {
-                    String kind = type + ":" + tag;
-                    for (String result : results) {
+                for (Object tag : recipe.tags) {
+                    String kind = recipe.type + ":" + tag;
+                    for (String result : recipe.results) {
                         if (game.recipeResults(kind).contains(GameFacts.withGameNamespace(result))) {
                             report(file.file, "makes " + result + ", which " + game.describe() + " already make with a "
-                                   + type + " recipe at the " + tag);
+                                   + recipe.type + " recipe at the " + tag);
                         }
                     }
                 }

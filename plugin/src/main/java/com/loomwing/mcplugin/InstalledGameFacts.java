@@ -18,23 +18,10 @@ import java.util.TreeMap;
  * those too). Items and blocks the game defines in its code rather than in its packs, and
  * materials compiled into its renderer, are the bundled index's, which knows them by name.
  */
-final class InstalledGameFacts implements GameFacts {
+final class InstalledGameFacts extends GameFactSets {
     private final InstalledGame game;
     private final VanillaIndex index;
     private final Map<String, PackContent.Geometry> geometries = new HashMap<>();
-    private final Set<String> namedGeometries = new HashSet<>();
-    private final Set<String> animations = new HashSet<>();
-    private final Map<String, List<String>> controllers = new HashMap<>();
-    private final Set<String> renderControllers = new HashSet<>();
-    private final Set<String> materials = new HashSet<>();
-    private final Set<String> textures = new HashSet<>();
-    private final Map<String, List<String>> setup = new HashMap<>();
-    private final Set<String> items = new HashSet<>();
-    private final Set<String> blocks = new HashSet<>();
-    private final Set<String> entities = new HashSet<>();
-    private final Set<String> lootTables = new HashSet<>();
-    private final Map<String, Set<String>> recipeResults = new HashMap<>();
-    private final Set<String> recipeIds = new HashSet<>();
     private final Map<ContentKind, Set<String>> files = new HashMap<>();
 
     private InstalledGameFacts(InstalledGame game, VanillaIndex index) {
@@ -200,29 +187,16 @@ final class InstalledGameFacts implements GameFacts {
     }
 
     private void readRecipe(PackContent.JsonFile file) {
-        for (Map.Entry<String, Object> entry : file.root.entrySet()) {
-            if (!entry.getKey().startsWith("minecraft:recipe_")) {
-                continue;
+        for (Recipe recipe : Recipe.in(file)) {
+            if (recipe.identifier != null) {
+                recipeIds.add(recipe.identifier);
             }
-            String type = entry.getKey().substring("minecraft:recipe_".length());
-            Map<String, Object> recipe = PackContent.mapOrEmpty(entry.getValue());
-            Object id = PackContent.mapOrEmpty(recipe.get("description")).get("identifier");
-            if (id instanceof String) {
-                recipeIds.add((String) id);
-            }
-            Set<String> used = new LinkedHashSet<>();
-            Set<String> results = new LinkedHashSet<>();
-            AddonCheck.recipeItems(recipe, used, results);
-            for (String item : used) {
+            for (String item : recipe.used) {
                 items.add(GameFacts.withGameNamespace(item));
             }
-            for (Object tag : PackContent.listOrEmpty(recipe.get("tags"))) {
-                Set<String> made = recipeResults.get(type + ":" + tag);
-                if (made == null) {
-                    made = new HashSet<>();
-                    recipeResults.put(type + ":" + tag, made);
-                }
-                for (String result : results) {
+            for (Object tag : recipe.tags) {
+                Set<String> made = recipeResults.computeIfAbsent(recipe.type + ":" + tag, kind -> new HashSet<>());
+                for (String result : recipe.results) {
                     made.add(GameFacts.withGameNamespace(result));
                 }
             }
@@ -279,63 +253,18 @@ final class InstalledGameFacts implements GameFacts {
     }
 
     @Override
-    public boolean hasAnimation(String name) {
-        return animations.contains(name);
-    }
-
-    @Override
-    public List<String> controllerPlays(String controller) {
-        return controllers.get(controller);
-    }
-
-    @Override
-    public boolean hasRenderController(String name) {
-        return renderControllers.contains(name);
-    }
-
-    @Override
     public boolean hasMaterial(String name) {
-        return materials.contains(name) || index.hasMaterial(name);
-    }
-
-    @Override
-    public boolean hasTexture(String path) {
-        return textures.contains(path);
-    }
-
-    @Override
-    public List<String> setupAnimations(String geometry) {
-        return setup.getOrDefault(geometry, List.of());
+        return super.hasMaterial(name) || index.hasMaterial(name);
     }
 
     @Override
     public boolean hasItem(String id) {
-        return items.contains(GameFacts.withGameNamespace(id)) || index.hasItem(id);
+        return super.hasItem(id) || index.hasItem(id);
     }
 
     @Override
     public boolean hasBlock(String id) {
-        return blocks.contains(GameFacts.withGameNamespace(id)) || index.hasBlock(id);
-    }
-
-    @Override
-    public boolean hasEntity(String id) {
-        return entities.contains(GameFacts.withGameNamespace(id));
-    }
-
-    @Override
-    public boolean hasLootTable(String path) {
-        return lootTables.contains(path);
-    }
-
-    @Override
-    public Set<String> recipeResults(String kind) {
-        return recipeResults.getOrDefault(kind, Set.of());
-    }
-
-    @Override
-    public boolean hasRecipe(String id) {
-        return recipeIds.contains(id);
+        return super.hasBlock(id) || index.hasBlock(id);
     }
 
     @Override

@@ -14,7 +14,7 @@ import java.util.zip.GZIPInputStream;
  * The game's own packs as an index of names and facts (vanilla-index.json.gz, a resource of this
  * jar, written by tools/make_vanilla_index.py from the game makers' public sample packs).
  */
-final class VanillaIndex implements GameFacts {
+final class VanillaIndex extends GameFactSets {
     static final String RESOURCE = "vanilla-index.json.gz";
     private static final int SUPPORTED_FORMAT = 1;
     private static VanillaIndex bundled;
@@ -22,19 +22,6 @@ final class VanillaIndex implements GameFacts {
     private final String version;
     private final Map<String, int[]> textureSizes = new HashMap<>();
     private final Map<String, Set<String>> bones = new HashMap<>();
-    private final Set<String> animations;
-    private final Map<String, List<String>> controllers = new HashMap<>();
-    private final Set<String> renderControllers;
-    private final Set<String> materials;
-    private final Set<String> textures;
-    private final Map<String, List<String>> setup = new HashMap<>();
-    private final Set<String> items;
-    private final Set<String> blocks;
-    private final Set<String> entities;
-    private final Set<String> lootTables;
-    private final Map<String, Set<String>> recipeResults = new HashMap<>();
-    private final Set<String> namedGeometries;
-    private final Set<String> recipeIds;
 
     @SuppressWarnings("unchecked")
     private VanillaIndex(Map<String, Object> index) {
@@ -45,26 +32,30 @@ final class VanillaIndex implements GameFacts {
             textureSizes.put(e.getKey(), new int[] {((Number) size.get(0)).intValue(), ((Number) size.get(1)).intValue()});
             bones.put(e.getKey(), lowerCase((List<String>) (List<?>) geometry.get("bones")));
         }
-        animations = names(index, "animations");
+        animations.addAll(names(index, "animations"));
         for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("animation_controllers")).entrySet()) {
             controllers.put(e.getKey(), (List<String>) e.getValue());
         }
-        renderControllers = names(index, "render_controllers");
-        materials = names(index, "materials");
-        textures = names(index, "textures");
+        renderControllers.addAll(names(index, "render_controllers"));
+        materials.addAll(names(index, "materials"));
+        textures.addAll(names(index, "textures"));
         for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("setup_by_geometry")).entrySet()) {
             setup.put(e.getKey(), (List<String>) e.getValue());
         }
-        items = names(index, "items");
-        blocks = names(index, "blocks");
-        entities = names(index, "entities");
-        lootTables = names(index, "loot_tables");
+        items.addAll(names(index, "items"));
+        blocks.addAll(names(index, "blocks"));
+        entities.addAll(names(index, "entities"));
+        lootTables.addAll(names(index, "loot_tables"));
         for (Map.Entry<String, Object> e : ((Map<String, Object>) index.get("recipe_results")).entrySet()) {
             recipeResults.put(e.getKey(), new HashSet<>((List<String>) e.getValue()));
         }
         // Added since the first indexes: an older index has none of them.
-        namedGeometries = index.containsKey("geometries_named") ? names(index, "geometries_named") : Set.of();
-        recipeIds = index.containsKey("recipe_ids") ? names(index, "recipe_ids") : Set.of();
+        if (index.containsKey("geometries_named")) {
+            namedGeometries.addAll(names(index, "geometries_named"));
+        }
+        if (index.containsKey("recipe_ids")) {
+            recipeIds.addAll(names(index, "recipe_ids"));
+        }
     }
 
     @SuppressWarnings("unchecked")
@@ -122,11 +113,6 @@ final class VanillaIndex implements GameFacts {
     }
 
     @Override
-    public boolean hasRecipe(String id) {
-        return recipeIds.contains(id);
-    }
-
-    @Override
     public PackVersion gameVersion() {
         return PackVersion.parseDotted(version);
     }
@@ -150,58 +136,4 @@ final class VanillaIndex implements GameFacts {
         return bones.get(geometry);
     }
 
-    @Override
-    public boolean hasAnimation(String name) {
-        return animations.contains(name);
-    }
-
-    @Override
-    public List<String> controllerPlays(String controller) {
-        return controllers.get(controller);
-    }
-
-    @Override
-    public boolean hasRenderController(String name) {
-        return renderControllers.contains(name);
-    }
-
-    @Override
-    public boolean hasMaterial(String name) {
-        return materials.contains(name);
-    }
-
-    @Override
-    public boolean hasTexture(String path) {
-        return textures.contains(path);
-    }
-
-    @Override
-    public List<String> setupAnimations(String geometry) {
-        return setup.getOrDefault(geometry, List.of());
-    }
-
-    @Override
-    public boolean hasItem(String id) {
-        return items.contains(GameFacts.withGameNamespace(id));
-    }
-
-    @Override
-    public boolean hasBlock(String id) {
-        return blocks.contains(GameFacts.withGameNamespace(id));
-    }
-
-    @Override
-    public boolean hasEntity(String id) {
-        return entities.contains(GameFacts.withGameNamespace(id));
-    }
-
-    @Override
-    public boolean hasLootTable(String path) {
-        return lootTables.contains(path);
-    }
-
-    @Override
-    public Set<String> recipeResults(String kind) {
-        return recipeResults.getOrDefault(kind, Set.of());
-    }
 }
