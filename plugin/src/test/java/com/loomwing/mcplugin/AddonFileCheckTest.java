@@ -41,25 +41,12 @@ public class AddonFileCheckTest {
         Path gameDir = Files.createDirectories(data.resolve("games/com.mojang"));
         if (withGame) {
             Path assets = data.resolve(InstalledGame.VERSIONS).resolve(VERSION).resolve("assets");
-            copy(gamePacks().resolve("resource_pack"), assets.resolve("resource_packs/vanilla"));
-            copy(gamePacks().resolve("behavior_pack"), assets.resolve("behavior_packs/vanilla"));
+            GameFolder.copyTree(gamePacks().resolve("resource_pack"), assets.resolve("resource_packs/vanilla"));
+            GameFolder.copyTree(gamePacks().resolve("behavior_pack"), assets.resolve("behavior_packs/vanilla"));
             Files.writeString(data.resolve(InstalledGame.VERSIONS).resolve(InstalledGame.VERSIONS_INDEX),
                               "[" + VERSION + "]\nversionName=" + VERSION + "\nversionCode=9\n");
         }
         return gameDir;
-    }
-
-    private static void copy(Path from, Path to) throws IOException {
-        try (Stream<Path> paths = Files.walk(from)) {
-            for (Path path : (Iterable<Path>) paths::iterator) {
-                Path target = to.resolve(from.relativize(path).toString());
-                if (Files.isDirectory(path)) {
-                    Files.createDirectories(target);
-                } else {
-                    Files.copy(path, target);
-                }
-            }
-        }
     }
 
     /** The folder's files zipped as an add-on file. */

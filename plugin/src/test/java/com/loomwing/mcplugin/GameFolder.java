@@ -132,4 +132,18 @@ final class GameFolder {
             throw new IllegalStateException(e);
         }
     }
+
+    /** Copies a folder and all it holds to {@code to}, keeping its layout. */
+    static void copyTree(Path from, Path to) throws IOException {
+        try (Stream<Path> paths = Files.walk(from)) {
+            for (Path path : (Iterable<Path>) paths::iterator) {
+                Path target = to.resolve(from.relativize(path).toString());
+                if (Files.isDirectory(path)) {
+                    Files.createDirectories(target);
+                } else {
+                    Files.copy(path, target);
+                }
+            }
+        }
+    }
 }

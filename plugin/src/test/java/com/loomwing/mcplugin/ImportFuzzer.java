@@ -76,7 +76,7 @@ public final class ImportFuzzer {
         // The game folder already holds a pack, so that upgrades and clashes are tried too.
         game.applyExpectingSuccess(write("installed.mcpack", seeds.get(0)), "Installed");
         this.base = Files.createDirectories(scratch.resolve("base"));
-        copyTree(game.gameDir, base);
+        GameFolder.copyTree(game.gameDir, base);
     }
 
     /** Imports inputs until maxInputs are done or maxMillis have passed; throws on the first finding. */
@@ -209,7 +209,7 @@ public final class ImportFuzzer {
 
     private void restoreBase() throws IOException {
         deleteTree(game.gameDir);
-        copyTree(base, game.gameDir);
+        GameFolder.copyTree(base, game.gameDir);
     }
 
     private Path write(String name, byte[] bytes) throws IOException {
@@ -247,19 +247,6 @@ public final class ImportFuzzer {
             }
         }
         return list;
-    }
-
-    private static void copyTree(Path from, Path to) throws IOException {
-        try (Stream<Path> paths = Files.walk(from)) {
-            for (Path path : (Iterable<Path>) paths::iterator) {
-                Path target = to.resolve(from.relativize(path).toString());
-                if (Files.isDirectory(path)) {
-                    Files.createDirectories(target);
-                } else {
-                    Files.copy(path, target);
-                }
-            }
-        }
     }
 
     private static void deleteTree(Path root) throws IOException {

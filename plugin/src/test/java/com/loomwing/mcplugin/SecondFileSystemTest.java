@@ -68,14 +68,6 @@ public class SecondFileSystemTest {
         return process.exitValue() == 0 ? null : output.isEmpty() ? "exit " + process.exitValue() : output;
     }
 
-    private static void copyTree(Path from, Path to) throws IOException {
-        try (java.util.stream.Stream<Path> paths = Files.walk(from)) {
-            for (Path path : (Iterable<Path>) paths::iterator) {
-                Files.copy(path, to.resolve(from.relativize(path).toString()));
-            }
-        }
-    }
-
     private Path addon(String name, String version, int textureBytes) throws Exception {
         byte[] texture = new byte[textureBytes];
         new Random(textureBytes).nextBytes(texture);
@@ -151,7 +143,7 @@ public class SecondFileSystemTest {
         Path saved = scratch.newFolder("saved").toPath();
         Files.move(packs.resolve("Dragons BP"), saved.resolve("Dragons BP"));
         mountTmpfs(packs, "4m");
-        copyTree(saved.resolve("Dragons BP"), packs.resolve("Dragons BP"));
+        GameFolder.copyTree(saved.resolve("Dragons BP"), packs.resolve("Dragons BP"));
         SortedMap<String, String> old = game.snapshot();
         RecordingCallback.Report report = game.apply(addon("v2.mcaddon", "2, 0, 0", 1000), "Dragons");
         assertEquals("could not install the add-on: behavior_packs is on another file system than the game folder;"
