@@ -121,6 +121,12 @@ TEST_F(DesktopFolders, TheGameLauncherGetsTheFileAheadOfEveryOtherHandlerAndNeve
          t.UserList("[Removed Associations]\napplication/zip=mcpelauncher-ui-qt.desktop;\n");
        },
        nullptr, nullptr},
+      {"the same removal written with spaces around '=' (as desktops may write it)",
+       [](DesktopFolders& t) {
+         t.Launcher("system");
+         t.UserList("# edited by hand\n[Removed Associations]\napplication/zip = mcpelauncher-ui-qt.desktop;\n");
+       },
+       nullptr, nullptr},
       {"a user's entry of our id hides nothing of the launcher's",
        [](DesktopFolders& t) { t.Launcher("system"), t.Entry("home", "com.loomwing.mods.desktop", "loomwing-mods %f", "application/zip;"); },
        "mcpelauncher-ui-qt.desktop", [](const DesktopFolders& t) { return Words{"mcpelauncher-ui-qt", t.File()}; }},

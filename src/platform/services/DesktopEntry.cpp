@@ -1,8 +1,7 @@
 #include "platform/services/DesktopEntry.h"
 
 #include <algorithm>
-#include <fstream>
-
+#include "platform/services/KeyFile.h"
 #include "platform/services/ProgramPath.h"
 
 namespace Platform {
@@ -95,26 +94,12 @@ bool IsDeprecatedCode(const std::string& word) {
 }  // namespace
 
 std::optional<DesktopEntry> DesktopEntry::Read(const fs::path& path, std::string id) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
   DesktopEntry entry;
   entry.id_ = std::move(id);
   entry.path_ = path;
-  std::string line, group, type, exec;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      group = line;
-      continue;
-    }
-    if (group != "[Desktop Entry]") continue;
-    auto equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    std::string key = line.substr(0, equals);
-    std::string value = line.substr(equals + 1);
-    while (!key.empty() && key.back() == ' ') key.pop_back();
-    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+  std::string type, exec;
+  const bool read = KeyFile::Read(path, [&](const std::string& group, const std::string& key, const std::string& value) {
+    if (group != "Desktop Entry") return;
     if (key == "Type") type = value;
     else if (key == "Name") entry.name_ = Unescape(value, false);
     else if (key == "Icon") entry.icon_ = Unescape(value, false);
@@ -122,7 +107,8 @@ std::optional<DesktopEntry> DesktopEntry::Read(const fs::path& path, std::string
     else if (key == "TryExec") entry.tryExec_ = Unescape(value, false);
     else if (key == "Hidden") entry.hidden_ = value == "true";
     else if (key == "MimeType") entry.mimeTypes_ = SplitList(value);
-  }
+  });
+  if (!read) return std::nullopt;
   if (type != "Application" || exec.empty()) return std::nullopt;
   entry.execWords_ = SplitExec(exec);
   if (entry.name_.empty()) entry.name_ = entry.id_;

@@ -1,10 +1,10 @@
 #include "platform/services/MimeApps.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <system_error>
 
+#include "platform/services/KeyFile.h"
 #include "platform/services/XdgDirectories.h"
 
 namespace Platform {
@@ -26,26 +26,12 @@ std::vector<std::string> Ids(const std::string& value) {
 // The desktop-specific files may only name defaults.
 template <typename ListFile>
 bool ReadList(const fs::path& path, bool desktopSpecific, ListFile& list) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::string line, group;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
-      group = line;
-      continue;
-    }
-    auto equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    std::string type = line.substr(0, equals);
-    auto ids = Ids(line.substr(equals + 1));
-    if (group == "[Default Applications]") list.defaults[type] = ids;
-    if (desktopSpecific) continue;
-    if (group == "[Added Associations]") list.added[type] = ids;
-    if (group == "[Removed Associations]") list.removed[type] = ids;
-  }
-  return true;
+  return KeyFile::Read(path, [&](const std::string& group, const std::string& type, const std::string& value) {
+    if (group == "Default Applications") list.defaults[type] = Ids(value);
+    if (desktopSpecific) return;
+    if (group == "Added Associations") list.added[type] = Ids(value);
+    if (group == "Removed Associations") list.removed[type] = Ids(value);
+  });
 }
 
 std::vector<std::pair<fs::path, bool>> ListPaths() {
