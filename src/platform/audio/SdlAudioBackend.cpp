@@ -15,10 +15,10 @@ constexpr Uint8 kStreamChannels = 1;
 // About 12 ms a callback: a tap is heard at once, and the callback is not woken too often.
 constexpr Uint16 kStreamSamples = 512;
 
-// `samples` of a WAV in `spec`'s format, converted to the stream's; empty when SDL cannot.
-OneShotMixer::Samples ToStreamFormat(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 bytes) {
+// `samples` of a WAV in `format`, converted to the stream's; empty when SDL cannot.
+OneShotMixer::Samples ToStreamFormat(const SDL_AudioSpec& format, const Uint8* samples, Uint32 bytes) {
   SDL_AudioCVT conversion;
-  const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, kStreamFormat,
+  const int needed = SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, kStreamFormat,
                                        kStreamChannels, SdlAudioBackend::kSampleRate);
   if (needed < 0) return {};
   std::vector<Uint8> buffer(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
@@ -94,14 +94,14 @@ void SdlAudioBackend::Pull(std::span<std::int16_t> out) {
 std::shared_ptr<const OneShotMixer::Samples> SdlAudioBackend::SamplesOf(AudioClip& clip) {
   if (clip.backendData) return std::static_pointer_cast<const OneShotMixer::Samples>(clip.backendData);
   const std::string path = (assetsRoot_ / clip.AssetPath()).string();
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &samples, &bytes) == nullptr) {
+  if (SDL_LoadWAV(path.c_str(), &format, &samples, &bytes) == nullptr) {
     Log::Warning("Audio: cannot load " + path + " (" + SDL_GetError() + ")");
     return nullptr;
   }
-  auto converted = std::make_shared<const OneShotMixer::Samples>(ToStreamFormat(spec, samples, bytes));
+  auto converted = std::make_shared<const OneShotMixer::Samples>(ToStreamFormat(format, samples, bytes));
   SDL_FreeWAV(samples);
   if (converted->empty()) {
     Log::Warning("Audio: cannot play " + path + " (" + SDL_GetError() + ")");
