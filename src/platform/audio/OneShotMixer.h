@@ -2,7 +2,7 @@
 // Mixes overlapping one-shot sounds into one stream of 16-bit samples: each play is a voice that
 // runs from its sound's start to its end, and the voices sounding at a moment are added up,
 // clipped to the sample range (a saturating sum), so a second play never cuts off the first.
-// Not thread-safe: the audio backend calls it under its device's lock.
+// Not thread-safe: the audio backend calls it under a lock of its own.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -81,14 +81,14 @@ void SdlAudioBackend::Open(Device device) {
 
 void SdlAudioBackend::FillStream(void* self, std::uint8_t* stream, int bytes) {
   auto* backend = static_cast<SdlAudioBackend*>(self);
+  const std::lock_guard lock(backend->mixerLock_);
   backend->mixer_.Mix({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
 void SdlAudioBackend::Pull(std::span<std::int16_t> out) {
   if (!IsOpen()) return;
-  SDL_LockAudioDevice(device_);
+  const std::lock_guard lock(mixerLock_);
   mixer_.Mix(out);
-  SDL_UnlockAudioDevice(device_);
 }
 
 std::shared_ptr<const OneShotMixer::Samples> SdlAudioBackend::SamplesOf(AudioClip& clip) {
@@ -116,9 +116,8 @@ void SdlAudioBackend::PlayOneShot(AudioClip& clip) {
   if (!IsOpen()) return;
   auto samples = SamplesOf(clip);
   if (!samples) return;
-  SDL_LockAudioDevice(device_);
+  const std::lock_guard lock(mixerLock_);
   mixer_.Play(std::move(samples));
-  SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace Platform::Audio

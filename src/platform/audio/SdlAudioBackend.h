@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -47,7 +48,10 @@ class SdlAudioBackend final : public IAudioBackend {
   static void FillStream(void* self, std::uint8_t* stream, int bytes);
 
   std::filesystem::path assetsRoot_;
-  OneShotMixer mixer_;  // under the device's lock once it is open
+  // Our own lock rather than SDL's device lock, so that a play and the callback's mix are ordered
+  // whichever driver runs the callback (ThreadSanitizer found them unordered under SDL's lock).
+  std::mutex mixerLock_;
+  OneShotMixer mixer_;  // under mixerLock_
   std::uint32_t device_ = 0;  // written by the worker before state_ becomes Open
   std::atomic<State> state_ = State::Opening;
   std::thread opening_;
