@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "install/AddonFileName.h"
 #include "install/GameFolderCommands.h"
 #include "install/HistoryCommands.h"
 #include "install/ImportCommand.h"
@@ -51,14 +52,6 @@ constexpr Subcommand kSubcommands[] = {
              "world lists as they were",
      "ID", 0, 1, RunUndoCommand, false, false, true, true},
 };
-
-constexpr const char* kAddonEndings[] = {".mcpack", ".mcaddon", ".mcworld", ".mctemplate"};
-
-bool LooksLikeAddonFile(const std::filesystem::path& file) {
-  std::string ending = file.extension().string();
-  for (auto& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return std::find(std::begin(kAddonEndings), std::end(kAddonEndings), ending) != std::end(kAddonEndings);
-}
 
 // Edits (insert, delete, replace, swap two neighbours) from one word to the other.
 std::size_t Distance(const std::string& a, const std::string& b) {
@@ -288,7 +281,7 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string>& argument
   request.mode = ModeOf(app, modes, request);
   if (request.mode == ProgramRequest::Mode::OpenFile) {
     std::error_code error;
-    if (!LooksLikeAddonFile(request.file) && !std::filesystem::exists(request.file, error)) {
+    if (!IsAddonFileName(request.file) && !std::filesystem::exists(request.file, error)) {
       const std::string word = request.file.string();
       err << kProgram << ": " << word << " is not a command or an add-on file" << NearestCommand(word) << " (see "
           << kProgram << " --help)\n";
