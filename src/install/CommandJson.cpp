@@ -240,4 +240,22 @@ std::string Imports(const std::vector<ImportPlan>& reports, const std::string& g
   return json.EndArray().EndObject().Text();
 }
 
+std::string Handoff(const std::string& file, const Platform::FileHandler* handler, const std::string& reason) {
+  JsonWriter json;
+  json.BeginObject().Member("outcome", handler ? "opened" : "refused");
+  if (!handler) json.Member("reason", reason);
+  const Platform::FileHandler none;
+  const auto& chosen = handler ? *handler : none;
+  json.Member("file", file)
+      .Key("handler")
+      .BeginObject()
+      .Member("name", chosen.name)
+      .Member("desktopId", chosen.desktopId)
+      .Key("command")
+      .Strings(chosen.command)
+      .EndObject()
+      .EndObject();
+  return json.Text();
+}
+
 }  // namespace LoomwingMods::Install::CommandJson

@@ -9,6 +9,7 @@
 #include "install/AddonCheckReport.h"
 #include "install/GameFolderAnswer.h"
 #include "install/ImportPlan.h"
+#include "platform/services/FileHandlerChooser.h"
 
 namespace LoomwingMods::Install::CommandJson {
 
@@ -35,6 +36,9 @@ std::string Undo(const GameFolderAnswer& answer, const std::string& gameDir);
 // "check": check}, check: {"outcome": "checked" | "refused" | "skipped", "reason"?, "facts": {"source",
 // "version", "folder"}, "findings": [{"file", "message"}], "code"?, "params"?}
 std::string Plan(const ImportPlan& plan, const std::string& gameDir, const AddonCheckReport& check = {});
+// open: {"outcome": "opened" | "refused", "reason"?, "file", "handler": {"name", "desktopId", "command"}}, the
+// handler's members empty when refused
+std::string Handoff(const std::string& file, const Platform::FileHandler* handler, const std::string& reason);
 // import: {"outcome", "gameDir", "files": [{"file", "outcome", "reason"?, "pieces", "worlds", "code"?, "params"?}]}
 std::string Imports(const std::vector<ImportPlan>& reports, const std::string& gameDir);
 

@@ -1,11 +1,10 @@
 #include "install/OpenCommand.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <filesystem>
-#include <string_view>
+#include <string>
 
+#include "install/AddonFileName.h"
+#include "install/CommandJson.h"
 #include "install/ImportPlan.h"
 #include "platform/services/SystemOpener.h"
 
@@ -15,13 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 4> kAddonExtensions{".mcpack", ".mcaddon", ".mcworld", ".mctemplate"};
+// Why FILE cannot be handed on before any handler is asked; empty when it can.
+std::string WhyNotHandedOn(const fs::path& file, const std::string& name) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return name + (fs::exists(file, error) ? " is not a file" : " does not exist");
+  if (!IsAddonFileName(file)) return name + " is not a .mcpack, .mcaddon, .mcworld or .mctemplate file";
+  return {};
+}
 
-bool IsAddonFileName(const fs::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::find(kAddonExtensions.begin(), kAddonExtensions.end(), extension) != kAddonExtensions.end();
+int Answer(const CommandInput& input, const fs::path& file, const Platform::FileHandler* handler,
+           const std::string& reason) {
+  if (input.json) input.out << CommandJson::Handoff(file.string(), handler, reason) << "\n";
+  if (!handler) {
+    input.err << "Not opened: " << reason << "\n";
+    return 1;
+  }
+  if (!input.json) input.out << "Opened " << PrintableText(file.string()) << " with " << PrintableText(handler->Describe()) << "\n";
+  return 0;
 }
 
 }  // namespace
@@ -29,23 +38,10 @@ bool IsAddonFileName(const fs::path& file) {
 int RunOpenCommand(const CommandInput& input) {
   const fs::path file = fs::absolute(input.operands.front()).lexically_normal();
   const std::string name = PrintableText(file.string());
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) {
-    input.err << "Not opened: " << name << (fs::exists(file, error) ? " is not a file" : " does not exist") << "\n";
-    return 1;
-  }
-  if (!IsAddonFileName(file)) {
-    input.err << "Not opened: " << name << " is not a .mcpack, .mcaddon, .mcworld or .mctemplate file\n";
-    return 1;
-  }
+  if (const auto why = WhyNotHandedOn(file, name); !why.empty()) return Answer(input, file, nullptr, why);
   Platform::DesktopOpener opener;
   const auto handoff = opener.HandOff(file.string());
-  if (!handoff.handler) {
-    input.err << "Not opened: " << PrintableText(handoff.failure) << "\n";
-    return 1;
-  }
-  input.out << "Opened " << name << " with " << PrintableText(handoff.handler->Describe()) << "\n";
-  return 0;
+  return Answer(input, file, handoff.handler ? &*handoff.handler : nullptr, PrintableText(handoff.failure));
 }
 
 }  // namespace LoomwingMods::Install

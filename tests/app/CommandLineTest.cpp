@@ -265,6 +265,13 @@ TEST(CommandLine, SubcommandsFitScripts) {
   EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 1) << "log lines go to standard error: " << listed.out;
   EXPECT_THAT(listed.out, HasSubstr("\"name\":\"Loyal Wolves BP\""));
 
+  const auto notOpened = RunProgram(folder, with({"open", "missing.mcaddon", "--json"}));
+  const std::string missing = (folder.Path() / "missing.mcaddon").string();
+  EXPECT_EQ(notOpened.code, 1);
+  EXPECT_EQ(notOpened.err, "Not opened: " + missing + " does not exist\n");
+  EXPECT_EQ(notOpened.out, R"({"outcome":"refused","reason":")" + missing + R"( does not exist","file":")" + missing +
+                               R"(","handler":{"name":"","desktopId":"","command":[]}})" + "\n");
+
   const auto full = RunProgram(folder, with({"list"}), "", "/dev/full");
   EXPECT_EQ(full.code, 1);
   EXPECT_EQ(full.err, "loomwing-mods: standard output could not be written (No space left on device)\n");

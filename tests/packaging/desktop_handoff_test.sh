@@ -75,6 +75,11 @@ reaches_launcher() {
 launcher_entry "$system/applications"
 defaults
 reaches_launcher "system launcher, no defaults"
+# The same for a script: one object naming the handler and the words it started.
+rm -f "$calls"
+"$program" open "$addon" --json >"$work/open.json" 2>"$work/open.err" || { cat "$work/open.err" >&2; fail "open --json failed"; }
+grep -q '^{"outcome":"opened","file":".*","handler":{"name":"Minecraft Bedrock Launcher","desktopId":"mcpelauncher-ui-qt.desktop","command":\["mcpelauncher-ui-qt",".*"\]}}$' "$work/open.json" \
+  || { cat "$work/open.json" >&2; fail "open --json did not name the launcher"; }
 defaults "application/zip=mcpelauncher-ui-qt.desktop"
 reaches_launcher "system launcher, the zip default"
 archive_entry "$system/applications"
